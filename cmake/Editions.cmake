@@ -1,0 +1,61 @@
+# One source tree, three plug-in modules. An edition is built from the common
+# source list with every file of its edition folder swapped in for the common
+# file of the same name; its folder comes first on the include path, so its
+# headers (EditionConfig.h above all) replace the common ones as well.
+
+set(LB_SRC_DIR ${CMAKE_SOURCE_DIR}/src)
+set(LB_COMMON_INCLUDE_DIRS
+  ${LB_SRC_DIR}/base
+  ${LB_SRC_DIR}/base/win
+  ${LB_SRC_DIR}/macLensBridge
+  ${LB_SRC_DIR}/macLensBridge/SocketDebug)
+
+# Resolves the common source list for an edition folder (empty for the camera edition).
+function(lb_edition_sources out edition_dir)
+  set(result)
+  foreach(src IN LISTS LB_COMMON_SOURCES)
+    get_filename_component(name ${src} NAME)
+    if(edition_dir AND EXISTS ${edition_dir}/${name})
+      list(APPEND result ${edition_dir}/${name})
+    else()
+      list(APPEND result ${LB_SRC_DIR}/${src})
+    endif()
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# lb_add_edition(Key ModuleName EditionDir): the edition's object library
+# lb_<key> (linked by its module and its test executable) and its module,
+# laid out as the bundle folder <ModuleName>.plugin in the build tree.
+function(lb_add_edition key module edition_dir)
+  string(TOLOWER ${key} lower)
+  lb_edition_sources(sources "${edition_dir}")
+  set(objects lb_${lower})
+  add_library(${objects} OBJECT ${sources})
+  if(edition_dir)
+    target_include_directories(${objects} PUBLIC ${edition_dir})
+  endif()
+  target_include_directories(${objects} PUBLIC ${LB_COMMON_INCLUDE_DIRS})
+  target_compile_definitions(${objects} PUBLIC LB_EDITION_${key}=1)
+  target_link_libraries(${objects} PUBLIC lb_warnings ${LB_COMMON_LIBRARIES})
+
+  set(bundle ${CMAKE_BINARY_DIR}/${module}.plugin)
+  add_library(${module} MODULE $<TARGET_OBJECTS:${objects}>)
+  target_link_libraries(${module} PRIVATE ${LB_COMMON_LIBRARIES})
+  if(NOT LB_SANITIZE)
+    # Sanitizer runtimes come with the host executable, not the module.
+    target_link_options(${module} PRIVATE -Wl,--no-undefined)
+  endif()
+  set_target_properties(${module} PROPERTIES
+    PREFIX ""
+    LIBRARY_OUTPUT_DIRECTORY ${bundle})
+  # The bundle carries the engine library beside the module, as the plug-in
+  # looks for it in its own folder at run time.
+  foreach(runtime IN LISTS LB_BUNDLE_LIBRARIES)
+    add_dependencies(${module} ${runtime})
+    add_custom_command(TARGET ${module} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${runtime}> ${bundle}/
+      VERBATIM)
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY LB_EDITIONS ${key})
+endfunction()

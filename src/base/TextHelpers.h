@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+// Replaces every occurrence of `from` in place, continuing behind each inserted
+// replacement so that it is never searched again; an empty `from` changes nothing.
+std::string& ReplaceAll(std::string& text, const std::string& from, const std::string& to);
+
+// Clamps a normalised coordinate: below 0.000001 (and NaN) gives 0, above 1 gives 1.
+float VerifyNormalize(float value);
+
+// Lower-cases the letters A to Z in place and returns the text; null gives null.
+char* UpperToLower(char* text);
