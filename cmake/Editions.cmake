@@ -49,6 +49,10 @@ function(lb_add_edition key module edition_dir)
   set_target_properties(${module} PROPERTIES
     PREFIX ""
     LIBRARY_OUTPUT_DIRECTORY ${bundle})
+  # version.xml beside the module lists the version of each file of the bundle.
+  set(LB_VERSION_MODULE ${module})
+  set(LB_VERSION_TEXT "${PROJECT_VERSION_MAJOR}, ${PROJECT_VERSION_MINOR}, ${PROJECT_VERSION_PATCH}, 0")
+  configure_file(${LB_SRC_DIR}/macLensBridge/version.xml.in ${bundle}/version.xml @ONLY)
   # The bundle carries the engine library beside the module, as the plug-in
   # looks for it in its own folder at run time.
   foreach(runtime IN LISTS LB_BUNDLE_LIBRARIES)

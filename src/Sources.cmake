@@ -6,12 +6,23 @@ set(LB_COMMON_SOURCES
   base/TextHelpers.cpp
   base/DebugString.cpp
   base/XMLDocument.cpp
+  base/MediaLinkDso.cpp
+  base/DecimalText.cpp
+  base/PluginProperty.cpp
+  base/PluginVersion.cpp
+  base/LocalConfig.cpp
+  base/XMLText.cpp
   macLensBridge/SocketDebug/SocketDebug.cpp
 )
 
 # Libraries every edition links.
 set(LB_COMMON_LIBRARIES pthread dl)
+list(APPEND LB_COMMON_LIBRARIES lb_npapi)
+list(APPEND LB_COMMON_LIBRARIES lb_appkit)
+# The engine's records (header only; the engine itself is loaded at run time).
+list(APPEND LB_COMMON_LIBRARIES MediaLinkRecords)
 
 # Shared libraries copied into every bundle folder beside the module
 # (targets defined under platform/).
 set(LB_BUNDLE_LIBRARIES)
+list(APPEND LB_BUNDLE_LIBRARIES MediaLink)

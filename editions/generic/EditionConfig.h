@@ -4,9 +4,37 @@
 
 namespace EditionConfig {
 inline constexpr char kPluginName[] = "StandardPlugin";
-inline constexpr char kPluginDescription[] = "LensBridge standard plug-in";
+inline constexpr char kPluginDescription[] = "LensBridge for Mac OS X";
+// File name of the plug-in executable: its entry in version.xml.
+inline constexpr char kPluginFileName[] = "StandardPlugin";
+// Identifier of the bundle, as its property list gives it; the plug-in finds its own folder by it.
+inline constexpr char kBundleIdentifier[] = "com.lensbridge.StandardPlugin";
+// MIME type that the page's embed or object tag names.
+inline constexpr char kMimeType[] = "application/x-lensbridge-generic";
+// Folder of the plug-in executable where the portable manager assumes it.
+inline constexpr char kDefaultPluginPath[] = "/Library/Internet Plug-Ins/StandardPlugin.plugin/Contents/MacOS";
 // The debug print facility writes its lines to standard output.
 inline constexpr bool kSocketDebugPrints = true;
 // DebugString writes its lines to standard output.
 inline constexpr bool kDebugStringPrints = true;
 }  // namespace EditionConfig
+
+// The colour table of an instance, in record order: field, key of the `colors`
+// tag parameter (nullptr: the page cannot set it) and built-in value, 0x00BBGGRR.
+#define LB_COLOR_TABLE(X) \
+  X(PluginBkColor, "plugin-background", 0x201C17)            \
+  X(SubBkColor, "sub-background", 0x343434)                  \
+  X(SubBorderColor, "sub-border", 0x201C17)                  \
+  X(SubBorderSelectColor, "sub-border-select", 0x00CCFF)     \
+  X(BarBkColor, "bar-background", 0x303030)                  \
+  X(BarTitleBkColor, "bar-title-background", 0x000000)       \
+  X(BarRecordBkColor, "bar-record-background", 0x000000)     \
+  X(BarCurTimeColor, "bar-cur-time", 0xFFFFFF)               \
+  X(BarScaleTimeColor, "bar-scale-time", 0x808080)           \
+  X(BarMouseTimeColor, "bar-mouse-time", 0xE8E8E8)           \
+  X(BarMidLineColor, "bar-midline", 0x00CCFF)                \
+  X(BarScaleLineColor, "bar-scaleline", 0x4E4E4E)            \
+  X(BarScheduleRecordColor, "bar-schedule-record", 0xEC7D63) \
+  X(BarManualRecordColor, "bar-manual-record", 0x05C7F7)     \
+  X(BarAlarmRecordColor, "bar-alarm-record", 0x7E47F8)       \
+  X(BarCommandRecordColor, "bar-command-record", 0x9BB851)

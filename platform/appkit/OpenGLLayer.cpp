@@ -1,0 +1,68 @@
+#include "OpenGLLayer.h"
+
+#include <GL/gl.h>
+
+namespace appkit {
+namespace {
+
+// Every draw starts from the same state, whatever the last one left.
+void resetDrawingState(const GLContext& context) {
+  glViewport(0, 0, context.width(), context.height());
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+}
+
+}  // namespace
+
+OpenGLLayer::~OpenGLLayer() {
+  if (m_context) releaseCGLContext(*m_context);
+}
+
+GLPixelFormat OpenGLLayer::copyCGLPixelFormatForDisplayMask(std::uint32_t) { return {}; }
+
+Ref<GLContext> OpenGLLayer::copyCGLContextForPixelFormat(const GLPixelFormat& pixelFormat) {
+  return GLContext::create(pixelFormat);
+}
+
+bool OpenGLLayer::canDrawInCGLContext(GLContext&, const GLPixelFormat&, TimeInterval, const DisplayTime&) {
+  return true;
+}
+
+void OpenGLLayer::drawInCGLContext(GLContext&, const GLPixelFormat&, TimeInterval, const DisplayTime&) { glFlush(); }
+
+void OpenGLLayer::releaseCGLContext(GLContext&) {}
+
+void OpenGLLayer::displayIfNeeded(TimeInterval layerTime) {
+  if (!needsDisplay() && !m_asynchronous) return;
+  clearNeedsDisplay();
+  if (prepareContext()) drawFrame(layerTime);
+}
+
+bool OpenGLLayer::prepareContext() {
+  const int width = Image::sideInPixels(bounds().width());
+  const int height = Image::sideInPixels(bounds().height());
+  if (!Image::isValidSize(width, height)) return false;
+  if (!m_context) {
+    m_pixelFormat = copyCGLPixelFormatForDisplayMask(kMainDisplayMask);
+    m_context = copyCGLContextForPixelFormat(m_pixelFormat);
+    if (!m_context) return false;
+  }
+  return m_context->resize(width, height);
+}
+
+void OpenGLLayer::drawFrame(TimeInterval layerTime) {
+  const Ref<GLContext> previous(GLContext::current());
+  const Ref<GLContext> context = m_context;
+  if (!GLContext::setCurrent(context.get())) return;
+  resetDrawingState(*context);
+  const DisplayTime displayTime{layerTime};
+  if (canDrawInCGLContext(*context, m_pixelFormat, layerTime, displayTime)) {
+    drawInCGLContext(*context, m_pixelFormat, layerTime, displayTime);
+    glFinish();
+  }
+  GLContext::setCurrent(previous.get());
+}
+
+}  // namespace appkit

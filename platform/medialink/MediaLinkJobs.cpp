@@ -1,0 +1,225 @@
+// Engine functions of device jobs: upgrades, voice talk, transfers, exports, HTTP requests, fish
+// listeners and alarm channels.
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "MediaLink.h"
+#include "SimCalls.h"
+
+namespace {
+
+bool IsEmpty(const char* text) { return text == nullptr || *text == '\0'; }
+
+bool IsReadableFile(const char* path) {
+  struct stat status{};
+  return !IsEmpty(path) && stat(path, &status) == 0 && S_ISREG(status.st_mode) && access(path, R_OK) == 0;
+}
+
+int OpenJob(SimCall& call, MXSimJobKind kind, const char* url) {
+  if (!SimAddress::IsSim(url)) {
+    return call.Fail(MX_SIM_BAD_ADDRESS);
+  }
+  int handle = call.world.jobs.Open(kind);
+  return handle >= 0 ? handle : call.Fail(MX_SIM_TOO_MANY_HANDLES);
+}
+
+template <typename... Logged>
+int StartJob(const char* function, MXSimJobKind kind, const char* url, const Logged&... logged) {
+  return SimStatusCall(function, [&](SimCall& call) { return OpenJob(call, kind, url); }, url, logged...);
+}
+
+template <typename... Logged>
+int StartFileJob(const char* function, MXSimJobKind kind, const char* url, const char* path,
+                 const Logged&... logged) {
+  return SimStatusCall(
+      function, [&](SimCall& call) { return IsEmpty(path) ? call.Fail(MX_SIM_BAD_ARGUMENT) : OpenJob(call, kind, url); },
+      url, logged...);
+}
+
+int StopJob(const char* function, MXSimJobKind kind, int handle) {
+  return SimStatusCall(
+      function,
+      [&](SimCall& call) { return call.world.jobs.Close(kind, handle) ? 0 : call.Fail(MX_SIM_UNKNOWN_HANDLE); },
+      handle);
+}
+
+int JobStatus(const char* function, MXSimJobKind kind, int handle, unsigned int* state, unsigned int* progress) {
+  return SimStatusCall(
+      function,
+      [&](SimCall& call) {
+        if (state == nullptr || progress == nullptr) {
+          return call.Fail(MX_SIM_BAD_ARGUMENT);
+        }
+        const SimJob* job = call.world.jobs.Find(kind, handle);
+        if (job == nullptr) {
+          return call.Fail(MX_SIM_UNKNOWN_HANDLE);
+        }
+        *state = job->state;
+        *progress = job->progress;
+        return 0;
+      },
+      handle, state, progress);
+}
+
+// A synchronous transfer that would write a local file, which the stand-in does not do.
+template <typename... Logged>
+int FileWritingCall(const char* function, const char* url, const Logged&... logged) {
+  return SimStatusCall(
+      function,
+      [&](SimCall& call) {
+        return call.Fail(SimAddress::IsSim(url) ? MX_SIM_NOT_SIMULATED : MX_SIM_BAD_ADDRESS);
+      },
+      url, logged...);
+}
+
+// A synchronous transfer that reads the local file `path`.
+template <typename... Logged>
+int FileReadingCall(const char* function, const char* url, const char* path, const Logged&... logged) {
+  return SimStatusCall(
+      function,
+      [&](SimCall& call) {
+        if (!SimAddress::IsSim(url)) {
+          return call.Fail(MX_SIM_BAD_ADDRESS);
+        }
+        return IsReadableFile(path) ? 0 : call.Fail(MX_SIM_BAD_ARGUMENT);
+      },
+      url, logged...);
+}
+
+}  // namespace
+
+int MX_StartUpgrade(const char* url, const char* text1, const char* text2, const char* text3, const char* text4,
+                    const char* text5) {
+  return StartJob(__func__, MX_SIM_JOB_UPGRADE, url, text1, text2, text3, text4, text5);
+}
+
+int MX_StopUpgrade(int upgrade) { return StopJob(__func__, MX_SIM_JOB_UPGRADE, upgrade); }
+
+int MX_UpgradeStatus(int upgrade, unsigned int* state, unsigned int* progress) {
+  return JobStatus(__func__, MX_SIM_JOB_UPGRADE, upgrade, state, progress);
+}
+
+int MX_StartVoiceTalk(const char* url, const char* text1, const char* text2, const char* text3, unsigned int number,
+                      int value1, int value2, int value3, int value4) {
+  return StartJob(__func__, MX_SIM_JOB_VOICE_TALK, url, text1, text2, text3, number, value1, value2, value3, value4);
+}
+
+int MX_StopVoiceTalk(int talk) { return StopJob(__func__, MX_SIM_JOB_VOICE_TALK, talk); }
+
+int MX_StartDownload(const char* url, const char* auth, const char* path, const char* text) {
+  return StartFileJob(__func__, MX_SIM_JOB_DOWNLOAD, url, path, SimSecret{auth}, path, text);
+}
+
+int MX_StartDownloadEx(const char* url, const char* auth, const char* path, int packageType, const char* text) {
+  return StartFileJob(__func__, MX_SIM_JOB_DOWNLOAD, url, path, SimSecret{auth}, path, packageType, text);
+}
+
+int MX_StopDownload(int download) { return StopJob(__func__, MX_SIM_JOB_DOWNLOAD, download); }
+
+int MX_GetDownloadStatus(int download, unsigned int* state, unsigned int* progress) {
+  return JobStatus(__func__, MX_SIM_JOB_DOWNLOAD, download, state, progress);
+}
+
+int MX_Download(const char* url, const char* text1, const char* path, const char* text2, unsigned int number) {
+  return FileWritingCall(__func__, url, text1, path, text2, number);
+}
+
+int MX_Upload(const char* url, const char* text1, const char* path, const char* text2, unsigned int number) {
+  return FileReadingCall(__func__, url, path, text1, path, text2, number);
+}
+
+int MX_StartAsynUpload(const char* url, const char* text1, const char* text2, const char* path, const char* text3,
+                       unsigned int number) {
+  return SimStatusCall(
+      __func__,
+      [&](SimCall& call) {
+        return IsReadableFile(path) ? OpenJob(call, MX_SIM_JOB_ASYN_UPLOAD, url) : call.Fail(MX_SIM_BAD_ARGUMENT);
+      },
+      url, text1, text2, path, text3, number);
+}
+
+int MX_StopAsynUpload(int upload) { return StopJob(__func__, MX_SIM_JOB_ASYN_UPLOAD, upload); }
+
+int MX_GetUploadErrorInfo(int upload, char* text) {
+  return SimStatusCall(
+      __func__,
+      [&](SimCall& call) {
+        if (call.world.jobs.Find(MX_SIM_JOB_ASYN_UPLOAD, upload) == nullptr) {
+          return call.Fail(MX_SIM_UNKNOWN_HANDLE);
+        }
+        return SimFillCallerText(call, text, MX_LONG_TEXT_CAPACITY, SimText::UploadError);
+      },
+      upload, text);
+}
+
+int MX_ExportDeviceLog(const char* url, const char* path, int type) {
+  return FileWritingCall(__func__, url, path, type);
+}
+
+int MX_ExportReport(const char* url, const char* path, int type) { return FileWritingCall(__func__, url, path, type); }
+
+int MX_ExportDeviceConfig(const char* url, const char* text, const char* path) {
+  return FileWritingCall(__func__, url, text, path);
+}
+
+int MX_ExportFile(const char* url, const char* text1, const char* path, const char* text2, int value1, int value2) {
+  return FileWritingCall(__func__, url, text1, path, text2, value1, value2);
+}
+
+int MX_ImportDeviceConfig(const char* url, const char* text, const char* path) {
+  return FileReadingCall(__func__, url, path, text, path);
+}
+
+int MX_GetIpcImportErrorInfo(char* text) {
+  return SimStatusCall(
+      __func__, [&](SimCall& call) { return SimFillCallerText(call, text, MX_SHORT_TEXT_CAPACITY, SimText::ImportError); },
+      text);
+}
+
+int MX_StartFishListener(const char* url, const char* text1, const char* text2) {
+  return StartJob(__func__, MX_SIM_JOB_FISH_LISTENER, url, text1, text2);
+}
+
+int MX_StopFishListener(int listener) { return StopJob(__func__, MX_SIM_JOB_FISH_LISTENER, listener); }
+
+int MX_StartAlarmChan(const char* url, const char* text1, const char* text2) {
+  return StartJob(__func__, MX_SIM_JOB_ALARM_CHANNEL, url, text1, text2);
+}
+
+int MX_StopAlarmChan(int alarm) { return StopJob(__func__, MX_SIM_JOB_ALARM_CHANNEL, alarm); }
+
+int MX_SubmitHttpRequest(int method, const char* url, const char* text1, const char* text2, int number) {
+  return SimStatusCall(
+      __func__, [&](SimCall& call) { return OpenJob(call, MX_SIM_JOB_HTTP_REQUEST, url); }, method, url, text1,
+      text2, number);
+}
+
+int MX_SendHttpSynRequest(int method, const char* url, const char* text1, const char* text2, int number,
+                          char* answer) {
+  return SimStatusCall(
+      __func__,
+      [&](SimCall& call) {
+        if (answer == nullptr) {
+          return call.Fail(MX_SIM_BAD_ARGUMENT);
+        }
+        int request = OpenJob(call, MX_SIM_JOB_HTTP_REQUEST, url);
+        if (request >= 0) {
+          SimFillText(answer, MX_LONG_TEXT_CAPACITY, call.world.texts.Get(SimText::HttpAnswer));
+        }
+        return request;
+      },
+      method, url, text1, text2, number, answer);
+}
+
+int MX_StopHttpRequest(int request) { return StopJob(__func__, MX_SIM_JOB_HTTP_REQUEST, request); }
+
+int MX_GetHTTPErrorInfo(char* text, int size) {
+  return SimStatusCall(
+      __func__,
+      [&](SimCall& call) {
+        return size > 0 ? SimFillCallerText(call, text, static_cast<std::size_t>(size), SimText::HttpError)
+                        : call.Fail(MX_SIM_BAD_ARGUMENT);
+      },
+      text, size);
+}

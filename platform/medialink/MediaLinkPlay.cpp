@@ -1,0 +1,441 @@
+// Engine functions of plays: playback, display, recording state, sound and fisheye sub plays.
+
+#include <time.h>
+
+#include <chrono>
+
+#include "MediaLink.h"
+#include "SimCalls.h"
+
+namespace {
+
+std::string TextOrEmpty(const char* text) { return text != nullptr ? text : ""; }
+
+int StartPlay(SimCall& call, const char* url, void* window, const char* startTime, const char* stopTime,
+              bool reverse) {
+  std::optional<SimAddress> address = SimAddress::Parse(url);
+  if (!address) {
+    return call.Fail(MX_SIM_BAD_ADDRESS);
+  }
+  SimPlay play;
+  play.address = *address;
+  play.window = window;
+  play.reverse = reverse;
+  play.rangeStart = TextOrEmpty(startTime);
+  play.rangeStop = TextOrEmpty(stopTime);
+  int handle = call.world.plays.Start(std::move(play));
+  return handle >= 0 ? handle : call.Fail(MX_SIM_TOO_MANY_HANDLES);
+}
+
+// Moves the play's speed one step; refused beyond the fastest or slowest.
+int StepSpeed(SimCall& call, SimPlay& play, int step) {
+  int speed = play.speed + step;
+  if (speed < SimPlay::kMinSpeed || speed > SimPlay::kMaxSpeed) {
+    return call.Fail(MX_SIM_WRONG_STATE);
+  }
+  play.speed = speed;
+  return 0;
+}
+
+// Starts or restarts frame delivery at once.
+int SetPlayState(SimPlay& play, SimPlayState state) {
+  play.state = state;
+  play.nextFrame = std::chrono::steady_clock::now();
+  return 0;
+}
+
+// Replaces one of a play's callbacks; returns once no call of the old one is running.
+template <typename Proc>
+int ReplaceCallback(SimCall& call, int play, Proc& callback, void*& callbackUser, Proc replacement, void* user) {
+  callback = replacement;
+  callbackUser = user;
+  call.AwaitCallbacks(play);
+  return 0;
+}
+
+// Sets one field of a play; the value is logged as the call's second argument.
+template <typename Field, typename Value>
+int SetPlayField(const char* function, int play, Field SimPlay::*field, Value value) {
+  return SimPlayCall(
+      function, play,
+      [&](SimCall&, SimPlay& p) {
+        p.*field = value;
+        return 0;
+      },
+      value);
+}
+
+bool IsInsidePicture(const _MX_RECT& rect, const SimAddress& address) {
+  return rect.left >= 0 && rect.top >= 0 && rect.left < rect.right && rect.top < rect.bottom &&
+         rect.right <= static_cast<int>(address.width) && rect.bottom <= static_cast<int>(address.height);
+}
+
+int NotSimulatedCapture(SimCall& call, const char* path) {
+  return call.Fail(path == nullptr || *path == '\0' ? MX_SIM_BAD_ARGUMENT : MX_SIM_NOT_SIMULATED);
+}
+
+}  // namespace
+
+int MX_Play(const char* url, const char* auth, unsigned int protocolType, void* window, const char* startTime,
+            const char* stopTime, int fisheyeMain, const MX_COMPRESSION_INFO_V30* compression,
+            const _MX_SR_PARAM* superResolution, int playSourceGroup) {
+  return SimStatusCall(
+      __func__, [&](SimCall& call) { return StartPlay(call, url, window, startTime, stopTime, false); }, url,
+      SimSecret{auth}, protocolType, window, startTime, stopTime, fisheyeMain, compression, superResolution,
+      playSourceGroup);
+}
+
+int MX_ReversePlay(const char* url, const char* auth, unsigned int protocolType, void* window,
+                   const char* startTime, const char* stopTime) {
+  return SimStatusCall(
+      __func__, [&](SimCall& call) { return StartPlay(call, url, window, startTime, stopTime, true); }, url,
+      SimSecret{auth}, protocolType, window, startTime, stopTime);
+}
+
+int MX_Stop(int play) {
+  return SimStatusCall(
+      __func__,
+      [&](SimCall& call) {
+        std::vector<int> stopped = call.world.plays.Stop(play);
+        if (stopped.empty()) {
+          return call.Fail(MX_SIM_UNKNOWN_HANDLE);
+        }
+        for (int handle : stopped) {
+          call.AwaitCallbacks(handle);
+        }
+        return 0;
+      },
+      play);
+}
+
+int MX_Pause(int play) {
+  return SimPlayCall(__func__, play, [](SimCall&, SimPlay& p) {
+    p.state = SimPlayState::Paused;
+    return 0;
+  });
+}
+
+int MX_Resume(int play) {
+  return SimPlayCall(__func__, play, [](SimCall&, SimPlay& p) { return SetPlayState(p, SimPlayState::Playing); });
+}
+
+int MX_Fast(int play) {
+  return SimPlayCall(__func__, play, [](SimCall& call, SimPlay& p) { return StepSpeed(call, p, 1); });
+}
+
+int MX_Slow(int play) {
+  return SimPlayCall(__func__, play, [](SimCall& call, SimPlay& p) { return StepSpeed(call, p, -1); });
+}
+
+int MX_FrameForward(int play) {
+  return SimPlayCall(__func__, play,
+                     [](SimCall&, SimPlay& p) { return SetPlayState(p, SimPlayState::SingleFrame); });
+}
+
+int MX_ChangeRange(int play, const char* startTime, const char* stopTime) {
+  return SimPlayCall(
+      __func__, play,
+      [&](SimCall&, SimPlay& p) {
+        p.rangeStart = TextOrEmpty(startTime);
+        p.rangeStop = TextOrEmpty(stopTime);
+        return 0;
+      },
+      startTime, stopTime);
+}
+
+int MX_RefreshPlay(int play) {
+  return SimPlayCall(__func__, play, [](SimCall&, SimPlay&) { return 0; });
+}
+
+int MX_SetDisplayBuf(unsigned int count) {
+  return SimStatusCall(
+      __func__,
+      [&](SimCall& call) {
+        if (count == 0) {
+          return call.Fail(MX_SIM_BAD_ARGUMENT);
+        }
+        call.world.displayBuffers = count;
+        return 0;
+      },
+      count);
+}
+
+int MX_RigisterDrawFun(int play, MXFrameDrawProc draw, void* user) {
+  return SimPlayCall(
+      __func__, play,
+      [&](SimCall& call, SimPlay& p) {
+        p.nextFrame = std::chrono::steady_clock::now();
+        return ReplaceCallback(call, play, p.draw, p.drawUser, draw, user);
+      },
+      draw, user);
+}
+
+int MX_SetDisplayCallBack(int play, MXDecodedFrameProc frame, void* user) {
+  return SimPlayCall(
+      __func__, play,
+      [&](SimCall& call, SimPlay& p) {
+        return ReplaceCallback(call, play, p.decodedFrame, p.decodedFrameUser, frame, user);
+      },
+      frame, user);
+}
+
+int MX_RegAdditionFun(int play, unsigned int dataType, MXAdditionDataProc addition, void* user) {
+  return SimPlayCall(
+      __func__, play,
+      [&](SimCall& call, SimPlay& p) {
+        p.additionType = dataType;
+        return ReplaceCallback(call, play, p.addition, p.additionUser, addition, user);
+      },
+      dataType, addition, user);
+}
+
+int MX_SetDisplayRegion(int play, unsigned int region, const _MX_RECT* source, void* window, int enable) {
+  return SimPlayCall(
+      __func__, play,
+      [&](SimCall& call, SimPlay& p) {
+        if (source != nullptr && !IsInsidePicture(*source, p.address)) {
+          return call.Fail(MX_SIM_BAD_ARGUMENT);
+        }
+        p.regionSet = source != nullptr;
+        p.region = source != nullptr ? *source : _MX_RECT{};
+        return 0;
+      },
+      region, source, window, enable);
+}
+
+int MX_GetPictureSize(int play, int* width, int* height) {
+  return SimPlayCall(
+      __func__, play,
+      [&](SimCall& call, SimPlay& p) {
+        if (width == nullptr || height == nullptr) {
+          return call.Fail(MX_SIM_BAD_ARGUMENT);
+        }
+        *width = static_cast<int>(p.address.width);
+        *height = static_cast<int>(p.address.height);
+        return 0;
+      },
+      width, height);
+}
+
+int MX_GetOSDTime(int play, _MEDIA_LINK_TIME* time) {
+  return SimPlayCall(
+      __func__, play,
+      [&](SimCall& call, SimPlay&) {
+        std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+        std::tm utc{};
+        if (time == nullptr || gmtime_r(&now, &utc) == nullptr) {
+          return call.Fail(MX_SIM_BAD_ARGUMENT);
+        }
+        *time = _MEDIA_LINK_TIME{utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec};
+        return 0;
+      },
+      time);
+}
+
+unsigned int MX_GetPlayedTime(int play) {
+  return SimPlayValueCall(__func__, play, [](SimPlay& p) { return p.frames / p.address.fps; });
+}
+
+int MX_EnableIVS(int play, int kind, int enable) {
+  return SimPlayCall(
+      __func__, play,
+      [&](SimCall& call, SimPlay& p) {
+        if (kind <= 0) {
+          return call.Fail(MX_SIM_BAD_ARGUMENT);
+        }
+        unsigned int bits = static_cast<unsigned int>(kind);
+        p.analysisKinds = enable != 0 ? p.analysisKinds | bits : p.analysisKinds & ~bits;
+        return 0;
+      },
+      kind, enable);
+}
+
+int MX_SR_Rotate(int play, _MX_SRTRANSFERPARAM* param) {
+  return SimPlayCall(__func__, play, [](SimCall&, SimPlay&) { return 0; }, param);
+}
+
+int MX_StartSave(int play, const char* path, unsigned int packageType) {
+  return SimPlayCall(
+      __func__, play,
+      [&](SimCall& call, SimPlay& p) {
+        if (path == nullptr || *path == '\0') {
+          return call.Fail(MX_SIM_BAD_ARGUMENT);
+        }
+        if (p.recording) {
+          return call.Fail(MX_SIM_WRONG_STATE);
+        }
+        p.recording = true;
+        p.recordPath = path;
+        p.packageType = packageType;
+        return 0;
+      },
+      path, packageType);
+}
+
+int MX_SwitchFile(int play, const char* path) {
+  return SimPlayCall(
+      __func__, play,
+      [&](SimCall& call, SimPlay& p) {
+        if (path == nullptr || *path == '\0') {
+          return call.Fail(MX_SIM_BAD_ARGUMENT);
+        }
+        if (!p.recording) {
+          return call.Fail(MX_SIM_WRONG_STATE);
+        }
+        p.recordPath = path;
+        return 0;
+      },
+      path);
+}
+
+int MX_StopSave(int play) {
+  return SimPlayCall(__func__, play, [](SimCall& call, SimPlay& p) {
+    if (!p.recording) {
+      return call.Fail(MX_SIM_WRONG_STATE);
+    }
+    p.recording = false;
+    return 0;
+  });
+}
+
+unsigned int MX_GetRecordFileSize(int play) {
+  return SimPlayValueCall(__func__, play, [](SimPlay&) { return 0u; });
+}
+
+int MX_JPEGCapture(int play, const char* path) {
+  return SimPlayCall(
+      __func__, play, [&](SimCall& call, SimPlay&) { return NotSimulatedCapture(call, path); }, path);
+}
+
+int MX_BMPCapture(int play, const char* path) {
+  return SimPlayCall(
+      __func__, play, [&](SimCall& call, SimPlay&) { return NotSimulatedCapture(call, path); }, path);
+}
+
+int MX_OpenSound(int play) {
+  return SimPlayCall(__func__, play, [&](SimCall& call, SimPlay&) {
+    call.world.plays.SetSound(play);
+    return 0;
+  });
+}
+
+int MX_CloseSound() {
+  return SimStatusCall(__func__, [](SimCall& call) {
+    call.world.plays.SetSound(-1);
+    return 0;
+  });
+}
+
+unsigned int MX_GetVolume(int play) {
+  return SimPlayValueCall(__func__, play, [](SimPlay& p) { return p.volume; });
+}
+
+int MX_SetVolume(int play, unsigned short volume) { return SetPlayField(__func__, play, &SimPlay::volume, volume); }
+
+int MX_FEC_Play(int mainPlay, void* window, const _MX_FISHEYEPARAM* param, MX_FECPLACETYPE placeType,
+                MX_FECCORRECTTYPE correctType) {
+  return SimPlayCall(
+      __func__, mainPlay,
+      [&](SimCall& call, SimPlay& main) {
+        if (main.fisheyeMain >= 0) {
+          return call.Fail(MX_SIM_WRONG_STATE);
+        }
+        SimPlay sub;
+        sub.address = main.address;
+        sub.window = window;
+        sub.fisheyeMain = mainPlay;
+        sub.fisheye = param != nullptr ? *param : _MX_FISHEYEPARAM{};
+        int handle = call.world.plays.Start(std::move(sub));
+        return handle >= 0 ? handle : call.Fail(MX_SIM_TOO_MANY_HANDLES);
+      },
+      window, param, placeType, correctType);
+}
+
+int MX_FEC_UpDateParam(int mainPlay, int subPlay, const _MX_FISHEYEPARAM* param) {
+  return SimSubPlayCall(
+      __func__, mainPlay, subPlay,
+      [&](SimCall& call, SimPlay& sub) {
+        if (param == nullptr) {
+          return call.Fail(MX_SIM_BAD_ARGUMENT);
+        }
+        sub.fisheye = *param;
+        return 0;
+      },
+      param);
+}
+
+int MX_FEC_GetParam(int mainPlay, int subPlay, _MX_FISHEYEPARAM* param) {
+  return SimSubPlayCall(
+      __func__, mainPlay, subPlay,
+      [&](SimCall& call, SimPlay& sub) {
+        if (param == nullptr) {
+          return call.Fail(MX_SIM_BAD_ARGUMENT);
+        }
+        *param = sub.fisheye;
+        return 0;
+      },
+      param);
+}
+
+int MX_FEC_TestScan(int mainPlay, int subPlay, float step, float* pan, float* tilt, MX_FECPLACETYPE placeType) {
+  return SimSubPlayCall(
+      __func__, mainPlay, subPlay,
+      [&](SimCall& call, SimPlay&) {
+        if (pan == nullptr || tilt == nullptr) {
+          return call.Fail(MX_SIM_BAD_ARGUMENT);
+        }
+        *pan += step;
+        return 0;
+      },
+      step, pan, tilt, placeType);
+}
+
+int MX_FEC_PTZ2WindowEx(int mainPlay, int subPlay, int command, _MX_PTZPARAM first, _MX_PTZPARAM second,
+                        _MX_PTZPARAM third, const float* firstValue, const float* secondValue) {
+  return SimSubPlayCall(
+      __func__, mainPlay, subPlay,
+      [&](SimCall&, SimPlay& sub) {
+        sub.fisheye.stPTZParam = first;
+        return 0;
+      },
+      command, first, second, third, firstValue, secondValue);
+}
+
+int MX_FECRigisterDrawFun(int mainPlay, int subPlay, MXFECDrawProc draw, void* user) {
+  return SimSubPlayCall(
+      __func__, mainPlay, subPlay,
+      [&](SimCall& call, SimPlay& sub) {
+        return ReplaceCallback(call, subPlay, sub.fisheyeDraw, sub.fisheyeDrawUser, draw, user);
+      },
+      draw, user);
+}
+
+int MX_FEC_IsInFinshDraw(int play, float x, float y, int* hit) {
+  return SimPlayCall(
+      __func__, play,
+      [&](SimCall& call, SimPlay&) {
+        if (hit == nullptr) {
+          return call.Fail(MX_SIM_BAD_ARGUMENT);
+        }
+        *hit = 0;
+        return 0;
+      },
+      x, y, hit);
+}
+
+int MX_FEC_SetFinshDraw(int mainPlay, int subPlay) {
+  return SimSubPlayCall(__func__, mainPlay, subPlay, [](SimCall&, SimPlay& sub) {
+    sub.fisheyeFinishDraw = true;
+    return 0;
+  });
+}
+
+int MX_FEC_CapturePIC(int mainPlay, int subPlay, int type, const char* path) {
+  return SimSubPlayCall(
+      __func__, mainPlay, subPlay, [&](SimCall& call, SimPlay&) { return NotSimulatedCapture(call, path); }, type,
+      path);
+}
+
+int MX_FEC_SetDrawType(int mainPlay, int drawType) {
+  return SetPlayField(__func__, mainPlay, &SimPlay::fisheyeDrawType, drawType);
+}

@@ -1,0 +1,172 @@
+#pragma once
+
+// Control interface of the stand-in media engine (libMediaLink.so), for tests and the test host only.
+//
+// What the stand-in simulates
+// - Initialisation is counted: MX_InitLib adds one, MX_FiniLib takes one (-1 at none); the engine's
+//   threads run while the count is above 0. Every other MX_ function fails with
+//   MX_SIM_NOT_INITIALISED while it is 0 (value getters give 0). MX_FiniLib from an engine thread fails.
+// - Addresses: only `sim:` addresses (scheme case-insensitive, "//" optional) reach a device, for
+//   example sim://pattern?fps=25&w=704&h=576. The path names the pattern (default "pattern"); the
+//   query gives the frame rate `fps` (1 to 120, default 25) and the picture size `w` (16 to 7680,
+//   default 704) and `h` (16 to 4320, default 576). A value that is not a decimal number keeps the
+//   default, one out of range is clamped, unknown keys are ignored. Any other address fails with
+//   MX_SIM_BAD_ADDRESS.
+// - Handles are integers from 0, one pool per kind (plays and fisheye sub plays, downloads, upgrades,
+//   voice talks, fish listeners, alarm channels, HTTP requests, asynchronous uploads); the lowest free
+//   number is handed out, so kinds can share numbers. An unknown handle fails with
+//   MX_SIM_UNKNOWN_HANDLE.
+// - Plays keep their state per handle (see MXSim_PlayInfo): pause, resume, single frame, speed
+//   (-4 to 4), range, recording state and path, sound (one play at a time) and volume, display
+//   region, analysis overlay kinds, fisheye parameters. Stopping a main play stops its fisheye sub
+//   plays.
+// - Frames: a play with a per-frame draw callback gets it called from the engine's frame thread at
+//   its frame rate (times 2 to the speed) while it plays; a single frame delivers one frame and
+//   pauses. The callback's context argument is the window given to the play. Once MX_Stop, or a
+//   change of a play's callbacks, returns, no call of the old callback is running or will come
+//   (unless it was made from that callback itself).
+// - Messages, HTTP answers, fish information and addition data are sent only when injected below,
+//   on the engine's event thread, in the order injected. Buffers handed to a callback belong to the
+//   engine: they hold exactly the given bytes (no terminating zero is added), and are overwritten
+//   and freed once the callback returns.
+// - Text buffers without a size argument are filled within their capacity (MX_SHORT_TEXT_CAPACITY
+//   for network information and import errors, MX_LONG_TEXT_CAPACITY for upload errors and the
+//   synchronous HTTP answer); MX_GetHTTPErrorInfo honours its size argument. A text shorter than the
+//   capacity is terminated; a longer one is cut to exactly the capacity, without a terminating zero.
+//   The texts are set with MXSim_SetText (network information has a default, the others are empty).
+// - MX_Encrypt and MX_Decrypt take the output capacity from *outputLength and set it to the length
+//   written; a result that does not fit fails with MX_SIM_BUFFER_TOO_SMALL and writes nothing. The
+//   "encryption" is the input XOR the key set by MX_SetSecretKey, as lowercase hexadecimal; it is
+//   reversible and deterministic, not cryptography.
+// - Jobs (downloads, upgrades, asynchronous uploads) report the state and progress that
+//   MXSim_SetJobStatus last set, 0 and 0 at the start. HTTP requests get answers only from
+//   MXSim_InjectHttpAnswer; a synchronous request is answered with the MX_SendHttpSynRequest text
+//   and returns a request handle, which MX_StopHttpRequest ends.
+// - Failures: MXSim_SetNextResult makes the next call of a function return a chosen value and set a
+//   chosen last error, doing nothing else (no state change, no output written).
+// - The last error is kept per thread and changed only by a failing call.
+//
+// What it does not simulate (yet)
+// - No video: nothing is drawn into the window's layer, the fisheye overlay and decoded-frame
+//   callbacks are stored but never called.
+// - No files: recording keeps its state only (the record file size stays 0); captures, exports and
+//   MX_Download fail with MX_SIM_NOT_SIMULATED; downloads and uploads move no data; the configuration
+//   import only checks that the local file can be read.
+// - No network, no device protocol, no real sound.
+//
+// Call log: every MX_ call is logged with its arguments as "MX_Name(arg, arg)": integers and enums in
+// decimal, floats with %g, texts in double quotes, records passed by value as {x,y}, pointers
+// (buffers and function pointers included) with %p, null texts and pointers as NULL. Secrets are
+// logged as *** (the authentication texts of plays and downloads, the key of MX_SetSecretKey, the
+// input of MX_Encrypt and the key argument of MX_Encrypt and MX_Decrypt, which the stand-in does not
+// use); other texts are logged as given. The oldest entries are dropped beyond
+// MX_SIM_CALL_LOG_CAPACITY.
+//
+// All functions are thread-safe. The engine holds one lock and never calls a callback while holding
+// it.
+
+#include "MediaLinkTypes.h"
+
+#define MX_SIM_API extern "C" __attribute__((visibility("default")))
+
+// The engine's own error numbers.
+enum MXSimError : unsigned int {
+  MX_SIM_NOT_INITIALISED = 1001,
+  MX_SIM_BAD_ADDRESS = 1002,
+  MX_SIM_UNKNOWN_HANDLE = 1003,
+  MX_SIM_WRONG_STATE = 1004,
+  MX_SIM_BAD_ARGUMENT = 1005,
+  MX_SIM_BUFFER_TOO_SMALL = 1006,
+  MX_SIM_NOT_SIMULATED = 1007,
+  MX_SIM_TOO_MANY_HANDLES = 1008,
+};
+
+inline constexpr unsigned int MX_SIM_CALL_LOG_CAPACITY = 10000;
+inline constexpr unsigned int MX_SIM_HANDLES_PER_KIND = 1024;
+
+enum MXSimJobKind : int {
+  MX_SIM_JOB_DOWNLOAD,
+  MX_SIM_JOB_UPGRADE,
+  MX_SIM_JOB_VOICE_TALK,
+  MX_SIM_JOB_FISH_LISTENER,
+  MX_SIM_JOB_ALARM_CHANNEL,
+  MX_SIM_JOB_HTTP_REQUEST,
+  MX_SIM_JOB_ASYN_UPLOAD,
+  MX_SIM_JOB_KIND_COUNT
+};
+
+// The state of one play.
+struct MXSim_PlayInfo {
+  char pattern[64];
+  unsigned int fps;
+  unsigned int width;
+  unsigned int height;
+  void* window;
+  int reverse;      // 1 for a reverse play
+  int fisheyeMain;  // the main play of a fisheye sub play, else -1
+  int paused;       // 1 while paused, also after a single frame
+  int speed;        // -4 to 4, 0 normal
+  int recording;
+  unsigned int packageType;
+  char recordPath[1024];  // cut to fit
+  int soundOn;
+  unsigned int volume;
+  int regionSet;  // 0 shows the whole picture
+  _MX_RECT region;
+  unsigned int analysisKinds;  // the overlay kinds switched on with MX_EnableIVS, or-ed
+  int hasDrawCallback;
+  unsigned int frames;  // frames delivered to the draw callback
+  _MX_FISHEYEPARAM fisheye;
+};
+
+// Back to the state at load: finalised, no handles, callbacks, chosen results, log or texts.
+MX_SIM_API void MXSim_Reset();
+
+// The initialisation count.
+MX_SIM_API int MXSim_GetInitCount();
+
+// The display-buffer count last set with MX_SetDisplayBuf (1 at load).
+MX_SIM_API unsigned int MXSim_GetDisplayBufferCount();
+
+// Makes the next call of `function` (an MX_ name other than MX_GetLastError) return `result` and set
+// the calling thread's last error to `lastError`, replacing a value chosen earlier. 0, or -1 for an
+// unknown name.
+MX_SIM_API int MXSim_SetNextResult(const char* function, int result, unsigned int lastError);
+
+// The call log.
+MX_SIM_API int MXSim_GetCallCount();
+// Copies entry `index` (0 the oldest kept) into `buffer`, cut to `capacity` and terminated; the
+// entry's full length, or -1 when there is no such entry.
+MX_SIM_API int MXSim_GetCall(int index, char* buffer, unsigned int capacity);
+MX_SIM_API void MXSim_ClearCalls();
+
+// Events, delivered on the engine's event thread through the callback registered at delivery time
+// (dropped when there is none). Each returns 0 when queued, -1 while the engine is not initialised.
+MX_SIM_API int MXSim_InjectMessage(int handle, unsigned int type);
+// `answer` may be null; `length` is passed on as given.
+MX_SIM_API int MXSim_InjectHttpAnswer(int request, const char* answer, unsigned int length, int reverse);
+// The fish-information callback gets a copy of `length` bytes of `data` (null stays null).
+MX_SIM_API int MXSim_InjectFishMessage(int msgType, int listener, const void* data, unsigned int length);
+// The fish-information callback gets a _MX_FISH_INFO (length sizeof(_MX_FISH_INFO)) whose payload
+// points to a copy of `payloadLength` bytes of `payload`.
+MX_SIM_API int MXSim_InjectFishInfo(int msgType, int listener, int source, int kind, const void* payload,
+                                    unsigned int payloadLength);
+// The addition-data callback that `play` registered for `dataType` gets a _MX_ADDITION_DATA_INFO
+// with a copy of `length` bytes of `data`.
+MX_SIM_API int MXSim_InjectAdditionData(int play, unsigned int dataType, const void* data, int length);
+// Blocks until every event queued so far has been delivered; returns at once on an engine thread.
+MX_SIM_API void MXSim_WaitIdle();
+
+// Sets the text that `function` hands out: MX_GetNetworkInfo, MX_GetIpcImportErrorInfo,
+// MX_GetUploadErrorInfo, MX_GetHTTPErrorInfo or MX_SendHttpSynRequest (null: empty). 0, or -1 for
+// another name.
+MX_SIM_API int MXSim_SetText(const char* function, const char* text);
+
+// Jobs: the state and progress that MX_GetDownloadStatus or MX_UpgradeStatus report for a download
+// or upgrade. 0, or -1 for an unknown kind or handle.
+MX_SIM_API int MXSim_SetJobStatus(int kind, int handle, unsigned int state, unsigned int progress);
+// 1 while the job of that kind and handle is open, else 0.
+MX_SIM_API int MXSim_IsJobOpen(int kind, int handle);
+
+// Fills `info` with the state of `play`. 0, or -1 for an unknown play or a null `info`.
+MX_SIM_API int MXSim_GetPlayInfo(int play, MXSim_PlayInfo* info);

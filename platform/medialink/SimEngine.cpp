@@ -1,0 +1,262 @@
+#include "SimEngine.h"
+
+#include <dlfcn.h>
+
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "MediaLink.h"
+
+namespace {
+
+thread_local unsigned int t_lastError = 0;
+
+// Whether `function` is an engine function that a chosen result can answer.
+bool IsChosenResultFunction(const char* function) {
+  if (function == nullptr || std::string_view(function) == "MX_GetLastError" ||
+      !std::string_view(function).starts_with("MX_")) {
+    return false;
+  }
+  Dl_info self{};
+  if (dladdr(reinterpret_cast<const void*>(&MX_InitLib), &self) == 0 || self.dli_fname == nullptr) {
+    return false;
+  }
+  void* library = dlopen(self.dli_fname, RTLD_NOW | RTLD_NOLOAD);
+  if (library == nullptr) {
+    return false;
+  }
+  bool exported = dlsym(library, function) != nullptr;
+  dlclose(library);
+  return exported;
+}
+
+}  // namespace
+
+void SimWorld::EndSession() {
+  plays.Clear();
+  jobs.Clear();
+  callbacks = SimCallbacks{};
+  cipher = SimCipher{};
+  displayBuffers = 1;
+}
+
+int SimCall::Fail(unsigned int error) {
+  SimEngine::SetLastError(error);
+  return -1;
+}
+
+void SimCall::AwaitCallbacks(int play) {
+  if (m_engine.IsEngineThread()) {
+    return;
+  }
+  m_engine.m_callbacksDone.wait(m_lock, [&] { return m_engine.m_runningPlays.count(play) == 0; });
+}
+
+SimEngine& SimEngine::Instance() {
+  static SimEngine engine;
+  return engine;
+}
+
+SimEngine::~SimEngine() {
+  std::unique_lock<std::mutex> lock(m_mutex);
+  StopThreads(lock);
+}
+
+void SimEngine::SetLastError(unsigned int error) { t_lastError = error; }
+
+std::optional<int> SimEngine::Enter(const char* function, const std::string& arguments) {
+  m_log.Add(function, arguments);
+  auto chosen = m_chosen.find(function);
+  if (chosen == m_chosen.end()) {
+    return std::nullopt;
+  }
+  ChosenResult result = chosen->second;
+  m_chosen.erase(chosen);
+  SetLastError(result.lastError);
+  return result.result;
+}
+
+int SimEngine::InitLib(const std::string& arguments) {
+  std::unique_lock<std::mutex> lock(m_mutex);
+  if (std::optional<int> chosen = Enter("MX_InitLib", arguments)) {
+    return *chosen;
+  }
+  if (m_initCount++ == 0) {
+    StartThreads();
+  }
+  return 0;
+}
+
+int SimEngine::FiniLib(const std::string& arguments) {
+  std::unique_lock<std::mutex> lock(m_mutex);
+  if (std::optional<int> chosen = Enter("MX_FiniLib", arguments)) {
+    return *chosen;
+  }
+  if (m_initCount == 0) {
+    SetLastError(MX_SIM_NOT_INITIALISED);
+    return -1;
+  }
+  if (IsEngineThread()) {
+    SetLastError(MX_SIM_WRONG_STATE);
+    return -1;
+  }
+  if (--m_initCount == 0) {
+    StopThreads(lock);
+  }
+  return 0;
+}
+
+unsigned int SimEngine::GetLastError() {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  m_log.Add("MX_GetLastError", "");
+  return t_lastError;
+}
+
+void SimEngine::Reset() {
+  std::unique_lock<std::mutex> lock(m_mutex);
+  if (!IsEngineThread()) {
+    m_initCount = 0;
+    StopThreads(lock);
+  }
+  m_world.texts = SimTexts{};
+  m_log.Clear();
+  m_chosen.clear();
+  t_lastError = 0;
+}
+
+int SimEngine::InitCount() {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return m_initCount;
+}
+
+int SimEngine::SetNextResult(const char* function, int result, unsigned int lastError) {
+  if (!IsChosenResultFunction(function)) {
+    return -1;
+  }
+  std::lock_guard<std::mutex> lock(m_mutex);
+  m_chosen[function] = ChosenResult{result, lastError};
+  return 0;
+}
+
+int SimEngine::CallCount() {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return m_log.Count();
+}
+
+int SimEngine::CopyCall(int index, char* buffer, unsigned int capacity) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  const std::string* entry = m_log.At(index);
+  if (entry == nullptr) {
+    return -1;
+  }
+  if (buffer != nullptr && capacity > 0) {
+    std::size_t length = entry->size() < capacity ? entry->size() : capacity - 1;
+    std::memcpy(buffer, entry->data(), length);
+    buffer[length] = '\0';
+  }
+  return static_cast<int>(entry->size());
+}
+
+void SimEngine::ClearCalls() {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  m_log.Clear();
+}
+
+int SimEngine::Post(SimEvent event) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  if (m_initCount == 0) {
+    return -1;
+  }
+  m_events.push_back(std::move(event));
+  m_wakeEvents.notify_one();
+  return 0;
+}
+
+void SimEngine::WaitIdle() {
+  std::unique_lock<std::mutex> lock(m_mutex);
+  if (IsEngineThread()) {
+    return;
+  }
+  m_callbacksDone.wait(lock, [&] { return m_stopping || m_initCount == 0 || (m_events.empty() && !m_delivering); });
+}
+
+bool SimEngine::IsEngineThread() const {
+  std::thread::id self = std::this_thread::get_id();
+  return self == m_frameThread.get_id() || self == m_eventThread.get_id();
+}
+
+void SimEngine::StartThreads() {
+  m_stopping = false;
+  m_frameThread = std::thread(&SimEngine::FrameLoop, this);
+  m_eventThread = std::thread(&SimEngine::EventLoop, this);
+}
+
+void SimEngine::StopThreads(std::unique_lock<std::mutex>& lock) {
+  m_stopping = true;
+  m_wakeFrames.notify_all();
+  m_wakeEvents.notify_all();
+  m_callbacksDone.notify_all();
+  lock.unlock();
+  if (m_frameThread.joinable()) {
+    m_frameThread.join();
+  }
+  if (m_eventThread.joinable()) {
+    m_eventThread.join();
+  }
+  lock.lock();
+  m_stopping = false;
+  m_events.clear();
+  m_world.EndSession();
+}
+
+void SimEngine::FrameLoop() {
+  std::unique_lock<std::mutex> lock(m_mutex);
+  while (!m_stopping) {
+    std::vector<SimFrameCall> due;
+    m_world.plays.CollectDueFrames(std::chrono::steady_clock::now(), due);
+    if (due.empty()) {
+      if (std::optional<std::chrono::steady_clock::time_point> next = m_world.plays.NextFrameTime()) {
+        m_wakeFrames.wait_until(lock, *next);
+      } else {
+        m_wakeFrames.wait(lock);
+      }
+      continue;
+    }
+    for (const SimFrameCall& frame : due) {
+      m_runningPlays.insert(frame.play);
+    }
+    lock.unlock();
+    for (const SimFrameCall& frame : due) {
+      frame.draw(frame.play, frame.context, frame.user);
+    }
+    lock.lock();
+    for (const SimFrameCall& frame : due) {
+      m_runningPlays.erase(m_runningPlays.find(frame.play));
+    }
+    m_callbacksDone.notify_all();
+  }
+}
+
+void SimEngine::EventLoop() {
+  std::unique_lock<std::mutex> lock(m_mutex);
+  while (true) {
+    m_wakeEvents.wait(lock, [&] { return m_stopping || !m_events.empty(); });
+    if (m_stopping) {
+      return;
+    }
+    SimEvent event = std::move(m_events.front());
+    m_events.pop_front();
+    m_delivering = true;
+    SimDelivery delivery = event(m_world);
+    if (delivery.call) {
+      m_runningPlays.insert(delivery.play);
+      lock.unlock();
+      delivery.call();
+      lock.lock();
+      m_runningPlays.erase(m_runningPlays.find(delivery.play));
+    }
+    m_delivering = false;
+    m_callbacksDone.notify_all();
+  }
+}

@@ -1,0 +1,81 @@
+#include "SimPlays.h"
+
+#include "SimHandles.h"
+
+namespace {
+
+bool ShowsFrames(const SimPlay& play) { return play.draw != nullptr && play.state != SimPlayState::Paused; }
+
+// The frame period at the play's rate, doubled or halved per speed step.
+std::chrono::steady_clock::duration FramePeriod(const SimPlay& play) {
+  std::chrono::nanoseconds period = std::chrono::nanoseconds(std::chrono::seconds(1)) / play.address.fps;
+  return play.speed >= 0 ? period / (1 << play.speed) : period * (1 << -play.speed);
+}
+
+}  // namespace
+
+int SimPlays::Start(SimPlay play) {
+  int handle = LowestFreeHandle(m_plays);
+  if (handle >= 0) {
+    m_plays.emplace(handle, std::move(play));
+  }
+  return handle;
+}
+
+std::vector<int> SimPlays::Stop(int handle) {
+  std::vector<int> stopped;
+  for (auto play = m_plays.begin(); play != m_plays.end();) {
+    if (play->first == handle || play->second.fisheyeMain == handle) {
+      stopped.push_back(play->first);
+      play = m_plays.erase(play);
+    } else {
+      ++play;
+    }
+  }
+  return stopped;
+}
+
+SimPlay* SimPlays::Find(int handle) {
+  auto play = m_plays.find(handle);
+  return play != m_plays.end() ? &play->second : nullptr;
+}
+
+SimPlay* SimPlays::FindSub(int mainPlay, int subPlay) {
+  SimPlay* sub = Find(subPlay);
+  return sub != nullptr && sub->fisheyeMain == mainPlay && mainPlay >= 0 ? sub : nullptr;
+}
+
+void SimPlays::SetSound(int handle) {
+  for (auto& [playHandle, play] : m_plays) {
+    play.soundOn = playHandle == handle;
+  }
+}
+
+void SimPlays::Clear() { m_plays.clear(); }
+
+void SimPlays::CollectDueFrames(std::chrono::steady_clock::time_point now, std::vector<SimFrameCall>& due) {
+  for (auto& [handle, play] : m_plays) {
+    if (!ShowsFrames(play) || play.nextFrame > now) {
+      continue;
+    }
+    due.push_back({handle, play.draw, play.window, play.drawUser});
+    ++play.frames;
+    play.nextFrame += FramePeriod(play);
+    if (play.nextFrame < now) {
+      play.nextFrame = now + FramePeriod(play);
+    }
+    if (play.state == SimPlayState::SingleFrame) {
+      play.state = SimPlayState::Paused;
+    }
+  }
+}
+
+std::optional<std::chrono::steady_clock::time_point> SimPlays::NextFrameTime() const {
+  std::optional<std::chrono::steady_clock::time_point> next;
+  for (const auto& [handle, play] : m_plays) {
+    if (ShowsFrames(play) && (!next || play.nextFrame < *next)) {
+      next = play.nextFrame;
+    }
+  }
+  return next;
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "MediaLinkTypes.h"
+#include "SimAddress.h"
+
+enum class SimPlayState { Playing, Paused, SingleFrame };
+
+// The state that the stand-in keeps for one play or fisheye sub play.
+struct SimPlay {
+  static constexpr int kMinSpeed = -4, kMaxSpeed = 4;
+  static constexpr unsigned int kDefaultVolume = 0x8000;
+
+  SimAddress address;
+  void* window = nullptr;
+  bool reverse = false;
+  int fisheyeMain = -1;
+  SimPlayState state = SimPlayState::Playing;
+  int speed = 0;
+  std::string rangeStart;
+  std::string rangeStop;
+  bool recording = false;
+  std::string recordPath;
+  unsigned int packageType = 0;
+  bool soundOn = false;
+  unsigned int volume = kDefaultVolume;
+  bool regionSet = false;
+  _MX_RECT region{};
+  unsigned int analysisKinds = 0;
+  MXFrameDrawProc draw = nullptr;
+  void* drawUser = nullptr;
+  MXDecodedFrameProc decodedFrame = nullptr;
+  void* decodedFrameUser = nullptr;
+  MXAdditionDataProc addition = nullptr;
+  unsigned int additionType = 0;
+  void* additionUser = nullptr;
+  _MX_FISHEYEPARAM fisheye{};
+  MXFECDrawProc fisheyeDraw = nullptr;
+  void* fisheyeDrawUser = nullptr;
+  int fisheyeDrawType = 0;
+  bool fisheyeFinishDraw = false;
+  std::chrono::steady_clock::time_point nextFrame{};
+  unsigned int frames = 0;
+};
+
+// One call of a play's per-frame draw callback.
+struct SimFrameCall {
+  int play;
+  MXFrameDrawProc draw;
+  void* context;
+  void* user;
+};
+
+// The plays and fisheye sub plays, one handle pool.
+class SimPlays {
+ public:
+  // Adds a play; its handle, or -1 when no handle is free.
+  int Start(SimPlay play);
+  // Removes a play and its fisheye sub plays; their handles, none for an unknown play.
+  std::vector<int> Stop(int handle);
+  SimPlay* Find(int handle);
+  // A fisheye sub play of `mainPlay`, or null.
+  SimPlay* FindSub(int mainPlay, int subPlay);
+  // Sound on for `handle` only, or off for all with -1.
+  void SetSound(int handle);
+  void Clear();
+
+  // Takes the frames due at `now` into `due` and schedules the next ones.
+  void CollectDueFrames(std::chrono::steady_clock::time_point now, std::vector<SimFrameCall>& due);
+  // When the next frame is due, nothing when no play shows frames.
+  std::optional<std::chrono::steady_clock::time_point> NextFrameTime() const;
+
+ private:
+  std::map<int, SimPlay> m_plays;
+};

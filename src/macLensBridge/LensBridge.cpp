@@ -1,0 +1,97 @@
+#include "LensBridge.h"
+
+#include "PluginError.h"
+#include "PluginManager.h"
+#include "PluginVersion.h"
+#include "ScriptableObject.h"
+#include "SocketDebug.h"
+#include "npn_gate.h"
+
+namespace {
+
+CPluginManager& Manager() { return *CPluginManager::GetInstance(); }
+
+}  // namespace
+
+CLensBridge::CLensBridge(NPP instance) : m_pNPInstance(instance) {}
+
+CLensBridge::~CLensBridge() {
+  if (m_pScriptableObject != nullptr) {
+    ScriptableObject::FromNPObject(m_pScriptableObject)->SetPluginInstance(nullptr);
+    NPN_ReleaseObject(m_pScriptableObject);
+    m_pScriptableObject = nullptr;
+  }
+}
+
+bool CLensBridge::Setup() {
+  NPObject* element = nullptr;
+  if (NPN_GetValue(m_pNPInstance, NPNVPluginElementNPObject, &element) != NPERR_NO_ERROR) {
+    SetPluginLastError(PLUGIN_ERROR_NO_INSTANCE);
+    return false;
+  }
+  // The element only shows that the browser knows the instance.
+  if (element != nullptr) {
+    NPN_ReleaseObject(element);
+  }
+  NPObject* object = NPN_CreateObject(m_pNPInstance, &npcScriptableObject);
+  if (object == nullptr) {
+    return false;
+  }
+  ScriptableObject::FromNPObject(object)->SetPluginInstance(this);
+  m_pScriptableObject = object;
+  return true;
+}
+
+void CLensBridge::SetPluginProperty(short argc, char** argn, char** argv) {
+  m_PluginProperty.SetPluginProperty(argc, argn, argv);
+  m_iWindowNumType = m_PluginProperty.GetWndTypeProperty();
+  m_iPlayModeType = m_PluginProperty.GetPlayModeProperty();
+}
+
+void CLensBridge::SetNPWindow(NPWindow* /*window*/) {}
+
+bool CLensBridge::HandleNPEvent(void* /*event*/) { return false; }
+
+void CLensBridge::Shutdown() {
+  SocketDebug::print("CLensBridge::Shutdown");
+  if (m_pScriptableObject != nullptr) {
+    ScriptableObject::FromNPObject(m_pScriptableObject)->SetPluginInstance(nullptr);
+  }
+}
+
+NPObject* CLensBridge::GetScriptableObject() {
+  return m_pScriptableObject == nullptr ? nullptr : NPN_RetainObject(m_pScriptableObject);
+}
+
+std::string CLensBridge::GetLocalConfig() { return Manager().GetLocalConfig()->GetLocalConfig(); }
+
+bool CLensBridge::SetLocalConfig(const char* xml) {
+  if (xml == nullptr || xml[0] == '\0') {
+    SetPluginLastError(PLUGIN_ERROR_BAD_ARGUMENT);
+    return false;
+  }
+  return Manager().GetLocalConfig()->SetLocalConfig(xml) == 0;
+}
+
+bool CLensBridge::CheckPluginUpdate(const char* xml) {
+  if (xml == nullptr || xml[0] == '\0') {
+    SetPluginLastError(PLUGIN_ERROR_BAD_ARGUMENT);
+    return false;
+  }
+  return CPluginVersion::CheckPluginUpdate(Manager().GetPluginPath().c_str(), PLUGIN_TYPE_MAC, xml);
+}
+
+int CLensBridge::SetSpecialInfo(const char* xml, int type) {
+  return Manager().SetSpecialInfo(xml, static_cast<unsigned>(type));
+}
+
+std::string CLensBridge::GetSpecialInfo(int type) { return Manager().GetSpecialInfo(static_cast<unsigned>(type)); }
+
+int CLensBridge::GetLastError() { return GetPluginLastError(); }
+
+bool CLensBridge::IsInHttpList(int requestId) const {
+  return requestId >= 0 && m_pHttpIDSet.count(requestId) != 0;
+}
+
+// No view plays before the first window creates the views.
+int CLensBridge::FindPlayViewIndexByPlayID(int /*playId*/) const { return -1; }

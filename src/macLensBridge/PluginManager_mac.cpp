@@ -1,0 +1,91 @@
+#include "PluginManager_mac.h"
+
+#include <exception>
+
+#include <EditionConfig.h>
+
+#include "Bundle.h"
+#include "LensBridge.h"
+#include "SocketDebug.h"
+
+CPluginManager_mac g_PluginManager;
+
+CPluginManager* CPluginManager::GetInstance() { return &g_PluginManager; }
+
+CPluginManager_mac::CPluginManager_mac() = default;
+
+CPluginManager_mac::~CPluginManager_mac() = default;
+
+void* CPluginManager_mac::CreatePluginInstance(NPP npp) {
+  CLensBridge* instance = nullptr;
+  try {
+    instance = new CLensBridge(npp);
+    m_lstPluginInstance.push_back(instance);
+  } catch (const std::exception&) {
+    delete instance;
+    return nullptr;
+  }
+  return instance;
+}
+
+bool CPluginManager_mac::DestroyPluginInstance(void* instance) {
+  if (instance != nullptr && RemovePluginInstance(instance)) {
+    delete static_cast<CLensBridge*>(instance);
+  }
+  return true;
+}
+
+// The engine's messages reach the instances through the main-thread hand-off.
+void CPluginManager_mac::ProcessMXMessage(int /*id*/, unsigned /*type*/) {}
+
+void CPluginManager_mac::ProcessHttpRequestCb(int /*requestId*/, char* /*answer*/, unsigned /*length*/,
+                                              int /*reverse*/) {}
+
+void CPluginManager_mac::ProcessMXMessageCallBack(int /*msgType*/, int /*fishInfoId*/, void* /*data*/,
+                                                  int /*length*/) {}
+
+std::string CPluginManager_mac::GetPluginPath() {
+  if (!m_strPluginPath.empty()) {
+    return m_strPluginPath;
+  }
+  // This module's own bundle: the one that holds this very function.
+  appkit::Ref<appkit::Bundle> bundle =
+      appkit::Bundle::containingAddress(reinterpret_cast<const void*>(&CPluginManager::GetInstance));
+  if (!bundle) {
+    SocketDebug::print("bundle %s not found", EditionConfig::kBundleIdentifier);
+    return std::string();
+  }
+  const std::string& executable = bundle->executablePath();
+  m_strPluginPath = executable.substr(0, executable.rfind('/'));
+  return m_strPluginPath;
+}
+
+template <class Matches>
+bool CPluginManager_mac::FindPlugin(void** instance, Matches matches) {
+  for (void* entry : m_lstPluginInstance) {
+    if (matches(*static_cast<CLensBridge*>(entry))) {
+      *instance = entry;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool CPluginManager_mac::FindPluginByPlayID(int playId, void** instance, int* windowIndex) {
+  return FindPlugin(instance, [&](const CLensBridge& bridge) {
+    *windowIndex = bridge.FindPlayViewIndexByPlayID(playId);
+    return *windowIndex != -1;
+  });
+}
+
+bool CPluginManager_mac::FindPluginByFishInfoID(int fishInfoId, void** instance) {
+  return FindPlugin(instance, [&](const CLensBridge& bridge) { return bridge.GetFishInfoID() == fishInfoId; });
+}
+
+bool CPluginManager_mac::FindPluginByVoiceTalkID(int voiceTalkId, void** instance) {
+  return FindPlugin(instance, [&](const CLensBridge& bridge) { return bridge.GetVoiceTalkID() == voiceTalkId; });
+}
+
+bool CPluginManager_mac::FindPluginByHttpRequestID(int requestId, void** instance) {
+  return FindPlugin(instance, [&](const CLensBridge& bridge) { return bridge.IsInHttpList(requestId); });
+}

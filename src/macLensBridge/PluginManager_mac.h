@@ -1,0 +1,35 @@
+#pragma once
+
+#include "PluginManager.h"
+
+// The plug-in manager of the macOS side: creates and deletes the CLensBridge
+// instances, finds the instance that owns an engine handle, and finds the
+// plug-in folder through the bundle that holds this module.
+class CPluginManager_mac : public CPluginManager {
+ public:
+  CPluginManager_mac();
+  ~CPluginManager_mac() override;
+
+  // Null when the instance cannot be created.
+  void* CreatePluginInstance(NPP npp) override;
+  // Deletes a listed instance; null or an unlisted pointer succeeds without effect.
+  bool DestroyPluginInstance(void* instance) override;
+  void ProcessMXMessage(int id, unsigned type) override;
+  void ProcessHttpRequestCb(int requestId, char* answer, unsigned length, int reverse) override;
+  void ProcessMXMessageCallBack(int msgType, int fishInfoId, void* data, int length) override;
+  // The folder of this module, cached once found; empty (and not cached) when
+  // the lookup fails.
+  std::string GetPluginPath() override;
+
+  // Each walks the instances in creation order and stores the first that answers.
+  bool FindPluginByPlayID(int playId, void** instance, int* windowIndex);
+  bool FindPluginByFishInfoID(int fishInfoId, void** instance);
+  bool FindPluginByVoiceTalkID(int voiceTalkId, void** instance);
+  bool FindPluginByHttpRequestID(int requestId, void** instance);
+
+ private:
+  template <class Matches>
+  bool FindPlugin(void** instance, Matches matches);
+};
+
+extern CPluginManager_mac g_PluginManager;

@@ -1,0 +1,230 @@
+#include "XMLDocument.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+// The unformatted text of a node; "<null>" for the null handle.
+std::string textOf(XMLNode const& node) {
+  std::unique_ptr<char, decltype(&std::free)> text(node.createXMLString(0, nullptr), &std::free);
+  return text ? std::string(text.get()) : "<null>";
+}
+
+struct ParseCase {
+  char const* what;
+  char const* text;
+  XMLError error;
+  int line;  // 0 with error 0: line and column must keep the caller's values
+  int column;
+  char const* tree;
+};
+
+class ParseTable : public testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseTable, GivesErrorPositionAndTree) {
+  ParseCase const& c = GetParam();
+  XMLResults results{eXMLErrorCannotWriteFile, 77, 88};
+  XMLNode node = XMLNode::parseString(c.text, nullptr, &results);
+  EXPECT_EQ(results.error, c.error) << XMLNode::getError(results.error);
+  EXPECT_EQ(results.nLine, c.error == eXMLErrorNone ? 77 : c.line);
+  EXPECT_EQ(results.nColumn, c.error == eXMLErrorNone ? 88 : c.column);
+  EXPECT_EQ(textOf(node), c.tree);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    XMLDocumentParse, ParseTable,
+    testing::Values(
+        // The top-node rule.
+        ParseCase{"declaration holds the document",
+                  "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Info>\n  <Protocol>0</Protocol>\n</Info>\n",
+                  eXMLErrorNone, 0, 0,
+                  "<?xml version=\"1.0\" encoding=\"utf-8\"?><Info><Protocol>0</Protocol></Info>"},
+        ParseCase{"one element is the result", "<a><b>1</b></a>", eXMLErrorNone, 0, 0, "<a><b>1</b></a>"},
+        ParseCase{"two elements stay under the top node", "<a/> <b/>", eXMLErrorNone, 0, 0, "<a/><b/>"},
+        ParseCase{"comment and element", "<!-- c --><a/>", eXMLErrorNone, 0, 0, "<!-- c --><a/>"},
+        ParseCase{"empty text", "", eXMLErrorNone, 0, 0, ""},
+        ParseCase{"only whitespace", " \r\n\t ", eXMLErrorNone, 0, 0, ""},
+        ParseCase{"text without tag is dropped", "hello", eXMLErrorNone, 0, 0, ""},
+        // Unmatched and missing end tags.
+        ParseCase{"never closed", "<a><b>text", eXMLWarningUnmatchedEndTag, 1, 11, "<a><b/></a>"},
+        ParseCase{"end tag of the enclosing element", "<a><b></a>tail<c/>", eXMLWarningUnmatchedEndTag, 1, 11,
+                  "<a><b/></a>tail<c/>"},
+        ParseCase{"end tag that matches nothing", "<a><b></c>", eXMLErrorUnmatchedEndTag, 1, 11, "<null>"},
+        ParseCase{"end tag at the top level ends the parse", "<a/></b><c/>", eXMLWarningUnmatchedEndTag, 1, 9,
+                  "<a/>"},
+        ParseCase{"end tags ignore case", "<a></A>", eXMLErrorNone, 0, 0, "<a/>"},
+        ParseCase{"end tag name must end at a separator", "<a></ab>", eXMLErrorUnmatchedEndTag, 1, 9, "<null>"},
+        ParseCase{"processing instruction holds what follows", "<a><?pi x?><b/></a>", eXMLWarningUnmatchedEndTag,
+                  1, 20, "<a><?pi x?><b/></a>"},
+        // Tags and attributes.
+        ParseCase{"space after the opening bracket", "< a>x</a >", eXMLErrorNone, 0, 0, "<a>x</a>"},
+        ParseCase{"attribute forms", "<a b c=d e='f' g=\"h\" i=j/k/>", eXMLErrorNone, 0, 0,
+                  "<a b c=\"d\" e=\"f\" g=\"h\" i=\"j/k\"/>"},
+        ParseCase{"declaration drops its closing question mark", "<?xml standalone v=1.0?><r/>", eXMLErrorNone, 0,
+                  0, "<?xml standalone v=\"1.0\"?><r/>"},
+        ParseCase{"quoted value with '<'", "<a b=\"x<y\">", eXMLErrorUnexpectedToken, 1, 9, "<null>"},
+        ParseCase{"equals sign then '>'", "<a b=>", eXMLErrorUnexpectedToken, 1, 7, "<null>"},
+        ParseCase{"equals sign without name", "<a =b>", eXMLErrorUnexpectedToken, 1, 5, "<null>"},
+        ParseCase{"quoted attribute name", "<a \"b\"/>", eXMLErrorUnexpectedToken, 1, 7, "<null>"},
+        ParseCase{"missing start tag name", "<>", eXMLErrorMissingStartTagName, 1, 3, "<null>"},
+        ParseCase{"quoted start tag name", "<a><\"x\"></a>", eXMLErrorMissingStartTagName, 1, 8, "<null>"},
+        ParseCase{"missing end tag name", "<a></>", eXMLErrorMissingEndTagName, 1, 7, "<null>"},
+        ParseCase{"end tag not closed by '>'", "<a></a b>", eXMLErrorMissingEndTagName, 1, 9, "<null>"},
+        // Clear sections.
+        ParseCase{"character data", "<a><![CDATA[<x>&amp;]]></a>", eXMLErrorNone, 0, 0,
+                  "<a><![CDATA[<x>&amp;]]></a>"},
+        ParseCase{"empty comment keeps an empty value", "<a><!----><b/></a>", eXMLErrorNone, 0, 0,
+                  "<a><!----><b/></a>"},
+        ParseCase{"upper-case PRE section", "<a><PRE> x </PRE></a>", eXMLErrorNone, 0, 0, "<a><PRE> x </PRE></a>"},
+        ParseCase{"PRE opener ignores case", "<a><pre>x</PRE></a>", eXMLErrorNone, 0, 0, "<a><PRE>x</PRE></a>"},
+        ParseCase{"PRE closer is exact", "<a><pre>x</pre></a>", eXMLErrorUnmatchedClearTagEnd, 1, 9, "<null>"},
+        ParseCase{"script section", "<Script>a<b</Script>", eXMLErrorNone, 0, 0, "<Script>a<b</Script>"},
+        ParseCase{"document type", "<!DOCTYPE html><html/>", eXMLErrorNone, 0, 0, "<!DOCTYPE html><html/>"},
+        ParseCase{"clear section inside a start tag", "<a <!--x-->/>", eXMLErrorUnexpectedToken, 1, 8,
+                  "<null>"},
+        // Texts.
+        ParseCase{"whitespace between tags is no text", "<a>\n  <b>  x  y  </b>\n</a>", eXMLErrorNone, 0, 0,
+                  "<a><b>x  y</b></a>"},
+        ParseCase{"quotes and '=' are text", "<a>\"x\" = 'y' > z</a>", eXMLErrorNone, 0, 0,
+                  "<a>&quot;x&quot; = &apos;y&apos; &gt; z</a>"},
+        ParseCase{"texts between children", "<a>1<b/>2<c/>3</a>", eXMLErrorNone, 0, 0, "<a>1<b/>2<c/>3</a>"},
+        // Entities.
+        ParseCase{"upper-case entities", "<a>&LT;&Amp;&gt;&QUOT;&apos;</a>", eXMLErrorNone, 0, 0,
+                  "<a>&lt;&amp;&gt;&quot;&apos;</a>"},
+        ParseCase{"numeric references", "<a v=\"&#65;&#x41;&#X61;&#321;\">&#66;</a>", eXMLErrorNone, 0, 0,
+                  "<a v=\"AAaA\">B</a>"},
+        ParseCase{"unknown entity", "<a>&foo;</a>", eXMLErrorUnknownCharacterEntity, 1, 11, "<null>"},
+        ParseCase{"ampersand at the end", "<a>x&</a>", eXMLErrorUnknownCharacterEntity, 1, 8, "<null>"},
+        ParseCase{"reference without semicolon", "<a>&#65</a>", eXMLErrorUnknownCharacterEntity, 1, 10, "<null>"},
+        ParseCase{"reference with a bad digit", "<a>&#1a;</a>", eXMLErrorUnknownCharacterEntity, 1, 11, "<null>"},
+        ParseCase{"hexadecimal reference with a bad digit", "<a>&#xG;</a>", eXMLErrorUnknownCharacterEntity, 1,
+                  11, "<null>"},
+        ParseCase{"bad entity in an attribute", "<a b=\"&x;\"/>", eXMLErrorUnknownCharacterEntity, 1, 11,
+                  "<null>"},
+        // Lines, columns and multi-byte characters.
+        ParseCase{"error on the third line", "<a>\n<b>\n&bad;</b></a>", eXMLErrorUnknownCharacterEntity, 3, 8,
+                  "<null>"},
+        ParseCase{"a two-byte character is one column", "<\xC3\xA9 b=>", eXMLErrorUnexpectedToken, 1, 7,
+                  "<null>"},
+        ParseCase{"text ends inside a character", "<a>x\xE2", eXMLWarningUnmatchedEndTag, 1, 6, "<a/>"},
+        ParseCase{"value ends inside a character", "<a b=\"\xF0", eXMLWarningUnmatchedEndTag, 1, 8,
+                  "<a b=\"&quot;\xF0\"/>"},
+        ParseCase{"a lead byte carries the next byte with it", "<a>\xC3<b/></a>", eXMLErrorNone, 0, 0,
+                  "<a>\xC3<b/&gt;</a>"}),
+    [](testing::TestParamInfo<ParseCase> const& info) {
+      std::string name;
+      for (char const* p = info.param.what; *p; ++p) {
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+      }
+      return name;
+    });
+
+TEST(XMLDocumentParse, NoTextAtAllIsError11WithoutPosition) {
+  XMLResults results{eXMLErrorNone, 5, 5};
+  EXPECT_TRUE(XMLNode::parseString(nullptr, nullptr, &results).isEmpty());
+  EXPECT_EQ(results.error, eXMLErrorNoElements);
+  EXPECT_EQ(results.nLine, 0);
+  EXPECT_EQ(results.nColumn, 0);
+  EXPECT_TRUE(XMLNode::parseString(nullptr).isEmpty()) << "results are optional";
+}
+
+TEST(XMLDocumentParse, DocumentElementIsFoundByNameOnlyBelowADeclaration) {
+  XMLNode withDeclaration =
+      XMLNode::parseString("<?xml version=\"1.0\" encoding=\"utf-8\"?><Config><Size>42</Size></Config>");
+  EXPECT_STREQ(withDeclaration.getName(), "xml");
+  EXPECT_EQ(withDeclaration.isDeclaration(), 1);
+  EXPECT_STREQ(withDeclaration.getAttribute("version"), "1.0");
+  EXPECT_STREQ(withDeclaration.getAttribute("ENCODING"), "utf-8");
+  EXPECT_STREQ(withDeclaration.getChildNode("config").getChildNode("Size").getText(0), "42");
+
+  XMLNode bare = XMLNode::parseString("<Config><Size>42</Size></Config>");
+  EXPECT_STREQ(bare.getName(), "Config");
+  EXPECT_TRUE(bare.getChildNode("Config").isEmpty());
+}
+
+TEST(XMLDocumentParse, TwoTopLevelElementsAreHeldByAnUnnamedNode) {
+  XMLNode top = XMLNode::parseString("<a/><b/>");
+  EXPECT_EQ(top.getName(), nullptr);
+  EXPECT_EQ(top.nChildNode(), 2);
+  EXPECT_STREQ(top.getChildNode(1).getName(), "b");
+}
+
+TEST(XMLDocumentParse, CommentBeforeTheElementIsAClearSection) {
+  XMLNode top = XMLNode::parseString("<!-- note --><a/>");
+  ASSERT_EQ(top.nClear(), 1);
+  EXPECT_STREQ(top.getClear(0).lpszValue, " note ");
+  EXPECT_STREQ(top.getClear(0).lpszOpenTag, "<!--");
+  EXPECT_STREQ(top.getClear(0).lpszCloseTag, "-->");
+  EXPECT_STREQ(top.getChildNode(0).getName(), "a");
+  EXPECT_EQ(&top.getClear(1), &XMLNode::emptyXMLClear);
+}
+
+TEST(XMLDocumentParse, EntitiesDecodeOnlyInTextsBeforeATag) {
+  EXPECT_STREQ(XMLNode::parseString("<a>x &amp; y<b/></a>").getText(0), "x & y");
+  EXPECT_STREQ(XMLNode::parseString("<a>x &amp; y <!--c--></a>").getText(0), "x &amp; y")
+      << "a text before a clear section stays verbatim, less its trailing whitespace";
+}
+
+TEST(XMLDocumentParse, NumericReferenceGivesOneByteModulo256) {
+  XMLNode node = XMLNode::parseString("<a>x&#256;y</a>");
+  EXPECT_STREQ(node.getText(0), "x") << "256 gives a zero byte";
+  EXPECT_STREQ(XMLNode::parseString("<a>&#233;</a>").getText(0), "\xE9") << "one byte, not a UTF-8 sequence";
+}
+
+TEST(XMLDocumentParse, AttributeWithoutEqualsHasNoValue) {
+  XMLNode node = XMLNode::parseString("<a flag other=\"1\"/>");
+  EXPECT_TRUE(node.isAttributeSet("FLAG"));
+  EXPECT_EQ(node.getAttribute("flag"), nullptr);
+  EXPECT_STREQ(node.getAttribute("other"), "1");
+}
+
+TEST(XMLDocumentParse, NamedTagIsSearchedThroughDeclarations) {
+  char const* text = "<?xml v=\"1\"?><?pi x=\"1\"?><t><u/></t>";
+  EXPECT_STREQ(XMLNode::parseString(text, "T").getName(), "t");
+  EXPECT_STREQ(XMLNode::parseString("<a/>", "A").getName(), "a");
+  XMLResults results{eXMLErrorNone, 9, 9};
+  EXPECT_TRUE(XMLNode::parseString(text, "u", &results).isEmpty()) << "only children are searched, not deeper";
+  EXPECT_EQ(results.error, eXMLErrorFirstTagNotFound);
+  EXPECT_EQ(results.nLine, 0);
+  EXPECT_EQ(results.nColumn, 0);
+  EXPECT_STREQ(XMLNode::parseString(text, "").getName(), "xml") << "an empty tag picks nothing";
+}
+
+TEST(XMLDocumentParse, WarningKeepsTheTreeReadSoFar) {
+  XMLResults results{};
+  XMLNode node = XMLNode::parseString("<a><b x=\"1\">t</b><c>", nullptr, &results);
+  EXPECT_EQ(results.error, eXMLWarningUnmatchedEndTag);
+  EXPECT_STREQ(node.getChildNode("b").getText(0), "t");
+  EXPECT_FALSE(node.getChildNode("c").isEmpty());
+}
+
+TEST(XMLDocumentParse, ErrorMessagesFollowTheCodes) {
+  EXPECT_STREQ(XMLNode::getError(eXMLErrorNone), "No error");
+  EXPECT_STREQ(XMLNode::getError(eXMLWarningUnmatchedEndTag), "Warning: Unmatched end tag");
+  EXPECT_STREQ(XMLNode::getError(eXMLErrorFirstTagNotFound), "Error: First Tag not found");
+  EXPECT_STREQ(XMLNode::getError(eXMLErrorCharConversion),
+               "Error: unable to convert between UNICODE and MultiByte chars");
+  EXPECT_STREQ(XMLNode::getError(eXMLErrorBase64BufferTooSmall), "Error: Base64 decode output buffer is too small");
+  EXPECT_STREQ(XMLNode::getError(static_cast<XMLError>(22)), "Unknown");
+  EXPECT_STREQ(XMLNode::getError(static_cast<XMLError>(-1)), "Unknown");
+}
+
+TEST(XMLDocumentParse, DeepNestingNeedsNoRecursion) {
+  constexpr int kDepth = 100000;
+  std::string text;
+  for (int i = 0; i < kDepth; ++i) {
+    text += "<a>";
+  }
+  XMLResults results{};
+  XMLNode node = XMLNode::parseString(text.c_str(), nullptr, &results);
+  EXPECT_EQ(results.error, eXMLWarningUnmatchedEndTag);
+  int size = 0;
+  std::unique_ptr<char, decltype(&std::free)> written(node.createXMLString(0, &size), &std::free);
+  EXPECT_EQ(size, kDepth * 7 - 3) << "every <a> but the innermost gets </a>; the innermost is <a/>";
+  node = XMLNode();  // the whole tree is released here
+}
+
+}  // namespace

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include "FakeBrowser.h"
+#include "LensBridge.h"
+#include "PluginError.h"
+#include "PluginManager.h"
+#include "npfunctions.h"
+#include "npp_gate.h"
+
+namespace {
+
+// A browser that loaded the plug-in, and one embedded object.
+class NppGateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(NP_Initialize(&m_browser.table()), NPERR_NO_ERROR);
+    SetPluginLastError(0);
+  }
+  void TearDown() override {
+    NPP_Destroy(&m_npp, nullptr);
+    NP_Shutdown();
+  }
+
+  NPError New(std::vector<const char*> names = {}, std::vector<const char*> values = {}) {
+    return NPP_New(const_cast<char*>("application/x-test"), &m_npp, NP_EMBED, static_cast<int16_t>(names.size()),
+                   const_cast<char**>(names.data()), const_cast<char**>(values.data()), nullptr);
+  }
+  CLensBridge* Instance() { return static_cast<CLensBridge*>(m_npp.pdata); }
+
+  FakeBrowser m_browser;
+  NPP_t m_npp{};
+};
+
+}  // namespace
+
+TEST_F(NppGateTest, ModelNegotiation) {
+  struct Case {
+    std::optional<bool> invalidating, coreAnimation, cocoa;
+    NPError result;
+    intptr_t drawingModel;  // chosen for the browser; -1 none
+    DrawingModel recorded;
+  };
+  const Case cases[] = {
+      {true, true, true, NPERR_NO_ERROR, NPDrawingModelInvalidatingCoreAnimation, DrawingModelInvalidatingCoreAnimation},
+      {false, true, true, NPERR_NO_ERROR, NPDrawingModelCoreAnimation, DrawingModelCoreAnimation},
+      {std::nullopt, true, true, NPERR_NO_ERROR, NPDrawingModelCoreAnimation, DrawingModelCoreAnimation},
+      {false, false, true, NPERR_INCOMPATIBLE_VERSION_ERROR, -1, DrawingModelCoreAnimation},
+      {false, std::nullopt, true, NPERR_INCOMPATIBLE_VERSION_ERROR, -1, DrawingModelCoreAnimation},
+      {true, true, false, NPERR_INCOMPATIBLE_VERSION_ERROR, NPDrawingModelInvalidatingCoreAnimation,
+       DrawingModelInvalidatingCoreAnimation},
+  };
+  int caseIndex = 0;
+  for (const Case& c : cases) {
+    FakeBrowser::current().answer(NPNVsupportsInvalidatingCoreAnimationBool, c.invalidating);
+    FakeBrowser::current().answer(NPNVsupportsCoreAnimationBool, c.coreAnimation);
+    FakeBrowser::current().answer(NPNVsupportsCocoaBool, c.cocoa);
+    CPluginManager::GetInstance()->SetDrawingModel(DrawingModelCoreAnimation);
+    const size_t callsBefore = m_browser.setValueCalls().size();
+    EXPECT_EQ(New(), c.result) << "case " << caseIndex;
+    EXPECT_EQ(Instance() != nullptr, c.result == NPERR_NO_ERROR) << "case " << caseIndex;
+    EXPECT_EQ(CPluginManager::GetInstance()->GetDrawingModel(), c.recorded) << "case " << caseIndex;
+    const auto& calls = m_browser.setValueCalls();
+    if (c.drawingModel < 0) {
+      EXPECT_EQ(calls.size(), callsBefore) << "case " << caseIndex;
+    } else {
+      ASSERT_GT(calls.size(), callsBefore) << "case " << caseIndex;
+      EXPECT_EQ(calls[callsBefore].variable, NPPVpluginDrawingModel);
+      EXPECT_EQ(calls[callsBefore].value, c.drawingModel) << "case " << caseIndex;
+    }
+    if (c.result == NPERR_NO_ERROR) {
+      EXPECT_EQ(calls.back().variable, NPPVpluginEventModel);
+      EXPECT_EQ(calls.back().value, NPEventModelCocoa);
+    }
+    NPP_Destroy(&m_npp, nullptr);
+    ++caseIndex;
+  }
+  EXPECT_EQ(GetPluginLastError(), 0);
+}
+
+TEST_F(NppGateTest, RefusedElementObjectGivesNoInstance) {
+  m_browser.answer(NPNVPluginElementNPObject, false);
+  EXPECT_EQ(New(), NPERR_MODULE_LOAD_FAILED_ERROR);
+  EXPECT_EQ(Instance(), nullptr);
+  EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_NO_INSTANCE);
+}
+
+TEST_F(NppGateTest, NewReadsTheTagAndTheUserAgent) {
+  m_browser.setUserAgent("AppleWebKit Chrome/40 Safari/537");
+  ASSERT_EQ(New({"wndtype", "playmode"}, {"3", "fisheye"}), NPERR_NO_ERROR);
+  EXPECT_EQ(Instance()->GetWindowNumType(), 3u);
+  EXPECT_EQ(Instance()->GetPlayModeType(), 7u);
+  EXPECT_TRUE(CPluginManager::GetInstance()->IsChrome());
+  EXPECT_FALSE(CPluginManager::GetInstance()->IsSafari());
+  EXPECT_EQ(m_browser.elementReferences(), 0u);
+}
+
+TEST_F(NppGateTest, NamesAreAnsweredWithoutAnInstance) {
+  const char* name = nullptr;
+  EXPECT_EQ(NPP_GetValue(nullptr, NPPVpluginNameString, &name), NPERR_NO_ERROR);
+  EXPECT_STREQ(name, g_szPluginName);
+  EXPECT_EQ(NPP_GetValue(nullptr, NPPVpluginDescriptionString, &name), NPERR_NO_ERROR);
+  EXPECT_STREQ(name, "LensBridge for Mac OS X");
+}
+
+TEST_F(NppGateTest, ObjectAndLayerNeedAnInstance) {
+  for (NPPVariable variable : {NPPVpluginScriptableNPObject, NPPVpluginCoreAnimationLayer}) {
+    void* value = &m_npp;
+    SetPluginLastError(0);
+    EXPECT_EQ(NPP_GetValue(nullptr, variable, &value), NPERR_INVALID_INSTANCE_ERROR);
+    EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_NO_INSTANCE);
+    SetPluginLastError(0);
+    EXPECT_EQ(NPP_GetValue(&m_npp, variable, &value), NPERR_GENERIC_ERROR);
+    EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_NO_INSTANCE);
+    EXPECT_EQ(value, &m_npp);
+  }
+  void* value = &m_npp;
+  SetPluginLastError(0);
+  EXPECT_EQ(NPP_GetValue(&m_npp, NPPVpluginWindowBool, &value), NPERR_GENERIC_ERROR);
+  EXPECT_EQ(value, &m_npp);
+  EXPECT_EQ(GetPluginLastError(), 0);
+}
+
+TEST_F(NppGateTest, ScriptableObjectIsHandedWithAReferenceForTheBrowser) {
+  ASSERT_EQ(New(), NPERR_NO_ERROR);
+  NPObject* object = nullptr;
+  ASSERT_EQ(NPP_GetValue(&m_npp, NPPVpluginScriptableNPObject, &object), NPERR_NO_ERROR);
+  ASSERT_NE(object, nullptr);
+  EXPECT_EQ(object->referenceCount, 2u);
+  m_browser.table().releaseobject(object);
+}
+
+TEST_F(NppGateTest, ScriptCallAfterDestroyFailsCleanly) {
+  ASSERT_EQ(New(), NPERR_NO_ERROR);
+  NPObject* object = nullptr;
+  ASSERT_EQ(NPP_GetValue(&m_npp, NPPVpluginScriptableNPObject, &object), NPERR_NO_ERROR);
+  NPIdentifier lastError = m_browser.table().getstringidentifier("LBR_GetLastError");
+  NPVariant result;
+  ASSERT_TRUE(object->_class->invoke(object, lastError, nullptr, 0, &result));
+  EXPECT_EQ(result.type, NPVariantType_Int32);
+  ASSERT_EQ(NPP_Destroy(&m_npp, nullptr), NPERR_NO_ERROR);
+  EXPECT_EQ(m_npp.pdata, nullptr);
+  EXPECT_EQ(object->referenceCount, 1u);
+  VOID_TO_NPVARIANT(result);
+  EXPECT_FALSE(object->_class->invoke(object, lastError, nullptr, 0, &result));
+  EXPECT_EQ(result.type, NPVariantType_Void);
+  m_browser.table().releaseobject(object);
+}
+
+TEST_F(NppGateTest, InstanceFunctionsWithoutRecordOrWindow) {
+  EXPECT_EQ(NPP_Destroy(nullptr, nullptr), NPERR_INVALID_INSTANCE_ERROR);
+  EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_NO_INSTANCE);
+  EXPECT_EQ(NPP_SetWindow(nullptr, nullptr), NPERR_INVALID_INSTANCE_ERROR);
+  EXPECT_EQ(NPP_SetValue(nullptr, NPNVisOfflineBool, nullptr), NPERR_INVALID_INSTANCE_ERROR);
+  SetPluginLastError(0);
+  EXPECT_EQ(NPP_HandleEvent(nullptr, nullptr), 0);
+  EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_NO_INSTANCE);
+  NPWindow window{};
+  SetPluginLastError(0);
+  EXPECT_EQ(NPP_SetWindow(&m_npp, &window), NPERR_GENERIC_ERROR);
+  EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_NO_INSTANCE);
+  ASSERT_EQ(New(), NPERR_NO_ERROR);
+  SetPluginLastError(0);
+  EXPECT_EQ(NPP_SetWindow(&m_npp, nullptr), NPERR_GENERIC_ERROR);
+  EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_NO_INSTANCE);
+  window.width = 640;
+  window.height = 480;
+  EXPECT_EQ(NPP_SetWindow(&m_npp, &window), NPERR_NO_ERROR);
+  EXPECT_EQ(NPP_SetValue(&m_npp, NPNVisOfflineBool, nullptr), NPERR_NO_ERROR);
+  NPCocoaEvent event{};
+  event.type = NPCocoaEventMouseDown;
+  EXPECT_EQ(NPP_HandleEvent(&m_npp, &event), 0);
+  EXPECT_EQ(NPP_Destroy(&m_npp, nullptr), NPERR_NO_ERROR);
+  EXPECT_EQ(NPP_Destroy(&m_npp, nullptr), NPERR_NO_ERROR);
+}
+
+TEST_F(NppGateTest, StreamsAreRefused) {
+  uint16_t type = 0;
+  EXPECT_EQ(NPP_NewStream(&m_npp, nullptr, nullptr, 0, &type), NPERR_INVALID_INSTANCE_ERROR);
+  EXPECT_EQ(NPP_WriteReady(&m_npp, nullptr), 0);
+  EXPECT_EQ(NPP_Write(&m_npp, nullptr, 0, 4, nullptr), NPERR_INVALID_INSTANCE_ERROR);
+  EXPECT_EQ(NPP_DestroyStream(&m_npp, nullptr, NPRES_DONE), NPERR_INVALID_INSTANCE_ERROR);
+}

@@ -1,0 +1,19 @@
+// A method called with arguments of the wrong type is refused with code 5.
+
+var plugin = embed({});
+
+assertThrows(function () { plugin.LBR_SetLocalConfig(5); }, /refused/, 'a number for a text');
+assertEqual(plugin.LBR_GetLastError(), 5);
+
+assertEqual(plugin.LBR_SetSpecialInfo('<x/>', 1), -1);
+assertThrows(function () { plugin.LBR_SetSpecialInfo('<x/>'); }, /refused/, 'a missing argument');
+assertEqual(plugin.LBR_GetLastError(), 5);
+
+assertThrows(function () { plugin.LBR_GetSpecialInfo(null); }, /refused/, 'null for a number');
+assertThrows(function () { plugin.LBR_CheckPluginUpdate({}); }, /refused/, 'an object for a text');
+assertEqual(plugin.LBR_GetLastError(), 5);
+
+// A number with a fraction is truncated and accepted.
+assertEqual(plugin.LBR_GetSpecialInfo(1.9), '');
+
+destroy(plugin);

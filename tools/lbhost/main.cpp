@@ -1,0 +1,141 @@
+// lbhost: the test browser. Loads plug-in bundles as a browser does and runs
+// a page script in a JavaScript engine; see the usage text.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "AppKitBinding.h"
+#include "Browser.h"
+#include "PageFunctions.h"
+#include "ScriptPage.h"
+
+namespace {
+
+constexpr const char usageText[] = R"(usage: lbhost [--bundle-dir DIR] [--bundle NAME] [--real-clock] PAGE.js [ARG...]
+
+Runs PAGE.js as a page, then destroys the instances still there and shuts the
+loaded modules down. Exits 0 when the page ran through; 1 when it threw, could
+not be read, a javascript: URL from the plug-in threw, or the plug-in called
+the browser from another thread than the main one; 2 on a usage error.
+
+  --bundle-dir DIR  folder holding the bundles NAME.plugin/NAME.so
+                    (else $LB_BUNDLE_DIR, else the build tree of lbhost)
+  --bundle NAME     bundle used by embed() when the page names none
+                    (else $LB_BUNDLE)
+  --real-clock      run the loop on the real clock from the start
+                    (the default is the virtual clock)
+
+Page interface (globals):
+  embed(params)        creates an instance with NPP_New and sets its window;
+                       returns the plug-in's scriptable object, whose methods
+                       call the plug-in (obj.LBR_Play(...)). params: the tag
+                       parameters (every key but "bundle", values as text);
+                       bundle: the module; width, height: the window (300x150);
+                       type: the MIME type. The params object is the element
+                       the plug-in gets for NPNVPluginElementNPObject. Throws
+                       when loading fails, or when NPP_New fails (error.npError).
+  destroy(obj)         NPP_Destroy; the object refuses every use afterwards
+  setWindow(obj, w, h) NPP_SetWindow; returns the NPError
+  sendEvent(obj, ev)   NPP_HandleEvent with a Cocoa event: ev.type one of
+                       drawRect mouseDown mouseUp mouseMoved mouseEntered
+                       mouseExited mouseDragged keyDown keyUp flagsChanged
+                       focusChanged windowFocusChanged scrollWheel textInput;
+                       x y button clicks modifiers deltaX deltaY deltaZ
+                       keyCode isRepeat hasFocus width height (key events
+                       carry no character texts)
+  runLoop(s)           runs the shared run loop for s seconds on its clock
+  runUntilIdle()       runs what is due now, without moving the clock
+  waitFor(fn, s)       runs the loop in real time until fn() is true or s
+                       seconds (default 5) passed; returns fn's last answer
+  setClock(mode)       "virtual" or "real";  now(): the loop's clock
+  print(...), printError(...)   a line to standard output / error
+  userAgent([text])    the user agent (a Safari one by default); sets it
+  browserValue(v, a)   the answer to NPN_GetValue(v): true, false, or null
+                       for a failing query; NPNV holds the variable numbers
+                       (Core Animation, invalidating Core Animation and Cocoa
+                       are supported by default)
+  setValues(obj)       [{variable, value, answer}] of the plug-in's NPN_SetValue
+  invalidations(obj)   {count, top, left, bottom, right} of NPN_InvalidateRect
+  hasLayer(obj)        whether the plug-in handed over a Core Animation layer
+  urlRequests()        [{function, url, target, script, answer}] of every
+                       URL request; a javascript: URL with target "_self" is
+                       percent-decoded and evaluated at once in the page
+                       (script holds the decoded text); the rest is refused
+  statusTexts()        the texts of NPN_Status
+  assert(c, m), assertEqual(a, e, m), assertThrows(fn, /re/, m)
+  scriptArgs           the ARGs;  defaultBundle: --bundle or $LB_BUNDLE
+)";
+
+struct Options {
+  std::string bundleRoot;
+  lbhost::PageSetup setup;
+  bool realClock = false;
+  std::string page;
+};
+
+std::string fromEnvironment(const char* name, const std::string& fallback) {
+  const char* value = std::getenv(name);
+  return value && *value ? value : fallback;
+}
+
+std::optional<Options> parse(int argc, char** argv) {
+  Options options;
+  options.bundleRoot = fromEnvironment("LB_BUNDLE_DIR", LB_DEFAULT_BUNDLE_DIR);
+  options.setup.defaultBundle = fromEnvironment("LB_BUNDLE", "");
+  int i = 1;
+  for (; i < argc && argv[i][0] == '-'; ++i) {
+    const bool hasValue = i + 1 < argc;
+    if (std::strcmp(argv[i], "--bundle-dir") == 0 && hasValue) {
+      options.bundleRoot = argv[++i];
+    } else if (std::strcmp(argv[i], "--bundle") == 0 && hasValue) {
+      options.setup.defaultBundle = argv[++i];
+    } else if (std::strcmp(argv[i], "--real-clock") == 0) {
+      options.realClock = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (i >= argc) return std::nullopt;
+  options.page = argv[i++];
+  options.setup.scriptArgs.assign(argv + i, argv + argc);
+  return options;
+}
+
+int run(const Options& options) {
+  lbhost::ScriptPage page;
+  lbhost::Browser browser(options.bundleRoot, page);
+  lbhost::installPageFunctions(page, options.setup);
+  lbhost::appkit_binding::useVirtualClock(!options.realClock);
+  const bool ran = page.runFile(options.page);
+  browser.shutdown();
+  int status = ran ? 0 : 1;
+  if (page.urlScriptFailures() > 0) {
+    std::fprintf(stderr, "lbhost: %d javascript: URL(s) threw\n", page.urlScriptFailures());
+    status = 1;
+  }
+  if (browser.threadViolations() > 0) {
+    std::fprintf(stderr, "lbhost: %d browser call(s) off the main thread\n", browser.threadViolations());
+    status = 1;
+  }
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto options = parse(argc, argv);
+  if (!options) {
+    std::fputs(usageText, stderr);
+    return 2;
+  }
+  try {
+    return run(*options);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "lbhost: %s\n", error.what());
+    return 1;
+  }
+}
