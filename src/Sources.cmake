@@ -12,6 +12,23 @@ set(LB_COMMON_SOURCES
   base/PluginVersion.cpp
   base/LocalConfig.cpp
   base/XMLText.cpp
+  base/PluginManager.cpp
+  base/DrawCoordinates.cpp
+  base/DrawManager.cpp
+  base/ZoomManager.cpp
+  base/win/EZoomManager.cpp
+  macLensBridge/PluginManager_mac.cpp
+  macLensBridge/LensBridge.cpp
+  macLensBridge/NPEntry.cpp
+  macLensBridge/npp_gate.cpp
+  macLensBridge/npn_gate.cpp
+  macLensBridge/ScriptableObject.cpp
+  macLensBridge/NPArgsManager.cpp
+  macLensBridge/PluginId.cpp
+  macLensBridge/ScriptMethodTable.cpp
+  macLensBridge/OpenGLDraw.cpp
+  macLensBridge/OpenGLFont.cpp
+  macLensBridge/ZoomManager_mac.cpp
   macLensBridge/SocketDebug/SocketDebug.cpp
 )
 
@@ -19,6 +36,8 @@ set(LB_COMMON_SOURCES
 set(LB_COMMON_LIBRARIES pthread dl)
 list(APPEND LB_COMMON_LIBRARIES lb_npapi)
 list(APPEND LB_COMMON_LIBRARIES lb_appkit)
+# OpenGL: libOSMesa carries the GL API, the same library the appkit layers draw with.
+list(APPEND LB_COMMON_LIBRARIES OSMesa)
 # The engine's records (header only; the engine itself is loaded at run time).
 list(APPEND LB_COMMON_LIBRARIES MediaLinkRecords)
 

@@ -32,15 +32,9 @@ void Scribble(const SimBytes& bytes) {
   }
 }
 
-void CopyCut(char* target, std::size_t capacity, const std::string& text) {
-  std::size_t length = text.size() < capacity ? text.size() : capacity - 1;
-  std::memcpy(target, text.data(), length);
-  target[length] = '\0';
-}
-
 void FillPlayInfo(const SimPlay& play, MXSim_PlayInfo& info) {
   info = MXSim_PlayInfo{};
-  CopyCut(info.pattern, sizeof info.pattern, play.address.pattern);
+  SimCopyTerminated(info.pattern, sizeof info.pattern, play.address.pattern);
   info.fps = play.address.fps;
   info.width = play.address.width;
   info.height = play.address.height;
@@ -51,7 +45,7 @@ void FillPlayInfo(const SimPlay& play, MXSim_PlayInfo& info) {
   info.speed = play.speed;
   info.recording = play.recording;
   info.packageType = play.packageType;
-  CopyCut(info.recordPath, sizeof info.recordPath, play.recordPath);
+  SimCopyTerminated(info.recordPath, sizeof info.recordPath, play.recordPath);
   info.soundOn = play.soundOn;
   info.volume = play.volume;
   info.regionSet = play.regionSet;

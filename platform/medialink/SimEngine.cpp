@@ -2,7 +2,6 @@
 
 #include <dlfcn.h>
 
-#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -151,9 +150,7 @@ int SimEngine::CopyCall(int index, char* buffer, unsigned int capacity) {
     return -1;
   }
   if (buffer != nullptr && capacity > 0) {
-    std::size_t length = entry->size() < capacity ? entry->size() : capacity - 1;
-    std::memcpy(buffer, entry->data(), length);
-    buffer[length] = '\0';
+    SimCopyTerminated(buffer, capacity, *entry);
   }
   return static_cast<int>(entry->size());
 }

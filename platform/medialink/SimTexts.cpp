@@ -39,3 +39,9 @@ void SimFillText(char* buffer, std::size_t capacity, const std::string& text) {
     buffer[length] = '\0';
   }
 }
+
+void SimCopyTerminated(char* buffer, std::size_t capacity, const std::string& text) {
+  std::size_t length = text.size() < capacity ? text.size() : capacity - 1;
+  std::memcpy(buffer, text.data(), length);
+  buffer[length] = '\0';
+}

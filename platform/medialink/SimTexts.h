@@ -22,3 +22,6 @@ class SimTexts {
 // Copies `text` into a buffer of `capacity` bytes: terminated when it is shorter than the buffer,
 // else cut to exactly `capacity` bytes without a terminating zero.
 void SimFillText(char* buffer, std::size_t capacity, const std::string& text);
+
+// Copies `text` into a buffer of `capacity` bytes (at least 1), cut to fit and always terminated.
+void SimCopyTerminated(char* buffer, std::size_t capacity, const std::string& text);

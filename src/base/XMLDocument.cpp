@@ -115,14 +115,17 @@ bool namesEqual(char const* stored, char const* name) {
   return *stored == *name;
 }
 
-// Room for a text of length bytes and its terminating zero, from malloc.
-char* allocateText(size_t length) {
-  char* text = static_cast<char*>(std::malloc(length + 1));
-  if (!text) {
+// A malloc block; out of memory ends the process.
+void* allocateBlock(size_t bytes) {
+  void* block = std::malloc(bytes);
+  if (!block) {
     std::abort();
   }
-  return text;
+  return block;
 }
+
+// Room for a text of length bytes and its terminating zero.
+char* allocateText(size_t length) { return static_cast<char*>(allocateBlock(length + 1)); }
 
 // A copy of length bytes and a terminating zero.
 char* stringDup(char const* text, size_t length) {
@@ -138,14 +141,6 @@ struct FreeText {
   void operator()(char* text) const { std::free(text); }
 };
 using OwnedText = std::unique_ptr<char, FreeText>;
-
-void* allocateBlock(size_t bytes) {
-  void* block = std::malloc(bytes);
-  if (!block) {
-    std::abort();
-  }
-  return block;
-}
 
 // While a parse runs, the first block of every array (50 entries, 150 for the order
 // of contents) comes from here, and goes back here when its element closes and the
@@ -447,6 +442,7 @@ struct XMLNode::XMLNodeDataTag {
     }
   }
 
+  // Frees the texts, clear values and attributes; the name goes with the record's block.
   void freeOwnTexts() {
     for (char* text : pText) {
       std::free(text);
@@ -723,10 +719,9 @@ constexpr ClearTag _XMLClearTags[] = {
 constexpr std::array<bool, 256> makeClearSecondBytes() {
   std::array<bool, 256> second{};
   for (ClearTag const& kind : _XMLClearTags) {
-    auto byte = static_cast<unsigned char>(kind.open[1]);
-    second[byte] = true;
-    second[foldCase(kind.open[1])] = true;
-    second[byte >= 'a' && byte <= 'z' ? byte - ('a' - 'A') : byte] = true;
+    unsigned char lower = foldCase(kind.open[1]);
+    second[lower] = true;
+    second[lower >= 'a' && lower <= 'z' ? lower - ('a' - 'A') : lower] = true;
   }
   return second;
 }

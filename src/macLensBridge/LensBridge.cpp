@@ -9,13 +9,25 @@
 
 namespace {
 
+// A tag colour, 0x00BBGGRR, as an opaque colour.
+appkit::Ref<appkit::Color> ColorOf(unsigned rgb) {
+  return appkit::Color::genericRGB((rgb & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, ((rgb >> 16) & 0xFF) / 255.0,
+                                   1.0);
+}
+
 CPluginManager& Manager() { return *CPluginManager::GetInstance(); }
 
 }  // namespace
 
-CLensBridge::CLensBridge(NPP instance) : m_pNPInstance(instance) {}
+CLensBridge::CLensBridge(NPP instance)
+    : m_pNPInstance(instance), m_pPluginLayer(appkit::makeRef<appkit::Layer>()) {
+  m_pPluginLayer->setAutoresizingMask(appkit::kLayerWidthSizable | appkit::kLayerHeightSizable);
+  m_pPluginLayer->setBackgroundColor(appkit::Color::black());
+}
 
 CLensBridge::~CLensBridge() {
+  m_pPluginLayer.reset();
+  m_pBackgroundColor.reset();
   if (m_pScriptableObject != nullptr) {
     ScriptableObject::FromNPObject(m_pScriptableObject)->SetPluginInstance(nullptr);
     NPN_ReleaseObject(m_pScriptableObject);
@@ -46,9 +58,17 @@ void CLensBridge::SetPluginProperty(short argc, char** argn, char** argv) {
   m_PluginProperty.SetPluginProperty(argc, argn, argv);
   m_iWindowNumType = m_PluginProperty.GetWndTypeProperty();
   m_iPlayModeType = m_PluginProperty.GetPlayModeProperty();
+  m_pBackgroundColor = ColorOf(m_PluginProperty.GetColorProperty()->PluginBkColor);
+  m_pPluginLayer->setBackgroundColor(m_pBackgroundColor.get());
 }
 
-void CLensBridge::SetNPWindow(NPWindow* /*window*/) {}
+// The root layer takes the browser's area; the views come later.
+void CLensBridge::SetNPWindow(NPWindow* window) {
+  if (window == nullptr) {
+    return;
+  }
+  m_pPluginLayer->setFrame(appkit::makeRect(0, 0, window->width, window->height));
+}
 
 bool CLensBridge::HandleNPEvent(void* /*event*/) { return false; }
 

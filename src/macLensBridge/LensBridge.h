@@ -3,6 +3,8 @@
 #include <set>
 #include <string>
 
+#include "Color.h"
+#include "Layer.h"
 #include "PluginProperty.h"
 #include "npapi.h"
 #include "npruntime.h"
@@ -21,16 +23,16 @@ class CLensBridge {
   // Lifecycle, in the order the entry points call them. Setup creates the
   // scriptable object; Shutdown stops what the instance started and cuts the
   // scriptable object's link, so that a late script call fails cleanly.
-  // The window and its events reach the views, which come later.
   bool Setup();
   void SetPluginProperty(short argc, char** argn, char** argv);
   void SetNPWindow(NPWindow* window);
   bool HandleNPEvent(void* event);
   void Shutdown();
 
-  // For the browser: the scriptable object with one more reference taken
-  // (null before Setup).
+  // For the browser's questions: the scriptable object with one more
+  // reference taken (null before Setup), and the root layer (not retained).
   NPObject* GetScriptableObject();
+  appkit::Layer* GetPluginLayer() const { return m_pPluginLayer.get(); }
 
   // Settings, special information, version check and the last-error code.
   std::string GetLocalConfig();
@@ -54,6 +56,8 @@ class CLensBridge {
  private:
   NPP m_pNPInstance;
   NPObject* m_pScriptableObject = nullptr;
+  appkit::Ref<appkit::Layer> m_pPluginLayer;
+  appkit::Ref<appkit::Color> m_pBackgroundColor;
   unsigned m_iWindowNumType = 1;
   unsigned m_iPlayModeType = 1;
   int m_iVoiceTalkID = -1;

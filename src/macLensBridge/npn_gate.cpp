@@ -1,6 +1,6 @@
 #include "npn_gate.h"
 
-NPNetscapeFuncs NPNFuncs;
+constinit NPNetscapeFuncs NPNFuncs{};
 
 namespace {
 

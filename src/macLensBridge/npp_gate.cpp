@@ -202,9 +202,13 @@ NPError NPP_GetValue(NPP instance, NPPVariable variable, void* value) {
       return checked;
     }
     case NPPVpluginCoreAnimationLayer: {
-      // The root layer comes with the layer classes; until then the browser gets none.
       NPError checked = CheckInstance(instance);
-      return checked == NPERR_NO_ERROR ? NPERR_GENERIC_ERROR : checked;
+      if (checked == NPERR_NO_ERROR) {
+        appkit::Layer* layer = InstanceOf(instance)->GetPluginLayer();
+        layer->retain();
+        *static_cast<appkit::Layer**>(value) = layer;
+      }
+      return checked;
     }
     default:
       return NPERR_GENERIC_ERROR;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -21,6 +22,8 @@ struct ParseCase {
   int column;
   char const* tree;
 };
+
+void PrintTo(ParseCase const& c, std::ostream* out) { *out << c.what; }
 
 class ParseTable : public testing::TestWithParam<ParseCase> {};
 

@@ -65,9 +65,9 @@ TEST(XMLDocumentTree, AdditionsStoreCopies) {
 }
 
 // A node whose children are named A, B and a, in this order.
-class NamedChildren : public testing::Test {
+class XMLDocumentNamedChildren : public testing::Test {
  protected:
-  NamedChildren() {
+  XMLDocumentNamedChildren() {
     for (char const* name : {"A", "B", "a"}) {
       parent.addChild(name);
     }
@@ -75,7 +75,7 @@ class NamedChildren : public testing::Test {
   XMLNode parent = XMLNode::createXMLTopNode("parent");
 };
 
-TEST_F(NamedChildren, IteratorWalksTheChildrenOfOneNameIgnoringCase) {
+TEST_F(XMLDocumentNamedChildren, IteratorWalksTheChildrenOfOneNameIgnoringCase) {
   int iterator = 0;
   EXPECT_STREQ(parent.getChildNode("A", &iterator).getName(), "A");
   EXPECT_EQ(iterator, 1);
@@ -86,7 +86,7 @@ TEST_F(NamedChildren, IteratorWalksTheChildrenOfOneNameIgnoringCase) {
   EXPECT_STREQ(parent.getChildNode("b").getName(), "B");
 }
 
-TEST_F(NamedChildren, IndexCountsAmongTheChildrenOfOneName) {
+TEST_F(XMLDocumentNamedChildren, IndexCountsAmongTheChildrenOfOneName) {
   EXPECT_STREQ(parent.getChildNode("A", 1).getName(), "a");
   EXPECT_TRUE(parent.getChildNode("A", 2).isEmpty());
   EXPECT_EQ(parent.nChildNode("A"), 2);
@@ -95,7 +95,7 @@ TEST_F(NamedChildren, IndexCountsAmongTheChildrenOfOneName) {
   EXPECT_TRUE(parent.getChildNode(3).isEmpty());
 }
 
-TEST_F(NamedChildren, NegativeIteratorOrIndexIsAMiss) {
+TEST_F(XMLDocumentNamedChildren, NegativeIteratorOrIndexIsAMiss) {
   int iterator = -1;
   EXPECT_TRUE(parent.getChildNode("A", &iterator).isEmpty());
   EXPECT_EQ(iterator, -1);
@@ -166,9 +166,9 @@ TEST(XMLDocumentTree, HandleAssignmentSharesAndReleases) {
 }
 
 // A parent holding, in this order, an attribute, children A, X and B and a text.
-class MixedParent : public testing::Test {
+class XMLDocumentMixedParent : public testing::Test {
  protected:
-  MixedParent() {
+  XMLDocumentMixedParent() {
     parent.addAttribute("id", "1");
     parent.addChild("A");
     moved = parent.addChild("X");
@@ -180,7 +180,7 @@ class MixedParent : public testing::Test {
   XMLNode moved;
 };
 
-TEST_F(MixedParent, AddingAnAttachedChildMovesIt) {
+TEST_F(XMLDocumentMixedParent, AddingAnAttachedChildMovesIt) {
   XMLNode other = XMLNode::createXMLTopNode("Q");
   XMLNode returned = other.addChild(moved);
   EXPECT_STREQ(returned.getName(), "X");
@@ -191,20 +191,20 @@ TEST_F(MixedParent, AddingAnAttachedChildMovesIt) {
   EXPECT_EQ(textOf(parent), "<P id=\"1\"><A/><B/>t<C/></P>") << "the order still points at the right children";
 }
 
-TEST_F(MixedParent, AddingUnderTheSameParentMovesToTheEnd) {
+TEST_F(XMLDocumentMixedParent, AddingUnderTheSameParentMovesToTheEnd) {
   parent.addChild(moved);
   EXPECT_EQ(textOf(parent), "<P id=\"1\"><A/><B/>t<X><inside/></X></P>");
   EXPECT_EQ(parent.nChildNode(), 3);
 }
 
-TEST_F(MixedParent, NodeIsNeverAttachedBelowItself) {
+TEST_F(XMLDocumentMixedParent, NodeIsNeverAttachedBelowItself) {
   std::string before = textOf(parent);
   EXPECT_TRUE(moved.getChildNode("inside").addChild(parent).isEmpty());
   EXPECT_TRUE(moved.addChild(moved).isEmpty());
   EXPECT_EQ(textOf(parent), before);
 }
 
-TEST_F(MixedParent, ForcedDeletionDetachesAndEmptiesTheNode) {
+TEST_F(XMLDocumentMixedParent, ForcedDeletionDetachesAndEmptiesTheNode) {
   XMLNode other = moved;
   moved.deleteNodeContent(1);
   EXPECT_TRUE(moved.isEmpty());
@@ -215,7 +215,7 @@ TEST_F(MixedParent, ForcedDeletionDetachesAndEmptiesTheNode) {
   EXPECT_EQ(other.addChild("late").getName(), std::string("late")) << "the emptied record can be used again";
 }
 
-TEST_F(MixedParent, PlainDeletionOnlyDropsTheHandle) {
+TEST_F(XMLDocumentMixedParent, PlainDeletionOnlyDropsTheHandle) {
   moved.deleteNodeContent(0);
   EXPECT_TRUE(moved.isEmpty());
   EXPECT_EQ(textOf(parent), "<P id=\"1\"><A/><X><inside/></X><B/>t</P>");

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -34,6 +35,8 @@ struct WriteCase {
   XMLNode (*build)();
   char const* text;
 };
+
+void PrintTo(WriteCase const& c, std::ostream* out) { *out << c.what; }
 
 class WriteTable : public testing::TestWithParam<WriteCase> {};
 

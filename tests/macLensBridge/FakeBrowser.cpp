@@ -1,8 +1,8 @@
 #include "FakeBrowser.h"
 
-#include <cstdlib>
-#include <cstring>
 #include <stdexcept>
+
+#include "ScriptBrowser.h"
 
 namespace {
 FakeBrowser* g_current = nullptr;
@@ -19,13 +19,13 @@ FakeBrowser::FakeBrowser() {
   m_table.setvalue = setValue;
   m_table.uagent = userAgent;
   m_table.geturlnotify = getURLNotify;
-  m_table.createobject = createObject;
-  m_table.retainobject = retainObject;
-  m_table.releaseobject = releaseObject;
-  m_table.getstringidentifier = getStringIdentifier;
-  m_table.utf8fromidentifier = utf8FromIdentifier;
-  m_table.memalloc = memAlloc;
-  m_table.memfree = memFree;
+  m_table.createobject = script_browser::CreateObject;
+  m_table.retainobject = script_browser::RetainObject;
+  m_table.releaseobject = script_browser::ReleaseObject;
+  m_table.getstringidentifier = script_browser::GetStringIdentifier;
+  m_table.utf8fromidentifier = script_browser::UTF8FromIdentifier;
+  m_table.memalloc = script_browser::MemAlloc;
+  m_table.memfree = script_browser::MemFree;
   m_table.invalidaterect = invalidateRect;
   answer(NPNVsupportsInvalidatingCoreAnimationBool, true);
   answer(NPNVsupportsCoreAnimationBool, true);
@@ -58,7 +58,7 @@ NPError FakeBrowser::getValue(NPP, NPNVariable variable, void* value) {
     if (!*found->second) {
       return NPERR_GENERIC_ERROR;
     }
-    *static_cast<NPObject**>(value) = retainObject(&browser.m_element);
+    *static_cast<NPObject**>(value) = script_browser::RetainObject(&browser.m_element);
     return NPERR_NO_ERROR;
   }
   *static_cast<NPBool*>(value) = *found->second ? 1 : 0;
@@ -76,48 +76,5 @@ NPError FakeBrowser::getURLNotify(NPP, const char*, const char*, void*) {
   ++current().m_calls["geturlnotify"];
   return NPERR_NO_ERROR;
 }
-
-NPObject* FakeBrowser::createObject(NPP npp, NPClass* objectClass) {
-  NPObject* object = objectClass->allocate ? objectClass->allocate(npp, objectClass)
-                                           : static_cast<NPObject*>(calloc(1, sizeof(NPObject)));
-  if (object != nullptr) {
-    object->_class = objectClass;
-    object->referenceCount = 1;
-  }
-  return object;
-}
-
-NPObject* FakeBrowser::retainObject(NPObject* object) {
-  ++object->referenceCount;
-  return object;
-}
-
-void FakeBrowser::releaseObject(NPObject* object) {
-  if (--object->referenceCount > 0 || object == &current().m_element) {
-    return;
-  }
-  if (object->_class->deallocate) {
-    object->_class->deallocate(object);
-  } else {
-    free(object);
-  }
-}
-
-NPIdentifier FakeBrowser::getStringIdentifier(const NPUTF8* name) {
-  auto& identifiers = current().m_identifiers;
-  auto entry = identifiers.try_emplace(name, name).first;
-  return const_cast<char*>(entry->second.c_str());
-}
-
-NPUTF8* FakeBrowser::utf8FromIdentifier(NPIdentifier identifier) {
-  const char* name = static_cast<const char*>(identifier);
-  char* copy = static_cast<char*>(memAlloc(static_cast<uint32_t>(strlen(name) + 1)));
-  strcpy(copy, name);
-  return copy;
-}
-
-void* FakeBrowser::memAlloc(uint32_t size) { return malloc(size == 0 ? 1 : size); }
-
-void FakeBrowser::memFree(void* pointer) { free(pointer); }
 
 void FakeBrowser::invalidateRect(NPP, NPRect*) { ++current().m_calls["invalidaterect"]; }

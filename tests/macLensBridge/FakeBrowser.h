@@ -10,7 +10,9 @@
 
 // A browser function table for the entry-point tests: answers the support
 // queries it is told to, records calls, and hands out identifiers, memory and
-// objects. One at a time; the static entries reach the current one.
+// objects (the last three from the process-wide script_browser, whose
+// identifiers stay stable for the whole test process, as the plug-in fetches its
+// method identifiers once). One at a time; the static entries reach the current one.
 class FakeBrowser {
  public:
   struct SetValueCall {
@@ -39,13 +41,6 @@ class FakeBrowser {
   static NPError setValue(NPP instance, NPPVariable variable, void* value);
   static const char* userAgent(NPP instance);
   static NPError getURLNotify(NPP instance, const char* url, const char* target, void* notifyData);
-  static NPObject* createObject(NPP npp, NPClass* objectClass);
-  static NPObject* retainObject(NPObject* object);
-  static void releaseObject(NPObject* object);
-  static NPIdentifier getStringIdentifier(const NPUTF8* name);
-  static NPUTF8* utf8FromIdentifier(NPIdentifier identifier);
-  static void* memAlloc(uint32_t size);
-  static void memFree(void* pointer);
   static void invalidateRect(NPP instance, NPRect* rect);
 
   NPNetscapeFuncs m_table{};
@@ -54,5 +49,4 @@ class FakeBrowser {
   std::vector<SetValueCall> m_setValueCalls;
   const char* m_userAgent = "Mozilla/5.0";
   NPObject m_element{nullptr, 0};
-  std::map<std::string, std::string> m_identifiers;
 };

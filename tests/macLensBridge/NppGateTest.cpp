@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeBrowser.h"
+#include "Layer.h"
 #include "LensBridge.h"
 #include "PluginError.h"
 #include "PluginManager.h"
@@ -120,13 +121,36 @@ TEST_F(NppGateTest, ObjectAndLayerNeedAnInstance) {
   EXPECT_EQ(GetPluginLastError(), 0);
 }
 
-TEST_F(NppGateTest, ScriptableObjectIsHandedWithAReferenceForTheBrowser) {
+TEST_F(NppGateTest, ObjectAndLayerAreHandedWithAReferenceForTheBrowser) {
   ASSERT_EQ(New(), NPERR_NO_ERROR);
   NPObject* object = nullptr;
   ASSERT_EQ(NPP_GetValue(&m_npp, NPPVpluginScriptableNPObject, &object), NPERR_NO_ERROR);
   ASSERT_NE(object, nullptr);
   EXPECT_EQ(object->referenceCount, 2u);
+  appkit::Layer* layer = nullptr;
+  ASSERT_EQ(NPP_GetValue(&m_npp, NPPVpluginCoreAnimationLayer, &layer), NPERR_NO_ERROR);
+  ASSERT_EQ(layer, Instance()->GetPluginLayer());
+  EXPECT_EQ(layer->retainCount(), 2u);
+  // The layer outlives the instance while the browser holds it.
+  NPP_Destroy(&m_npp, nullptr);
+  EXPECT_EQ(layer->retainCount(), 1u);
+  layer->release();
   m_browser.table().releaseobject(object);
+}
+
+TEST_F(NppGateTest, RootLayerTakesTheTagBackgroundAndTheWindowSize) {
+  ASSERT_EQ(New({"colors"}, {"plugin-background:336699"}), NPERR_NO_ERROR);
+  appkit::Layer* layer = Instance()->GetPluginLayer();
+  ASSERT_NE(layer->backgroundColor(), nullptr);
+  EXPECT_DOUBLE_EQ(layer->backgroundColor()->red(), 0x33 / 255.0);
+  EXPECT_DOUBLE_EQ(layer->backgroundColor()->green(), 0x66 / 255.0);
+  EXPECT_DOUBLE_EQ(layer->backgroundColor()->blue(), 0x99 / 255.0);
+  EXPECT_DOUBLE_EQ(layer->backgroundColor()->alpha(), 1.0);
+  NPWindow window{};
+  window.width = 640;
+  window.height = 480;
+  ASSERT_EQ(NPP_SetWindow(&m_npp, &window), NPERR_NO_ERROR);
+  EXPECT_EQ(layer->frame(), appkit::makeRect(0, 0, 640, 480));
 }
 
 TEST_F(NppGateTest, ScriptCallAfterDestroyFailsCleanly) {

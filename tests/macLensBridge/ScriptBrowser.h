@@ -47,7 +47,8 @@ inline NPUTF8* UTF8FromIdentifier(NPIdentifier identifier) {
 }
 
 inline NPObject* CreateObject(NPP npp, NPClass* npClass) {
-  NPObject* object = npClass->allocate(npp, npClass);
+  NPObject* object = npClass->allocate ? npClass->allocate(npp, npClass)
+                                       : static_cast<NPObject*>(calloc(1, sizeof(NPObject)));
   if (object != nullptr) {
     object->_class = npClass;
     object->referenceCount = 1;
@@ -61,8 +62,13 @@ inline NPObject* RetainObject(NPObject* object) {
 }
 
 inline void ReleaseObject(NPObject* object) {
-  if (--object->referenceCount == 0 && object->_class != nullptr) {
+  if (--object->referenceCount > 0 || object->_class == nullptr) {
+    return;
+  }
+  if (object->_class->deallocate) {
     object->_class->deallocate(object);
+  } else {
+    free(object);
   }
 }
 

@@ -1,6 +1,7 @@
 // Load, embed with tag parameters, call methods, read the last error, destroy.
 
 var plugin = embed({ wndtype: '2', playmode: 'snapdraw', colors: 'plugin-background:102030', width: 640, height: 480 });
+assert(hasLayer(plugin), 'the plug-in hands over its root layer');
 
 var models = setValues(plugin);
 assertEqual(models.length, 2, 'drawing and event model chosen');

@@ -1,0 +1,45 @@
+#include "DrawCoordinates.h"
+
+#include <climits>
+#include <cmath>
+
+namespace DrawCoordinates {
+
+namespace {
+
+// 2^31 as a float: the first value above INT_MAX; -2^31 is INT_MIN exactly.
+constexpr float kIntLimit = 2147483648.0f;
+
+bool HasZeroSide(unsigned width, unsigned height) { return width == 0 || height == 0; }
+
+}  // namespace
+
+int TruncateToInt(float value) {
+  if (!std::isfinite(value)) {
+    return 0;
+  }
+  if (value >= kIntLimit) {
+    return INT_MAX;
+  }
+  if (value < -kIntLimit) {
+    return INT_MIN;
+  }
+  return static_cast<int>(value);
+}
+
+_MX_SnapPoint WindowToSnapPoint(DrawPoint const& point, unsigned width, unsigned height) {
+  if (HasZeroSide(width, height)) {
+    return {0.0f, 0.0f};
+  }
+  return {static_cast<float>(point.x) / static_cast<float>(width),
+          static_cast<float>(point.y) / static_cast<float>(height)};
+}
+
+DrawPoint SnapPointToWindowPos(_MX_SnapPoint const& point, unsigned width, unsigned height) {
+  if (HasZeroSide(width, height)) {
+    return {};
+  }
+  return {TruncateToInt(static_cast<float>(width) * point.x), TruncateToInt(static_cast<float>(height) * point.y)};
+}
+
+}  // namespace DrawCoordinates
