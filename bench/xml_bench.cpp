@@ -6,8 +6,10 @@
 #include "XMLDocument.h"
 
 #include <benchmark/benchmark.h>
-#include <pugixml.hpp>
 #include <tinyxml2.h>
+#include <pugixml.hpp>
+
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,11 +22,21 @@ namespace {
 std::string settingsDocument() {
   std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?><LocalConfigInfo>";
   char const* const entries[][2] = {
-      {"Protocol", "0"},         {"StreamType", "1"},           {"DisplayBuffer", "6"},
-      {"RecordFileSize", "512"}, {"PlayWndType", "0"},          {"IVSMode", "1"},
-      {"OSDMode", "0"},          {"CaptureFormat", "1"},        {"FireOverlay", "false"},
-      {"TempOverlay", "true"},   {"PacketSize", "1024"},        {"NetworkDelay", "300"},
-      {"AudioVolume", "80"},     {"MaxRecordHours", "24"},      {"SnapCount", "3"},
+      {"Protocol", "0"},
+      {"StreamType", "1"},
+      {"DisplayBuffer", "6"},
+      {"RecordFileSize", "512"},
+      {"PlayWndType", "0"},
+      {"IVSMode", "1"},
+      {"OSDMode", "0"},
+      {"CaptureFormat", "1"},
+      {"FireOverlay", "false"},
+      {"TempOverlay", "true"},
+      {"PacketSize", "1024"},
+      {"NetworkDelay", "300"},
+      {"AudioVolume", "80"},
+      {"MaxRecordHours", "24"},
+      {"SnapCount", "3"},
       {"RecordPath", "/home/operator/Videos/LensBridge/RecordFiles"},
       {"CapturePath", "/home/operator/Pictures/LensBridge/CaptureFiles"},
       {"PlaybackPath", "/home/operator/Videos/LensBridge/PlaybackFiles"},
@@ -64,10 +76,8 @@ std::string largeDocument() {
     text += "  <Recording id=\"" + id + "\" channel=\"" + std::to_string(i % 16) + "\" type=\"motion\">\n" +
             "    <Start>2024-03-01T08:" + std::to_string(i % 60) + ":00Z</Start>\n" +
             "    <File>/var/lib/lensbridge/ch" + std::to_string(i % 16) + "/clip_" + id + ".mp4</File>\n" +
-            "    <Size>" + std::to_string(1048576 + 37 * i) + "</Size>\n" +
-            "    <Note>door &amp; window &lt;zone " + id + "&gt;</Note>\n" +
-            "    <!-- checked -->\n" +
-            "  </Recording>\n";
+            "    <Size>" + std::to_string(1048576 + 37 * i) + "</Size>\n" + "    <Note>door &amp; window &lt;zone " +
+            id + "&gt;</Note>\n" + "    <!-- checked -->\n" + "  </Recording>\n";
   }
   return text + "</RecordingList>\n";
 }
@@ -145,16 +155,18 @@ void registerAll() {
     char const* name;
     Body parse;
     Body write;
-  } const libraries[] = {
-      {"ours", parseOurs, writeOurs}, {"pugixml", parsePugixml, writePugixml}, {"tinyxml2", parseTinyxml2, writeTinyxml2}};
+  } const libraries[] = {{"ours", parseOurs, writeOurs},
+                         {"pugixml", parsePugixml, writePugixml},
+                         {"tinyxml2", parseTinyxml2, writeTinyxml2}};
   for (auto const& [name, text] : documents()) {
     for (Library const& library : libraries) {
       std::string const* document = &text;
       Body parse = library.parse;
-      benchmark::RegisterBenchmark(("parse/" + name + "/" + library.name).c_str(), [document, parse](benchmark::State& state) {
-        parse(state, *document);
-        state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * document->size()));
-      });
+      benchmark::RegisterBenchmark(
+          ("parse/" + name + "/" + library.name).c_str(), [document, parse](benchmark::State& state) {
+            parse(state, *document);
+            state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * document->size()));
+          });
       Body write = library.write;
       benchmark::RegisterBenchmark(("write/" + name + "/" + library.name).c_str(),
                                    [document, write](benchmark::State& state) { write(state, *document); });
@@ -162,14 +174,18 @@ void registerAll() {
   }
 }
 
-// The console report, followed by our parse throughput as a share of pugixml's.
+// The console report, followed by our parse throughput as a share of pugixml's (the
+// median when the runs are repeated).
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
+
   void ReportRuns(std::vector<Run> const& runs) override {
     for (Run const& run : runs) {
       auto rate = run.counters.find("bytes_per_second");
-      if (rate != run.counters.end() && run.run_type == Run::RT_Iteration) {
-        m_rates[run.benchmark_name()] = rate->second.value;
+      bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (rate != run.counters.end() && (run.run_type == Run::RT_Iteration || median)) {
+        m_rates[run.run_name.str()] = rate->second.value;
       }
     }
     ConsoleReporter::ReportRuns(runs);
@@ -181,8 +197,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
       double ours = m_rates["parse/" + name + "/ours"];
       double pugixml = m_rates["parse/" + name + "/pugixml"];
       if (ours > 0 && pugixml > 0) {
-        std::printf("parse %-8s ours/pugixml = %.2f (%.0f MB/s vs %.0f MB/s)\n", name.c_str(), ours / pugixml,
-                    ours / 1e6, pugixml / 1e6);
+        std::printf("parse %-8s ours/pugixml = %.2f (%.0f vs %.0f MiB/s)\n", name.c_str(), ours / pugixml,
+                    ours / 1048576, pugixml / 1048576);
       }
     }
   }

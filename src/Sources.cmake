@@ -15,10 +15,16 @@ set(LB_COMMON_SOURCES
   base/PluginManager.cpp
   base/DrawCoordinates.cpp
   base/DrawManager.cpp
+  base/ZoomDisplayRegion.cpp
   base/ZoomManager.cpp
   base/win/EZoomManager.cpp
   macLensBridge/PluginManager_mac.cpp
   macLensBridge/LensBridge.cpp
+  macLensBridge/LensBridgeEvents.cpp
+  macLensBridge/LensBridgeHttp.cpp
+  macLensBridge/PageCall.cpp
+  macLensBridge/ManagerDelegate.cpp
+  macLensBridge/PluginDelegate.cpp
   macLensBridge/NPEntry.cpp
   macLensBridge/npp_gate.cpp
   macLensBridge/npn_gate.cpp
@@ -29,6 +35,12 @@ set(LB_COMMON_SOURCES
   macLensBridge/OpenGLDraw.cpp
   macLensBridge/OpenGLFont.cpp
   macLensBridge/ZoomManager_mac.cpp
+  macLensBridge/ColorValue.cpp
+  macLensBridge/PlayLayer.cpp
+  macLensBridge/PlayView.cpp
+  macLensBridge/PlayViewDraw.cpp
+  macLensBridge/LensBridgeViews.cpp
+  macLensBridge/LensBridgeLayout.cpp
   macLensBridge/SocketDebug/SocketDebug.cpp
 )
 

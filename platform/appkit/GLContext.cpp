@@ -4,16 +4,48 @@
 
 #include <utility>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define LB_LEAK_CHECKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LB_LEAK_CHECKS 1
+#endif
+#endif
+#ifdef LB_LEAK_CHECKS
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace appkit {
 namespace {
 
 thread_local GLContext* t_current = nullptr;
+
+// Mesa keeps a few hundred bytes of every context it has made current, even
+// after the context is destroyed. The leak checker is told to look away from
+// Mesa's allocations while a context is made or bound.
+class MesaAllocations {
+ public:
+  MesaAllocations() { checkLeaks(false); }
+  ~MesaAllocations() { checkLeaks(true); }
+  MesaAllocations(const MesaAllocations&) = delete;
+  MesaAllocations& operator=(const MesaAllocations&) = delete;
+
+ private:
+  static void checkLeaks(bool check) {
+#ifdef LB_LEAK_CHECKS
+    check ? __lsan_enable() : __lsan_disable();
+#else
+    static_cast<void>(check);
+#endif
+  }
+};
 
 OSMesaContext toOSMesa(void* context) { return static_cast<OSMesaContext>(context); }
 
 }  // namespace
 
 Ref<GLContext> GLContext::create(const GLPixelFormat& format) {
+  const MesaAllocations mesa;
   OSMesaContext context = OSMesaCreateContextExt(OSMESA_RGBA, format.depthBits, format.stencilBits, 0, nullptr);
   if (!context) return nullptr;
   return Ref<GLContext>::adopt(new GLContext(context));
@@ -38,6 +70,7 @@ GLContext* GLContext::current() noexcept { return t_current; }
 
 bool GLContext::bind() {
   if (m_pixels.isEmpty()) return false;
+  const MesaAllocations mesa;
   if (!OSMesaMakeCurrent(toOSMesa(m_osmesa), m_pixels.data(), GL_UNSIGNED_BYTE, width(), height())) return false;
   // Rows top first, as an Image keeps them.
   OSMesaPixelStore(OSMESA_Y_UP, 0);

@@ -11,6 +11,17 @@ namespace {
 
 std::string TextOrEmpty(const char* text) { return text != nullptr ? text : ""; }
 
+// The handle of a play just started, now showing its picture in its window; MX_SIM_TOO_MANY_HANDLES
+// when it could not start.
+int AttachPicture(SimCall& call, int handle) {
+  if (handle < 0) {
+    return call.Fail(MX_SIM_TOO_MANY_HANDLES);
+  }
+  SimPlay& play = *call.world.plays.Find(handle);
+  play.render = SimRenderAttachment(play.window, handle);
+  return handle;
+}
+
 int StartPlay(SimCall& call, const char* url, void* window, const char* startTime, const char* stopTime,
               bool reverse) {
   std::optional<SimAddress> address = SimAddress::Parse(url);
@@ -23,8 +34,7 @@ int StartPlay(SimCall& call, const char* url, void* window, const char* startTim
   play.reverse = reverse;
   play.rangeStart = TextOrEmpty(startTime);
   play.rangeStop = TextOrEmpty(stopTime);
-  int handle = call.world.plays.Start(std::move(play));
-  return handle >= 0 ? handle : call.Fail(MX_SIM_TOO_MANY_HANDLES);
+  return AttachPicture(call, call.world.plays.Start(std::move(play)));
 }
 
 // Moves the play's speed one step; refused beyond the fastest or slowest.
@@ -345,8 +355,7 @@ int MX_FEC_Play(int mainPlay, void* window, const _MX_FISHEYEPARAM* param, MX_FE
         sub.window = window;
         sub.fisheyeMain = mainPlay;
         sub.fisheye = param != nullptr ? *param : _MX_FISHEYEPARAM{};
-        int handle = call.world.plays.Start(std::move(sub));
-        return handle >= 0 ? handle : call.Fail(MX_SIM_TOO_MANY_HANDLES);
+        return AttachPicture(call, call.world.plays.Start(std::move(sub)));
       },
       window, param, placeType, correctType);
 }

@@ -25,6 +25,13 @@
 //   pauses. The callback's context argument is the window given to the play. Once MX_Stop, or a
 //   change of a play's callbacks, returns, no call of the old callback is running or will come
 //   (unless it was made from that callback itself).
+// - Pictures: the window of a play (MX_Play, MX_ReversePlay, MX_FEC_Play) is null or an appkit
+//   Layer (appkit::Layer* passed as void*). The engine attaches a hidden OpenGL render layer to it as a
+//   sublayer when the play starts and takes it away when the play stops (MX_Stop, MX_FiniLib,
+//   MXSim_Reset), on the calling thread. The render layer draws only when the window layer has its
+//   sublayers draw into its own OpenGL context: colour bars across the whole viewport whose hues
+//   depend on the play's handle and which move one bar to the left with every frame delivered to
+//   the per-frame callback (so a play without one shows a still picture).
 // - Messages, HTTP answers, fish information and addition data are sent only when injected below,
 //   on the engine's event thread, in the order injected. Buffers handed to a callback belong to the
 //   engine: they hold exactly the given bytes (no terminating zero is added), and are overwritten
@@ -47,8 +54,8 @@
 // - The last error is kept per thread and changed only by a failing call.
 //
 // What it does not simulate (yet)
-// - No video: nothing is drawn into the window's layer, the fisheye overlay and decoded-frame
-//   callbacks are stored but never called.
+// - No video: the picture is the test pattern above; the fisheye overlay and decoded-frame callbacks
+//   are stored but never called.
 // - No files: recording keeps its state only (the record file size stays 0); captures, exports and
 //   MX_Download fail with MX_SIM_NOT_SIMULATED; downloads and uploads move no data; the configuration
 //   import only checks that the local file can be read.

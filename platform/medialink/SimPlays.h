@@ -8,6 +8,7 @@
 
 #include "MediaLinkTypes.h"
 #include "SimAddress.h"
+#include "SimRenderLayer.h"
 
 enum class SimPlayState { Playing, Paused, SingleFrame };
 
@@ -46,6 +47,8 @@ struct SimPlay {
   bool fisheyeFinishDraw = false;
   std::chrono::steady_clock::time_point nextFrame{};
   unsigned int frames = 0;
+  // The picture in the window; it goes with the play.
+  SimRenderAttachment render;
 };
 
 // One call of a play's per-frame draw callback.

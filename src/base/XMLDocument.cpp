@@ -41,7 +41,10 @@ constexpr size_t kOrderGrowth = 150;
 constexpr std::array<unsigned char, 256> makeUtf8ByteTable() {
   std::array<unsigned char, 256> table{};
   for (int byte = 1; byte < 256; ++byte) {
-    table[byte] = byte >= 0xC2 && byte <= 0xDF ? 2 : byte >= 0xE0 && byte <= 0xEF ? 3 : byte >= 0xF0 && byte <= 0xF4 ? 4 : 1;
+    table[byte] = byte >= 0xC2 && byte <= 0xDF   ? 2
+                  : byte >= 0xE0 && byte <= 0xEF ? 3
+                  : byte >= 0xF0 && byte <= 0xF4 ? 4
+                                                 : 1;
   }
   return table;
 }
@@ -320,9 +323,7 @@ struct XMLNode::XMLNodeDataTag {
     return record;
   }
 
-  int nElement() const {
-    return static_cast<int>(pChild.size() + pText.size() + pClear.size() + pAttribute.size());
-  }
+  int nElement() const { return static_cast<int>(pChild.size() + pText.size() + pClear.size() + pAttribute.size()); }
   bool hasContentBesidesAttributes() const { return !pChild.empty() || !pText.empty() || !pClear.empty(); }
   bool hasName() const { return lpszName && *lpszName; }
 
@@ -548,8 +549,9 @@ int XMLNode::nChildNode(char const* name) const noexcept {
   if (!d) {
     return 0;
   }
-  return static_cast<int>(std::count_if(d->pChild.begin(), d->pChild.end(),
-                                        [name](XMLNodeDataTag const* child) { return namesEqual(child->lpszName, name); }));
+  return static_cast<int>(std::count_if(d->pChild.begin(), d->pChild.end(), [name](XMLNodeDataTag const* child) {
+    return namesEqual(child->lpszName, name);
+  }));
 }
 
 int XMLNode::nChildNode() const noexcept { return d ? static_cast<int>(d->pChild.size()) : 0; }
@@ -816,10 +818,10 @@ std::pair<int, int> CountLinesAndColumns(char const* text, char const* upto) {
 
 // A reference within a text being decoded: an entity or a numeric reference.
 struct Reference {
-  size_t end;          // index after the reference
-  size_t digits;       // numeric: index of the first digit, else 0
-  int base;            // numeric: 10 or 16, else 0
-  char character;      // entity: the character it gives
+  size_t end;      // index after the reference
+  size_t digits;   // numeric: index of the first digit, else 0
+  int base;        // numeric: 10 or 16, else 0
+  char character;  // entity: the character it gives
 };
 
 // Reads the reference that starts with the ampersand at text[i]; none when it is
@@ -905,6 +907,7 @@ class XMLParser {
     Step step;
     XMLNodeDataTag* child;
   };
+  static constexpr Outcome kStopped{Step::Stopped, nullptr};
 
   Token GetNextToken();
   Token readText(char const* start, char const* from);
@@ -943,7 +946,7 @@ Token XMLParser::GetNextToken() {
       if (ClearTag const* kind = findClearOpener(s)) {
         token = {eTokenClearOpen, s, kind->open.size(), kind};
       } else {
-        token = s[1] == '/' ? Token{eTokenEndTagOpen, s, 2, nullptr}
+        token = s[1] == '/'   ? Token{eTokenEndTagOpen, s, 2, nullptr}
                 : s[1] == '?' ? Token{eTokenDeclarationOpen, s, 2, nullptr}
                               : Token{eTokenTagOpen, s, 1, nullptr};
       }
@@ -1059,7 +1062,7 @@ XMLParser::Outcome XMLParser::readElement(Frame& frame) {
       if (!frame.node->isDeclaration && frame.node->pParent) {
         warn();
       }
-      return {Step::Stopped, nullptr};
+      return kStopped;
     }
     std::optional<Outcome> outcome =
         frame.mode == Mode::Content ? readContent(frame, token) : readAttribute(frame, token);
@@ -1074,25 +1077,24 @@ std::optional<XMLParser::Outcome> XMLParser::readContent(Frame& frame, Token con
     case eTokenTagOpen:
     case eTokenDeclarationOpen: {
       if (!storePendingText(frame, token.start, true)) {
-        return Outcome{Step::Stopped, nullptr};
+        return kStopped;
       }
       Token name = GetNextToken();
       if (name.type != eTokenText) {
         fail(eXMLErrorMissingStartTagName);
-        return Outcome{Step::Stopped, nullptr};
+        return kStopped;
       }
-      XMLNodeDataTag* child =
-          frame.node->appendNewChild(name.start, name.length, token.type == eTokenDeclarationOpen);
+      XMLNodeDataTag* child = frame.node->appendNewChild(name.start, name.length, token.type == eTokenDeclarationOpen);
       return Outcome{Step::OpenedChild, child};
     }
     case eTokenEndTagOpen: {
       if (!storePendingText(frame, token.start, true)) {
-        return Outcome{Step::Stopped, nullptr};
+        return kStopped;
       }
       Token name = GetNextToken();
       if (name.type != eTokenText || GetNextToken().type != eTokenTagClose) {
         fail(eXMLErrorMissingEndTagName);
-        return Outcome{Step::Stopped, nullptr};
+        return kStopped;
       }
       if (!myTagCompare(frame.node->lpszName, name.start)) {
         warn();
@@ -1104,7 +1106,7 @@ std::optional<XMLParser::Outcome> XMLParser::readContent(Frame& frame, Token con
     case eTokenClearOpen:
       storePendingText(frame, token.start, false);
       if (!ParseClearTag(frame.node, *token.clear)) {
-        return Outcome{Step::Stopped, nullptr};
+        return kStopped;
       }
       return std::nullopt;
     default:
@@ -1143,7 +1145,7 @@ std::optional<XMLParser::Outcome> XMLParser::readAttribute(Frame& frame, Token c
     case Mode::AttributeValue: {
       if (token.type != eTokenText && token.type != eTokenQuotedText) {
         fail(eXMLErrorUnexpectedToken);
-        return Outcome{Step::Stopped, nullptr};
+        return kStopped;
       }
       char const* value = token.start;
       size_t length = token.length;
@@ -1156,7 +1158,7 @@ std::optional<XMLParser::Outcome> XMLParser::readAttribute(Frame& frame, Token c
       }
       char* decoded = fromXMLString(value, length);
       if (!decoded) {
-        return Outcome{Step::Stopped, nullptr};
+        return kStopped;
       }
       frame.node->appendAttribute(stringDup(frame.attributeName.start, frame.attributeName.length), decoded);
       frame.mode = Mode::AttributeName;
@@ -1174,7 +1176,7 @@ std::optional<XMLParser::Outcome> XMLParser::readAttribute(Frame& frame, Token c
     return Outcome{Step::Closed, nullptr};
   }
   fail(eXMLErrorUnexpectedToken);
-  return Outcome{Step::Stopped, nullptr};
+  return kStopped;
 }
 
 // The name read last before the end of a start tag, as an attribute without value; a
@@ -1664,7 +1666,7 @@ class CreateXMLStringR {
 // temporary file is removed and the target stays as it was.
 class ReplacementFile {
  public:
-  explicit ReplacementFile(std::string target) : m_target(std::move(target)) { create(); }
+  explicit ReplacementFile(char const* target) : m_target(resolved(target)) { create(); }
   ~ReplacementFile() {
     if (m_fd >= 0) {
       close(m_fd);
@@ -1700,6 +1702,12 @@ class ReplacementFile {
   }
 
  private:
+  // The file a link names is the one replaced, not the link.
+  static std::string resolved(char const* path) {
+    std::unique_ptr<char, FreeText> real(realpath(path, nullptr));
+    return real ? real.get() : path;
+  }
+
   // Creates the temporary file with the mode a new file gets (0644 less the umask),
   // or the mode of the file it replaces.
   void create() {

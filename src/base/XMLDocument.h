@@ -98,8 +98,7 @@ class XMLNode {
   XMLNode getChildNode(char const* name, int* iterator = nullptr) const noexcept;
   XMLNode getChildNode(char const* name, int index) const noexcept;
   XMLNode getChildNode(int index) const noexcept;
-  XMLNode getChildNodeWithAttribute(char const* name, char const* attributeName,
-                                    char const* attributeValue = nullptr,
+  XMLNode getChildNodeWithAttribute(char const* name, char const* attributeName, char const* attributeValue = nullptr,
                                     int* iterator = nullptr) const noexcept;
   int nElement() const noexcept;
   char const* getName() const noexcept;
@@ -126,11 +125,13 @@ class XMLNode {
   void deleteNodeContent(char force = 0) noexcept;
 
   // Parsing. tag, when not empty, picks the element of that name (the result or a
-  // child of it, looking through declarations). results may be nullptr.
-  static XMLNode parseString(char const* text, char const* tag = nullptr,
-                             XMLResults* results = nullptr) noexcept;
-  static XMLNode parseFile(char const* path, char const* tag = nullptr,
-                           XMLResults* results = nullptr) noexcept;
+  // child of it, looking through declarations). results may be nullptr. An error above
+  // 1 gives the null handle.
+  static XMLNode parseString(char const* text, char const* tag = nullptr, XMLResults* results = nullptr) noexcept;
+  // Reads a whole regular file (anything else is error 12, an empty file error 2),
+  // skipping a UTF-8 byte-order mark; a file of 32-bit wide characters is converted
+  // with the current locale first.
+  static XMLNode parseFile(char const* path, char const* tag = nullptr, XMLResults* results = nullptr) noexcept;
   static char const* getError(XMLError error) noexcept;
 
   // Writing. format 0 writes no whitespace between tags; any other value indents with
@@ -144,7 +145,7 @@ class XMLNode {
   XMLError writeToFile(char const* path, char const* encoding = nullptr, char format = 0) const noexcept;
 
  private:
-  explicit XMLNode(XMLNodeDataTag* record) noexcept;     // shares the record
+  explicit XMLNode(XMLNodeDataTag* record) noexcept;      // shares the record
   static XMLNode adopt(XMLNodeDataTag* record) noexcept;  // takes over one reference
 
   XMLNodeDataTag* d = nullptr;

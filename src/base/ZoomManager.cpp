@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "PluginManager.h"
 #include "XMLText.h"
+#include "ZoomDisplayRegion.h"
 
 using DrawCoordinates::TruncateToInt;
 
@@ -72,33 +72,7 @@ std::string Make3DZoomText(DrawPoint const& start, DrawPoint const& end, unsigne
   return XmlText(document);
 }
 
-CMediaLinkDso* Engine() { return CPluginManager::GetInstance()->GetMediaLinkDso(); }
-
 }  // namespace
-
-int SetZoomDisplayRegion(int playHandle, _MX_RECT const* region) {
-  if (playHandle < 0) {
-    return -1;
-  }
-  constexpr unsigned kRegionIndex = 0;
-  constexpr int kEnable = 1;
-  return Engine()->SetDisplayRegion(playHandle, kRegionIndex, region, nullptr, kEnable);
-}
-
-bool GetZoomPictureSize(int playHandle, int& width, int& height) {
-  if (playHandle < 0) {
-    return false;
-  }
-  int pictureWidth = 0;
-  int pictureHeight = 0;
-  if (Engine()->GetPictureSize(playHandle, &pictureWidth, &pictureHeight) != 0 || pictureWidth <= 0 ||
-      pictureHeight <= 0) {
-    return false;
-  }
-  width = pictureWidth;
-  height = pictureHeight;
-  return true;
-}
 
 CZoomManager::CZoomManager() = default;
 

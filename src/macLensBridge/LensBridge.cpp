@@ -1,5 +1,8 @@
 #include "LensBridge.h"
 
+#include "ColorValue.h"
+#include "PlayView.h"
+#include "PluginDelegate.h"
 #include "PluginError.h"
 #include "PluginManager.h"
 #include "PluginVersion.h"
@@ -9,23 +12,21 @@
 
 namespace {
 
-// A tag colour, 0x00BBGGRR, as an opaque colour.
-appkit::Ref<appkit::Color> ColorOf(unsigned rgb) {
-  return appkit::Color::genericRGB((rgb & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, ((rgb >> 16) & 0xFF) / 255.0,
-                                   1.0);
-}
-
 CPluginManager& Manager() { return *CPluginManager::GetInstance(); }
 
 }  // namespace
 
 CLensBridge::CLensBridge(NPP instance)
-    : m_pNPInstance(instance), m_pPluginLayer(appkit::makeRef<appkit::Layer>()) {
+    : m_pNPInstance(instance),
+      m_pPluginDelegate(PluginDelegate::initWithPluginInstane(this)),
+      m_pPluginLayer(appkit::makeRef<appkit::Layer>()) {
   m_pPluginLayer->setAutoresizingMask(appkit::kLayerWidthSizable | appkit::kLayerHeightSizable);
   m_pPluginLayer->setBackgroundColor(appkit::Color::black());
 }
 
 CLensBridge::~CLensBridge() {
+  m_pPlayViewArray.clear();
+  m_bSubLayersCreated = false;
   m_pPluginLayer.reset();
   m_pBackgroundColor.reset();
   if (m_pScriptableObject != nullptr) {
@@ -58,22 +59,22 @@ void CLensBridge::SetPluginProperty(short argc, char** argn, char** argv) {
   m_PluginProperty.SetPluginProperty(argc, argn, argv);
   m_iWindowNumType = m_PluginProperty.GetWndTypeProperty();
   m_iPlayModeType = m_PluginProperty.GetPlayModeProperty();
-  m_pBackgroundColor = ColorOf(m_PluginProperty.GetColorProperty()->PluginBkColor);
+  m_pBackgroundColor = ColorFromValue(m_PluginProperty.GetColorProperty()->PluginBkColor);
   m_pPluginLayer->setBackgroundColor(m_pBackgroundColor.get());
-}
-
-// The root layer takes the browser's area; the views come later.
-void CLensBridge::SetNPWindow(NPWindow* window) {
-  if (window == nullptr) {
-    return;
-  }
-  m_pPluginLayer->setFrame(appkit::makeRect(0, 0, window->width, window->height));
 }
 
 bool CLensBridge::HandleNPEvent(void* /*event*/) { return false; }
 
 void CLensBridge::Shutdown() {
   SocketDebug::print("CLensBridge::Shutdown");
+  StopAllHttpRequest();
+  m_pPluginDelegate->removeViewSelectObserver();
+  m_pPluginDelegate->removeViewMouseObserver();
+  m_pPluginDelegate->removeViewSendZeroEnLargeInfo();
+  m_pPluginDelegate->removeView3dZoomObserver();
+  m_pPluginDelegate->stopUpdateTimer();
+  m_pPluginDelegate->removeViewSubWndObserver();
+  m_pPluginDelegate->removePlayViews();
   if (m_pScriptableObject != nullptr) {
     ScriptableObject::FromNPObject(m_pScriptableObject)->SetPluginInstance(nullptr);
   }
@@ -112,6 +113,3 @@ int CLensBridge::GetLastError() { return GetPluginLastError(); }
 bool CLensBridge::IsInHttpList(int requestId) const {
   return requestId >= 0 && m_pHttpIDSet.count(requestId) != 0;
 }
-
-// No view plays before the first window creates the views.
-int CLensBridge::FindPlayViewIndexByPlayID(int /*playId*/) const { return -1; }

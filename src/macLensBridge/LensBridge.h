@@ -2,12 +2,17 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Color.h"
 #include "Layer.h"
 #include "PluginProperty.h"
+#include "ThreadLock.h"
 #include "npapi.h"
 #include "npruntime.h"
+
+class PlayView;
+class PluginDelegate;
 
 // The object behind one embedded plug-in: created by the plug-in manager for
 // each browser instance, set up by NPP_New, shut down by NPP_Destroy before the
@@ -45,7 +50,53 @@ class CLensBridge {
   NPP GetNPInstance() const { return m_pNPInstance; }
   const CPluginProperty& GetPluginProperty() const { return m_PluginProperty; }
   unsigned GetWindowNumType() const { return m_iWindowNumType; }
+  void SetWindowNumType(unsigned side) { m_iWindowNumType = side; }
   unsigned GetPlayModeType() const { return m_iPlayModeType; }
+
+  // The views (LensBridgeViews.cpp): none before the first window, then the 64
+  // of window indexes 0 to 63.
+  // The view of that window index; null before the views exist and for 64 or more.
+  PlayView* GetPlayView(unsigned index) const;
+  // The windows the layout shows: N x N of the grid, never more than the views.
+  unsigned GetWindowNum() const;
+  // 0 grid windows.
+  unsigned GetWndModeType() const { return m_iWndModeType; }
+  int GetSelectedWndIndex() const { return m_iSelectedWndIndex; }
+
+  // The grid layout (LensBridgeLayout.cpp): N x N equal cells centred in the
+  // plug-in area, window 0 at the top left; N outside 1 to 8 changes nothing.
+  void ArrangeWindow(int n);
+  // Selects the window (64 or more: nothing) and tells the page.
+  void WindowSelected(unsigned index);
+
+  // Page events (LensBridgeEvents.cpp): engine messages and HTTP answers that
+  // the manager hands over on the main thread, and view events that the
+  // delegate hands over, each made into at most one page call.
+  void ProcessMXCallBack(int type, int windowIndex, int param);
+  // The answer is read up to `length` bytes or its first zero byte and not
+  // kept; the request ends before the page gets its answer.
+  void ProcessHttpRequestCallBack(int requestId, char* answer, unsigned length, int reverse);
+  void ProcessMXMessageCallBack(int msgType, int fishInfoId, void* data, unsigned length);
+  void OnSubWndEvent(unsigned type, unsigned window);
+  // A window index of 64 or more: last error 5, no page call.
+  void SendDrawLineMessage(int window, int unused);
+  // The page gets the view's text; a window index of 64 or more, or a view
+  // without a text, gives no page call.
+  void MouseEvent(unsigned eventType, unsigned window, int delta);
+  void SendZeroChanEnlargeInfo(unsigned window);
+  void Send3dZoomInfo(unsigned window);
+  // Hands the text of a javascript: URL to the browser through the delegate; null does nothing.
+  void DeliverJSEvent(const char* text);
+
+  // HTTP requests to the device through the engine (LensBridgeHttp.cpp). An
+  // asynchronous request's handle stays in the instance's set until its
+  // answer has been delivered or it is stopped.
+  int SubmitHttpRequest(int method, const char* url, const char* text1, const char* text2, unsigned number);
+  std::string SendHttpSynRequest(int method, const char* url, const char* text1, const char* text2,
+                                 unsigned number);
+  int StopHttpRequest(int handle);
+  int StopAllHttpRequest();
+  std::string GetHttpErrorInfo();
 
   // What the manager's finders ask.
   int GetVoiceTalkID() const { return m_iVoiceTalkID; }
@@ -54,14 +105,24 @@ class CLensBridge {
   int FindPlayViewIndexByPlayID(int playId) const;
 
  private:
+  // The 64 views, their cell layers on the root layer, observed by the delegate.
+  void CreateSubLayers();
+
   NPP m_pNPInstance;
+  appkit::Ref<PluginDelegate> m_pPluginDelegate;
   NPObject* m_pScriptableObject = nullptr;
+  std::vector<appkit::Ref<PlayView>> m_pPlayViewArray;
   appkit::Ref<appkit::Layer> m_pPluginLayer;
   appkit::Ref<appkit::Color> m_pBackgroundColor;
   unsigned m_iWindowNumType = 1;
   unsigned m_iPlayModeType = 1;
+  unsigned m_iWndModeType = 0;
   int m_iVoiceTalkID = -1;
   std::set<int> m_pHttpIDSet;
+  bool m_bSubLayersCreated = false;
   CPluginProperty m_PluginProperty;
+  int m_iSelectedWndIndex = 0;
   int m_iFishListenerID = -1;
+  // Taken around changes of m_pHttpIDSet.
+  CThreadLock m_HttpLock;
 };

@@ -1,20 +1,34 @@
 #include "PluginManager_mac.h"
 
 #include <exception>
+#include <utility>
 
 #include <EditionConfig.h>
 
 #include "Bundle.h"
 #include "LensBridge.h"
+#include "ManagerDelegate.h"
 #include "SocketDebug.h"
+
+namespace {
+
+// The engine message type of a voice talk; every other type is about a play.
+constexpr unsigned kVoiceTalkMessage = 3;
+
+}  // namespace
 
 CPluginManager_mac g_PluginManager;
 
 CPluginManager* CPluginManager::GetInstance() { return &g_PluginManager; }
 
-CPluginManager_mac::CPluginManager_mac() = default;
+CPluginManager_mac::CPluginManager_mac() {
+  // The process keeps one reference until the manager goes at process exit.
+  appkit::Ref<ManagerDelegate> delegate = ManagerDelegate::initWidthManagerInstance(this);
+  delegate->retain();
+  g_pManagerDelegate = delegate.get();
+}
 
-CPluginManager_mac::~CPluginManager_mac() = default;
+CPluginManager_mac::~CPluginManager_mac() { std::exchange(g_pManagerDelegate, nullptr)->release(); }
 
 void* CPluginManager_mac::CreatePluginInstance(NPP npp) {
   CLensBridge* instance = nullptr;
@@ -35,14 +49,50 @@ bool CPluginManager_mac::DestroyPluginInstance(void* instance) {
   return true;
 }
 
-// The engine's messages reach the instances through the main-thread hand-off.
-void CPluginManager_mac::ProcessMXMessage(int /*id*/, unsigned /*type*/) {}
+void CPluginManager_mac::ProcessMXMessage(int id, unsigned type) {
+  g_pManagerDelegate->processMXMessageOnMainThread(id, type);
+}
 
-void CPluginManager_mac::ProcessHttpRequestCb(int /*requestId*/, char* /*answer*/, unsigned /*length*/,
-                                              int /*reverse*/) {}
+void CPluginManager_mac::ProcessHttpRequestCb(int requestId, char* answer, unsigned length, int reverse) {
+  g_pManagerDelegate->processMXHttpRequestThread(requestId, answer, length, reverse);
+}
 
-void CPluginManager_mac::ProcessMXMessageCallBack(int /*msgType*/, int /*fishInfoId*/, void* /*data*/,
-                                                  int /*length*/) {}
+void CPluginManager_mac::ProcessMXMessageCallBack(int msgType, int fishInfoId, void* data, int length) {
+  g_pManagerDelegate->processMXFishMessageThread(msgType, fishInfoId, data, length);
+}
+
+void CPluginManager_mac::ProcessMXMessageOnMainThread(int id, unsigned type) {
+  if (id < 0) {
+    return;
+  }
+  void* instance = nullptr;
+  if (type == kVoiceTalkMessage) {
+    if (FindPluginByVoiceTalkID(id, &instance)) {
+      static_cast<CLensBridge*>(instance)->ProcessMXCallBack(static_cast<int>(type), -1, 0);
+    }
+    return;
+  }
+  int windowIndex = -1;
+  if (FindPluginByPlayID(id, &instance, &windowIndex)) {
+    static_cast<CLensBridge*>(instance)->ProcessMXCallBack(static_cast<int>(type), windowIndex, 0);
+  }
+}
+
+void CPluginManager_mac::ProcessMXHttpRequestOnMainThread(int requestId, char* answer, unsigned length,
+                                                          int reverse) {
+  void* instance = nullptr;
+  if (FindPluginByHttpRequestID(requestId, &instance)) {
+    static_cast<CLensBridge*>(instance)->ProcessHttpRequestCallBack(requestId, answer, length, reverse);
+  }
+}
+
+void CPluginManager_mac::ProcessMXMessageCallBackOnMainThread(int msgType, int fishInfoId, void* data, int length) {
+  void* instance = nullptr;
+  if (fishInfoId >= 0 && FindPluginByFishInfoID(fishInfoId, &instance)) {
+    static_cast<CLensBridge*>(instance)->ProcessMXMessageCallBack(msgType, fishInfoId, data,
+                                                                  static_cast<unsigned>(length));
+  }
+}
 
 std::string CPluginManager_mac::GetPluginPath() {
   if (!m_strPluginPath.empty()) {

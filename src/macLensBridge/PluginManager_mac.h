@@ -14,9 +14,17 @@ class CPluginManager_mac : public CPluginManager {
   void* CreatePluginInstance(NPP npp) override;
   // Deletes a listed instance; null or an unlisted pointer succeeds without effect.
   bool DestroyPluginInstance(void* instance) override;
+  // Engine threads: each hands its arguments to the main thread through g_pManagerDelegate, without waiting.
   void ProcessMXMessage(int id, unsigned type) override;
   void ProcessHttpRequestCb(int requestId, char* answer, unsigned length, int reverse) override;
   void ProcessMXMessageCallBack(int msgType, int fishInfoId, void* data, int length) override;
+
+  // Main thread: the instance that owns the handle now gets the message; without one it is dropped.
+  // Type 3 is a voice-talk message, any other type is about a play. A negative handle is owned by none.
+  void ProcessMXMessageOnMainThread(int id, unsigned type);
+  // The answer is read up to `length` bytes or its first zero byte, and stays the caller's.
+  void ProcessMXHttpRequestOnMainThread(int requestId, char* answer, unsigned length, int reverse);
+  void ProcessMXMessageCallBackOnMainThread(int msgType, int fishInfoId, void* data, int length);
   // The folder of this module, cached once found; empty (and not cached) when
   // the lookup fails.
   std::string GetPluginPath() override;

@@ -116,8 +116,18 @@ constexpr ScriptMethod kCameraMethods[] = {
     {"LBR_GetSnapPolygonInfo", nullptr},
     {"LBR_StartUpgradeEx", nullptr},
     {"LBR_SetTrsPlayBackParam", nullptr},
-    {"LBR_SubmitHttpRequest", nullptr},
-    {"LBR_SendHttpSynRequest", nullptr},
+    {"LBR_SubmitHttpRequest",
+     [](CLensBridge& bridge, CNPArgsManager& call) {
+       call.SetIntResult(bridge.SubmitHttpRequest(call.Parse<int>(0), call.Parse<const char*>(1),
+                                                  call.Parse<const char*>(2), call.Parse<const char*>(3),
+                                                  static_cast<unsigned>(call.Parse<int>(4))));
+     }},
+    {"LBR_SendHttpSynRequest",
+     [](CLensBridge& bridge, CNPArgsManager& call) {
+       call.SetResult(bridge.SendHttpSynRequest(call.Parse<int>(0), call.Parse<const char*>(1),
+                                                call.Parse<const char*>(2), call.Parse<const char*>(3),
+                                                static_cast<unsigned>(call.Parse<int>(4))));
+     }},
     {"LBR_ExportReport", nullptr},
     {"LBR_SetSecretKey", nullptr},
     {"LBR_ClearTargetPolygon", nullptr},
@@ -152,7 +162,10 @@ constexpr ScriptMethod kCameraMethods[] = {
     {"LBR_GetDrawLineInfo", nullptr},
     {"LBR_ClearDrawLineInfo", nullptr},
     {"LBR_ExportFile", nullptr},
-    {"LBR_GetHttpErrorInfo", nullptr},
+    {"LBR_GetHttpErrorInfo",
+     [](CLensBridge& bridge, CNPArgsManager& call) {
+       call.SetResult(bridge.GetHttpErrorInfo());
+     }},
     {"LBR_StartVoiceTalk_V20", nullptr},
     {"LBR_GetSnapPointInfo", nullptr},
     {"LBR_SetSnapPointInfo", nullptr},

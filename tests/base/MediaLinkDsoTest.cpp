@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "Layer.h"
 #include "MediaLinkSim.h"
 #include "PluginError.h"
 #include "platform/medialink/EngineCalls.h"
@@ -429,9 +430,9 @@ TEST_F(MediaLinkDsoTest, ReleaseWithoutTheEnginesFinaliserStillEmptiesTheTable) 
 
 TEST_F(MediaLinkDsoTest, OperationsReachAPlayingEngine) {
   ASSERT_EQ(Init(), 0);
-  int window = 0;
-  int play = CMediaLinkDso::Play("sim://pattern?fps=30&w=320&h=240", "user:secret", 0, &window, "", "", 0, nullptr,
-                                 nullptr, -1);
+  appkit::Ref<appkit::Layer> window = appkit::makeRef<appkit::Layer>();
+  int play = CMediaLinkDso::Play("sim://pattern?fps=30&w=320&h=240", "user:secret", 0, window.get(), "", "", 0,
+                                 nullptr, nullptr, -1);
   ASSERT_GE(play, 0);
   int width = 0;
   int height = 0;

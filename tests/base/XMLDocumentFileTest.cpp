@@ -208,6 +208,17 @@ TEST_F(XMLDocumentFile, FailedWriteLeavesTheOldFileAndNoTemporary) {
   EXPECT_EQ(element.writeToFile(nullptr), eXMLErrorCannotOpenWriteFile);
 }
 
+TEST_F(XMLDocumentFile, LinkedTargetIsReplacedThroughTheLink) {
+  writeFile("real.xml", "old");
+  ASSERT_EQ(symlink(path("real.xml").c_str(), path("link.xml").c_str()), 0);
+  EXPECT_EQ(XMLNode::parseString("<a/>").writeToFile(path("link.xml").c_str()), eXMLErrorNone);
+  struct stat link {};
+  ASSERT_EQ(lstat(path("link.xml").c_str(), &link), 0);
+  EXPECT_TRUE(S_ISLNK(link.st_mode)) << "the link stays a link";
+  EXPECT_EQ(readFile("real.xml"), std::string(kByteOrderMark) + kDeclarationLine + "<a/>");
+  EXPECT_EQ(entries().size(), 2u);
+}
+
 TEST_F(XMLDocumentFile, WrittenSettingsReadBack) {
   std::string target = path("localconfig.xml");
   XMLNode document = XMLNode::createXMLTopNode("xml", 1);

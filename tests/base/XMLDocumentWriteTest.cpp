@@ -51,12 +51,12 @@ XMLNode elementWith(void (*fill)(XMLNode&)) {
 INSTANTIATE_TEST_SUITE_P(
     XMLDocumentWrite, WriteTable,
     testing::Values(
-        WriteCase{"empty element", [] { return elementWith([](XMLNode&) {}); }, "<e/>"},
-        WriteCase{"bare attribute",
-                  [] { return elementWith([](XMLNode& n) { n.addAttribute("flag", nullptr); }); }, "<e flag/>"},
-        WriteCase{"empty value", [] { return elementWith([](XMLNode& n) { n.addAttribute("k", ""); }); },
+        WriteCase{"empty_element", [] { return elementWith([](XMLNode&) {}); }, "<e/>"},
+        WriteCase{"bare_attribute", [] { return elementWith([](XMLNode& n) { n.addAttribute("flag", nullptr); }); },
+                  "<e flag/>"},
+        WriteCase{"empty_value", [] { return elementWith([](XMLNode& n) { n.addAttribute("k", ""); }); },
                   "<e k=\"\"/>"},
-        WriteCase{"attribute with empty name is left out",
+        WriteCase{"attribute_with_empty_name_is_left_out",
                   [] {
                     return elementWith([](XMLNode& n) {
                       n.addAttribute("", "x");
@@ -64,9 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
                     });
                   },
                   "<e k=\"v\"/>"},
-        WriteCase{"empty text still gives both tags", [] { return elementWith([](XMLNode& n) { n.addText(""); }); },
+        WriteCase{"empty_text_still_gives_both_tags", [] { return elementWith([](XMLNode& n) { n.addText(""); }); },
                   "<e></e>"},
-        WriteCase{"special characters become entities",
+        WriteCase{"special_characters_become_entities",
                   [] {
                     return elementWith([](XMLNode& n) {
                       n.addAttribute("a", "&<>\"'");
@@ -74,19 +74,19 @@ INSTANTIATE_TEST_SUITE_P(
                     });
                   },
                   "<e a=\"&amp;&lt;&gt;&quot;&apos;\">&apos;&quot;&gt;&lt;&amp;</e>"},
-        WriteCase{"names are written as they are",
+        WriteCase{"names_are_written_as_they_are",
                   [] {
                     XMLNode node = XMLNode::createXMLTopNode("a&<'");
                     node.addAttribute("b\"&", nullptr);
                     return node;
                   },
                   "<a&<' b\"&/>"},
-        WriteCase{"multi-byte characters pass whole",
+        WriteCase{"multi_byte_characters_pass_whole",
                   [] { return elementWith([](XMLNode& n) { n.addText("\xC3\xA9<\xE2\x82\xAC&\xE2\x82"); }); },
                   "<e>\xC3\xA9&lt;\xE2\x82\xAC&amp;\xE2\x82</e>"},
-        WriteCase{"a lead byte carries the next byte with it",
+        WriteCase{"a_lead_byte_carries_the_next_byte_with_it",
                   [] { return elementWith([](XMLNode& n) { n.addText("\xC3<"); }); }, "<e>\xC3<</e>"},
-        WriteCase{"contents in the order they were added",
+        WriteCase{"contents_in_the_order_they_were_added",
                   [] {
                     return elementWith([](XMLNode& n) {
                       n.addText("1");
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                     });
                   },
                   "<e late=\"3\">1<c x=\"2\"/>4</e>"},
-        WriteCase{"declaration has no end tag",
+        WriteCase{"declaration_has_no_end_tag",
                   [] {
                     XMLNode node = XMLNode::createXMLTopNode("pi", 1);
                     node.addChild("inner");
@@ -104,24 +104,18 @@ INSTANTIATE_TEST_SUITE_P(
                     return node;
                   },
                   "<?pi?><inner/>t"},
-        WriteCase{"clear sections are written verbatim",
+        WriteCase{"clear_sections_are_written_verbatim",
                   [] { return XMLNode::parseString("<a><![CDATA[<&>]]><!--&amp;--></a>"); },
                   "<a><![CDATA[<&>]]><!--&amp;--></a>"},
-        WriteCase{"unnamed node writes only its contents", [] { return XMLNode::parseString("<a/>x<b/>"); },
+        WriteCase{"unnamed_node_writes_only_its_contents", [] { return XMLNode::parseString("<a/>x<b/>"); },
                   "<a/>x<b/>"},
-        WriteCase{"unnamed empty node is an empty text", [] { return XMLNode::parseString(""); }, ""},
-        WriteCase{"null handle gives no text", [] { return XMLNode(); }, "<null>"}),
-    [](testing::TestParamInfo<WriteCase> const& info) {
-      std::string name;
-      for (char const* p = info.param.what; *p; ++p) {
-        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-      }
-      return name;
-    });
+        WriteCase{"unnamed_empty_node_is_an_empty_text", [] { return XMLNode::parseString(""); }, ""},
+        WriteCase{"null_handle_gives_no_text", [] { return XMLNode(); }, "<null>"}),
+    [](testing::TestParamInfo<WriteCase> const& info) { return std::string(info.param.what); });
 
 TEST(XMLDocumentWrite, IndentedFormUsesTabsByDepth) {
-  XMLNode node = XMLNode::parseString(
-      "<?xml version=\"1.0\"?><Root a=\"1\">t<Empty/><Inner>x<Leaf/></Inner><!--c--></Root>");
+  XMLNode node =
+      XMLNode::parseString("<?xml version=\"1.0\"?><Root a=\"1\">t<Empty/><Inner>x<Leaf/></Inner><!--c--></Root>");
   EXPECT_EQ(textOf(node, 1),
             "<?xml version=\"1.0\"?>\n"
             "<Root a=\"1\">\n"

@@ -49,11 +49,18 @@ std::ostream& operator<<(std::ostream& out, const Shown& shown) {
 
 const Shown kWholePicture{0, {0, 0, 0, 0}};
 
-// Exposes the rubber band, which only the drawing reads.
+// Exposes the rubber band, which only the drawing reads, and whether the lock is free.
 class ZoomManagerProbe : public CZoomManager {
  public:
   void Draw(void*, unsigned, unsigned) override {}
   DrawRect Band() const { return m_dragRect; }
+  bool LockIsFree() {
+    if (m_Lock.TryLock() != 0) {
+      return false;
+    }
+    m_Lock.Unlock();
+    return true;
+  }
 };
 
 // What the zoom callback received.
@@ -61,7 +68,9 @@ struct Reports {
   std::vector<int> types;
   std::vector<std::string> texts;
   std::vector<void*> userData;
-  CZoomManager* disableFromCallback = nullptr;
+  // Disabled from inside the callback when the manager's lock is free (it would deadlock otherwise).
+  ZoomManagerProbe* disableFromCallback = nullptr;
+  bool lockWasFree = false;
 
   static void Receive(_ZOOM_MSG_INFO const* message, void* user) {
     Reports* reports = static_cast<Reports*>(user);
@@ -69,7 +78,10 @@ struct Reports {
     reports->texts.emplace_back(message->uMsgInfo.pszXml);
     reports->userData.push_back(user);
     if (reports->disableFromCallback != nullptr) {
-      reports->disableFromCallback->DisableZoom();
+      reports->lockWasFree = reports->disableFromCallback->LockIsFree();
+      if (reports->lockWasFree) {
+        reports->disableFromCallback->DisableZoom();
+      }
     }
   }
 };
@@ -89,6 +101,25 @@ int CountCalls(const std::string& function) {
     count += call.starts_with(function + "(") ? 1 : 0;
   }
   return count;
+}
+
+// Hands the steps to the manager as a view would.
+template <typename Manager>
+void RunMouse(Manager& manager, const std::vector<Step>& steps, unsigned width = kWidth, unsigned height = kHeight) {
+  for (const Step& step : steps) {
+    const DrawPoint point{step.x, step.y};
+    switch (step.action) {
+      case Action::Press:
+        manager.MouseDown(point, width, height);
+        break;
+      case Action::Drag:
+        manager.MouseDrag(point, width, height);
+        break;
+      case Action::Release:
+        manager.MouseUp(point, width, height);
+        break;
+    }
+  }
 }
 
 class ZoomEngineTest : public ::testing::Test {
@@ -111,25 +142,6 @@ class ZoomEngineTest : public ::testing::Test {
     MXSim_PlayInfo info{};
     EXPECT_EQ(MXSim_GetPlayInfo(m_play, &info), 0);
     return {info.regionSet, info.region};
-  }
-
-  template <typename Manager>
-  static void Run(Manager& manager, const std::vector<Step>& steps, unsigned width = kWidth,
-                  unsigned height = kHeight) {
-    for (const Step& step : steps) {
-      const DrawPoint point{step.x, step.y};
-      switch (step.action) {
-        case Action::Press:
-          manager.MouseDown(point, width, height);
-          break;
-        case Action::Drag:
-          manager.MouseDrag(point, width, height);
-          break;
-        case Action::Release:
-          manager.MouseUp(point, width, height);
-          break;
-      }
-    }
   }
 
   void EnableElectronicZoom() {
@@ -175,7 +187,7 @@ TEST(ZoomManagerTest, TheRubberBandFollowsThePointerInsideTheWindow) {
   for (const Case& c : cases) {
     ZoomManagerProbe zoom;
     ASSERT_EQ(zoom.EnableZoom(ZOOM_MODE_3D, nullptr, nullptr), 0);
-    ZoomEngineTest::Run(zoom, c.steps);
+    RunMouse(zoom, c.steps);
     EXPECT_EQ(zoom.Band(), c.band) << c.name;
   }
 }
@@ -183,12 +195,12 @@ TEST(ZoomManagerTest, TheRubberBandFollowsThePointerInsideTheWindow) {
 TEST(ZoomManagerTest, DisabledZoomIgnoresTheMouse) {
   ZoomManagerProbe zoom;
   Reports reports;
-  ZoomEngineTest::Run(zoom, {{Action::Press, 100, 75}, {Action::Drag, 300, 225}});
+  RunMouse(zoom, {{Action::Press, 100, 75}, {Action::Drag, 300, 225}});
   EXPECT_EQ(zoom.Band(), DrawRect{});
 
   ASSERT_EQ(zoom.EnableZoom(ZOOM_MODE_3D, &Reports::Receive, &reports), 0);
   ASSERT_EQ(zoom.DisableZoom(), 0);
-  ZoomEngineTest::Run(zoom, kMiddleHalf);
+  RunMouse(zoom, kMiddleHalf);
   EXPECT_TRUE(reports.texts.empty());
 }
 
@@ -261,7 +273,7 @@ TEST_F(ZoomEngineTest, ElectronicZoomSetsTheEngineRegion) {
     ASSERT_EQ(zoom.EnableZoom(ZOOM_MODE_ELECTRONIC, &Reports::Receive, &m_reports), 0);
     zoom.SetPlayID(m_play);
     MXSim_ClearCalls();
-    Run(zoom, c.steps);
+    RunMouse(zoom, c.steps);
     EXPECT_EQ(EngineShows(), c.shown) << c.name;
     EXPECT_EQ(CountCalls("MX_SetDisplayRegion"), c.regionCalls) << c.name;
     ASSERT_EQ(zoom.DisableZoom(), 0);
@@ -273,16 +285,16 @@ TEST_F(ZoomEngineTest, ElectronicZoomSetsTheEngineRegion) {
 TEST_F(ZoomEngineTest, EngineFailuresLeaveTheZoomStateAsItWas) {
   EnableElectronicZoom();
   ASSERT_EQ(MXSim_SetNextResult("MX_SetDisplayRegion", 1, kEngineError), 0);
-  Run(m_zoom, kMiddleHalf);
+  RunMouse(m_zoom, kMiddleHalf);
   EXPECT_EQ(GetPluginLastError(), static_cast<int>(kEngineError));
   EXPECT_EQ(EngineShows(), kWholePicture);
 
-  Run(m_zoom, kMiddleHalf);
+  RunMouse(m_zoom, kMiddleHalf);
   EXPECT_EQ(EngineShows(), (Shown{1, {480, 270, 1440, 810}})) << "still a first zoom";
 
   MXSim_ClearCalls();
   ASSERT_EQ(MXSim_SetNextResult("MX_GetPictureSize", 1, kEngineError + 1), 0);
-  Run(m_zoom, {{Action::Press, 0, 0}, {Action::Release, 200, 150}});
+  RunMouse(m_zoom, {{Action::Press, 0, 0}, {Action::Release, 200, 150}});
   EXPECT_EQ(CountCalls("MX_SetDisplayRegion"), 0);
   EXPECT_EQ(GetPluginLastError(), static_cast<int>(kEngineError + 1));
 }
@@ -309,7 +321,7 @@ TEST_F(ZoomEngineTest, ZeroSizesIgnoreTheRelease) {
         // Succeeds without writing the sizes, which stay 0.
         ASSERT_EQ(MXSim_SetNextResult("MX_GetPictureSize", 0, 0), 0);
       }
-      Run(zoom, {{Action::Press, 0, 0}, {Action::Drag, 0, 0}, {Action::Release, 0, 0}}, c.width, c.height);
+      RunMouse(zoom, {{Action::Press, 0, 0}, {Action::Drag, 0, 0}, {Action::Release, 0, 0}}, c.width, c.height);
       EXPECT_EQ(CountCalls("MX_SetDisplayRegion"), 0) << c.name << ", mode " << mode;
       if (!c.zeroPicture) {
         EXPECT_TRUE(reports.texts.empty()) << c.name << ", mode " << mode;
@@ -324,8 +336,8 @@ TEST_F(ZoomEngineTest, WithoutAPlayHandleTheEngineIsNotCalled) {
     ZoomManagerProbe zoom;
     ASSERT_EQ(zoom.EnableZoom(ZOOM_MODE_ELECTRONIC, nullptr, nullptr), 0);
     zoom.SetPlayID(handle);
-    Run(zoom, kMiddleHalf);
-    Run(zoom, {{Action::Press, 50, 50}, {Action::Release, 50, 50}});
+    RunMouse(zoom, kMiddleHalf);
+    RunMouse(zoom, {{Action::Press, 50, 50}, {Action::Release, 50, 50}});
     EXPECT_EQ(zoom.DisableZoom(), 0);
     EXPECT_TRUE(EngineCalls().empty()) << "handle " << handle;
   }
@@ -333,7 +345,7 @@ TEST_F(ZoomEngineTest, WithoutAPlayHandleTheEngineIsNotCalled) {
 
 TEST_F(ZoomEngineTest, DisableZoomRestoresTheWholePictureInElectronicModeOnly) {
   EnableElectronicZoom();
-  Run(m_zoom, kMiddleHalf);
+  RunMouse(m_zoom, kMiddleHalf);
   ASSERT_EQ(EngineShows(), (Shown{1, {480, 270, 1440, 810}}));
   EXPECT_EQ(m_zoom.DisableZoom(), 0);
   EXPECT_EQ(EngineShows(), kWholePicture);
@@ -341,7 +353,7 @@ TEST_F(ZoomEngineTest, DisableZoomRestoresTheWholePictureInElectronicModeOnly) {
   // The handle is forgotten: enabled again without SetPlayID, nothing reaches the engine.
   MXSim_ClearCalls();
   ASSERT_EQ(m_zoom.EnableZoom(ZOOM_MODE_ELECTRONIC, nullptr, nullptr), 0);
-  Run(m_zoom, kMiddleHalf);
+  RunMouse(m_zoom, kMiddleHalf);
   EXPECT_EQ(m_zoom.DisableZoom(), 0);
   EXPECT_TRUE(EngineCalls().empty());
 
@@ -358,7 +370,7 @@ TEST_F(ZoomEngineTest, ASecondEnableIsRefusedAndKeepsTheFirst) {
   ASSERT_EQ(m_zoom.EnableZoom(ZOOM_MODE_3D, &Reports::Receive, &first), 0);
   EXPECT_EQ(m_zoom.EnableZoom(ZOOM_MODE_ELECTRONIC, &Reports::Receive, &second), -1);
   m_zoom.SetPlayID(m_play);
-  Run(m_zoom, kMiddleHalf);
+  RunMouse(m_zoom, kMiddleHalf);
   EXPECT_EQ(first.texts.size(), 1u);
   EXPECT_TRUE(second.texts.empty());
   EXPECT_EQ(CountCalls("MX_SetDisplayRegion"), 0) << "still in 3D positioning";
@@ -379,7 +391,7 @@ TEST_F(ZoomEngineTest, PositioningReportsTheDragAsA3DZoomText) {
     ZoomManagerProbe zoom;
     Reports reports;
     ASSERT_EQ(zoom.EnableZoom(ZOOM_MODE_3D, &Reports::Receive, &reports), 0);
-    Run(zoom, c.steps);
+    RunMouse(zoom, c.steps);
     ASSERT_EQ(reports.texts.size(), 1u) << c.text;
     EXPECT_EQ(reports.types[0], ZOOM_MSG_3D_TEXT);
     EXPECT_EQ(reports.texts[0], c.text);
@@ -391,16 +403,17 @@ TEST_F(ZoomEngineTest, PositioningReportsTheDragAsA3DZoomText) {
 TEST_F(ZoomEngineTest, TheCallbackMayDisableZoom) {
   m_reports.disableFromCallback = &m_zoom;
   ASSERT_EQ(m_zoom.EnableZoom(ZOOM_MODE_3D, &Reports::Receive, &m_reports), 0);
-  Run(m_zoom, kMiddleHalf);
+  RunMouse(m_zoom, kMiddleHalf);
   ASSERT_EQ(m_reports.texts.size(), 1u);
-  Run(m_zoom, kMiddleHalf);
+  ASSERT_TRUE(m_reports.lockWasFree) << "the callback is made with the lock released";
+  RunMouse(m_zoom, kMiddleHalf);
   EXPECT_EQ(m_reports.texts.size(), 1u) << "disabled by the callback";
   EXPECT_EQ(m_zoom.EnableZoom(ZOOM_MODE_3D, nullptr, nullptr), 0);
 }
 
 TEST_F(ZoomEngineTest, PositioningWithoutACallbackReportsNothing) {
   ASSERT_EQ(m_zoom.EnableZoom(ZOOM_MODE_3D, nullptr, &m_reports), 0);
-  Run(m_zoom, kMiddleHalf);
+  RunMouse(m_zoom, kMiddleHalf);
   EXPECT_EQ(m_zoom.Band(), DrawRect{});
   EXPECT_TRUE(EngineCalls().empty());
 }

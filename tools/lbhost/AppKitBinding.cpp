@@ -2,7 +2,8 @@
 
 #include <map>
 
-#include "Object.h"
+#include "Compositor.h"
+#include "Layer.h"
 #include "RunLoop.h"
 #include "Timer.h"
 
@@ -68,8 +69,13 @@ void unscheduleTimersOf(NPP npp) {
   }
 }
 
-void releaseLayer(void* layer) {
-  if (layer) static_cast<const appkit::Object*>(layer)->release();
+appkit::Image snapshot(appkit::Layer& root) {
+  appkit::Compositor::display(root);
+  return appkit::Compositor::snapshot(root);
+}
+
+void releaseLayer(appkit::Layer* layer) {
+  if (layer) layer->release();
 }
 
 }  // namespace lbhost::appkit_binding

@@ -1,13 +1,18 @@
 // What the host takes from the shared stand-in AppKit: the main run loop that
 // the plug-in and the page share, its clock, timers for NPN_ScheduleTimer,
-// hand-offs for NPN_PluginThreadAsyncCall and the release of the layer that
-// the plug-in handed the browser.
+// hand-offs for NPN_PluginThreadAsyncCall, and the layer that the plug-in
+// handed the browser: its pictures and its release.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 
+#include "Image.h"
 #include "npapi.h"
+
+namespace appkit {
+class Layer;
+}
 
 namespace lbhost::appkit_binding {
 
@@ -29,7 +34,12 @@ void unscheduleTimer(NPP npp, uint32_t timerID);
 // Invalidates every timer of the instance (at its destruction).
 void unscheduleTimersOf(NPP npp);
 
-// Drops the browser's reference to the plug-in's root layer (an appkit object).
-void releaseLayer(void* layer);
+// What the window shows of the plug-in's layer tree now: the layers that asked
+// for a display draw first, as the window server has them do before it
+// composites.
+appkit::Image snapshot(appkit::Layer& root);
+
+// Drops the browser's reference to the plug-in's root layer; null does nothing.
+void releaseLayer(appkit::Layer* layer);
 
 }  // namespace lbhost::appkit_binding

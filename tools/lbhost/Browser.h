@@ -44,6 +44,9 @@ class Browser {
   // The browser of the process, for the function table; null before and after.
   static Browser* current();
 
+  // The folder that holds the bundles.
+  const std::string& bundleRoot() const { return m_bundleRoot; }
+
   // Choices of the page.
   void setUserAgent(std::string text) { m_userAgent = std::move(text); }
   const std::string& userAgent() const { return m_userAgent; }

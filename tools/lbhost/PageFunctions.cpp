@@ -1,11 +1,14 @@
 #include "PageFunctions.h"
 
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
 #include "AppKitBinding.h"
 #include "Browser.h"
+#include "EngineFunctions.h"
+#include "Layer.h"
 #include "PagePrelude.h"
 #include "PluginInstance.h"
 #include "ScriptPage.h"
@@ -236,6 +239,25 @@ duk_ret_t hasLayer(duk_context* ctx) {
   return 1;
 }
 
+// snapshot(object, path): what the window shows of the instance's layer tree,
+// written to the PNG file at path, as {width, height, pixels} with 4 bytes a
+// pixel (red, green, blue, alpha), rows top first.
+duk_ret_t snapshot(duk_context* ctx) {
+  appkit::Layer* root = instanceAt(ctx, 0).layer();
+  if (!root) throw ScriptError("snapshot: the plug-in handed over no layer");
+  const appkit::Image image = appkit_binding::snapshot(*root);
+  if (image.isEmpty()) throw ScriptError("snapshot: the plug-in's layer has no area to show");
+  const std::string path = stringAt(ctx, 1);
+  if (!image.writePNG(path)) throw ScriptError("snapshot: cannot write " + path);
+  duk_push_object(ctx);
+  pushNumberField(ctx, "width", image.width());
+  pushNumberField(ctx, "height", image.height());
+  void* pixels = duk_push_fixed_buffer(ctx, image.bytes().size());
+  std::memcpy(pixels, image.bytes().data(), image.bytes().size());
+  defineField(ctx, "pixels");
+  return 1;
+}
+
 duk_ret_t urlRequests(duk_context* ctx) {
   const auto& requests = browser().urlRequests();
   duk_push_array(ctx);
@@ -283,6 +305,7 @@ constexpr NativeFunction nativeFunctions[] = {
     {"setValues", hostFunction<setValues>, 1},
     {"invalidations", hostFunction<invalidations>, 1},
     {"hasLayer", hostFunction<hasLayer>, 1},
+    {"snapshot", hostFunction<snapshot>, 2},
     {"urlRequests", hostFunction<urlRequests>, 0},
     {"statusTexts", hostFunction<statusTexts>, 0},
 };
@@ -311,6 +334,7 @@ void installPageFunctions(ScriptPage& page, const PageSetup& setup) {
     throw std::runtime_error(std::string("the page prelude failed: ") + duk_safe_to_string(ctx, -1));
   }
   duk_pop(ctx);
+  installEngineFunctions(page);
 }
 
 }  // namespace lbhost

@@ -119,6 +119,19 @@ const char pagePrelude[] = R"JS((function (native, scriptArgs, defaultBundle) {
   define('setValues', function setValues(object) { return native.setValues(object); });
   define('invalidations', function invalidations(object) { return native.invalidations(object); });
   define('hasLayer', function hasLayer(object) { return native.hasLayer(object); });
+  define('snapshot', function snapshot(object, path) {
+    if (typeof path !== 'string' || path === '') throw new TypeError('snapshot: the path of a PNG file');
+    return native.snapshot(object, path);
+  });
+  define('readPixel', function readPixel(image, x, y) {
+    if (typeof image !== 'object' || image === null || image.pixels === undefined) {
+      throw new TypeError('readPixel: not a snapshot');
+    }
+    var at = (integerIn(y, 0, image.height - 1, 'readPixel: y') * image.width +
+              integerIn(x, 0, image.width - 1, 'readPixel: x')) * 4;
+    return { red: image.pixels[at], green: image.pixels[at + 1], blue: image.pixels[at + 2],
+             alpha: image.pixels[at + 3] };
+  });
   define('urlRequests', function urlRequests() { return native.urlRequests(); });
   define('statusTexts', function statusTexts() { return native.statusTexts(); });
 

@@ -10,6 +10,10 @@
 
 #include "npfunctions.h"
 
+namespace appkit {
+class Layer;
+}
+
 namespace lbhost {
 
 class PluginModule;
@@ -59,7 +63,7 @@ class PluginInstance {
   const std::vector<SetValueRecord>& setValues() const { return m_setValues; }
   int invalidationCount() const { return m_invalidations; }
   const NPRect& lastInvalidRect() const { return m_lastInvalidRect; }
-  void* layer() const { return m_layer; }
+  appkit::Layer* layer() const { return m_layer; }
 
  private:
   bool choseCoreAnimation() const;
@@ -73,7 +77,7 @@ class PluginInstance {
   NPWindow m_window{};
   NPObject* m_scriptable = nullptr;
   bool m_scriptableAsked = false;
-  void* m_layer = nullptr;
+  appkit::Layer* m_layer = nullptr;
   std::vector<SetValueRecord> m_setValues;
   int m_invalidations = 0;
   NPRect m_lastInvalidRect{};

@@ -61,11 +61,23 @@ Page interface (globals):
   setValues(obj)       [{variable, value, answer}] of the plug-in's NPN_SetValue
   invalidations(obj)   {count, top, left, bottom, right} of NPN_InvalidateRect
   hasLayer(obj)        whether the plug-in handed over a Core Animation layer
+  snapshot(obj, path)  what the window shows of that layer (the layers that
+                       asked for a display draw first), written as a PNG file;
+                       returns {width, height, pixels}
+  readPixel(img, x, y) {red, green, blue, alpha} of a snapshot, y from the top
   urlRequests()        [{function, url, target, script, answer}] of every
                        URL request; a javascript: URL with target "_self" is
                        percent-decoded and evaluated at once in the page
                        (script holds the decoded text); the rest is refused
   statusTexts()        the texts of NPN_Status
+  engine               the stand-in engine of the default bundle (the copy
+                       the plug-in loaded): injectMessage(handle, type),
+                       injectHttpAnswer(request, answer, length, reverse)
+                       (answer: a text, an array of byte values, or null;
+                       length: the answer's bytes by default), waitIdle()
+                       (until the engine has sent what was injected),
+                       isHttpRequestOpen(handle), setText(function, text),
+                       calls() (its call log), clearCalls()
   assert(c, m), assertEqual(a, e, m), assertThrows(fn, /re/, m)
   scriptArgs           the ARGs;  defaultBundle: --bundle or $LB_BUNDLE
 )";

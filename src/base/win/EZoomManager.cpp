@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ZoomManager.h"
+#include "ZoomDisplayRegion.h"
 
 using DrawCoordinates::TruncateToInt;
 

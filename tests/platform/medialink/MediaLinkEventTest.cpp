@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "Layer.h"
 #include "SimFixture.h"
 
 namespace {
@@ -50,8 +51,12 @@ Recorder* g_recorder = nullptr;
 
 Recorder& RecorderOf(void* user) { return *static_cast<Recorder*>(user); }
 
+// The window of the plays whose frames are noted.
+appkit::Layer* g_window = nullptr;
+
 void NoteFrame(int play, void* context, void* user) {
-  RecorderOf(user).Note("frame " + std::to_string(play) + (context == &RecorderOf(user) ? " context" : ""));
+  const bool windowGiven = context != nullptr && context == g_window;
+  RecorderOf(user).Note("frame " + std::to_string(play) + (windowGiven ? " context" : ""));
 }
 
 void NoteMessage(int handle, unsigned int type, void* user) {
@@ -100,16 +105,20 @@ class SimEventTest : public SimEngineTest {
 };
 
 TEST_F(SimEventTest, FramesArriveOnAnEngineThread) {
-  int play = StartPlay("sim://pattern?fps=60", &m_recorder);
+  appkit::Ref<appkit::Layer> window = appkit::makeRef<appkit::Layer>();
+  g_window = window.get();
+  int play = StartPlay("sim://pattern?fps=60", window.get());
   ASSERT_EQ(MX_RigisterDrawFun(play, &NoteFrame, &m_recorder), 0);
   ASSERT_TRUE(m_recorder.WaitFor(3));
   EXPECT_TRUE(m_recorder.AllOffMainThread());
   EXPECT_EQ(m_recorder.Notes()[2], "frame 0 context") << "the play's handle, its window and the user pointer";
   EXPECT_GE(Info(play).frames, 3u);
+  EXPECT_EQ(MX_Stop(play), 0);
+  g_window = nullptr;
 }
 
 TEST_F(SimEventTest, FrameForwardDeliversOneFrameAndPauses) {
-  int play = StartPlay("sim://pattern?fps=60", &m_recorder);
+  int play = StartPlay("sim://pattern?fps=60");
   ASSERT_EQ(MX_Pause(play), 0);
   ASSERT_EQ(MX_RigisterDrawFun(play, &NoteFrame, &m_recorder), 0);
   unsigned int before = Info(play).frames;

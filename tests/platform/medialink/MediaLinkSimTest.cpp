@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "EngineCalls.h"
+#include "Layer.h"
 #include "SimFixture.h"
 
 namespace {
@@ -89,15 +90,15 @@ TEST_F(SimEngineTest, InitialisationIsCounted) {
 }
 
 TEST_F(SimEngineTest, KeepsPlaybackStatePerPlay) {
-  int window = 0;
-  int play = StartPlay(kAddress, &window);
+  appkit::Ref<appkit::Layer> window = appkit::makeRef<appkit::Layer>();
+  int play = StartPlay(kAddress, window.get());
   int other = StartPlay();
   ASSERT_EQ(MX_Pause(play), 0);
   EXPECT_EQ(Info(play).paused, 1);
   EXPECT_EQ(Info(other).paused, 0);
   ASSERT_EQ(MX_Resume(play), 0);
   EXPECT_EQ(Info(play).paused, 0);
-  EXPECT_EQ(Info(play).window, &window);
+  EXPECT_EQ(Info(play).window, window.get());
 
   for (int step = 0; step < 4; ++step) {
     ASSERT_EQ(MX_Fast(play), 0);
@@ -320,13 +321,13 @@ TEST_F(SimEngineTest, ChosenResultAnswersOnlyTheNextCallAndDoesNothingElse) {
 
 TEST_F(SimEngineTest, CallLogShowsArgumentsInOrderAndHidesSecrets) {
   MXSim_ClearCalls();
-  int window = 0;
-  int play = MX_Play(kAddress, "admin:secret", 3, &window, "start", nullptr, 1, nullptr, nullptr, -1);
+  appkit::Ref<appkit::Layer> window = appkit::makeRef<appkit::Layer>();
+  int play = MX_Play(kAddress, "admin:secret", 3, window.get(), "start", nullptr, 1, nullptr, nullptr, -1);
   MX_SetVolume(play, 9);
   MX_FEC_PTZ2WindowEx(play, 5, 2, _MX_PTZPARAM{0.5f, 0.25f}, {}, {}, nullptr, nullptr);
   MX_SetSecretKey(1, "key");
   char pointer[32];
-  std::snprintf(pointer, sizeof pointer, "%p", static_cast<void*>(&window));
+  std::snprintf(pointer, sizeof pointer, "%p", static_cast<void*>(window.get()));
   std::vector<std::string> expected = {
       std::string("MX_Play(\"") + kAddress + "\", ***, 3, " + pointer + ", \"start\", NULL, 1, NULL, NULL, -1)",
       "MX_SetVolume(0, 9)",

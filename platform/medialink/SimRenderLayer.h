@@ -1,0 +1,53 @@
+#pragma once
+
+#include <atomic>
+
+#include "Object.h"
+#include "OpenGLLayer.h"
+
+// The picture of a play that was given a window: a render layer that the engine attaches to the
+// window layer as a sublayer. It is hidden, so that the compositor neither displays nor shows it on
+// its own: it draws only when the window layer has its sublayers draw into the window's OpenGL
+// context. Its test pattern is a row of colour bars whose hues depend on the play's handle (two
+// plays look different) and which move one bar to the left with every frame the play delivers.
+class SimRenderLayer : public appkit::OpenGLLayer {
+ public:
+  static constexpr unsigned int kBarCount = 8;
+
+  explicit SimRenderLayer(int play);
+
+  // The play's frame counter; any thread.
+  void ShowFrame(unsigned int frame) { m_frame.store(frame, std::memory_order_relaxed); }
+
+  // Fills the whole viewport of the current context with the bars and leaves the context's
+  // matrices and current colour as it found them.
+  void drawInCGLContext(appkit::GLContext& context, const appkit::GLPixelFormat& pixelFormat,
+                        appkit::TimeInterval layerTime, const appkit::DisplayTime& displayTime) override;
+
+ protected:
+  ~SimRenderLayer() override;
+
+ private:
+  const int m_play;
+  std::atomic<unsigned int> m_frame{0};
+};
+
+// Keeps a render layer attached to a play's window while it lives and detaches it when it goes.
+// Attaching and detaching change the window's sublayers: the engine does both on the thread that
+// calls it (MX_Play and MX_Stop and their kin), which for the plug-in is the main thread.
+class SimRenderAttachment {
+ public:
+  SimRenderAttachment() = default;
+  // `window` is an appkit::Layer; null attaches nothing.
+  SimRenderAttachment(void* window, int play);
+  SimRenderAttachment(SimRenderAttachment&& other) noexcept = default;
+  SimRenderAttachment& operator=(SimRenderAttachment&& other) noexcept;
+  ~SimRenderAttachment();
+
+  void ShowFrame(unsigned int frame);
+
+ private:
+  void Detach();
+
+  appkit::Ref<SimRenderLayer> m_layer;
+};

@@ -1,0 +1,73 @@
+// Page events: engine messages, HTTP answers and view events become calls of
+// the page's functions, built by PageCall and delivered through the delegate.
+
+#include <cstring>
+#include <string>
+
+#include "LensBridge.h"
+#include "PageCall.h"
+#include "PlayView.h"
+#include "PluginDelegate.h"
+#include "PluginError.h"
+
+namespace {
+
+constexpr unsigned kWindowCount = 64;
+
+// The sub-window event of a completed search-region line.
+constexpr unsigned kSubWndDrawLineDone = 21;
+// The page's event code for it.
+constexpr int kPageEventDrawLineDone = 69;
+
+// Window indexes are compared as unsigned, so that a negative one is out of range too.
+bool IsWindowIndex(int window) { return static_cast<unsigned>(window) < kWindowCount; }
+
+}  // namespace
+
+void CLensBridge::ProcessMXCallBack(int type, int windowIndex, int /*param*/) {
+  DeliverJSEvent(PageCall::PluginEventHandler(type, windowIndex, 0).c_str());
+}
+
+void CLensBridge::ProcessHttpRequestCallBack(int requestId, char* answer, unsigned length, int /*reverse*/) {
+  const std::string text = answer == nullptr ? std::string() : std::string(answer, strnlen(answer, length));
+  const std::string call = PageCall::GetHttpInfo(requestId, text);
+  StopHttpRequest(requestId);
+  DeliverJSEvent(call.c_str());
+}
+
+// Fish-information messages are the fisheye listener's; no instance runs one yet.
+void CLensBridge::ProcessMXMessageCallBack(int /*msgType*/, int /*fishInfoId*/, void* /*data*/,
+                                           unsigned /*length*/) {}
+
+// The picked-shape and fisheye-box events come with the snap shapes and the fisheye views.
+void CLensBridge::OnSubWndEvent(unsigned type, unsigned window) {
+  if (type == kSubWndDrawLineDone) {
+    SendDrawLineMessage(static_cast<int>(window), 0);
+  }
+}
+
+void CLensBridge::SendDrawLineMessage(int window, int /*unused*/) {
+  if (!IsWindowIndex(window)) {
+    SetPluginLastError(PLUGIN_ERROR_BAD_ARGUMENT);
+    return;
+  }
+  DeliverJSEvent(PageCall::PluginEventHandler(kPageEventDrawLineDone, 0, 0).c_str());
+}
+
+// The views give no mouse or zero-channel text yet, so these reach the page with nothing.
+void CLensBridge::MouseEvent(unsigned /*eventType*/, unsigned /*window*/, int /*delta*/) {}
+
+void CLensBridge::SendZeroChanEnlargeInfo(unsigned /*window*/) {}
+
+void CLensBridge::Send3dZoomInfo(unsigned window) {
+  const PlayView* view = GetPlayView(window);
+  if (view != nullptr && !view->sz3dZoomInfo().empty()) {
+    DeliverJSEvent(PageCall::WithText("ZoomInfoCallback", view->sz3dZoomInfo()).c_str());
+  }
+}
+
+void CLensBridge::DeliverJSEvent(const char* text) {
+  if (text != nullptr) {
+    m_pPluginDelegate->deliverJSEventOnMainThread(text);
+  }
+}

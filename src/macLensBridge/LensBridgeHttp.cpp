@@ -1,0 +1,88 @@
+// HTTP requests to the device through the media engine. The request texts
+// (address, authentication, body) pass through unchanged and are never printed.
+
+#include <cstring>
+#include <vector>
+
+#include "LensBridge.h"
+#include "MediaLinkTypes.h"
+#include "PluginError.h"
+#include "PluginManager.h"
+
+namespace {
+
+CMediaLinkDso& Engine() { return *CPluginManager::GetInstance()->GetMediaLinkDso(); }
+
+bool IsEmpty(const char* text) { return text == nullptr || text[0] == '\0'; }
+
+// A zeroed buffer for an engine text of the long kind.
+std::vector<char> LongTextBuffer() { return std::vector<char>(MX_LONG_TEXT_CAPACITY, '\0'); }
+
+// The text in the buffer up to its first zero byte, never beyond its end.
+std::string TextIn(const std::vector<char>& buffer) {
+  return std::string(buffer.data(), strnlen(buffer.data(), buffer.size()));
+}
+
+}  // namespace
+
+int CLensBridge::SubmitHttpRequest(int method, const char* url, const char* text1, const char* text2,
+                                   unsigned number) {
+  if (IsEmpty(url)) {
+    return -1;
+  }
+  const int handle = Engine().SubmitHttpRequest(method, url, text1, text2, static_cast<int>(number));
+  if (handle < 0) {
+    return -1;
+  }
+  CThreadLockGuard guard(m_HttpLock);
+  m_pHttpIDSet.insert(handle);
+  return handle;
+}
+
+std::string CLensBridge::SendHttpSynRequest(int method, const char* url, const char* text1, const char* text2,
+                                            unsigned number) {
+  if (IsEmpty(url)) {
+    return std::string();
+  }
+  std::vector<char> answer = LongTextBuffer();
+  const int request = Engine().SendHttpSynRequest(method, url, text1, text2, static_cast<int>(number), answer.data());
+  if (request < 0) {
+    return std::string();
+  }
+  // The engine keeps the answered request open until it is stopped.
+  Engine().StopHttpRequest(request);
+  return TextIn(answer);
+}
+
+int CLensBridge::StopHttpRequest(int handle) {
+  if (!IsInHttpList(handle)) {
+    SetPluginLastError(PLUGIN_ERROR_BAD_ARGUMENT);
+    return -1;
+  }
+  if (Engine().StopHttpRequest(handle) != 0) {
+    return -1;
+  }
+  CThreadLockGuard guard(m_HttpLock);
+  m_pHttpIDSet.erase(handle);
+  return 0;
+}
+
+int CLensBridge::StopAllHttpRequest() {
+  std::set<int> requests;
+  {
+    CThreadLockGuard guard(m_HttpLock);
+    requests.swap(m_pHttpIDSet);
+  }
+  for (int handle : requests) {
+    Engine().StopHttpRequest(handle);
+  }
+  return 0;
+}
+
+std::string CLensBridge::GetHttpErrorInfo() {
+  std::vector<char> text = LongTextBuffer();
+  if (Engine().GetHTTPErrorInfo(text.data(), static_cast<int>(text.size())) != 0) {
+    return std::string();
+  }
+  return TextIn(text);
+}

@@ -1,0 +1,67 @@
+// The grid layout of the instance's windows and the selection of one window.
+
+#include <algorithm>
+#include <cmath>
+
+#include "LensBridge.h"
+#include "PageCall.h"
+#include "PlayView.h"
+
+namespace {
+
+constexpr int kMaxGridSide = 8;
+
+// The fraction dropped, toward zero.
+int Truncated(double value) { return std::isfinite(value) ? static_cast<int>(value) : 0; }
+
+// One axis of the grid: equal cells of at least one point, the remainder split between both sides
+// (a grid wider than the area overflows on both sides).
+struct GridAxis {
+  int cell;
+  int offset;
+};
+
+GridAxis LayOutAxis(double length, int n) {
+  const int cell = std::max(1, Truncated(length / n));
+  return {cell, Truncated((length - static_cast<double>(n) * cell) * 0.5)};
+}
+
+}  // namespace
+
+void CLensBridge::ArrangeWindow(int n) {
+  if (n < 1 || n > kMaxGridSide) {
+    return;
+  }
+  m_iWndModeType = 0;
+  m_iWindowNumType = static_cast<unsigned>(n);
+  const appkit::Rect area = m_pPluginLayer ? m_pPluginLayer->frame() : appkit::Rect{};
+  const GridAxis columns = LayOutAxis(area.width(), n);
+  const GridAxis rows = LayOutAxis(area.height(), n);
+  for (unsigned index = 0; index < m_pPlayViewArray.size(); ++index) {
+    PlayView& view = *m_pPlayViewArray[index];
+    const int row = static_cast<int>(index) / n;
+    const int column = static_cast<int>(index) % n;
+    if (row >= n) {
+      view.setHidden(true);
+      continue;
+    }
+    // Row 0 is the top row; the root layer's y grows upwards.
+    view.Move(column * columns.cell + columns.offset, (n - 1 - row) * rows.cell + rows.offset, columns.cell,
+              rows.cell, true);
+    view.setHidden(false);
+  }
+  WindowSelected(0);
+}
+
+void CLensBridge::WindowSelected(unsigned index) {
+  PlayView* selected = GetPlayView(index);
+  if (selected == nullptr) {
+    return;
+  }
+  for (const appkit::Ref<PlayView>& view : m_pPlayViewArray) {
+    view->setSelected(false);
+  }
+  selected->setSelected(true);
+  m_iSelectedWndIndex = static_cast<int>(index);
+  DeliverJSEvent(PageCall::WithText("GetSelectWndInfo", selected->getPlayViewInfo()).c_str());
+}

@@ -1,0 +1,76 @@
+// The instance's views: their creation at the first window and the lookups.
+
+#include <algorithm>
+#include <cstdint>
+
+#include "AutoreleasePool.h"
+#include "LensBridge.h"
+#include "PlayView.h"
+#include "PluginDelegate.h"
+
+namespace {
+
+constexpr unsigned kViewCount = 64;
+constexpr appkit::TimeInterval kRepaintInterval = 0.04;
+
+}  // namespace
+
+void CLensBridge::SetNPWindow(NPWindow* window) {
+  if (window == nullptr) {
+    return;
+  }
+  if (!m_bSubLayersCreated) {
+    CreateSubLayers();
+    m_bSubLayersCreated = true;
+  }
+  m_pPluginLayer->setFrame(appkit::makeRect(0, 0, window->width, window->height));
+  ArrangeWindow(static_cast<int>(m_iWindowNumType));
+}
+
+void CLensBridge::CreateSubLayers() {
+  appkit::AutoreleasePool pool;
+  m_pPlayViewArray.clear();
+  m_pPlayViewArray.reserve(kViewCount);
+  for (unsigned index = 0; index < kViewCount; ++index) {
+    appkit::Ref<PlayView> view =
+        appkit::makeRef<PlayView>(static_cast<int>(index), *m_PluginProperty.GetColorProperty());
+    view->setPluginDelegate(m_pPluginDelegate.get());
+    view->setPlayModeType(m_iPlayModeType);
+    view->setPluginPointer(this);
+    m_pPluginLayer->addSublayer(view->layer());
+    if (m_pPluginDelegate) {
+      m_pPluginDelegate->addViewSubWndObserver(view.get());
+    }
+    m_pPlayViewArray.push_back(std::move(view));
+  }
+  if (m_pPluginDelegate) {
+    m_pPluginDelegate->setPlayViews(m_pPlayViewArray);
+  }
+  m_pPlayViewArray[0]->setSelected(true);
+  if (m_pPluginDelegate) {
+    m_pPluginDelegate->startUpdateTimer(kRepaintInterval);
+  }
+}
+
+PlayView* CLensBridge::GetPlayView(unsigned index) const {
+  return index < m_pPlayViewArray.size() ? m_pPlayViewArray[index].get() : nullptr;
+}
+
+unsigned CLensBridge::GetWindowNum() const {
+  const std::uint64_t side = m_iWindowNumType;
+  return static_cast<unsigned>(std::min<std::uint64_t>(side * side, kViewCount));
+}
+
+int CLensBridge::FindPlayViewIndexByPlayID(int playId) const {
+  int found = -1;
+  for (const appkit::Ref<PlayView>& view : m_pPlayViewArray) {
+    if (view->GetPlayID() != playId) {
+      continue;
+    }
+    if (found >= 0) {
+      return -1;
+    }
+    found = view->index();
+  }
+  return found;
+}

@@ -1,0 +1,209 @@
+#include "PlayView.h"
+
+#include <cmath>
+#include <new>
+
+#include "ColorValue.h"
+#include "PluginDelegate.h"
+#include "PluginError.h"
+#include "PluginManager.h"
+#include "XMLText.h"
+
+namespace {
+
+constexpr double kBorderWidth = 1.0;
+
+enum PlayWndType : int {
+  PLAY_WND_WHOLE_CELL = 0,
+  PLAY_WND_4_BY_3 = 1,
+  PLAY_WND_16_BY_9 = 2,
+};
+
+// The page's play-window type once it set one, else the settings' one.
+int PlayWndType() {
+  CPluginManager* manager = CPluginManager::GetInstance();
+  return manager->PlayWndTypeEnable() ? static_cast<int>(manager->GetPlayWndType())
+                                      : manager->GetLocalConfig()->GetPlayWndType();
+}
+
+// The modes in which the cell shows its border.
+bool ShowsBorder(unsigned playMode) { return playMode == 0 || playMode == 7; }
+
+// A manager of the view, or null with last error 7 when it cannot be had.
+template <class Manager>
+std::unique_ptr<Manager> CreateManager() {
+  std::unique_ptr<Manager> manager(new (std::nothrow) Manager());
+  if (!manager) {
+    SetPluginLastError(PLUGIN_ERROR_NO_OBJECT);
+  }
+  return manager;
+}
+
+int Truncated(double value) { return std::isfinite(value) ? static_cast<int>(value) : 0; }
+
+void AddNumber(XMLNode parent, const char* name, int value) {
+  parent.addChild(name).addText(std::to_string(value).c_str());
+}
+
+}  // namespace
+
+PlayView::PlayView(int index, const _COLOR_PROPERTY& colors)
+    : _index(index),
+      backgroundColor(ColorFromValue(colors.SubBkColor)),
+      borderColor(ColorFromValue(colors.SubBorderColor)),
+      borderSelectColor(ColorFromValue(colors.SubBorderSelectColor)) {
+  _backgroundLayer = makeCellLayer(backgroundColor.get(), borderColor.get());
+  _playLayer = appkit::makeRef<PlayLayer>(colors.SubBkColor);
+  _backgroundLayer->addSublayer(_playLayer.get());
+  _zoomMgr = CreateManager<CZoomManager_mac>();
+  // The spare pair is attached to nothing; it goes with the view.
+  _fullScreenBkLayer = makeCellLayer(backgroundColor.get(), borderColor.get());
+  _fullScreenPlayLayer = appkit::makeRef<PlayLayer>(colors.SubBkColor);
+  _fullScreenBkLayer->addSublayer(_fullScreenPlayLayer.get());
+  _curBackgroundLayer = _backgroundLayer;
+  _curPlayLayer = _playLayer;
+}
+
+PlayView::~PlayView() {
+  _playLayer->removeFromSuperlayer();
+  _backgroundLayer->removeFromSuperlayer();
+}
+
+appkit::Ref<appkit::Layer> PlayView::makeCellLayer(appkit::Color* background, appkit::Color* border) {
+  appkit::Ref<appkit::Layer> cell = appkit::makeRef<appkit::Layer>();
+  cell->setNeedsDisplayOnBoundsChange(true);
+  cell->setBackgroundColor(background);
+  cell->setBorderColor(border);
+  cell->setBorderWidth(kBorderWidth);
+  return cell;
+}
+
+void PlayView::setPluginDelegate(PluginDelegate* delegate) {
+  if (delegate != nullptr && delegate != _pluginDelegate.get()) {
+    _pluginDelegate = appkit::Ref<PluginDelegate>(delegate);
+  }
+}
+
+void PlayView::setZeroChanInfo(int playing, int enlarge) {
+  m_bZeroChanPlaying = playing == 1;
+  m_bZeroChanEnlarge = enlarge == 1;
+}
+
+void PlayView::setCanFullScreen(unsigned value) { m_iCanFullScreen = value <= 1 ? value : 0; }
+
+void PlayView::setSelected(bool selected) {
+  {
+    std::lock_guard<std::mutex> lock(_playLock);
+    if (ShowsBorder(_playModeType)) {
+      applyBorderColor(selected ? borderSelectColor.get() : borderColor.get());
+    } else {
+      applyBorderColor(appkit::Color::clear());
+    }
+  }
+  _selected = selected;
+}
+
+// The own cell layer and, while lent, the current one.
+void PlayView::applyBorderColor(appkit::Color* color) {
+  _backgroundLayer->setBorderColor(color);
+  _curBackgroundLayer->setBorderColor(color);
+}
+
+void PlayView::setHidden(bool hidden) {
+  _isHidden = hidden;
+  _curBackgroundLayer->setHidden(hidden);
+}
+
+bool PlayView::hidden() const { return _curBackgroundLayer->isHidden(); }
+
+void PlayView::setFrame(const appkit::Rect& frame) {
+  _curBackgroundLayer->setFrame(frame);
+  _curPlayLayer->setFrame(playLayerBox(frame.size));
+}
+
+appkit::Rect PlayView::playLayerBox(appkit::Size cell) const {
+  if (_playModeType == 0) {
+    switch (PlayWndType()) {
+      case PLAY_WND_4_BY_3:
+        return getPlayLayerRect(cell, kRatio4By3);
+      case PLAY_WND_16_BY_9:
+        return getPlayLayerRect(cell, kRatio16By9);
+      default:
+        break;
+    }
+  }
+  return appkit::Rect{{0, 0}, cell};
+}
+
+appkit::Rect PlayView::getPlayLayerRect(appkit::Size cell, float ratio) {
+  const float width = static_cast<float>(cell.width);
+  const float height = static_cast<float>(cell.height);
+  if (!(ratio > 0)) {
+    return appkit::Rect{{0, 0}, cell};
+  }
+  const float pictureWidth = height * ratio;
+  if (width > pictureWidth) {
+    return appkit::makeRect((width - pictureWidth) * 0.5f, 0, pictureWidth, height);
+  }
+  const float pictureHeight = width / ratio;
+  return appkit::makeRect(0, (height - pictureHeight) * 0.5f, width, pictureHeight);
+}
+
+void PlayView::Move(int left, int top, int width, int height, bool /*repaint*/) {
+  setFrame(appkit::makeRect(left, top, width, height));
+}
+
+int PlayView::playLayerX() const { return Truncated(_playLayer->frame().minX()); }
+
+int PlayView::playLayerY() const { return Truncated(_playLayer->frame().minY()); }
+
+int PlayView::playLayerWidth() const { return Truncated(_playLayer->frame().width()); }
+
+int PlayView::playLayerHeight() const { return Truncated(_playLayer->frame().height()); }
+
+void PlayView::GetClientRect(void* /*unused*/, tagRECT* rect) const {
+  if (rect == nullptr) {
+    return;
+  }
+  // Height before width: the fisheye callers read them in this order.
+  *rect = tagRECT{0, 0, playLayerHeight(), playLayerWidth()};
+}
+
+bool PlayView::pointInViewFrame(appkit::Point point) const {
+  const appkit::Rect frame = _curBackgroundLayer->frame();
+  return point.x >= frame.minX() && point.x <= frame.maxX() && point.y >= frame.minY() && point.y <= frame.maxY();
+}
+
+int PlayView::resetPlayLayer(PlayLayer* /*playLayer*/, appkit::Layer* cell) {
+  if (_curPlayLayer != _playLayer || cell == nullptr) {
+    return -1;
+  }
+  std::lock_guard<std::mutex> lock(_playLock);
+  _curBackgroundLayer = appkit::Ref<appkit::Layer>(cell);
+  cell->setBackgroundColor(_backgroundLayer->backgroundColor());
+  cell->setBorderColor(_backgroundLayer->borderColor());
+  return 0;
+}
+
+void PlayView::restorePlayLayer() {
+  std::lock_guard<std::mutex> lock(_playLock);
+  _curBackgroundLayer = _backgroundLayer;
+  _backgroundLayer->addSublayer(_curPlayLayer.get());
+  setFrame(_backgroundLayer->frame());
+}
+
+void PlayView::setNeedsDisplay() {
+  if (!_isHidden) {
+    _curPlayLayer->setNeedsDisplay();
+  }
+}
+
+std::string PlayView::getPlayViewInfo() const {
+  XMLNode document = CreateXmlDocument();
+  XMLNode info = document.addChild("RealPlayInfo");
+  AddNumber(info, "SelectWnd", _index);
+  AddNumber(info, "ChannelNumber", _channelNumber);
+  AddNumber(info, "RealPlaying", playID >= 0 ? 1 : 0);
+  AddNumber(info, "Recording", _isRecording ? 1 : 0);
+  return XmlText(document);
+}

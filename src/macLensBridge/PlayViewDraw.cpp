@@ -1,0 +1,61 @@
+#include "PlayViewDraw.h"
+
+#include <algorithm>
+
+#include "PlayView.h"
+
+namespace {
+
+enum PlayMode : unsigned {
+  PLAY_MODE_NORMAL = 0,
+  PLAY_MODE_FISHEYE = 7,
+};
+
+// What every manager draws in: the play layer's size in pixels.
+struct OverlaySize {
+  unsigned width;
+  unsigned height;
+};
+
+unsigned Side(int pixels) { return static_cast<unsigned>(std::max(0, pixels)); }
+
+void DrawZoomBand(PlayView& view, OverlaySize size) {
+  if (view.zoomEnable() && view.zoomMgr() != nullptr) {
+    view.zoomMgr()->Draw(nullptr, size.width, size.height);
+  }
+}
+
+// Only a fisheye view that is not expanded draws over its picture: the zoom rubber band while
+// zoom is on.
+void DrawFisheyeOverlay(PlayView& view, OverlaySize size) {
+  if (view.expandMode() == 0) {
+    DrawZoomBand(view, size);
+  }
+}
+
+}  // namespace
+
+void MXDrawFunc(int /*play*/, void* /*context*/, void* user) {
+  if (user != nullptr) {
+    static_cast<PlayView*>(user)->curPlayLayer()->refreshPlay();
+  }
+}
+
+// Later passes draw over earlier ones.
+void DrawFun(void* user) {
+  if (user == nullptr) {
+    return;
+  }
+  PlayView& view = *static_cast<PlayView*>(user);
+  const OverlaySize size{Side(view.playLayerWidth()), Side(view.playLayerHeight())};
+  switch (view.playModeType()) {
+    case PLAY_MODE_NORMAL:
+      DrawZoomBand(view, size);
+      break;
+    case PLAY_MODE_FISHEYE:
+      DrawFisheyeOverlay(view, size);
+      break;
+    default:
+      break;
+  }
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "Notification.h"
+#include "Object.h"
+#include "String.h"
+#include "Timer.h"
+
+class CLensBridge;
+class PlayView;
+
+// The Cocoa side of one CLensBridge: turns the notifications of the instance's
+// own views into calls of the instance, delivers the instance's page calls to
+// the browser, and runs the instance's repaint timer. Created and held by the
+// instance; the views hold references to it too.
+//
+// Main thread only, except deliverJSEventOnMainThread.
+class PluginDelegate final : public appkit::Object {
+ public:
+  // Names of the view notifications and their user-info keys.
+  static constexpr const char* kSelectView = "selectView";
+  static constexpr const char* kMouseEvent = "MouseEvent";
+  static constexpr const char* kSubWndEvent = "subWndEvent";
+  static constexpr const char* kSendZeroChanEnlarge = "SendZeroChanEnlarge";
+  static constexpr const char* kSend3dZoomInfo = "Send3dZoomInfo";
+  static constexpr const char* kViewShowStatusChanged = "ViewShowStatusChanged";
+  static constexpr const char* kViewIndex = "viewIndex";
+  static constexpr const char* kEventType = "eventType";
+  static constexpr const char* kViewStatus = "viewStatus";
+
+  // The instance is not owned; every handler does nothing without one.
+  static appkit::Ref<PluginDelegate> initWithPluginInstane(CLensBridge* plugin);
+
+  // The instance's 64 views, index = window index, retained until removePlayViews.
+  void setPlayViews(const std::vector<appkit::Ref<PlayView>>& views);
+  void removePlayViews();
+
+  // The repaint timer: a repeating timer on the main run loop whose every tick
+  // asks each view of the array to redisplay (a hidden view does not) and
+  // invalidates the instance's plug-in area.
+  // 0, or -1 when it runs already (the running one is kept).
+  int startUpdateTimer(appkit::TimeInterval interval);
+  void stopUpdateTimer();
+
+  // Observe one notification of that view only; the remove operations stop
+  // observing the name for every view.
+  void addViewSelectObserver(const PlayView* view);
+  void addViewMouseObserver(const PlayView* view);
+  void addViewSubWndObserver(const PlayView* view);
+  void addViewSendZeroEnLargeInfo(const PlayView* view);
+  void addView3dZoomObserver(const PlayView* view);
+  void removeViewSelectObserver();
+  void removeViewMouseObserver();
+  void removeViewSubWndObserver();
+  void removeViewSendZeroEnLargeInfo();
+  void removeView3dZoomObserver();
+  // "ViewShowStatusChanged" of the views of this delegate's array, while the
+  // instance's views are shown full screen: one view maximised hides the
+  // others, back to normal shows the grid's views again.
+  void addViewStatusChangedObserver();
+  void removeViewStatusChangedObserver();
+
+  // Hands the text of a javascript: URL to the browser (NPN_GetURL, target
+  // "_self") on the main thread and returns once the browser has taken it; on
+  // the main thread it runs at once. The text is copied; one that is not valid
+  // UTF-8 is not delivered.
+  void deliverJSEventOnMainThread(const char* text);
+
+ private:
+  explicit PluginDelegate(CLensBridge* plugin);
+  // Stops the timer and every observation.
+  ~PluginDelegate() override;
+
+  using Handler = void (PluginDelegate::*)(const appkit::Notification&);
+  void observe(const char* name, const PlayView* view, Handler handler);
+  void stopObserving(const char* name);
+
+  void updateTimerFired(appkit::Timer& timer);
+  void deliverJSEvent(const appkit::String& text);
+  void viewSelectedNotification(const appkit::Notification& notification);
+  void viewMouseNotification(const appkit::Notification& notification);
+  void onSubWndEvent(const appkit::Notification& notification);
+  void viewSendZeroChanEnlargeNotification(const appkit::Notification& notification);
+  void viewSend3dZoomInfoNotification(const appkit::Notification& notification);
+  void viewShowStatusChangedNotification(const appkit::Notification& notification);
+  // The view of this delegate's array that posted the notification under its own index; null otherwise.
+  PlayView* ownViewOf(const appkit::Notification& notification) const;
+  void showNormalGrid(int index);
+
+  CLensBridge* const _plugin;
+  std::vector<appkit::Ref<PlayView>> _playViewArray;
+  appkit::Ref<appkit::Timer> _updateTimer;
+  int _curMaximizeViewIndex = -1;
+};

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "LensBridge.h"
+#include "MediaLinkTypes.h"
+#include "PageCallRecorder.h"
+#include "PluginError.h"
+
+namespace {
+
+constexpr const char* kAddress = "sim://device/ISAPI/System/status";
+constexpr unsigned kEarlierCode = 4242;
+constexpr unsigned kEngineError = 4711;
+
+// One instance against the stand-in engine, with a last-error code set before each case so that a
+// case can tell whether it was left alone.
+class LensBridgeHttpTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_engine.started());
+    SetPluginLastError(kEarlierCode);
+  }
+  void TearDown() override {
+    m_bridge.Shutdown();
+    MXSim_SetText("MX_SendHttpSynRequest", nullptr);
+    MXSim_SetText("MX_GetHTTPErrorInfo", nullptr);
+  }
+  static bool IsOpen(int handle) { return MXSim_IsJobOpen(MX_SIM_JOB_HTTP_REQUEST, handle) == 1; }
+
+  PageCallRecorder m_page;
+  EngineSession m_engine;
+  NPP_t m_npp{};
+  CLensBridge m_bridge{&m_npp};
+};
+
+TEST_F(LensBridgeHttpTest, SubmittedRequestJoinsTheInstanceSet) {
+  const int handle = m_bridge.SubmitHttpRequest(1, kAddress, "user:secret", "<body/>", 4294967295u);
+  ASSERT_GE(handle, 0);
+  EXPECT_TRUE(m_bridge.IsInHttpList(handle));
+  EXPECT_TRUE(IsOpen(handle));
+  const auto calls = EngineSession::CallsOf("MX_SubmitHttpRequest");
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0], std::string("MX_SubmitHttpRequest(1, \"") + kAddress + "\", \"user:secret\", \"<body/>\", -1)");
+  EXPECT_EQ(GetPluginLastError(), kEarlierCode);
+}
+
+TEST_F(LensBridgeHttpTest, EmptyAddressIsRefusedWithoutTheEngine) {
+  EXPECT_EQ(m_bridge.SubmitHttpRequest(0, "", "", "", 0), -1);
+  EXPECT_EQ(m_bridge.SubmitHttpRequest(0, nullptr, "", "", 0), -1);
+  EXPECT_EQ(m_bridge.SendHttpSynRequest(0, "", "", "", 0), "");
+  EXPECT_EQ(m_bridge.SendHttpSynRequest(0, nullptr, "", "", 0), "");
+  EXPECT_EQ(MXSim_GetCallCount(), 0);
+  EXPECT_EQ(GetPluginLastError(), kEarlierCode);
+}
+
+TEST_F(LensBridgeHttpTest, RefusedSubmitIsAFailureWhateverTheNegativeValue) {
+  for (int refusal : {-1, -5}) {
+    ASSERT_EQ(MXSim_SetNextResult("MX_SubmitHttpRequest", refusal, kEngineError), 0);
+    EXPECT_EQ(m_bridge.SubmitHttpRequest(0, kAddress, "", "", 0), -1) << refusal;
+    EXPECT_FALSE(m_bridge.IsInHttpList(-1));
+    EXPECT_EQ(GetPluginLastError(), kEarlierCode) << "an HTTP refusal copies no engine error";
+  }
+}
+
+TEST_F(LensBridgeHttpTest, StopEndsOnlyTheInstanceOwnRequests) {
+  const int handle = m_bridge.SubmitHttpRequest(0, kAddress, "", "", 0);
+  EXPECT_EQ(m_bridge.StopHttpRequest(handle + 1), -1);
+  EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_BAD_ARGUMENT);
+  EXPECT_EQ(m_bridge.StopHttpRequest(-1), -1);
+
+  SetPluginLastError(kEarlierCode);
+  ASSERT_EQ(MXSim_SetNextResult("MX_StopHttpRequest", 1, kEngineError), 0);
+  EXPECT_EQ(m_bridge.StopHttpRequest(handle), -1);
+  EXPECT_TRUE(m_bridge.IsInHttpList(handle)) << "a refused stop keeps the handle";
+  EXPECT_EQ(GetPluginLastError(), kEarlierCode);
+
+  EXPECT_EQ(m_bridge.StopHttpRequest(handle), 0);
+  EXPECT_FALSE(m_bridge.IsInHttpList(handle));
+  EXPECT_FALSE(IsOpen(handle));
+}
+
+TEST_F(LensBridgeHttpTest, StopAllAndShutdownEndEveryRequest) {
+  const int first = m_bridge.SubmitHttpRequest(0, kAddress, "", "", 0);
+  const int second = m_bridge.SubmitHttpRequest(0, kAddress, "", "", 0);
+  EXPECT_EQ(m_bridge.StopAllHttpRequest(), 0);
+  EXPECT_FALSE(m_bridge.IsInHttpList(first));
+  EXPECT_FALSE(m_bridge.IsInHttpList(second));
+  EXPECT_FALSE(IsOpen(first));
+  EXPECT_FALSE(IsOpen(second));
+
+  const int third = m_bridge.SubmitHttpRequest(0, kAddress, "", "", 0);
+  m_bridge.Shutdown();
+  EXPECT_FALSE(IsOpen(third));
+}
+
+TEST_F(LensBridgeHttpTest, SynchronousRequestAnswersAndEndsAtOnce) {
+  ASSERT_EQ(MXSim_SetText("MX_SendHttpSynRequest", "<status>ok</status>"), 0);
+  EXPECT_EQ(m_bridge.SendHttpSynRequest(2, kAddress, "", "", 7), "<status>ok</status>");
+  const auto stops = EngineSession::CallsOf("MX_StopHttpRequest");
+  ASSERT_EQ(stops.size(), 1u);
+  const int request = std::stoi(stops[0].substr(stops[0].find('(') + 1));
+  EXPECT_FALSE(IsOpen(request));
+  EXPECT_FALSE(m_bridge.IsInHttpList(request));
+  EXPECT_EQ(GetPluginLastError(), kEarlierCode);
+
+  ASSERT_EQ(MXSim_SetNextResult("MX_SendHttpSynRequest", -3, kEngineError), 0);
+  EXPECT_EQ(m_bridge.SendHttpSynRequest(2, kAddress, "", "", 7), "");
+}
+
+// The engine fills a longer answer up to the buffer's end without a terminating zero.
+TEST_F(LensBridgeHttpTest, AnswerFillingTheWholeBufferIsReadToItsEnd) {
+  const std::string longAnswer(MX_LONG_TEXT_CAPACITY + 10, 'a');
+  ASSERT_EQ(MXSim_SetText("MX_SendHttpSynRequest", longAnswer.c_str()), 0);
+  EXPECT_EQ(m_bridge.SendHttpSynRequest(0, kAddress, "", "", 0), std::string(MX_LONG_TEXT_CAPACITY, 'a'));
+}
+
+TEST_F(LensBridgeHttpTest, ErrorTextComesFromTheEngine) {
+  ASSERT_EQ(MXSim_SetText("MX_GetHTTPErrorInfo", "401 Unauthorized"), 0);
+  EXPECT_EQ(m_bridge.GetHttpErrorInfo(), "401 Unauthorized");
+  const auto calls = EngineSession::CallsOf("MX_GetHTTPErrorInfo");
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_NE(calls[0].find(", " + std::to_string(MX_LONG_TEXT_CAPACITY) + ")"), std::string::npos) << calls[0];
+
+  ASSERT_EQ(MXSim_SetNextResult("MX_GetHTTPErrorInfo", -1, kEngineError), 0);
+  EXPECT_EQ(m_bridge.GetHttpErrorInfo(), "");
+}
+
+}  // namespace

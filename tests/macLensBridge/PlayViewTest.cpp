@@ -1,0 +1,300 @@
+#include "PlayView.h"
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+#include "Compositor.h"
+#include "PlayViewDraw.h"
+#include "PluginDelegate.h"
+#include "PluginManager.h"
+
+namespace {
+
+using appkit::Pixel;
+
+constexpr unsigned kCellColor = 0x202020;
+constexpr unsigned kBorderColor = 0x0000FF;  // red, 0x00BBGGRR
+constexpr unsigned kSelectColor = 0x00FF00;  // green
+const Pixel kCellPixel{0x20, 0x20, 0x20, 255};
+const Pixel kBorderPixel{255, 0, 0, 255};
+const Pixel kSelectPixel{0, 255, 0, 255};
+
+_COLOR_PROPERTY TestColors() {
+  _COLOR_PROPERTY colors = *CPluginProperty().GetColorProperty();
+  colors.SubBkColor = kCellColor;
+  colors.SubBorderColor = kBorderColor;
+  colors.SubBorderSelectColor = kSelectColor;
+  return colors;
+}
+
+// A view whose play, zoom and fisheye state the test sets as those operations would.
+class TestView : public PlayView {
+ public:
+  using PlayView::PlayView;
+  void SetPlayID(int handle) { playID = handle; }
+  void SetZoomEnable(bool enable) { m_bZoomEnable = enable; }
+  void SetExpandMode(int mode) { m_iExpandMode = mode; }
+};
+
+// The page's play-window type, as LBR_SetSpecialInfo sets it for every instance.
+void SetPlayWndType(int type) {
+  const std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?><Information><PlayWndType>" +
+                           std::to_string(type) + "</PlayWndType></Information>";
+  ASSERT_EQ(CPluginManager::GetInstance()->SetSpecialInfo(text.c_str(), 0), 0);
+}
+
+class PlayViewTest : public ::testing::Test {
+ protected:
+  void TearDown() override { SetPlayWndType(0); }
+
+  // The view's cell alone on a root of the cell's size.
+  appkit::Image Snapshot() {
+    appkit::Ref<appkit::Layer> root = appkit::makeRef<appkit::Layer>();
+    root->setFrame(m_view->layer()->frame());
+    root->addSublayer(m_view->layer());
+    appkit::Image image = appkit::Compositor::snapshot(*root);
+    m_view->layer()->removeFromSuperlayer();
+    return image;
+  }
+
+  appkit::Ref<TestView> m_view = appkit::makeRef<TestView>(5, TestColors());
+};
+
+TEST_F(PlayViewTest, ACellHasItsBackgroundABorderAndAPlayLayerInside) {
+  appkit::Layer* cell = m_view->layer();
+  EXPECT_EQ(m_view->index(), 5);
+  EXPECT_EQ(m_view->GetPlayID(), -1);
+  EXPECT_FALSE(m_view->isPlaying());
+  EXPECT_DOUBLE_EQ(cell->borderWidth(), 1.0);
+  ASSERT_EQ(cell->sublayers().size(), 1u);
+  EXPECT_EQ(cell->sublayers()[0].get(), m_view->curPlayLayer());
+  EXPECT_EQ(m_view->curPlayLayer()->backgroundColorVal(), kCellColor);
+  EXPECT_NE(m_view->zoomMgr(), nullptr);
+
+  m_view->setFrame(appkit::makeRect(0, 0, 20, 10));
+  const appkit::Image image = Snapshot();
+  EXPECT_EQ(image.pixel(0, 5), kBorderPixel);
+  EXPECT_EQ(image.pixel(19, 0), kBorderPixel);
+  EXPECT_EQ(image.pixel(10, 5), kCellPixel);
+}
+
+TEST_F(PlayViewTest, TheBorderShowsTheSelectionOnlyInTheNormalAndFisheyeModes) {
+  struct Case {
+    unsigned mode;
+    bool selected;
+    Pixel border;
+  };
+  const Case cases[] = {
+      {0, true, kSelectPixel}, {0, false, kBorderPixel}, {7, true, kSelectPixel}, {7, false, kBorderPixel},
+      {1, true, kCellPixel},   {6, true, kCellPixel},    {9, false, kCellPixel},
+  };
+  m_view->setFrame(appkit::makeRect(0, 0, 30, 20));
+  for (const Case& c : cases) {
+    m_view->setPlayModeType(c.mode);
+    m_view->setSelected(c.selected);
+    EXPECT_EQ(m_view->selected(), c.selected);
+    const appkit::Image image = Snapshot();
+    EXPECT_EQ(image.pixel(0, 10), c.border) << "mode " << c.mode << (c.selected ? " selected" : "");
+    EXPECT_EQ(image.pixel(15, 19), c.border) << "mode " << c.mode;
+    EXPECT_EQ(image.pixel(15, 10), kCellPixel) << "mode " << c.mode;
+  }
+  m_view->setPlayModeType(0);
+  EXPECT_EQ(Snapshot().pixel(0, 10), kCellPixel) << "a new mode shows at the next selection";
+}
+
+TEST_F(PlayViewTest, TheNormalModeBoxesThePictureByThePlayWindowType) {
+  struct Case {
+    unsigned mode;
+    int type;
+    appkit::Size cell;
+    appkit::Rect box;
+  };
+  const Case cases[] = {
+      {0, 2, {400, 300}, appkit::makeRect(0, 37.5, 400, 225)},
+      {0, 1, {400, 300}, appkit::makeRect(0, 0, 400, 300)},
+      {0, 1, {800, 300}, appkit::makeRect(200, 0, 400, 300)},
+      {0, 2, {300, 400}, appkit::makeRect(0, 115.625, 300, 168.75)},
+      {0, 2, {0, 0}, appkit::makeRect(0, 0, 0, 0)},
+      {0, 0, {400, 300}, appkit::makeRect(0, 0, 400, 300)},
+      {0, 3, {400, 300}, appkit::makeRect(0, 0, 400, 300)},
+      {1, 2, {400, 300}, appkit::makeRect(0, 0, 400, 300)},
+      {7, 1, {800, 300}, appkit::makeRect(0, 0, 800, 300)},
+  };
+  for (const Case& c : cases) {
+    SetPlayWndType(c.type);
+    m_view->setPlayModeType(c.mode);
+    m_view->setFrame(appkit::Rect{{7, 9}, c.cell});
+    EXPECT_EQ(m_view->layer()->frame(), (appkit::Rect{{7, 9}, c.cell}));
+    EXPECT_EQ(m_view->curPlayLayer()->frame(), c.box)
+        << "mode " << c.mode << " type " << c.type << " cell " << c.cell.width << "x" << c.cell.height;
+  }
+  EXPECT_EQ(PlayView::getPlayLayerRect({400, 300}, 0), appkit::makeRect(0, 0, 400, 300)) << "no ratio, no box";
+}
+
+TEST_F(PlayViewTest, GeometryIsReadInWholePixels) {
+  m_view->setFrame(appkit::makeRect(10, 20, 100.9, 50.5));
+  EXPECT_EQ(m_view->playLayerWidth(), 100);
+  EXPECT_EQ(m_view->playLayerHeight(), 50);
+  EXPECT_EQ(m_view->playLayerX(), 0);
+  EXPECT_EQ(m_view->playLayerY(), 0);
+
+  m_view->Move(0, 0, 640, 360, false);
+  tagRECT rect{-1, -1, -1, -1};
+  m_view->GetClientRect(nullptr, &rect);
+  EXPECT_EQ(rect.left, 0);
+  EXPECT_EQ(rect.top, 0);
+  EXPECT_EQ(rect.right, 360) << "the height comes first";
+  EXPECT_EQ(rect.bottom, 640);
+  m_view->GetClientRect(nullptr, nullptr);
+
+  m_view->Move(10, 20, 30, 40, true);
+  for (appkit::Point inside : {appkit::Point{10, 20}, appkit::Point{40, 60}, appkit::Point{25, 60}}) {
+    EXPECT_TRUE(m_view->pointInViewFrame(inside)) << inside.x << "," << inside.y;
+  }
+  for (appkit::Point outside : {appkit::Point{9.9, 30}, appkit::Point{40.1, 30}, appkit::Point{20, 60.1}}) {
+    EXPECT_FALSE(m_view->pointInViewFrame(outside)) << outside.x << "," << outside.y;
+  }
+}
+
+TEST_F(PlayViewTest, AHiddenViewIgnoresTheRepaintTick) {
+  PlayLayer* layer = m_view->curPlayLayer();
+  m_view->setHidden(true);
+  EXPECT_TRUE(m_view->hidden());
+  EXPECT_TRUE(m_view->layer()->isHidden());
+  m_view->setNeedsDisplay();
+  EXPECT_FALSE(layer->needsDisplay());
+  m_view->setHidden(false);
+  m_view->setNeedsDisplay();
+  EXPECT_TRUE(layer->needsDisplay());
+}
+
+TEST_F(PlayViewTest, TheFullScreenWindowBorrowsTheCellAndGivesItBack) {
+  appkit::Layer* own = m_view->layer();
+  PlayLayer* playLayer = m_view->curPlayLayer();
+  own->setFrame(appkit::makeRect(0, 0, 40, 30));
+  appkit::Ref<appkit::Layer> windowCell = appkit::makeRef<appkit::Layer>();
+  EXPECT_EQ(m_view->resetPlayLayer(playLayer, nullptr), -1);
+
+  windowCell->addSublayer(playLayer);
+  ASSERT_EQ(m_view->resetPlayLayer(playLayer, windowCell.get()), 0);
+  EXPECT_EQ(m_view->layer(), windowCell.get());
+  EXPECT_EQ(windowCell->backgroundColor(), own->backgroundColor());
+  EXPECT_EQ(windowCell->retainCount(), 2u) << "the view holds the borrowed cell";
+  m_view->setSelected(true);
+  EXPECT_EQ(windowCell->borderColor(), own->borderColor());
+  m_view->setFrame(appkit::makeRect(100, 100, 80, 60));
+  EXPECT_EQ(windowCell->frame(), appkit::makeRect(100, 100, 80, 60));
+  EXPECT_EQ(playLayer->frame().size, (appkit::Size{80, 60}));
+
+  m_view->restorePlayLayer();
+  EXPECT_EQ(m_view->layer(), own);
+  EXPECT_EQ(playLayer->superlayer(), own);
+  EXPECT_TRUE(windowCell->sublayers().empty());
+  EXPECT_EQ(windowCell->retainCount(), 1u);
+  EXPECT_EQ(playLayer->frame().size, (appkit::Size{40, 30})) << "the box follows the own cell again";
+}
+
+TEST_F(PlayViewTest, PlainSettersKeepTheirRules) {
+  m_view->setCanFullScreen(1);
+  EXPECT_EQ(m_view->canFullScreen(), 1u);
+  m_view->setCanFullScreen(5);
+  EXPECT_EQ(m_view->canFullScreen(), 0u);
+  m_view->setZeroChanInfo(1, 2);
+  EXPECT_TRUE(m_view->zeroChanPlaying());
+  EXPECT_FALSE(m_view->zeroChanEnlarge());
+
+  appkit::Ref<PluginDelegate> delegate = PluginDelegate::initWithPluginInstane(nullptr);
+  m_view->setPluginDelegate(delegate.get());
+  m_view->setPluginDelegate(delegate.get());
+  m_view->setPluginDelegate(nullptr);
+  EXPECT_EQ(m_view->pluginDelegate(), delegate.get());
+  EXPECT_EQ(delegate->retainCount(), 2u) << "one reference for the view";
+}
+
+TEST_F(PlayViewTest, TheViewTextTellsTheWindowAndItsPlay) {
+  EXPECT_EQ(m_view->getPlayViewInfo(),
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?><RealPlayInfo><SelectWnd>5</SelectWnd>"
+            "<ChannelNumber>-1</ChannelNumber><RealPlaying>0</RealPlaying><Recording>0</Recording></RealPlayInfo>");
+  m_view->SetPlayID(3);
+  EXPECT_NE(m_view->getPlayViewInfo().find("<RealPlaying>1</RealPlaying>"), std::string::npos);
+}
+
+TEST_F(PlayViewTest, TheFrameCallbackOnlyMarksTheCurrentPlayLayer) {
+  PlayLayer* layer = m_view->curPlayLayer();
+  m_view->setFrame(appkit::makeRect(0, 0, 8, 8));
+  layer->setNeedsDisplay();
+  appkit::Compositor::display(*layer);
+  ASSERT_FALSE(layer->needsUpdate());
+  MXDrawFunc(0, nullptr, nullptr);
+  std::thread engine([view = m_view.get()] { MXDrawFunc(0, view->curPlayLayer(), view); });
+  engine.join();
+  EXPECT_TRUE(layer->needsUpdate());
+  EXPECT_FALSE(layer->needsDisplay()) << "the repaint tick asks for the display, not the callback";
+}
+
+// An engine's render layer that paints every picture black.
+class BlackPicture : public appkit::OpenGLLayer {
+ public:
+  BlackPicture() { setHidden(true); }
+  void drawInCGLContext(appkit::GLContext& context, const appkit::GLPixelFormat& pixelFormat,
+                        appkit::TimeInterval layerTime, const appkit::DisplayTime& displayTime) override {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    OpenGLLayer::drawInCGLContext(context, pixelFormat, layerTime, displayTime);
+  }
+};
+
+// The overlay of each play mode, drawn over a playing layer.
+class DrawFunTest : public PlayViewTest {
+ protected:
+  static constexpr int kWidth = 60;
+  static constexpr int kHeight = 40;
+
+  void SetUp() override {
+    m_view->setFrame(appkit::makeRect(0, 0, kWidth, kHeight));
+    m_view->curPlayLayer()->addSublayer(appkit::makeRef<BlackPicture>().get());
+    ASSERT_EQ(m_view->curPlayLayer()->startPlay(), 0);
+    m_view->curPlayLayer()->rigisterDrawFun(&DrawFun, m_view.get());
+    CZoomManager_mac& zoom = *m_view->zoomMgr();
+    ASSERT_EQ(zoom.EnableZoom(ZOOM_MODE_3D, nullptr, nullptr), 0);
+    zoom.MouseDown({10, 10}, kWidth, kHeight);
+    zoom.MouseDrag({30, 25}, kWidth, kHeight);
+  }
+
+  // Red pixels of the zoom rubber band in the layer's buffer.
+  int BandPixels() {
+    PlayLayer* layer = m_view->curPlayLayer();
+    layer->refreshPlay();
+    layer->setNeedsDisplay();
+    appkit::Compositor::display(*layer);
+    int count = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) count += layer->context()->pixel(x, y) == Pixel{255, 0, 0, 255};
+    }
+    return count;
+  }
+};
+
+TEST_F(DrawFunTest, TheZoomBandShowsInTheNormalModeAndInAFisheyeViewThatIsNotExpanded) {
+  struct Case {
+    unsigned mode;
+    bool zoom;
+    int expandMode;
+    bool band;
+  };
+  const Case cases[] = {
+      {0, true, -1, true}, {0, false, -1, false}, {1, true, -1, false}, {6, true, 0, false},
+      {7, true, 0, true},  {7, true, -1, false},  {7, true, 1, false},  {7, false, 0, false},
+  };
+  for (const Case& c : cases) {
+    m_view->setPlayModeType(c.mode);
+    m_view->SetZoomEnable(c.zoom);
+    m_view->SetExpandMode(c.expandMode);
+    EXPECT_EQ(BandPixels() > 0, c.band) << "mode " << c.mode << " zoom " << c.zoom << " expand " << c.expandMode;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <vector>
+
+#include "Compositor.h"
+#include "OpenGLLayer.h"
+#include "SimFixture.h"
+
+namespace {
+
+using appkit::Pixel;
+
+constexpr int kBars = 8;
+constexpr int kBarWidth = 10;
+constexpr int kWidth = kBars * kBarWidth;
+constexpr int kHeight = 12;
+
+// A window like the plug-in's play layer: it has its sublayers draw into its own context.
+class WindowLayer : public appkit::OpenGLLayer {
+ public:
+  WindowLayer() { setFrame(appkit::makeRect(0, 0, kWidth, kHeight)); }
+
+  void drawInCGLContext(appkit::GLContext& context, const appkit::GLPixelFormat& pixelFormat,
+                        appkit::TimeInterval layerTime, const appkit::DisplayTime& displayTime) override {
+    const std::vector<appkit::Ref<appkit::Layer>> renderLayers = sublayers();
+    for (const appkit::Ref<appkit::Layer>& layer : renderLayers) {
+      if (auto* renderLayer = dynamic_cast<appkit::OpenGLLayer*>(layer.get())) {
+        renderLayer->drawInCGLContext(context, pixelFormat, layerTime, displayTime);
+      }
+    }
+    OpenGLLayer::drawInCGLContext(context, pixelFormat, layerTime, displayTime);
+  }
+
+  // The colour in the middle of each bar, after a fresh display.
+  std::vector<Pixel> Bars() {
+    setNeedsDisplay();
+    appkit::Compositor::display(*this);
+    std::vector<Pixel> bars;
+    for (int bar = 0; bar < kBars; ++bar) {
+      bars.push_back(context()->pixel(bar * kBarWidth + kBarWidth / 2, kHeight / 2));
+    }
+    return bars;
+  }
+};
+
+// Counts the frames that reach the per-frame callback.
+struct FrameCounter {
+  std::mutex mutex;
+  std::condition_variable arrived;
+  unsigned int frames = 0;
+
+  static void Count(int, void*, void* user) {
+    auto& counter = *static_cast<FrameCounter*>(user);
+    std::lock_guard<std::mutex> lock(counter.mutex);
+    ++counter.frames;
+    counter.arrived.notify_all();
+  }
+  // The bound only keeps a broken engine from hanging the test.
+  bool WaitFor(unsigned int count) {
+    std::unique_lock<std::mutex> lock(mutex);
+    return arrived.wait_for(lock, std::chrono::seconds(30), [&] { return frames >= count; });
+  }
+};
+
+class SimRenderLayerTest : public SimEngineTest {
+ protected:
+  appkit::Ref<WindowLayer> m_window = appkit::makeRef<WindowLayer>();
+};
+
+TEST_F(SimRenderLayerTest, APlayAttachesOneHiddenRenderLayerUntilItEnds) {
+  struct Ending {
+    const char* name;
+    int (*end)(int play);
+  };
+  const Ending endings[] = {
+      {"MX_Stop", [](int play) { return MX_Stop(play); }},
+      {"MX_FiniLib", [](int) { return MX_FiniLib(); }},
+      {"MXSim_Reset", [](int) {
+         MXSim_Reset();
+         return 0;
+       }},
+  };
+  for (const Ending& ending : endings) {
+    ASSERT_EQ(MXSim_GetInitCount() > 0 ? 0 : MX_InitLib("."), 0);
+    const int play = StartPlay(kAddress, m_window.get());
+    ASSERT_GE(play, 0);
+    ASSERT_EQ(m_window->sublayers().size(), 1u) << ending.name;
+    EXPECT_TRUE(m_window->sublayers()[0]->isHidden()) << "shown only through the window's own drawing";
+    EXPECT_EQ(ending.end(play), 0) << ending.name;
+    EXPECT_TRUE(m_window->sublayers().empty()) << ending.name;
+  }
+  ASSERT_EQ(MX_InitLib("."), 0);
+  EXPECT_GE(StartPlay(kAddress, nullptr), 0) << "a play without a window has no picture";
+}
+
+TEST_F(SimRenderLayerTest, StoppingAMainPlayTakesAwayItsFisheyeSubPicture) {
+  appkit::Ref<WindowLayer> subWindow = appkit::makeRef<WindowLayer>();
+  const int main = StartPlay(kAddress, m_window.get());
+  _MX_FISHEYEPARAM param{};
+  ASSERT_GE(MX_FEC_Play(main, subWindow.get(), &param, MX_FECPLACETYPE{1}, MX_FECCORRECTTYPE{0x100}), 0);
+  EXPECT_EQ(subWindow->sublayers().size(), 1u);
+  ASSERT_EQ(MX_Stop(main), 0);
+  EXPECT_TRUE(subWindow->sublayers().empty());
+  EXPECT_TRUE(m_window->sublayers().empty());
+}
+
+TEST_F(SimRenderLayerTest, ThePictureIsColourBarsAcrossTheWindowThatDifferPerPlay) {
+  const int first = StartPlay(kAddress, m_window.get());
+  ASSERT_GE(first, 0);
+  const std::vector<Pixel> bars = m_window->Bars();
+  for (int bar = 0; bar < kBars; ++bar) {
+    EXPECT_EQ(bars[bar].alpha, 255) << "bar " << bar;
+    for (int other = 0; other < bar; ++other) EXPECT_NE(bars[bar], bars[other]) << bar << " and " << other;
+  }
+  EXPECT_EQ(m_window->context()->pixel(0, 0), bars[0]) << "the first bar reaches the left and bottom edges";
+  EXPECT_EQ(m_window->context()->pixel(kWidth - 1, kHeight - 1), bars[kBars - 1]);
+
+  appkit::Ref<WindowLayer> otherWindow = appkit::makeRef<WindowLayer>();
+  ASSERT_GE(StartPlay(kAddress, otherWindow.get()), 0);
+  EXPECT_NE(otherWindow->Bars(), bars) << "another play looks different";
+  EXPECT_EQ(m_window->Bars(), bars) << "a play keeps its picture while no frame arrives";
+}
+
+TEST_F(SimRenderLayerTest, EachDeliveredFrameMovesTheBarsOneToTheLeft) {
+  const int play = StartPlay("sim://pattern?fps=60", m_window.get());
+  ASSERT_EQ(MX_Pause(play), 0);
+  FrameCounter counter;
+  ASSERT_EQ(MX_RigisterDrawFun(play, &FrameCounter::Count, &counter), 0);
+  const std::vector<Pixel> before = m_window->Bars();
+  ASSERT_EQ(MX_FrameForward(play), 0);
+  ASSERT_TRUE(counter.WaitFor(1));
+  const std::vector<Pixel> after = m_window->Bars();
+  for (int bar = 0; bar < kBars; ++bar) {
+    EXPECT_EQ(after[bar], before[(bar + 1) % kBars]) << "bar " << bar;
+  }
+  ASSERT_EQ(MX_Stop(play), 0);
+}
+
+}  // namespace

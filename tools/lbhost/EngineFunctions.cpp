@@ -1,0 +1,158 @@
+#include "EngineFunctions.h"
+
+#include <dlfcn.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Browser.h"
+#include "MediaLinkSim.h"
+#include "PluginModule.h"
+#include "ScriptPage.h"
+#include "TextCodec.h"
+
+namespace lbhost {
+namespace {
+
+// The engine library that the default bundle carries, opened once per bundle; the loader hands out
+// the copy the plug-in already loaded from the same file.
+void* engineLibrary(duk_context* ctx) {
+  duk_get_global_string(ctx, "defaultBundle");
+  const char* bundle = duk_get_string(ctx, -1);
+  const std::string name = bundle ? bundle : "";
+  duk_pop(ctx);
+  if (!isPlainBundleName(name)) throw ScriptError("engine: no default bundle (--bundle NAME or LB_BUNDLE)");
+  Browser* browser = Browser::current();
+  if (!browser) throw ScriptError("engine: the browser is gone");
+  static std::map<std::string, void*> libraries;
+  void*& library = libraries[name];
+  if (!library) {
+    const std::string path = browser->bundleRoot() + "/" + name + ".plugin/libMediaLink.so";
+    library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!library) throw ScriptError("engine: cannot load " + path + ": " + dlerror());
+  }
+  return library;
+}
+
+template <class Function>
+Function* controlFunction(duk_context* ctx, const char* name) {
+  void* found = dlsym(engineLibrary(ctx), name);
+  if (!found) throw ScriptError(std::string("engine: the library lacks ") + name);
+  return reinterpret_cast<Function*>(found);
+}
+#define ENGINE_FUNCTION(ctx, name) controlFunction<decltype(name)>(ctx, #name)
+
+std::string textAt(duk_context* ctx, duk_idx_t idx) {
+  duk_size_t length = 0;
+  const char* text = duk_get_lstring(ctx, idx, &length);
+  return text ? scriptTextToUtf8(std::string_view(text, length)) : std::string();
+}
+
+// An answer given as a text (its UTF-8 bytes) or as an array of byte values, so that a page can
+// send bytes that are not UTF-8.
+std::string bytesAt(duk_context* ctx, duk_idx_t idx) {
+  if (!duk_is_array(ctx, idx)) return textAt(ctx, idx);
+  std::string bytes(duk_get_length(ctx, idx), '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    duk_get_prop_index(ctx, idx, static_cast<duk_uarridx_t>(i));
+    bytes[i] = static_cast<char>(duk_get_uint(ctx, -1) & 0xFF);
+    duk_pop(ctx);
+  }
+  return bytes;
+}
+
+// injectMessage(handle, type)
+duk_ret_t injectMessage(duk_context* ctx) {
+  duk_push_int(ctx, ENGINE_FUNCTION(ctx, MXSim_InjectMessage)(duk_get_int(ctx, 0), duk_get_uint(ctx, 1)));
+  return 1;
+}
+
+// injectHttpAnswer(request, answer, length, reverse): answer null sends none; length defaults to the
+// answer's byte count.
+duk_ret_t injectHttpAnswer(duk_context* ctx) {
+  const bool none = duk_is_null_or_undefined(ctx, 1);
+  const std::string answer = none ? std::string() : bytesAt(ctx, 1);
+  const unsigned length =
+      duk_is_number(ctx, 2) ? duk_get_uint(ctx, 2) : static_cast<unsigned>(answer.size());
+  duk_push_int(ctx, ENGINE_FUNCTION(ctx, MXSim_InjectHttpAnswer)(duk_get_int(ctx, 0), none ? nullptr : answer.data(),
+                                                                 length, duk_get_int(ctx, 3)));
+  return 1;
+}
+
+duk_ret_t waitIdle(duk_context* ctx) {
+  ENGINE_FUNCTION(ctx, MXSim_WaitIdle)();
+  return 0;
+}
+
+duk_ret_t isHttpRequestOpen(duk_context* ctx) {
+  duk_push_boolean(ctx, ENGINE_FUNCTION(ctx, MXSim_IsJobOpen)(MX_SIM_JOB_HTTP_REQUEST, duk_get_int(ctx, 0)) == 1);
+  return 1;
+}
+
+// setText(function, text): text null empties it.
+duk_ret_t setText(duk_context* ctx) {
+  const std::string function = textAt(ctx, 0);
+  const bool none = duk_is_null_or_undefined(ctx, 1);
+  const std::string text = textAt(ctx, 1);
+  duk_push_int(ctx, ENGINE_FUNCTION(ctx, MXSim_SetText)(function.c_str(), none ? nullptr : text.c_str()));
+  return 1;
+}
+
+// calls(): the engine's call log, oldest first.
+duk_ret_t calls(duk_context* ctx) {
+  auto* count = ENGINE_FUNCTION(ctx, MXSim_GetCallCount);
+  auto* get = ENGINE_FUNCTION(ctx, MXSim_GetCall);
+  duk_push_array(ctx);
+  const int total = count();
+  for (int i = 0; i < total; ++i) {
+    std::vector<char> entry(1024);
+    const int length = get(i, entry.data(), static_cast<unsigned>(entry.size()));
+    if (length >= static_cast<int>(entry.size())) {
+      entry.resize(static_cast<std::size_t>(length) + 1);
+      get(i, entry.data(), static_cast<unsigned>(entry.size()));
+    }
+    const std::string text = utf8ToScriptText(entry.data());
+    duk_push_lstring(ctx, text.data(), text.size());
+    defineIndex(ctx, static_cast<duk_uarridx_t>(i));
+  }
+  return 1;
+}
+
+duk_ret_t clearCalls(duk_context* ctx) {
+  ENGINE_FUNCTION(ctx, MXSim_ClearCalls)();
+  return 0;
+}
+
+struct EngineFunction {
+  const char* name;
+  duk_c_function function;
+  duk_idx_t argCount;
+};
+
+constexpr EngineFunction engineFunctions[] = {
+    {"injectMessage", hostFunction<injectMessage>, 2},
+    {"injectHttpAnswer", hostFunction<injectHttpAnswer>, 4},
+    {"waitIdle", hostFunction<waitIdle>, 0},
+    {"isHttpRequestOpen", hostFunction<isHttpRequestOpen>, 1},
+    {"setText", hostFunction<setText>, 2},
+    {"calls", hostFunction<calls>, 0},
+    {"clearCalls", hostFunction<clearCalls>, 0},
+};
+
+}  // namespace
+
+void installEngineFunctions(ScriptPage& page) {
+  duk_context* ctx = page.context();
+  duk_push_global_object(ctx);
+  duk_push_object(ctx);
+  for (const auto& entry : engineFunctions) {
+    duk_push_c_function(ctx, entry.function, entry.argCount);
+    defineField(ctx, entry.name);
+  }
+  duk_freeze(ctx, -1);
+  defineField(ctx, "engine");
+  duk_pop(ctx);
+}
+
+}  // namespace lbhost
