@@ -3,9 +3,11 @@ set(LB_COMMON_SOURCES
   base/PluginError.cpp
   base/ThreadLock.cpp
   base/FileHelpers.cpp
+  base/DatedPath.cpp
   base/TextHelpers.cpp
   base/DebugString.cpp
   base/XMLDocument.cpp
+  base/XMLBlockCache.cpp
   base/MediaLinkDso.cpp
   base/DecimalText.cpp
   base/PluginProperty.cpp
@@ -15,6 +17,12 @@ set(LB_COMMON_SOURCES
   base/PluginManager.cpp
   base/DrawCoordinates.cpp
   base/DrawManager.cpp
+  base/DetectionRegion.cpp
+  base/DetectionRegionList.cpp
+  base/RegionDocument.cpp
+  base/RegionEdit.cpp
+  base/RegionDragBounds.cpp
+  base/DrawRegionManager.cpp
   base/ZoomDisplayRegion.cpp
   base/ZoomManager.cpp
   base/win/EZoomManager.cpp
@@ -22,6 +30,9 @@ set(LB_COMMON_SOURCES
   macLensBridge/LensBridge.cpp
   macLensBridge/LensBridgeEvents.cpp
   macLensBridge/LensBridgeHttp.cpp
+  macLensBridge/LensBridgeJobs.cpp
+  macLensBridge/LensBridgeRecord.cpp
+  macLensBridge/LensBridgePlay.cpp
   macLensBridge/PageCall.cpp
   macLensBridge/ManagerDelegate.cpp
   macLensBridge/PluginDelegate.cpp
@@ -35,12 +46,19 @@ set(LB_COMMON_SOURCES
   macLensBridge/OpenGLDraw.cpp
   macLensBridge/OpenGLFont.cpp
   macLensBridge/ZoomManager_mac.cpp
+  macLensBridge/DrawRegionManager_mac.cpp
   macLensBridge/ColorValue.cpp
   macLensBridge/PlayLayer.cpp
   macLensBridge/PlayView.cpp
   macLensBridge/PlayViewDraw.cpp
+  macLensBridge/PlayViewOverlay.cpp
+  macLensBridge/PlayViewMouse.cpp
+  macLensBridge/PlayViewRecord.cpp
+  macLensBridge/PlayViewPlay.cpp
   macLensBridge/LensBridgeViews.cpp
   macLensBridge/LensBridgeLayout.cpp
+  macLensBridge/LensBridgeOverlay.cpp
+  macLensBridge/LensBridgeMouse.cpp
   macLensBridge/SocketDebug/SocketDebug.cpp
 )
 

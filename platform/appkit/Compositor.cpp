@@ -104,7 +104,8 @@ void paintLayer(Image& image, const Layer& layer, Point origin) {
   const PixelBox box = frameBox(origin, layer.frame().size, image.height());
   if (const Color* background = layer.backgroundColor()) fill(image, box, toPixel(*background));
   if (const Image* contents = layer.contents()) paintContents(image, box, *contents);
-  for (const Layer* sublayer : inZOrder(layer.sublayers())) {
+  const std::vector<Ref<Layer>> sublayers = layer.sublayers();  // held while painting
+  for (const Layer* sublayer : inZOrder(sublayers)) {
     const Point offset = sublayer->frame().origin;
     paintLayer(image, *sublayer, {origin.x + offset.x, origin.y + offset.y});
   }

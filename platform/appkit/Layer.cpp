@@ -20,8 +20,7 @@ void Layer::setFrame(const Rect& frame) {
 void Layer::resizeSublayers(Size oldSize) {
   const Float widthChange = m_frame.size.width - oldSize.width;
   const Float heightChange = m_frame.size.height - oldSize.height;
-  const std::vector<Ref<Layer>> sublayers = m_sublayers;
-  for (const Ref<Layer>& sublayer : sublayers) {
+  for (const Ref<Layer>& sublayer : sublayers()) {
     Rect frame = sublayer->frame();
     if (sublayer->m_autoresizingMask & kLayerWidthSizable) frame.size.width += widthChange;
     if (sublayer->m_autoresizingMask & kLayerHeightSizable) frame.size.height += heightChange;
@@ -55,18 +54,26 @@ bool Layer::isSelfOrSuperlayer(const Layer* layer) const {
   return false;
 }
 
+std::vector<Ref<Layer>> Layer::sublayers() const {
+  const std::lock_guard<std::mutex> lock(m_sublayersLock);
+  return m_sublayers;
+}
+
 void Layer::addSublayer(Layer* layer) {
   if (!layer || isSelfOrSuperlayer(layer)) return;
   Ref<Layer> added(layer);
   layer->removeFromSuperlayer();
+  const std::lock_guard<std::mutex> lock(m_sublayersLock);
   layer->m_superlayer = this;
   m_sublayers.push_back(std::move(added));
 }
 
 void Layer::removeFromSuperlayer() {
-  if (!m_superlayer) return;
+  Layer* const superlayer = m_superlayer;
+  if (!superlayer) return;
   const Ref<Layer> keepAlive(this);
-  std::vector<Ref<Layer>>& siblings = m_superlayer->m_sublayers;
+  const std::lock_guard<std::mutex> lock(superlayer->m_sublayersLock);
+  std::vector<Ref<Layer>>& siblings = superlayer->m_sublayers;
   siblings.erase(std::find(siblings.begin(), siblings.end(), this));
   m_superlayer = nullptr;
 }

@@ -8,7 +8,9 @@
 //
 // A layer holds its sublayers (counted references, in order; later ones lie
 // above earlier ones of the same z position) and knows its superlayer without
-// holding it. Layers are used on the main thread only.
+// holding it. Layers are used on the main thread only, except their sublayer
+// lists: a media engine attaches and detaches its render layers on its own
+// threads, so the list has a lock of its own (see sublayers()).
 //
 // Appearance: a hidden layer is not shown and not displayed, nor is anything
 // below it. The background colour fills the frame; the border is drawn inside
@@ -25,6 +27,7 @@
 // but have no effect.
 #pragma once
 
+#include <mutex>
 #include <vector>
 
 #include "Color.h"
@@ -59,10 +62,14 @@ class APPKIT_API Layer : public Object {
   Rect convertRect(const Rect& rect, const Layer* layer) const;
 
   Layer* superlayer() const noexcept { return m_superlayer; }
-  // The list may change while a callback runs; copy it before calling out.
-  const std::vector<Ref<Layer>>& sublayers() const noexcept { return m_sublayers; }
+  // A copy of the list, taken under its lock: it may change on another thread
+  // or while a callback runs.
+  std::vector<Ref<Layer>> sublayers() const;
   // Appends the layer (taken out of its old superlayer first). Null, this
   // layer itself and any of its superlayers are refused.
+  // addSublayer and removeFromSuperlayer may run on any thread, provided that
+  // no two threads move the same layer at once and that the superlayers
+  // involved outlive the call.
   void addSublayer(Layer* layer);
   // May free this layer when its superlayer held the last reference.
   void removeFromSuperlayer();
@@ -100,6 +107,8 @@ class APPKIT_API Layer : public Object {
   unsigned m_autoresizingMask = 0;
   bool m_needsDisplayOnBoundsChange = false;
   Layer* m_superlayer = nullptr;
+  // Guards m_sublayers and the m_superlayer links of the layers in it.
+  mutable std::mutex m_sublayersLock;
   std::vector<Ref<Layer>> m_sublayers;
   double m_zPosition = 0;
   bool m_hidden = false;

@@ -6,6 +6,7 @@
 
 #include "MediaLink.h"
 #include "SimCalls.h"
+#include "SimTransfers.h"
 
 namespace {
 
@@ -29,18 +30,20 @@ int StartJob(const char* function, MXSimJobKind kind, const char* url, const Log
   return SimStatusCall(function, [&](SimCall& call) { return OpenJob(call, kind, url); }, url, logged...);
 }
 
-template <typename... Logged>
-int StartFileJob(const char* function, MXSimJobKind kind, const char* url, const char* path,
-                 const Logged&... logged) {
-  return SimStatusCall(
-      function, [&](SimCall& call) { return IsEmpty(path) ? call.Fail(MX_SIM_BAD_ARGUMENT) : OpenJob(call, kind, url); },
-      url, logged...);
-}
-
+// Closes the job; a transfer has ended and released its files once this returns.
 int StopJob(const char* function, MXSimJobKind kind, int handle) {
   return SimStatusCall(
       function,
-      [&](SimCall& call) { return call.world.jobs.Close(kind, handle) ? 0 : call.Fail(MX_SIM_UNKNOWN_HANDLE); },
+      [&](SimCall& call) {
+        SimJob* job = call.world.jobs.Find(kind, handle);
+        if (job == nullptr) {
+          return call.Fail(MX_SIM_UNKNOWN_HANDLE);
+        }
+        std::stop_source stop = job->stop;
+        call.world.jobs.Close(kind, handle);
+        call.AwaitWorker(stop);
+        return 0;
+      },
       handle);
 }
 
@@ -91,7 +94,7 @@ int FileReadingCall(const char* function, const char* url, const char* path, con
 
 int MX_StartUpgrade(const char* url, const char* text1, const char* text2, const char* text3, const char* text4,
                     const char* text5) {
-  return StartJob(__func__, MX_SIM_JOB_UPGRADE, url, text1, text2, text3, text4, text5);
+  return StartJob(__func__, MX_SIM_JOB_UPGRADE, url, SimSecret{text1}, text2, text3, text4, text5);
 }
 
 int MX_StopUpgrade(int upgrade) { return StopJob(__func__, MX_SIM_JOB_UPGRADE, upgrade); }
@@ -102,17 +105,21 @@ int MX_UpgradeStatus(int upgrade, unsigned int* state, unsigned int* progress) {
 
 int MX_StartVoiceTalk(const char* url, const char* text1, const char* text2, const char* text3, unsigned int number,
                       int value1, int value2, int value3, int value4) {
-  return StartJob(__func__, MX_SIM_JOB_VOICE_TALK, url, text1, text2, text3, number, value1, value2, value3, value4);
+  return StartJob(__func__, MX_SIM_JOB_VOICE_TALK, url, SimSecret{text1}, text2, text3, number, value1, value2, value3,
+                  value4);
 }
 
 int MX_StopVoiceTalk(int talk) { return StopJob(__func__, MX_SIM_JOB_VOICE_TALK, talk); }
 
 int MX_StartDownload(const char* url, const char* auth, const char* path, const char* text) {
-  return StartFileJob(__func__, MX_SIM_JOB_DOWNLOAD, url, path, SimSecret{auth}, path, text);
+  return SimStatusCall(
+      __func__, [&](SimCall& call) { return SimStartDownload(call, url, path); }, url, SimSecret{auth}, path, text);
 }
 
 int MX_StartDownloadEx(const char* url, const char* auth, const char* path, int packageType, const char* text) {
-  return StartFileJob(__func__, MX_SIM_JOB_DOWNLOAD, url, path, SimSecret{auth}, path, packageType, text);
+  return SimStatusCall(
+      __func__, [&](SimCall& call) { return SimStartDownload(call, url, path); }, url, SimSecret{auth}, path,
+      packageType, text);
 }
 
 int MX_StopDownload(int download) { return StopJob(__func__, MX_SIM_JOB_DOWNLOAD, download); }
@@ -125,18 +132,27 @@ int MX_Download(const char* url, const char* text1, const char* path, const char
   return FileWritingCall(__func__, url, text1, path, text2, number);
 }
 
+// The sending runs outside the engine lock, once the call has been accepted under it.
 int MX_Upload(const char* url, const char* text1, const char* path, const char* text2, unsigned int number) {
-  return FileReadingCall(__func__, url, path, text1, path, text2, number);
+  bool accepted = false;
+  int result = SimStatusCall(
+      __func__,
+      [&](SimCall& call) {
+        if (!SimIsUploadAddress(url)) {
+          return call.Fail(MX_SIM_BAD_ADDRESS);
+        }
+        accepted = IsReadableFile(path);
+        return accepted ? 0 : call.Fail(MX_SIM_BAD_ARGUMENT);
+      },
+      url, SimSecret{text1}, path, text2, number);
+  return accepted ? SimSendFile(url, text1, path) : result;
 }
 
 int MX_StartAsynUpload(const char* url, const char* text1, const char* text2, const char* path, const char* text3,
                        unsigned int number) {
   return SimStatusCall(
-      __func__,
-      [&](SimCall& call) {
-        return IsReadableFile(path) ? OpenJob(call, MX_SIM_JOB_ASYN_UPLOAD, url) : call.Fail(MX_SIM_BAD_ARGUMENT);
-      },
-      url, text1, text2, path, text3, number);
+      __func__, [&](SimCall& call) { return SimStartAsynUpload(call, url, text1, path); }, url, SimSecret{text1},
+      text2, path, text3, number);
 }
 
 int MX_StopAsynUpload(int upload) { return StopJob(__func__, MX_SIM_JOB_ASYN_UPLOAD, upload); }
@@ -145,10 +161,18 @@ int MX_GetUploadErrorInfo(int upload, char* text) {
   return SimStatusCall(
       __func__,
       [&](SimCall& call) {
-        if (call.world.jobs.Find(MX_SIM_JOB_ASYN_UPLOAD, upload) == nullptr) {
+        const SimJob* job = call.world.jobs.Find(MX_SIM_JOB_ASYN_UPLOAD, upload);
+        if (job == nullptr) {
           return call.Fail(MX_SIM_UNKNOWN_HANDLE);
         }
-        return SimFillCallerText(call, text, MX_LONG_TEXT_CAPACITY, SimText::UploadError);
+        if (job->error.empty()) {
+          return SimFillCallerText(call, text, MX_LONG_TEXT_CAPACITY, SimText::UploadError);
+        }
+        if (text == nullptr) {
+          return call.Fail(MX_SIM_BAD_ARGUMENT);
+        }
+        SimFillText(text, MX_LONG_TEXT_CAPACITY, job->error);
+        return 0;
       },
       upload, text);
 }

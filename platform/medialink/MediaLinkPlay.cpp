@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "MediaLink.h"
+#include "SimCapture.h"
 #include "SimCalls.h"
 
 namespace {
@@ -82,6 +83,23 @@ bool IsInsidePicture(const _MX_RECT& rect, const SimAddress& address) {
 
 int NotSimulatedCapture(SimCall& call, const char* path) {
   return call.Fail(path == nullptr || *path == '\0' ? MX_SIM_BAD_ARGUMENT : MX_SIM_NOT_SIMULATED);
+}
+
+using SimPictureEncoder = std::vector<unsigned char> (*)(const std::vector<unsigned char>&, unsigned int,
+                                                        unsigned int);
+
+// Writes the play's current pattern frame at its picture size as a new file.
+int CapturePicture(SimCall& call, int handle, const SimPlay& play, const char* path, SimPictureEncoder encode) {
+  if (path == nullptr || *path == '\0') {
+    return call.Fail(MX_SIM_BAD_ARGUMENT);
+  }
+  const unsigned int width = play.address.width;
+  const unsigned int height = play.address.height;
+  const std::vector<unsigned char> rgb = SimPatternPicture(handle, play.frames, width, height);
+  if (!SimWriteNewFile(path, encode(rgb, width, height))) {
+    return call.Fail(MX_SIM_FILE_ERROR);
+  }
+  return 0;
 }
 
 }  // namespace
@@ -274,9 +292,13 @@ int MX_StartSave(int play, const char* path, unsigned int packageType) {
         if (p.recording) {
           return call.Fail(MX_SIM_WRONG_STATE);
         }
+        if (!p.recorder.Open(path, p.address.width, p.address.height, packageType)) {
+          return call.Fail(MX_SIM_FILE_ERROR);
+        }
         p.recording = true;
         p.recordPath = path;
         p.packageType = packageType;
+        p.reportedRecordSize.reset();
         return 0;
       },
       path, packageType);
@@ -292,7 +314,11 @@ int MX_SwitchFile(int play, const char* path) {
         if (!p.recording) {
           return call.Fail(MX_SIM_WRONG_STATE);
         }
+        if (!p.recorder.Switch(path)) {
+          return call.Fail(MX_SIM_FILE_ERROR);
+        }
         p.recordPath = path;
+        p.reportedRecordSize.reset();
         return 0;
       },
       path);
@@ -303,23 +329,28 @@ int MX_StopSave(int play) {
     if (!p.recording) {
       return call.Fail(MX_SIM_WRONG_STATE);
     }
+    p.recorder.Close();
     p.recording = false;
+    p.reportedRecordSize.reset();
     return 0;
   });
 }
 
 unsigned int MX_GetRecordFileSize(int play) {
-  return SimPlayValueCall(__func__, play, [](SimPlay&) { return 0u; });
+  return SimPlayValueCall(__func__, play,
+                          [](SimPlay& p) { return p.reportedRecordSize.value_or(p.recorder.Size()); });
 }
 
 int MX_JPEGCapture(int play, const char* path) {
   return SimPlayCall(
-      __func__, play, [&](SimCall& call, SimPlay&) { return NotSimulatedCapture(call, path); }, path);
+      __func__, play, [&](SimCall& call, SimPlay& p) { return CapturePicture(call, play, p, path, SimEncodeJpeg); },
+      path);
 }
 
 int MX_BMPCapture(int play, const char* path) {
   return SimPlayCall(
-      __func__, play, [&](SimCall& call, SimPlay&) { return NotSimulatedCapture(call, path); }, path);
+      __func__, play, [&](SimCall& call, SimPlay& p) { return CapturePicture(call, play, p, path, SimEncodeBmp); },
+      path);
 }
 
 int MX_OpenSound(int play) {

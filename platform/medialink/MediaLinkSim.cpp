@@ -27,7 +27,7 @@ char* BytesOf(const SimBytes& bytes) { return bytes != nullptr ? bytes->data() :
 
 // The engine reuses a buffer once a callback has returned: nothing may be read from it later.
 void Scribble(const SimBytes& bytes) {
-  if (bytes != nullptr) {
+  if (bytes != nullptr && !bytes->empty()) {
     std::memset(bytes->data(), 0xDD, bytes->size());
   }
 }
@@ -162,7 +162,8 @@ int MXSim_SetJobStatus(int kind, int handle, unsigned int state, unsigned int pr
     if (job == nullptr) {
       return -1;
     }
-    *job = SimJob{state, progress};
+    job->state = state;
+    job->progress = progress;
     return 0;
   });
 }
@@ -175,6 +176,18 @@ int MXSim_IsJobOpen(int kind, int handle) {
       [&](SimWorld& world) { return world.jobs.Find(static_cast<MXSimJobKind>(kind), handle) != nullptr ? 1 : 0; });
 }
 
+int MXSim_WaitJob(int kind, int handle) {
+  return IsJobKind(kind) ? Sim().WaitJob(static_cast<MXSimJobKind>(kind), handle) : -1;
+}
+
+unsigned int MXSim_GetUploadCount() {
+  return Sim().WithWorld([](SimWorld& world) { return world.uploads; });
+}
+
+unsigned long long MXSim_GetUploadedBytes() {
+  return Sim().WithWorld([](SimWorld& world) { return world.uploadedBytes; });
+}
+
 int MXSim_GetPlayInfo(int play, MXSim_PlayInfo* info) {
   if (info == nullptr) {
     return -1;
@@ -185,6 +198,17 @@ int MXSim_GetPlayInfo(int play, MXSim_PlayInfo* info) {
       return -1;
     }
     FillPlayInfo(*found, *info);
+    return 0;
+  });
+}
+
+int MXSim_SetRecordFileSize(int play, unsigned int size) {
+  return Sim().WithWorld([&](SimWorld& world) {
+    SimPlay* found = world.plays.Find(play);
+    if (found == nullptr || !found->recording) {
+      return -1;
+    }
+    found->reportedRecordSize = size;
     return 0;
   });
 }

@@ -45,10 +45,39 @@
 //   written; a result that does not fit fails with MX_SIM_BUFFER_TOO_SMALL and writes nothing. The
 //   "encryption" is the input XOR the key set by MX_SetSecretKey, as lowercase hexadecimal; it is
 //   reversible and deterministic, not cryptography.
-// - Jobs (downloads, upgrades, asynchronous uploads) report the state and progress that
-//   MXSim_SetJobStatus last set, 0 and 0 at the start. HTTP requests get answers only from
-//   MXSim_InjectHttpAnswer; a synchronous request is answered with the MX_SendHttpSynRequest text
-//   and returns a request handle, which MX_StopHttpRequest ends.
+// - Jobs report a state (MXSimJobState) and a progress (0 to 100), running and 0 at the start.
+//   Upgrades and voice talks do nothing by themselves: they report what MXSim_SetJobStatus last
+//   set, and a voice talk's messages are injected (MXSim_InjectMessage with its handle).
+// - Downloads (MX_StartDownload, MX_StartDownloadEx) of a `sim:` address write a real file at the
+//   path given, from a worker thread of their own: sim://NAME?size=N&steps=N&pause=MS is a file of
+//   `size` bytes (0 to 64 MiB, default 65536) in which byte n is n mod 251, written in `steps` parts
+//   (1 to 1000, default 8), each after a pause of `pause` milliseconds (0 to 3600000, default 25);
+//   the progress grows with every part. The parts go to a temporary file in the same folder, which
+//   becomes the file (rename) once complete: the state turns done and the progress 100. A part
+//   that cannot be written, or a file that cannot be completed (something is at the path already:
+//   a download never replaces a file), turns the state failed and leaves no file of its own. A path whose folder takes no file fails the start with MX_SIM_FILE_ERROR.
+// - Recording (MX_StartSave) creates the file at the path given, in the stand-in's own container
+//   (SimRecorder.h), and appends each frame the play delivers to its per-frame callback;
+//   MX_SwitchFile goes on in a new file, MX_StopSave closes it. A path that exists already or cannot
+//   be created fails with MX_SIM_FILE_ERROR (no recording replaces another file) and changes nothing.
+//   MX_GetRecordFileSize is the size of the current file, or the size MXSim_SetRecordFileSize chose.
+// - Captures (MX_JPEGCapture, MX_BMPCapture) write the play's current pattern frame at its picture
+//   size as a JPEG or a 24-bit BMP (SimCapture.h) at the path given; a path that exists already or
+//   cannot be written fails with MX_SIM_FILE_ERROR and leaves no file.
+// - Uploads read the whole local file they are given (a readable regular file, else
+//   MX_SIM_BAD_ARGUMENT) and send it: to a `sim:` address the device accepts and counts it
+//   (MXSim_GetUploadCount, MXSim_GetUploadedBytes); to an http:// or https:// address for real, as
+//   the body of an HTTP PUT (libcurl), with the first text as "user:password" basic authentication
+//   when it is not empty; a transfer error or an answer other than 2xx fails with
+//   MX_SIM_TRANSFER_FAILED. Other addresses fail with MX_SIM_BAD_ADDRESS. MX_Upload sends on the
+//   caller's thread, outside the engine lock. MX_StartAsynUpload sends from a worker thread, to a
+//   `sim:` address in the steps and pauses of its address (as downloads); it ends done, or failed
+//   with the reason as its MX_GetUploadErrorInfo text (else that is the text set by MXSim_SetText).
+// - Once MX_StopDownload or MX_StopAsynUpload returns, the transfer's worker has ended: an
+//   unfinished download leaves no file, temporary or not. MXSim_SetJobStatus on a running transfer
+//   sets what it reports until its next part moves.
+// - HTTP requests get answers only from MXSim_InjectHttpAnswer; a synchronous request is answered
+//   with the MX_SendHttpSynRequest text and returns a request handle, which MX_StopHttpRequest ends.
 // - Failures: MXSim_SetNextResult makes the next call of a function return a chosen value and set a
 //   chosen last error, doing nothing else (no state change, no output written).
 // - The last error is kept per thread and changed only by a failing call.
@@ -56,15 +85,16 @@
 // What it does not simulate (yet)
 // - No video: the picture is the test pattern above; the fisheye overlay and decoded-frame callbacks
 //   are stored but never called.
-// - No files: recording keeps its state only (the record file size stays 0); captures, exports and
-//   MX_Download fail with MX_SIM_NOT_SIMULATED; downloads and uploads move no data; the configuration
-//   import only checks that the local file can be read.
+// - No files from exports, fisheye captures (MX_FEC_CapturePIC) or MX_Download: they fail with
+//   MX_SIM_NOT_SIMULATED; downloads of other than `sim:` addresses fail with
+//   MX_SIM_BAD_ADDRESS; the configuration import only checks that the local file can be read.
 // - No network, no device protocol, no real sound.
 //
 // Call log: every MX_ call is logged with its arguments as "MX_Name(arg, arg)": integers and enums in
 // decimal, floats with %g, texts in double quotes, records passed by value as {x,y}, pointers
 // (buffers and function pointers included) with %p, null texts and pointers as NULL. Secrets are
-// logged as *** (the authentication texts of plays and downloads, the key of MX_SetSecretKey, the
+// logged as *** (the authentication texts of plays and downloads, the first text after the address
+// of upgrades, voice talks and uploads, the key of MX_SetSecretKey, the
 // input of MX_Encrypt and the key argument of MX_Encrypt and MX_Decrypt, which the stand-in does not
 // use); other texts are logged as given. The oldest entries are dropped beyond
 // MX_SIM_CALL_LOG_CAPACITY.
@@ -86,6 +116,8 @@ enum MXSimError : unsigned int {
   MX_SIM_BUFFER_TOO_SMALL = 1006,
   MX_SIM_NOT_SIMULATED = 1007,
   MX_SIM_TOO_MANY_HANDLES = 1008,
+  MX_SIM_FILE_ERROR = 1009,        // a local file cannot be created, read or written
+  MX_SIM_TRANSFER_FAILED = 1010,   // the remote end refused a transfer, or it broke off
 };
 
 inline constexpr unsigned int MX_SIM_CALL_LOG_CAPACITY = 10000;
@@ -100,6 +132,13 @@ enum MXSimJobKind : int {
   MX_SIM_JOB_HTTP_REQUEST,
   MX_SIM_JOB_ASYN_UPLOAD,
   MX_SIM_JOB_KIND_COUNT
+};
+
+// The state that a job reports.
+enum MXSimJobState : unsigned int {
+  MX_SIM_JOB_RUNNING = 0,
+  MX_SIM_JOB_DONE = 1,
+  MX_SIM_JOB_FAILED = 2,
 };
 
 // The state of one play.
@@ -174,6 +213,18 @@ MX_SIM_API int MXSim_SetText(const char* function, const char* text);
 MX_SIM_API int MXSim_SetJobStatus(int kind, int handle, unsigned int state, unsigned int progress);
 // 1 while the job of that kind and handle is open, else 0.
 MX_SIM_API int MXSim_IsJobOpen(int kind, int handle);
+// Blocks until the job is no longer running (a transfer that ended, or a state that
+// MXSim_SetJobStatus set); its state then, or -1 when it is closed or unknown.
+MX_SIM_API int MXSim_WaitJob(int kind, int handle);
+
+// What the device of `sim:` addresses received since the engine was initialised: the uploads
+// completed and their bytes.
+MX_SIM_API unsigned int MXSim_GetUploadCount();
+MX_SIM_API unsigned long long MXSim_GetUploadedBytes();
 
 // Fills `info` with the state of `play`. 0, or -1 for an unknown play or a null `info`.
 MX_SIM_API int MXSim_GetPlayInfo(int play, MXSim_PlayInfo* info);
+
+// Makes MX_GetRecordFileSize of the recording play `play` report `size` until the recording switches
+// files or stops. 0, or -1 for an unknown play or one that is not recording.
+MX_SIM_API int MXSim_SetRecordFileSize(int play, unsigned int size);

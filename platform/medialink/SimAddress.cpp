@@ -38,6 +38,12 @@ void ApplyQueryItem(SimAddress& address, std::string_view item) {
     address.width = ClampedNumber(value, SimAddress::kMinWidth, SimAddress::kMaxWidth, address.width);
   } else if (key == "h") {
     address.height = ClampedNumber(value, SimAddress::kMinHeight, SimAddress::kMaxHeight, address.height);
+  } else if (key == "size") {
+    address.size = ClampedNumber(value, SimAddress::kMinSize, SimAddress::kMaxSize, address.size);
+  } else if (key == "steps") {
+    address.steps = ClampedNumber(value, SimAddress::kMinSteps, SimAddress::kMaxSteps, address.steps);
+  } else if (key == "pause") {
+    address.pause = ClampedNumber(value, SimAddress::kMinPause, SimAddress::kMaxPause, address.pause);
   }
 }
 

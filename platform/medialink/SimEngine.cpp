@@ -38,6 +38,8 @@ void SimWorld::EndSession() {
   callbacks = SimCallbacks{};
   cipher = SimCipher{};
   displayBuffers = 1;
+  uploads = 0;
+  uploadedBytes = 0;
 }
 
 int SimCall::Fail(unsigned int error) {
@@ -50,6 +52,20 @@ void SimCall::AwaitCallbacks(int play) {
     return;
   }
   m_engine.m_callbacksDone.wait(m_lock, [&] { return m_engine.m_runningPlays.count(play) == 0; });
+}
+
+void SimCall::StartWorker(std::stop_source stop, SimWork work) {
+  m_engine.StartWorker(std::move(stop), std::move(work));
+}
+
+void SimCall::AwaitWorker(const std::stop_source& stop) {
+  m_engine.m_jobChanged.wait(m_lock, [&] { return !m_engine.IsWorking(stop); });
+}
+
+bool SimWorker::Pause(std::chrono::milliseconds pause) {
+  std::unique_lock<std::mutex> lock(m_engine.m_mutex);
+  m_engine.m_wakeWorkers.wait_for(lock, m_stop, pause, [] { return false; });
+  return !m_stop.stop_requested();
 }
 
 SimEngine& SimEngine::Instance() {
@@ -170,6 +186,16 @@ int SimEngine::Post(SimEvent event) {
   return 0;
 }
 
+int SimEngine::WaitJob(MXSimJobKind kind, int handle) {
+  std::unique_lock<std::mutex> lock(m_mutex);
+  const SimJob* job = nullptr;
+  m_jobChanged.wait(lock, [&] {
+    job = m_world.jobs.Find(kind, handle);
+    return job == nullptr || job->state != MX_SIM_JOB_RUNNING;
+  });
+  return job != nullptr ? static_cast<int>(job->state) : -1;
+}
+
 void SimEngine::WaitIdle() {
   std::unique_lock<std::mutex> lock(m_mutex);
   if (IsEngineThread()) {
@@ -194,6 +220,11 @@ void SimEngine::StopThreads(std::unique_lock<std::mutex>& lock) {
   m_wakeFrames.notify_all();
   m_wakeEvents.notify_all();
   m_callbacksDone.notify_all();
+  std::list<Worker> workers;
+  workers.splice(workers.end(), m_workers);
+  for (Worker& worker : workers) {
+    worker.stop.request_stop();
+  }
   lock.unlock();
   if (m_frameThread.joinable()) {
     m_frameThread.join();
@@ -201,10 +232,54 @@ void SimEngine::StopThreads(std::unique_lock<std::mutex>& lock) {
   if (m_eventThread.joinable()) {
     m_eventThread.join();
   }
+  for (Worker& worker : workers) {
+    if (worker.thread.joinable()) {
+      worker.thread.join();
+    }
+  }
   lock.lock();
   m_stopping = false;
   m_events.clear();
   m_world.EndSession();
+  m_jobChanged.notify_all();
+}
+
+void SimEngine::StartWorker(std::stop_source stop, SimWork work) {
+  ReapWorkers();
+  Worker& worker = m_workers.emplace_back();
+  worker.stop = std::move(stop);
+  worker.thread = std::thread([this, &worker, work = std::move(work)]() mutable {
+    {
+      SimWorker self(*this, worker.stop.get_token());
+      SimWork ownWork = std::move(work);
+      ownWork(self);
+    }
+    // What the work held (files above all) is released before anyone learns that it ended.
+    std::lock_guard<std::mutex> lock(m_mutex);
+    worker.finished = true;
+    m_jobChanged.notify_all();
+  });
+}
+
+bool SimEngine::IsWorking(const std::stop_source& stop) const {
+  for (const Worker& worker : m_workers) {
+    if (!worker.finished && worker.stop == stop) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void SimEngine::ReapWorkers() {
+  for (auto worker = m_workers.begin(); worker != m_workers.end();) {
+    if (worker->finished) {
+      // Its thread no longer needs the lock: it only returns.
+      worker->thread.join();
+      worker = m_workers.erase(worker);
+    } else {
+      ++worker;
+    }
+  }
 }
 
 void SimEngine::FrameLoop() {

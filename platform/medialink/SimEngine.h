@@ -1,12 +1,15 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <list>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <set>
+#include <stop_token>
 #include <string>
 #include <thread>
 
@@ -33,6 +36,9 @@ struct SimWorld {
   SimTexts texts;
   SimCipher cipher;
   unsigned int displayBuffers = 1;
+  // What the device of `sim:` addresses received: uploads completed and their bytes.
+  unsigned int uploads = 0;
+  unsigned long long uploadedBytes = 0;
 
   // Forgets what belongs to one initialisation (all but the texts).
   void EndSession();
@@ -47,6 +53,9 @@ struct SimDelivery {
 using SimEvent = std::function<SimDelivery(SimWorld&)>;
 
 class SimEngine;
+class SimWorker;
+// The work of a job's worker thread.
+using SimWork = std::function<void(SimWorker&)>;
 
 // One engine function call in progress, holding the engine lock.
 class SimCall {
@@ -58,6 +67,10 @@ class SimCall {
   int Fail(unsigned int error);
   // Waits until no callback of `play` runs on an engine thread (at once when called on one).
   void AwaitCallbacks(int play);
+  // Runs `work` on a worker thread of its own, which `stop` or the end of the session asks to end.
+  void StartWorker(std::stop_source stop, SimWork work);
+  // Waits until the work started with `stop` has ended and released what it held (at once for none).
+  void AwaitWorker(const std::stop_source& stop);
 
   SimWorld& world;
 
@@ -85,6 +98,7 @@ class SimEngine {
       return refused;
     }
     SimCall call(*this, lock, m_world);
+    JobWaiters waiters{m_jobChanged};
     R result = body(call);
     m_wakeFrames.notify_all();
     return result;
@@ -104,19 +118,33 @@ class SimEngine {
   void ClearCalls();
   int Post(SimEvent event);
   void WaitIdle();
+  // Waits until the job is no longer running; its state then, or -1 when it is closed.
+  int WaitJob(MXSimJobKind kind, int handle);
 
   // Runs `inspect(SimWorld&)` under the lock.
   template <typename Inspect>
   auto WithWorld(Inspect&& inspect) {
     std::lock_guard<std::mutex> lock(m_mutex);
+    JobWaiters waiters{m_jobChanged};
     return inspect(m_world);
   }
 
  private:
   friend class SimCall;
+  friend class SimWorker;
   struct ChosenResult {
     int result;
     unsigned int lastError;
+  };
+  struct Worker {
+    std::stop_source stop;
+    std::thread thread;
+    bool finished = false;
+  };
+  // Wakes whoever waits for a job to change, once a change under the lock is done.
+  struct JobWaiters {
+    std::condition_variable& changed;
+    ~JobWaiters() { changed.notify_all(); }
   };
 
   SimEngine() = default;
@@ -125,6 +153,10 @@ class SimEngine {
   bool IsEngineThread() const;
   void StartThreads();
   void StopThreads(std::unique_lock<std::mutex>& lock);
+  void StartWorker(std::stop_source stop, SimWork work);
+  // Joins the workers whose work has returned.
+  void ReapWorkers();
+  bool IsWorking(const std::stop_source& stop) const;
   void FrameLoop();
   void EventLoop();
 
@@ -132,14 +164,43 @@ class SimEngine {
   std::condition_variable m_wakeFrames;
   std::condition_variable m_wakeEvents;
   std::condition_variable m_callbacksDone;  // a callback returned, or an event was delivered
+  std::condition_variable m_jobChanged;     // a job changed its state, or closed
+  std::condition_variable_any m_wakeWorkers;
   int m_initCount = 0;
   bool m_stopping = false;
   std::thread m_frameThread;
   std::thread m_eventThread;
+  std::list<Worker> m_workers;
   std::multiset<int> m_runningPlays;
   std::deque<SimEvent> m_events;
   bool m_delivering = false;
   SimWorld m_world;
   SimCallLog m_log;
   std::map<std::string, ChosenResult> m_chosen;
+};
+
+// What a worker thread may do with the engine: it works outside the engine lock and takes the lock
+// only to publish what it did. While it has not been asked to stop, its job is still open.
+class SimWorker {
+ public:
+  SimWorker(SimEngine& engine, std::stop_token stop) : m_engine(engine), m_stop(std::move(stop)) {}
+
+  const std::stop_token& StopToken() const { return m_stop; }
+  // Waits `pause`, or less when asked to stop first; false when asked to stop.
+  bool Pause(std::chrono::milliseconds pause);
+  // Runs `publish(SimWorld&)` under the engine lock; false, running nothing, when asked to stop.
+  template <typename Publish>
+  bool Locked(Publish&& publish) {
+    std::lock_guard<std::mutex> lock(m_engine.m_mutex);
+    if (m_stop.stop_requested()) {
+      return false;
+    }
+    SimEngine::JobWaiters waiters{m_engine.m_jobChanged};
+    publish(m_engine.m_world);
+    return true;
+  }
+
+ private:
+  SimEngine& m_engine;
+  std::stop_token m_stop;
 };

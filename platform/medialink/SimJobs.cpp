@@ -11,7 +11,15 @@ int SimJobs::Open(MXSimJobKind kind) {
   return handle;
 }
 
-bool SimJobs::Close(MXSimJobKind kind, int handle) { return m_jobs[kind].erase(handle) > 0; }
+bool SimJobs::Close(MXSimJobKind kind, int handle) {
+  SimJob* job = Find(kind, handle);
+  if (job == nullptr) {
+    return false;
+  }
+  job->stop.request_stop();
+  m_jobs[kind].erase(handle);
+  return true;
+}
 
 SimJob* SimJobs::Find(MXSimJobKind kind, int handle) {
   auto job = m_jobs[kind].find(handle);
@@ -20,6 +28,9 @@ SimJob* SimJobs::Find(MXSimJobKind kind, int handle) {
 
 void SimJobs::Clear() {
   for (std::map<int, SimJob>& jobs : m_jobs) {
+    for (auto& [handle, job] : jobs) {
+      job.stop.request_stop();
+    }
     jobs.clear();
   }
 }

@@ -61,6 +61,9 @@ void SimPlays::CollectDueFrames(std::chrono::steady_clock::time_point now, std::
     due.push_back({handle, play.draw, play.window, play.drawUser});
     ++play.frames;
     play.render.ShowFrame(play.frames);
+    if (play.recording) {
+      play.recorder.AppendFrame(handle, play.frames);
+    }
     play.nextFrame += FramePeriod(play);
     if (play.nextFrame < now) {
       play.nextFrame = now + FramePeriod(play);

@@ -8,6 +8,7 @@
 
 #include "MediaLinkTypes.h"
 #include "SimAddress.h"
+#include "SimRecorder.h"
 #include "SimRenderLayer.h"
 
 enum class SimPlayState { Playing, Paused, SingleFrame };
@@ -28,6 +29,9 @@ struct SimPlay {
   bool recording = false;
   std::string recordPath;
   unsigned int packageType = 0;
+  SimRecorder recorder;
+  // The record file size reported instead of the real one (MXSim_SetRecordFileSize).
+  std::optional<unsigned int> reportedRecordSize;
   bool soundOn = false;
   unsigned int volume = kDefaultVolume;
   bool regionSet = false;

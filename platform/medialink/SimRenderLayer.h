@@ -4,15 +4,15 @@
 
 #include "Object.h"
 #include "OpenGLLayer.h"
+#include "SimPattern.h"
 
 // The picture of a play that was given a window: a render layer that the engine attaches to the
 // window layer as a sublayer. It is hidden, so that the compositor neither displays nor shows it on
 // its own: it draws only when the window layer has its sublayers draw into the window's OpenGL
-// context. Its test pattern is a row of colour bars whose hues depend on the play's handle (two
-// plays look different) and which move one bar to the left with every frame the play delivers.
+// context. It draws the play's test pattern (SimPattern.h).
 class SimRenderLayer : public appkit::OpenGLLayer {
  public:
-  static constexpr unsigned int kBarCount = 8;
+  static constexpr unsigned int kBarCount = kSimBarCount;
 
   explicit SimRenderLayer(int play);
 

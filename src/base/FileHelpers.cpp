@@ -64,3 +64,8 @@ const char* GetUserHomePath() {
   printf("User home path:%s\n", home);
   return home;
 }
+
+bool IsPlainFileName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+         name.find('\0') == std::string_view::npos;
+}

@@ -4,18 +4,13 @@
 #include <cstring>
 
 #include "DecimalText.h"
+#include "FileHelpers.h"
 #include "PluginError.h"
 #include "XMLDocument.h"
 
 namespace {
 
 const char kUnknownVersion[] = "0,0,0,0";
-
-// A version.xml entry names a file of the plug-in folder.
-bool IsPlainFileName(const char* name) {
-  return name != nullptr && name[0] != '\0' && strchr(name, '/') == nullptr && strcmp(name, ".") != 0 &&
-         strcmp(name, "..") != 0;
-}
 
 }  // namespace
 
@@ -123,7 +118,8 @@ bool CPluginVersion::CheckPluginUpdate(const char* folder, PLUGIN_TYPE /*type*/,
       SetPluginLastError(PLUGIN_ERROR_BAD_ARGUMENT);
       return false;
     }
-    if (!IsPlainFileName(entry.getName())) {
+    // A version.xml entry names a file of the plug-in folder.
+    if (entry.getName() == nullptr || !IsPlainFileName(entry.getName())) {
       continue;
     }
     std::string installed = GetFileVersion((std::string(folder) + "/" + entry.getName()).c_str(), nullptr);

@@ -1,5 +1,7 @@
 #include "XMLDocument.h"
 
+#include "XMLBlockCache.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -67,21 +70,32 @@ constexpr bool isWhitespace(char c) { return c == '\t' || c == '\n' || c == '\r'
 
 // Byte classes of the tokenizer: whitespace, the bytes that may end a text token (the
 // zero byte, whitespace, '<', '=', '>' and '/' when '>' follows), the bytes that end
-// a text in content (the zero byte and '<') and the lead bytes of multi-byte
-// characters. A byte of no class is a whole character of its own.
-enum ByteClass : unsigned char { kWhitespace = 1, kEndsText = 2, kEndsContentText = 4, kLeadByte = 8 };
+// a text in content (the zero byte and '<'), the lead bytes of multi-byte characters
+// and the bytes that stop the copy of plain characters in entity decoding (the zero
+// byte and the ampersand).
+enum ByteClass : unsigned char {
+  kWhitespace = 1,
+  kEndsText = 2,
+  kEndsContentText = 4,
+  kLeadByte = 8,
+  kEndsPlainRun = 16,
+};
 
 constexpr std::array<unsigned char, 256> makeByteClasses() {
   std::array<unsigned char, 256> classes{};
   for (int byte = 0; byte < 256; ++byte) {
     if (isWhitespace(static_cast<char>(byte))) {
       classes[byte] = kWhitespace | kEndsText;
-    } else if (byte == 0 || byte == '<') {
+    } else if (byte == 0) {
+      classes[byte] = kEndsText | kEndsContentText | kEndsPlainRun;
+    } else if (byte == '<') {
       classes[byte] = kEndsText | kEndsContentText;
     } else if (byte == '=' || byte == '>' || byte == '/') {
       classes[byte] = kEndsText;
     } else if (XML_utf8ByteTable[byte] > 1) {
       classes[byte] = kLeadByte;
+    } else if (byte == '&') {
+      classes[byte] = kEndsPlainRun;
     }
   }
   return classes;
@@ -90,10 +104,17 @@ constexpr std::array<unsigned char, 256> kByteClasses = makeByteClasses();
 
 inline unsigned char byteClass(char c) { return kByteClasses[static_cast<unsigned char>(c)]; }
 
-constexpr unsigned char foldCase(char c) {
-  auto byte = static_cast<unsigned char>(c);
-  return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte + ('a' - 'A')) : byte;
+constexpr std::array<unsigned char, 256> makeFoldTable() {
+  std::array<unsigned char, 256> table{};
+  for (int byte = 0; byte < 256; ++byte) {
+    table[byte] = static_cast<unsigned char>(byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte);
+  }
+  return table;
 }
+constexpr std::array<unsigned char, 256> kFoldTable = makeFoldTable();
+
+// The byte with ASCII capitals made small.
+constexpr unsigned char foldCase(char c) { return kFoldTable[static_cast<unsigned char>(c)]; }
 
 // True when text begins with prefix, ASCII letters compared without case. Stops at
 // the first difference, so text may be shorter than prefix.
@@ -127,87 +148,28 @@ void* allocateBlock(size_t bytes) {
   return block;
 }
 
-// Room for a text of length bytes and its terminating zero.
-char* allocateText(size_t length) { return static_cast<char*>(allocateBlock(length + 1)); }
-
-// A copy of length bytes and a terminating zero.
-char* stringDup(char const* text, size_t length) {
-  char* copy = allocateText(length);
-  std::memcpy(copy, text, length);
-  copy[length] = 0;
-  return copy;
+// A malloc copy of a text and its terminating zero; none for none.
+char* copyText(char const* text) {
+  if (!text) {
+    return nullptr;
+  }
+  size_t bytes = std::strlen(text) + 1;
+  return static_cast<char*>(std::memcpy(allocateBlock(bytes), text, bytes));
 }
-
-char* copyText(char const* text) { return text ? stringDup(text, std::strlen(text)) : nullptr; }
 
 struct FreeText {
   void operator()(char* text) const { std::free(text); }
 };
 using OwnedText = std::unique_ptr<char, FreeText>;
 
-// While a parse runs, the first block of every array (50 entries, 150 for the order
-// of contents) comes from here, and goes back here when its element closes and the
-// array moves to a block of its exact size: a parse asks malloc for such blocks only
-// while none is free. The blocks are ordinary malloc blocks; those still free are
-// released when the parse ends.
-class FirstBlocks {
- public:
-  FirstBlocks() = default;
-  FirstBlocks(FirstBlocks const&) = delete;
-  FirstBlocks& operator=(FirstBlocks const&) = delete;
-  ~FirstBlocks() {
-    for (Pool& pool : m_pools) {
-      for (void* block : pool.free) {
-        std::free(block);
-      }
-    }
-  }
+// Capacity that an array of count entries has after a parse appended them one by
+// one in blocks of growth entries (see memoryIncrease).
+constexpr size_t blockCapacity(size_t count, size_t growth) { return count == 0 ? 0 : (count / growth + 1) * growth; }
 
-  void* take(size_t bytes) {
-    Pool* pool = find(bytes);
-    if (!pool || pool->free.empty()) {
-      return allocateBlock(bytes);
-    }
-    void* block = pool->free.back();
-    pool->free.pop_back();
-    return block;
-  }
-
-  // Keeps a block of one of the first sizes for another element; frees any other.
-  void give(void* block, size_t bytes) {
-    if (Pool* pool = find(bytes)) {
-      pool->free.push_back(block);
-    } else {
-      std::free(block);
-    }
-  }
-
- private:
-  struct Pool {
-    size_t bytes;
-    std::vector<void*> free;
-  };
-
-  Pool* find(size_t bytes) {
-    for (Pool& pool : m_pools) {
-      if (pool.bytes == bytes) {
-        return &pool;
-      }
-    }
-    return nullptr;
-  }
-
-  std::array<Pool, 4> m_pools{{{kContentGrowth * sizeof(void*), {}},
-                               {kContentGrowth * sizeof(XMLAttribute), {}},
-                               {kContentGrowth * sizeof(XMLClear), {}},
-                               {kOrderGrowth * sizeof(int), {}}}};
-};
-
-// The first blocks of the parse that runs, if any.
-constinit FirstBlocks* firstBlocks = nullptr;
-
-// An array of trivially copyable entries in one malloc block, grown under the mode
-// in force (see memoryIncrease).
+// An array of trivially copyable entries, grown under the mode in force (see
+// memoryIncrease). Its storage is a malloc block of its own, or borrowed from the
+// block of the record that holds it (a parsed element): borrowed storage is never
+// freed here, and the first growth moves the entries to a block of their own.
 template <class T>
 class Block {
   static_assert(std::is_trivially_copyable_v<T>);
@@ -216,7 +178,7 @@ class Block {
   Block() = default;
   Block(Block const&) = delete;
   Block& operator=(Block const&) = delete;
-  ~Block() { std::free(m_entries); }
+  ~Block() { release(); }
 
   size_t size() const { return m_count; }
   bool empty() const { return m_count == 0; }
@@ -232,9 +194,6 @@ class Block {
   size_t append(T entry, size_t growth) {
     if (!memoryIncrease) {
       resize(m_count + 1);
-    } else if (m_capacity == 0 && firstBlocks) {
-      m_entries = static_cast<T*>(firstBlocks->take(growth * sizeof(T)));
-      m_capacity = growth;
     } else if (m_count == m_capacity) {
       resize(m_count + growth);
     }
@@ -250,22 +209,25 @@ class Block {
     --m_count;
   }
 
-  // Gives the array a block of its exact size.
-  void trim() {
-    if (m_count == m_capacity || !firstBlocks) {
-      resize(m_count);
-      return;
+  // Takes count entries already in storage that has room for capacity entries and
+  // belongs to the record's block. The array must be empty and without storage.
+  void borrow(T* storage, size_t count, size_t capacity) {
+    if (capacity) {
+      m_entries = storage;
+      m_count = static_cast<unsigned>(count);
+      m_capacity = static_cast<unsigned>(capacity);
+      m_borrowed = true;
     }
-    T* exact = m_count ? static_cast<T*>(allocateBlock(m_count * sizeof(T))) : nullptr;
-    std::copy(begin(), end(), exact);
-    firstBlocks->give(std::exchange(m_entries, exact), m_capacity * sizeof(T));
-    m_capacity = m_count;
   }
 
   void release() {
-    std::free(std::exchange(m_entries, nullptr));
+    if (m_entries && !m_borrowed) {
+      XMLBlockCache::release(m_entries, m_capacity * sizeof(T));
+    }
+    m_entries = nullptr;
     m_count = 0;
     m_capacity = 0;
+    m_borrowed = false;
   }
 
  private:
@@ -274,17 +236,20 @@ class Block {
       release();
       return;
     }
-    void* resized = std::realloc(m_entries, capacity * sizeof(T));
-    if (!resized) {
-      std::abort();
+    void* resized = m_borrowed ? XMLBlockCache::allocate(capacity * sizeof(T))
+                               : XMLBlockCache::resize(m_entries, m_capacity * sizeof(T), capacity * sizeof(T));
+    if (m_borrowed) {
+      std::copy(begin(), end(), static_cast<T*>(resized));
+      m_borrowed = false;
     }
     m_entries = static_cast<T*>(resized);
-    m_capacity = capacity;
+    m_capacity = static_cast<unsigned>(capacity);
   }
 
   T* m_entries = nullptr;
   unsigned m_count = 0;
-  unsigned m_capacity = 0;
+  unsigned m_capacity : 31 = 0;
+  bool m_borrowed : 1 = false;
 };
 
 }  // namespace
@@ -293,10 +258,12 @@ class Block {
 // The element record
 // ---------------------------------------------------------------------------
 
-// One element, shared by all handles to it, in one heap block with its name. Each
-// child entry holds one reference to its child. The counts of children, texts, clear
-// sections and attributes are the sizes of their arrays; the order of contents holds
-// kind + 4 * index for every content in the order of addition.
+// One element, shared by all handles to it, in one heap block with its name. A parsed
+// element's block also holds its arrays and its texts (see Block); the texts added
+// later have blocks of their own. Each child entry holds one reference to its child.
+// The counts of children, texts, clear sections and attributes are the sizes of
+// their arrays; the order of contents holds kind + 4 * index for every content in
+// the order of addition.
 struct XMLNode::XMLNodeDataTag {
   char* lpszName;
   unsigned char isDeclaration;
@@ -307,21 +274,33 @@ struct XMLNode::XMLNodeDataTag {
   Block<XMLAttribute> pAttribute;
   Block<int> pOrder;
   int ref_count = 1;
+  bool hasOwnTexts = false;  // some texts are malloc blocks of their own
+  char const* blockEnd;      // end of the record's heap block
 
   XMLNodeDataTag(XMLNodeDataTag const&) = delete;
   XMLNodeDataTag& operator=(XMLNodeDataTag const&) = delete;
 
+  // A new record whose block has room for extra bytes after the record (see room()).
+  static XMLNodeDataTag* createWithRoom(size_t extra, bool declaration) {
+    size_t bytes = sizeof(XMLNodeDataTag) + extra;
+    void* block = XMLBlockCache::allocate(bytes);
+    return new (block) XMLNodeDataTag(declaration, static_cast<char const*>(block) + bytes);
+  }
+
   // A new record holding a copy of length bytes of name (none when name is none).
   static XMLNodeDataTag* create(char const* name, size_t length, bool declaration, XMLNodeDataTag* parent) {
-    void* block = allocateBlock(sizeof(XMLNodeDataTag) + (name ? length + 1 : 0));
-    auto* record = new (block) XMLNodeDataTag(declaration, parent);
+    XMLNodeDataTag* record = createWithRoom(name ? length + 1 : 0, declaration);
+    record->pParent = parent;
     if (name) {
-      record->lpszName = reinterpret_cast<char*>(record + 1);
+      record->lpszName = record->room();
       std::memcpy(record->lpszName, name, length);
       record->lpszName[length] = 0;
     }
     return record;
   }
+
+  // The bytes of the block after the record.
+  char* room() { return reinterpret_cast<char*>(this + 1); }
 
   int nElement() const { return static_cast<int>(pChild.size() + pText.size() + pClear.size() + pAttribute.size()); }
   bool hasContentBesidesAttributes() const { return !pChild.empty() || !pText.empty() || !pClear.empty(); }
@@ -341,28 +320,19 @@ struct XMLNode::XMLNodeDataTag {
   // Takes over one reference of child.
   void appendChild(XMLNodeDataTag* child) { appendOrder(eNodeChild, pChild.append(child, kContentGrowth)); }
 
+  // Takes over a malloc text.
   char const* appendText(char* text) {
     appendOrder(eNodeText, pText.append(text, kContentGrowth));
+    hasOwnTexts = true;
     return text;
   }
 
+  // Takes over malloc texts.
   XMLAttribute const* appendAttribute(char* name, char* value) {
     size_t index = pAttribute.append(XMLAttribute{name, value}, kContentGrowth);
     appendOrder(eNodeAttribute, index);
+    hasOwnTexts = true;
     return &pAttribute[index];
-  }
-
-  void appendClear(char* value, char const* openTag, char const* closeTag) {
-    appendOrder(eNodeClear, pClear.append(XMLClear{value, openTag, closeTag}, kContentGrowth));
-  }
-
-  // Called when the parser reaches the end of this element.
-  void trim() {
-    pChild.trim();
-    pText.trim();
-    pClear.trim();
-    pAttribute.trim();
-    pOrder.trim();
   }
 
   // Removes an attached child; the caller takes over the reference this record held
@@ -398,66 +368,85 @@ struct XMLNode::XMLNodeDataTag {
     });
   }
 
-  // Deletes every content and the name. Children are detached; those nobody else
-  // holds go to doomed, so that deep trees are destroyed without recursion.
-  void deleteContents(std::vector<XMLNodeDataTag*>& doomed) {
-    for (XMLNodeDataTag* child : pChild) {
-      child->pParent = nullptr;
-      if (--child->ref_count == 0) {
-        doomed.push_back(child);
-      }
-    }
-    freeOwnTexts();
+  // Deletes every content and the name.
+  void clear() {
+    XMLNodeDataTag* doomed = nullptr;
+    releaseContents(doomed);
     pChild.release();
     pText.release();
     pClear.release();
     pAttribute.release();
     pOrder.release();
-  }
-
-  void clear() {
-    std::vector<XMLNodeDataTag*> doomed;
-    deleteContents(doomed);
     destroyAll(doomed);
   }
 
   static void release(XMLNodeDataTag* record) {
     if (record && --record->ref_count == 0) {
-      std::vector<XMLNodeDataTag*> doomed{record};
+      XMLNodeDataTag* doomed = nullptr;
+      doom(record, doomed);
       destroyAll(doomed);
     }
   }
 
  private:
-  XMLNodeDataTag(bool declaration, XMLNodeDataTag* parent)
-      : lpszName(nullptr), isDeclaration(declaration ? 1 : 0), pParent(parent) {}
+  XMLNodeDataTag(bool declaration, char const* end)
+      : lpszName(nullptr), isDeclaration(declaration ? 1 : 0), pParent(nullptr), blockEnd(end) {}
   ~XMLNodeDataTag() = default;
 
-  static void destroyAll(std::vector<XMLNodeDataTag*>& doomed) {
-    while (!doomed.empty()) {
-      XMLNodeDataTag* record = doomed.back();
-      doomed.pop_back();
-      record->deleteContents(doomed);
+  // Records nobody holds form a list through their (now meaningless) parent field.
+  static void doom(XMLNodeDataTag* record, XMLNodeDataTag*& doomed) { record->pParent = std::exchange(doomed, record); }
+
+  // Detaches the children, those nobody else holds going to doomed so that deep trees
+  // are destroyed without recursion, and frees the texts and the name; the arrays stay.
+  void releaseContents(XMLNodeDataTag*& doomed) {
+    for (XMLNodeDataTag* child : pChild) {
+      child->pParent = nullptr;
+      if (--child->ref_count == 0) {
+        doom(child, doomed);
+      }
+    }
+    freeOwnTexts();
+  }
+
+  // The arrays go with the record.
+  static void destroyAll(XMLNodeDataTag* doomed) {
+    while (doomed) {
+      XMLNodeDataTag* record = std::exchange(doomed, doomed->pParent);
+      record->releaseContents(doomed);
+      size_t bytes = static_cast<size_t>(record->blockEnd - reinterpret_cast<char const*>(record));
       record->~XMLNodeDataTag();
-      std::free(record);
+      XMLBlockCache::release(record, bytes);
+    }
+  }
+
+  // Frees a text unless it lies in the record's own block.
+  void freeText(char* text) const {
+    auto address = reinterpret_cast<std::uintptr_t>(text);
+    if (address < reinterpret_cast<std::uintptr_t>(this) || address >= reinterpret_cast<std::uintptr_t>(blockEnd)) {
+      std::free(text);
     }
   }
 
   // Frees the texts, clear values and attributes; the name goes with the record's block.
   void freeOwnTexts() {
+    lpszName = nullptr;
+    if (!std::exchange(hasOwnTexts, false)) {
+      return;
+    }
     for (char* text : pText) {
-      std::free(text);
+      freeText(text);
     }
     for (XMLClear const& section : pClear) {
-      std::free(section.lpszValue);
+      freeText(section.lpszValue);
     }
     for (XMLAttribute const& attribute : pAttribute) {
-      std::free(attribute.lpszName);
-      std::free(attribute.lpszValue);
+      freeText(attribute.lpszName);
+      freeText(attribute.lpszValue);
     }
-    lpszName = nullptr;
   }
 };
+
+static_assert(sizeof(Block<int>) == 16, "an array is a pointer and two counts");
 
 // ---------------------------------------------------------------------------
 // Handles, building, queries, deletion
@@ -717,17 +706,18 @@ constexpr ClearTag _XMLClearTags[] = {
     {"<![CDATA[", "]]>"}, {"<PRE>", "</PRE>"}, {"<Script>", "</Script>"}, {"<!--", "-->"}, {"<!DOCTYPE", ">"},
 };
 
-// The bytes that may follow the '<' of an opening text, in either case.
-constexpr std::array<bool, 256> makeClearSecondBytes() {
-  std::array<bool, 256> second{};
-  for (ClearTag const& kind : _XMLClearTags) {
-    unsigned char lower = foldCase(kind.open[1]);
-    second[lower] = true;
-    second[lower >= 'a' && lower <= 'z' ? lower - ('a' - 'A') : lower] = true;
+// For each byte, the kinds of verbatim section whose opening text has it after the
+// '<', in either case: bit k for the kind at index k.
+constexpr std::array<unsigned char, 256> makeClearKindsBySecondByte() {
+  std::array<unsigned char, 256> kinds{};
+  for (size_t k = 0; k < std::size(_XMLClearTags); ++k) {
+    unsigned char lower = foldCase(_XMLClearTags[k].open[1]);
+    kinds[lower] |= static_cast<unsigned char>(1 << k);
+    kinds[lower >= 'a' && lower <= 'z' ? lower - ('a' - 'A') : lower] |= static_cast<unsigned char>(1 << k);
   }
-  return second;
+  return kinds;
 }
-constexpr std::array<bool, 256> kClearSecondBytes = makeClearSecondBytes();
+constexpr std::array<unsigned char, 256> kClearKindsBySecondByte = makeClearKindsBySecondByte();
 
 struct Entity {
   std::string_view text;
@@ -774,27 +764,29 @@ size_t FindEndOfText(char const* text, size_t length) {
   return length;
 }
 
-// True when text starts with name (ASCII case ignored) followed by a character that
-// ends a name.
-bool myTagCompare(char const* name, char const* text) {
+// True when text starts with the length bytes of name (ASCII case ignored) followed
+// by a character that ends a name; false for no name.
+bool myTagCompare(char const* name, size_t length, char const* text) {
   if (!name) {
     return false;
   }
-  for (; *name; ++name, ++text) {
-    if (*name != *text && foldCase(*name) != foldCase(*text)) {
+  size_t i = 0;
+  while (i < length && name[i] == text[i]) {
+    ++i;
+  }
+  for (; i < length; ++i) {
+    if (foldCase(name[i]) != foldCase(text[i])) {
       return false;
     }
   }
-  char after = *text;
+  char after = text[length];
   return isWhitespace(after) || after == '/' || after == '<' || after == '=' || after == '>';
 }
 
 // The kind of verbatim section whose opening text starts at s, if any.
 ClearTag const* findClearOpener(char const* s) {
-  if (!kClearSecondBytes[static_cast<unsigned char>(s[1])]) {
-    return nullptr;
-  }
-  for (ClearTag const& kind : _XMLClearTags) {
+  for (unsigned kinds = kClearKindsBySecondByte[static_cast<unsigned char>(s[1])]; kinds; kinds &= kinds - 1) {
+    ClearTag const& kind = _XMLClearTags[std::countr_zero(kinds)];
     if (startsWithIgnoringCase(s, kind.open)) {
       return &kind;
     }
@@ -842,7 +834,8 @@ std::optional<Reference> readReference(char const* text, size_t i, size_t length
     return std::nullopt;
   }
   for (Entity const& entity : XMLEntities) {
-    if (length - i >= entity.text.size() && startsWithIgnoringCase(text + i, entity.text)) {
+    if (length - i >= entity.text.size() && foldCase(text[i + 1]) == entity.text[1] &&
+        startsWithIgnoringCase(text + i, entity.text)) {
       return Reference{i + entity.text.size(), 0, 0, entity.character};
     }
   }
@@ -878,12 +871,227 @@ size_t nextIndex(char const* text, size_t i, size_t length) {
   return std::min(static_cast<size_t>(nextChar(text + i) - text), length);
 }
 
+// Bytes that grow without being initialised first.
+class ByteStack {
+ public:
+  ByteStack() = default;
+  ByteStack(ByteStack const&) = delete;
+  ByteStack& operator=(ByteStack const&) = delete;
+  ~ByteStack() { std::free(m_data); }
+
+  size_t size() const { return m_size; }
+  char const* data() const { return m_data; }
+
+  // The next length bytes, now counted as used.
+  char* grow(size_t length) {
+    if (length > m_capacity - m_size) {
+      reserve(std::max(2 * m_capacity, m_size + length));
+    }
+    return m_data + std::exchange(m_size, m_size + length);
+  }
+
+  void reserve(size_t capacity) {
+    m_data = static_cast<char*>(std::realloc(m_data, capacity));
+    if (!m_data) {
+      std::abort();
+    }
+    m_capacity = capacity;
+  }
+
+  void shrink(size_t size) { m_size = size; }
+
+ private:
+  char* m_data = nullptr;
+  size_t m_size = 0;
+  size_t m_capacity = 0;
+};
+
+// The contents of the elements that a parse has open, in the order of addition: the
+// contents of the innermost element are on top of the stack, above the entry of
+// that element in its parent. Their texts are offsets into a stack of bytes. When
+// an element is closed its contents become one heap block that holds its record,
+// its arrays and its texts.
+class OpenContents {
+ public:
+  // Where one open element's contents begin, and how many it has of each kind.
+  struct Element {
+    size_t entries;
+    size_t bytes;
+    std::array<size_t, 4> counts;  // by XMLElementType
+  };
+
+  // Room for the contents of a small document from the start.
+  OpenContents() {
+    m_entries.reserve(256);
+    m_bytes.reserve(4096);
+  }
+  OpenContents(OpenContents const&) = delete;
+  OpenContents& operator=(OpenContents const&) = delete;
+  // Releases the elements closed but not yet taken into their parent's record.
+  ~OpenContents() {
+    for (Entry const& entry : m_entries) {
+      if (entry.kind == eNodeChild) {
+        XMLNodeDataTag::release(entry.child);
+      }
+    }
+  }
+
+  // An element without contents, opened now.
+  Element open() const { return {m_entries.size(), m_bytes.size(), {}}; }
+
+  // A copy of length bytes and a zero byte; its offset.
+  size_t copy(char const* text, size_t length) {
+    size_t offset = m_bytes.size();
+    char* out = m_bytes.grow(length + 1);
+    std::memcpy(out, text, length);
+    out[length] = 0;
+    return offset;
+  }
+
+  ByteStack& bytes() { return m_bytes; }
+
+  // The entry of a child opened now; its record comes when it is closed.
+  void addChild(Element& element) { add(element, {eNodeChild, 0, {.child = nullptr}}); }
+  void addText(Element& element, size_t text) { add(element, {eNodeText, text, {}}); }
+  // value kNoValue: an attribute without value.
+  void addAttribute(Element& element, size_t name, size_t value) {
+    add(element, {eNodeAttribute, name, {.value = value}});
+  }
+  void addClear(Element& element, size_t value, ClearTag const& kind) {
+    add(element, {eNodeClear, value, {.clear = &kind}});
+  }
+
+  // The record of the innermost element, whose contents are taken off the stacks;
+  // its entry in its parent (if any) holds it. Closed by its end tag, its arrays have
+  // room for exactly their contents, otherwise the room that growing them in blocks
+  // during the parse gives.
+  XMLNodeDataTag* close(Element const& element, bool named, bool declaration, bool exact);
+
+  static constexpr size_t kNoValue = SIZE_MAX;
+
+ private:
+  struct Entry {
+    XMLElementType kind;
+    size_t text;  // the text, clear value or attribute name
+    union {
+      XMLNodeDataTag* child;
+      size_t value;  // of an attribute
+      ClearTag const* clear;
+    };
+  };
+
+  void add(Element& element, Entry const& entry) {
+    ++element.counts[entry.kind];
+    m_entries.push_back(entry);
+  }
+
+  std::vector<Entry> m_entries;
+  ByteStack m_bytes;
+};
+
+XMLNodeDataTag* OpenContents::close(Element const& element, bool named, bool declaration, bool exact) {
+  auto room = [exact](size_t count, size_t growth) { return exact ? count : blockCapacity(count, growth); };
+  size_t childRoom = room(element.counts[eNodeChild], kContentGrowth);
+  size_t textRoom = room(element.counts[eNodeText], kContentGrowth);
+  size_t clearRoom = room(element.counts[eNodeClear], kContentGrowth);
+  size_t attributeRoom = room(element.counts[eNodeAttribute], kContentGrowth);
+  size_t orderRoom = room(m_entries.size() - element.entries, kOrderGrowth);
+  size_t byteCount = m_bytes.size() - element.bytes;
+  size_t arrays = childRoom * sizeof(XMLNodeDataTag*) + textRoom * sizeof(char*) + clearRoom * sizeof(XMLClear) +
+                  attributeRoom * sizeof(XMLAttribute) + orderRoom * sizeof(int);
+  XMLNodeDataTag* record = XMLNodeDataTag::createWithRoom(arrays + byteCount, declaration);
+  char* storage = record->room();
+  auto children = reinterpret_cast<XMLNodeDataTag**>(storage);
+  auto texts = reinterpret_cast<char**>(children + childRoom);
+  auto clears = reinterpret_cast<XMLClear*>(texts + textRoom);
+  auto attributes = reinterpret_cast<XMLAttribute*>(clears + clearRoom);
+  auto order = reinterpret_cast<int*>(attributes + attributeRoom);
+  char* chars = storage + arrays;
+  if (byteCount) {
+    std::memcpy(chars, m_bytes.data() + element.bytes, byteCount);
+  }
+  m_bytes.shrink(element.bytes);
+  auto text = [chars, &element](size_t offset) { return chars + (offset - element.bytes); };
+
+  std::array<size_t, 4> index{};
+  int* nextOrder = order;
+  for (auto entry = m_entries.begin() + static_cast<std::ptrdiff_t>(element.entries); entry != m_entries.end();
+       ++entry) {
+    size_t i = index[entry->kind]++;
+    *nextOrder++ = static_cast<int>(entry->kind + 4 * i);
+    switch (entry->kind) {
+      case eNodeChild:
+        entry->child->pParent = record;
+        children[i] = entry->child;
+        break;
+      case eNodeText:
+        texts[i] = text(entry->text);
+        break;
+      case eNodeClear:
+        clears[i] = {text(entry->text), entry->clear->open.data(), entry->clear->close.data()};
+        break;
+      case eNodeAttribute:
+        attributes[i] = {text(entry->text), entry->value == kNoValue ? nullptr : text(entry->value)};
+        break;
+    }
+  }
+  m_entries.resize(element.entries);
+  record->pChild.borrow(children, element.counts[eNodeChild], childRoom);
+  record->pText.borrow(texts, element.counts[eNodeText], textRoom);
+  record->pClear.borrow(clears, element.counts[eNodeClear], clearRoom);
+  record->pAttribute.borrow(attributes, element.counts[eNodeAttribute], attributeRoom);
+  record->pOrder.borrow(order, static_cast<size_t>(nextOrder - order), orderRoom);
+  if (named) {
+    record->lpszName = chars;
+  }
+  if (!m_entries.empty()) {
+    m_entries.back().child = record;
+  }
+  return record;
+}
+
+// Copies length bytes of text (up to a zero byte) to out with each reference
+// replaced by the byte it gives, never writing more than it reads; the end of the
+// copy, none when an ampersand starts neither an entity nor a valid numeric reference.
+char* decodeReferences(char const* text, size_t length, char* out) {
+  for (size_t i = 0; i < length;) {
+    unsigned char kind = byteClass(text[i]);
+    if (!(kind & (kEndsPlainRun | kLeadByte))) {
+      *out++ = text[i++];
+      continue;
+    }
+    if (kind & kLeadByte) {
+      for (size_t next = nextIndex(text, i, length); i < next;) {
+        *out++ = text[i++];
+      }
+      continue;
+    }
+    if (!text[i]) {
+      break;
+    }
+    std::optional<Reference> reference = readReference(text, i, length);
+    std::optional<char> character;
+    if (reference) {
+      character = reference->base ? numericValue(text, *reference) : reference->character;
+    }
+    if (!character) {
+      return nullptr;
+    }
+    *out++ = *character;
+    i = reference->end;
+  }
+  return out;
+}
+
 class XMLParser {
  public:
-  explicit XMLParser(char const* text) : m_state{text, text, eXMLErrorNone, nullptr} {}
+  explicit XMLParser(char const* text) : m_state{text, text, eXMLErrorNone, nullptr}, m_end(text + std::strlen(text)) {
+    m_frames.reserve(32);
+  }
 
-  // Parses the unnamed top node and everything below it.
-  void ParseXMLElement(XMLNodeDataTag* top);
+  // Parses the unnamed top node and everything below it; the top node's record, none
+  // after an error above 1.
+  XMLNodeDataTag* ParseXMLElement();
 
   XMLError error() const { return m_state.error; }
   // Where line and column of the error are counted to.
@@ -894,9 +1102,12 @@ class XMLParser {
  private:
   enum class Mode { AttributeName, AttributeNamed, AttributeValue, Content };
 
-  // One open element.
+  // One open element; the top node has no name.
   struct Frame {
-    XMLNodeDataTag* node;
+    OpenContents::Element contents;
+    char const* name;  // in the text
+    size_t nameLength;
+    bool declaration;
     Mode mode;
     Token attributeName;
     char const* pendingText;
@@ -905,23 +1116,34 @@ class XMLParser {
   enum class Step { OpenedChild, Closed, Stopped };
   struct Outcome {
     Step step;
-    XMLNodeDataTag* child;
+    Token child;  // the name of the child opened
+    bool declaration;
   };
-  static constexpr Outcome kStopped{Step::Stopped, nullptr};
+  static constexpr Outcome kStopped{Step::Stopped, {}, false};
 
   Token GetNextToken();
+  Token readTagOpener(char const* s);
+  Token readContentToken(Frame& frame);
+  Token readName();
   Token readText(char const* start, char const* from);
-  void skipToTag();
+  void skipContentText(Frame& frame);
   char const* findClosingQuote(char const* quote) const;
 
   Outcome readElement(Frame& frame);
   std::optional<Outcome> readContent(Frame& frame, Token const& token);
   std::optional<Outcome> readAttribute(Frame& frame, Token const& token);
-  void addBareAttribute(Frame const& frame);
+  bool readEndTag(Frame const& frame);
+  bool skipTagClose();
+  bool readTagClose();
+  bool skipOwnName(Frame const& frame);
+  void addAttribute(Frame& frame, size_t nameLength, size_t value);
+  void addBareAttribute(Frame& frame);
+  void openChild(Outcome const& outcome);
+  void closeFrame(bool exact);
   bool closeElements();
   bool storePendingText(Frame& frame, char const* end, bool decode);
-  bool ParseClearTag(XMLNodeDataTag* node, ClearTag const& kind);
-  char* fromXMLString(char const* text, size_t length);
+  bool ParseClearTag(Frame& frame, ClearTag const& kind);
+  std::optional<size_t> fromXMLString(char const* text, size_t length);
 
   void fail(XMLError error) { m_state.error = error; }
   void warn() {
@@ -930,7 +1152,10 @@ class XMLParser {
   }
 
   XML m_state;
+  char const* m_end;  // the terminating zero byte
   std::vector<Frame> m_frames;
+  OpenContents m_contents;
+  XMLNodeDataTag* m_top = nullptr;
 };
 
 Token XMLParser::GetNextToken() {
@@ -943,14 +1168,7 @@ Token XMLParser::GetNextToken() {
     case 0:
       break;
     case '<':
-      if (ClearTag const* kind = findClearOpener(s)) {
-        token = {eTokenClearOpen, s, kind->open.size(), kind};
-      } else {
-        token = s[1] == '/'   ? Token{eTokenEndTagOpen, s, 2, nullptr}
-                : s[1] == '?' ? Token{eTokenDeclarationOpen, s, 2, nullptr}
-                              : Token{eTokenTagOpen, s, 1, nullptr};
-      }
-      break;
+      return readTagOpener(s);
     case '"':
     case '\'':
       if (char const* close = findClosingQuote(s)) {
@@ -977,11 +1195,40 @@ Token XMLParser::GetNextToken() {
   return token;
 }
 
+// The token of the '<' at s: a clear-section opener, "</", "<?" or "<".
+Token XMLParser::readTagOpener(char const* s) {
+  Token token{eTokenTagOpen, s, 1, nullptr};
+  if (ClearTag const* kind = findClearOpener(s)) {
+    token = {eTokenClearOpen, s, kind->open.size(), kind};
+  } else if (s[1] == '/') {
+    token = {eTokenEndTagOpen, s, 2, nullptr};
+  } else if (s[1] == '?') {
+    token = {eTokenDeclarationOpen, s, 2, nullptr};
+  }
+  m_state.position = s + token.length;
+  return token;
+}
+
+// The next token in content: after the texts, only the end or a token that starts
+// with '<' is left.
+Token XMLParser::readContentToken(Frame& frame) {
+  skipContentText(frame);
+  char const* s = m_state.position;
+  return *s ? readTagOpener(s) : Token{eTokenEnd, s, 0, nullptr};
+}
+
+// The token that names a tag: read at once as text when it starts with a byte that
+// can only start a text.
+Token XMLParser::readName() {
+  char const* s = m_state.position;
+  return byteClass(*s) == 0 && *s != '"' && *s != '\'' ? readText(s, s) : GetNextToken();
+}
+
 // A text token runs up to whitespace (consumed), '<', '=', '>', "/>" or the end.
 Token XMLParser::readText(char const* start, char const* from) {
   char const* p = from;
   for (;;) {
-    while (byteClass(*p) == 0) {
+    while ((byteClass(*p) & (kEndsText | kLeadByte)) == 0) {
       ++p;
     }
     if (byteClass(*p) & kLeadByte) {
@@ -996,10 +1243,17 @@ Token XMLParser::readText(char const* start, char const* from) {
   return {eTokenText, start, static_cast<size_t>(p - start), nullptr};
 }
 
-// In content every token up to the next '<' only extends the pending text: steps over
-// them at once, character by character as the tokens would.
-void XMLParser::skipToTag() {
+// In content every token up to the next '<' only extends the pending text, which
+// starts with the first of them: steps over them at once, character by character as
+// the tokens would, after the whitespace before them.
+void XMLParser::skipContentText(Frame& frame) {
   char const* p = m_state.position;
+  while (byteClass(*p) & kWhitespace) {
+    ++p;
+  }
+  if (!(byteClass(*p) & kEndsContentText) && !frame.pendingText) {
+    frame.pendingText = p;
+  }
   for (;;) {
     while ((byteClass(*p) & (kEndsContentText | kLeadByte)) == 0) {
       ++p;
@@ -1014,52 +1268,89 @@ void XMLParser::skipToTag() {
 
 // The matching quote; none when the end of the text or a '<' comes first.
 char const* XMLParser::findClosingQuote(char const* quote) const {
-  for (char const* p = quote + 1; *p && *p != '<'; p = nextChar(p)) {
+  for (char const* p = quote + 1;;) {
     if (*p == *quote) {
       return p;
     }
+    unsigned char kind = byteClass(*p);
+    if (kind & kEndsContentText) {
+      return nullptr;
+    }
+    p = kind & kLeadByte ? nextChar(p) : p + 1;
   }
-  return nullptr;
 }
 
-void XMLParser::ParseXMLElement(XMLNodeDataTag* top) {
-  m_frames.push_back({top, Mode::Content, {}, nullptr});
+XMLNodeDataTag* XMLParser::ParseXMLElement() {
+  m_frames.push_back({m_contents.open(), nullptr, 0, false, Mode::Content, {}, nullptr});
   for (;;) {
     Outcome outcome = readElement(m_frames.back());
     if (outcome.step == Step::Stopped) {
-      return;
+      break;
     }
     if (outcome.step == Step::OpenedChild) {
-      m_frames.push_back({outcome.child, Mode::AttributeName, {}, nullptr});
+      openChild(outcome);
     } else if (!closeElements()) {
-      return;
+      break;
     }
+  }
+  if (m_state.error > eXMLWarningUnmatchedEndTag) {
+    XMLNodeDataTag::release(std::exchange(m_top, nullptr));
+    return nullptr;
+  }
+  while (!m_frames.empty()) {
+    closeFrame(false);
+  }
+  return std::exchange(m_top, nullptr);
+}
+
+// The child's entry in the order of contents, then its frame; its name leads the
+// texts of its block.
+void XMLParser::openChild(Outcome const& outcome) {
+  m_contents.addChild(m_frames.back().contents);
+  OpenContents::Element contents = m_contents.open();
+  m_contents.copy(outcome.child.start, outcome.child.length);
+  m_frames.push_back(
+      {contents, outcome.child.start, outcome.child.length, outcome.declaration, Mode::AttributeName, {}, nullptr});
+  if (skipTagClose()) {
+    m_frames.back().mode = Mode::Content;
   }
 }
 
-// Pops the element just closed, and the enclosing elements that a pending end tag
-// closes too. False when nothing more is to be read.
-bool XMLParser::closeElements() {
+// Gives the innermost element its record, held by its parent or, for the top node,
+// by the parse.
+void XMLParser::closeFrame(bool exact) {
+  Frame const& frame = m_frames.back();
+  XMLNodeDataTag* record = m_contents.close(frame.contents, frame.name != nullptr, frame.declaration, exact);
   m_frames.pop_back();
+  if (m_frames.empty()) {
+    m_top = record;
+  }
+}
+
+// Closes the element whose end was read, and the enclosing elements that a pending
+// end tag closes too. False when nothing more is to be read.
+bool XMLParser::closeElements() {
+  closeFrame(true);
   while (!m_frames.empty() && m_state.lpEndTag) {
-    XMLNodeDataTag const* node = m_frames.back().node;
-    if (!node->lpszName) {
+    Frame const& frame = m_frames.back();
+    if (!frame.name) {
       fail(eXMLErrorUnmatchedEndTag);
       return false;
     }
-    if (myTagCompare(node->lpszName, m_state.lpEndTag)) {
+    if (myTagCompare(frame.name, frame.nameLength, m_state.lpEndTag)) {
       m_state.lpEndTag = nullptr;
     }
-    m_frames.pop_back();
+    closeFrame(false);
   }
   return !m_frames.empty();
 }
 
 XMLParser::Outcome XMLParser::readElement(Frame& frame) {
   for (;;) {
-    Token token = GetNextToken();
+    Token token = frame.mode == Mode::Content ? readContentToken(frame) : GetNextToken();
     if (token.type == eTokenEnd) {
-      if (!frame.node->isDeclaration && frame.node->pParent) {
+      // Every element but the top node has a parent.
+      if (!frame.declaration && frame.name) {
         warn();
       }
       return kStopped;
@@ -1079,47 +1370,85 @@ std::optional<XMLParser::Outcome> XMLParser::readContent(Frame& frame, Token con
       if (!storePendingText(frame, token.start, true)) {
         return kStopped;
       }
-      Token name = GetNextToken();
+      Token name = readName();
       if (name.type != eTokenText) {
         fail(eXMLErrorMissingStartTagName);
         return kStopped;
       }
-      XMLNodeDataTag* child = frame.node->appendNewChild(name.start, name.length, token.type == eTokenDeclarationOpen);
-      return Outcome{Step::OpenedChild, child};
+      return Outcome{Step::OpenedChild, name, token.type == eTokenDeclarationOpen};
     }
     case eTokenEndTagOpen: {
       if (!storePendingText(frame, token.start, true)) {
         return kStopped;
       }
-      Token name = GetNextToken();
-      if (name.type != eTokenText || GetNextToken().type != eTokenTagClose) {
+      if (!readEndTag(frame)) {
         fail(eXMLErrorMissingEndTagName);
         return kStopped;
       }
-      if (!myTagCompare(frame.node->lpszName, name.start)) {
-        warn();
-        m_state.lpEndTag = name.start;
-      }
-      frame.node->trim();
-      return Outcome{Step::Closed, nullptr};
+      return Outcome{Step::Closed, {}, false};
     }
-    case eTokenClearOpen:
+    default:  // at a '<' the only other token opens a clear section
       storePendingText(frame, token.start, false);
-      if (!ParseClearTag(frame.node, *token.clear)) {
+      if (!ParseClearTag(frame, *token.clear)) {
         return kStopped;
       }
-      return std::nullopt;
-    default:
-      if (!frame.pendingText) {
-        frame.pendingText = token.start;
-      }
-      skipToTag();
       return std::nullopt;
   }
 }
 
+// Reads the name and the closing '>' of an end tag; false when they are not there. A
+// name that does not close the element becomes the pending end tag.
+bool XMLParser::readEndTag(Frame const& frame) {
+  if (skipOwnName(frame)) {
+    return readTagClose();
+  }
+  Token name = readName();
+  if (name.type != eTokenText || !readTagClose()) {
+    return false;
+  }
+  if (!myTagCompare(frame.name, frame.nameLength, name.start)) {
+    warn();
+    m_state.lpEndTag = name.start;
+  }
+  return true;
+}
+
+// Steps over a '>' right at the reading position, as its token would.
+bool XMLParser::skipTagClose() {
+  if (*m_state.position != '>') {
+    return false;
+  }
+  ++m_state.position;
+  return true;
+}
+
+// Reads the next token; true when it is a '>'.
+bool XMLParser::readTagClose() { return skipTagClose() || GetNextToken().type == eTokenTagClose; }
+
+// The common end tag: the element's own name, written with the same bytes, ends
+// where a text token would end. Its bytes then step like the name did, so the token
+// is the name and closes the element. Steps over it as the tokenizer would; false,
+// without moving, for any other text. Names whose bytes may read differently here
+// are left to the tokenizer: a leading quote (it may be closed further on now) and
+// a trailing '/' (it ends the token when '>' follows).
+bool XMLParser::skipOwnName(Frame const& frame) {
+  if (!frame.name || *frame.name == '"' || *frame.name == '\'' || frame.name[frame.nameLength - 1] == '/') {
+    return false;
+  }
+  char const* p = m_state.position;
+  size_t length = frame.nameLength;
+  if (length > static_cast<size_t>(m_end - p) || std::memcmp(p, frame.name, length) != 0) {
+    return false;
+  }
+  char after = p[length];
+  if (!(byteClass(after) & kEndsText) || (after == '/' && p[length + 1] != '>')) {
+    return false;
+  }
+  m_state.position = isWhitespace(after) ? p + length + 1 : p + length;
+  return true;
+}
+
 std::optional<XMLParser::Outcome> XMLParser::readAttribute(Frame& frame, Token const& token) {
-  bool declaration = frame.node->isDeclaration;
   switch (frame.mode) {
     case Mode::AttributeName:
       if (token.type == eTokenText) {
@@ -1130,7 +1459,7 @@ std::optional<XMLParser::Outcome> XMLParser::readAttribute(Frame& frame, Token c
       break;
     case Mode::AttributeNamed:
       if (token.type == eTokenText) {
-        frame.node->appendAttribute(stringDup(frame.attributeName.start, frame.attributeName.length), nullptr);
+        addAttribute(frame, frame.attributeName.length, OpenContents::kNoValue);
         frame.attributeName = token;
         return std::nullopt;
       }
@@ -1149,18 +1478,18 @@ std::optional<XMLParser::Outcome> XMLParser::readAttribute(Frame& frame, Token c
       }
       char const* value = token.start;
       size_t length = token.length;
-      if (declaration && value[length - 1] == '?') {
+      if (frame.declaration && value[length - 1] == '?') {
         --length;
       }
       if (token.type == eTokenQuotedText) {
         ++value;
         length -= 2;
       }
-      char* decoded = fromXMLString(value, length);
+      std::optional<size_t> decoded = fromXMLString(value, length);
       if (!decoded) {
         return kStopped;
       }
-      frame.node->appendAttribute(stringDup(frame.attributeName.start, frame.attributeName.length), decoded);
+      addAttribute(frame, frame.attributeName.length, *decoded);
       frame.mode = Mode::AttributeName;
       return std::nullopt;
     }
@@ -1172,22 +1501,26 @@ std::optional<XMLParser::Outcome> XMLParser::readAttribute(Frame& frame, Token c
     return std::nullopt;
   }
   if (token.type == eTokenShortClose) {
-    frame.node->trim();
-    return Outcome{Step::Closed, nullptr};
+    return Outcome{Step::Closed, {}, false};
   }
   fail(eXMLErrorUnexpectedToken);
   return kStopped;
 }
 
+// An attribute named by the first nameLength bytes of the name read last.
+void XMLParser::addAttribute(Frame& frame, size_t nameLength, size_t value) {
+  m_contents.addAttribute(frame.contents, m_contents.copy(frame.attributeName.start, nameLength), value);
+}
+
 // The name read last before the end of a start tag, as an attribute without value; a
 // declaration's closing '?' is not part of it.
-void XMLParser::addBareAttribute(Frame const& frame) {
+void XMLParser::addBareAttribute(Frame& frame) {
   size_t length = frame.attributeName.length;
-  if (frame.node->isDeclaration && frame.attributeName.start[length - 1] == '?') {
+  if (frame.declaration && frame.attributeName.start[length - 1] == '?') {
     --length;
   }
   if (length > 0) {
-    frame.node->appendAttribute(stringDup(frame.attributeName.start, length), nullptr);
+    addAttribute(frame, length, OpenContents::kNoValue);
   }
 }
 
@@ -1199,65 +1532,44 @@ bool XMLParser::storePendingText(Frame& frame, char const* end, bool decode) {
     return true;
   }
   size_t length = FindEndOfText(start, static_cast<size_t>(end - start));
-  char* text = decode ? fromXMLString(start, length) : stringDup(start, length);
+  std::optional<size_t> text = decode ? fromXMLString(start, length) : m_contents.copy(start, length);
   if (!text) {
     return false;
   }
-  frame.node->appendText(text);
+  m_contents.addText(frame.contents, *text);
   return true;
 }
 
-bool XMLParser::ParseClearTag(XMLNodeDataTag* node, ClearTag const& kind) {
+bool XMLParser::ParseClearTag(Frame& frame, ClearTag const& kind) {
   char const* close = std::strstr(m_state.position, kind.close.data());
   if (!close) {
     fail(eXMLErrorUnmatchedClearTagEnd);
     return false;
   }
-  node->appendClear(stringDup(m_state.position, static_cast<size_t>(close - m_state.position)), kind.open.data(),
-                    kind.close.data());
+  m_contents.addClear(frame.contents, m_contents.copy(m_state.position, static_cast<size_t>(close - m_state.position)),
+                      kind);
   m_state.position = close + kind.close.size();
   return true;
 }
 
-// Decodes the entities and numeric references of length bytes into a new text;
-// none (error 14) when an ampersand starts neither.
-char* XMLParser::fromXMLString(char const* text, size_t length) {
+// Decodes the entities and numeric references of length bytes into a new text; its
+// offset, none (error 14) when an ampersand starts neither.
+std::optional<size_t> XMLParser::fromXMLString(char const* text, size_t length) {
   if (!std::memchr(text, '&', length)) {
-    return stringDup(text, length);
+    return m_contents.copy(text, length);
   }
-  size_t decodedLength = 0;
-  for (size_t i = 0; i < length && text[i]; ++decodedLength) {
-    if (text[i] != '&') {
-      size_t next = nextIndex(text, i, length);
-      decodedLength += next - i - 1;
-      i = next;
-    } else if (std::optional<Reference> reference = readReference(text, i, length)) {
-      i = reference->end;
-    } else {
-      fail(eXMLErrorUnknownCharacterEntity);
-      return nullptr;
-    }
+  ByteStack& bytes = m_contents.bytes();
+  size_t offset = bytes.size();
+  char* out = bytes.grow(length + 1);
+  char* end = decodeReferences(text, length, out);
+  if (!end) {
+    bytes.shrink(offset);
+    fail(eXMLErrorUnknownCharacterEntity);
+    return std::nullopt;
   }
-  OwnedText decoded(allocateText(decodedLength));
-  char* out = decoded.get();
-  for (size_t i = 0; i < length && text[i];) {
-    if (text[i] != '&') {
-      size_t next = nextIndex(text, i, length);
-      out = std::copy(text + i, text + next, out);
-      i = next;
-      continue;
-    }
-    Reference reference = *readReference(text, i, length);
-    std::optional<char> character = reference.base ? numericValue(text, reference) : reference.character;
-    if (!character) {
-      fail(eXMLErrorUnknownCharacterEntity);
-      return nullptr;
-    }
-    *out++ = *character;
-    i = reference.end;
-  }
-  *out = 0;
-  return decoded.release();
+  *end = 0;
+  bytes.shrink(offset + static_cast<size_t>(end + 1 - out));
+  return offset;
 }
 
 // Reports an error that has no position (line and column 0).
@@ -1281,19 +1593,10 @@ void report(XMLResults* results, XMLParser const& parser, char const* text) {
 // Sets memoryIncrease for the life of a parse.
 class ParseGrowth {
  public:
-  ParseGrowth() {
-    memoryIncrease = true;
-    firstBlocks = &m_firstBlocks;
-  }
-  ~ParseGrowth() {
-    memoryIncrease = false;
-    firstBlocks = nullptr;
-  }
+  ParseGrowth() { memoryIncrease = true; }
+  ~ParseGrowth() { memoryIncrease = false; }
   ParseGrowth(ParseGrowth const&) = delete;
   ParseGrowth& operator=(ParseGrowth const&) = delete;
-
- private:
-  FirstBlocks m_firstBlocks;
 };
 
 // The element named tag: the node itself, or the first child of that name, looking
@@ -1393,11 +1696,11 @@ XMLNode XMLNode::parseString(char const* text, char const* tag, XMLResults* resu
     report(results, eXMLErrorNoElements);
     return {};
   }
-  XMLNode top = adopt(XMLNodeDataTag::create(nullptr, 0, false, nullptr));
   XMLParser parser(text);
+  XMLNode top;
   {
     ParseGrowth growth;
-    parser.ParseXMLElement(top.d);
+    top = adopt(parser.ParseXMLElement());
   }
   XMLError error = parser.error();
   if (error > eXMLWarningUnmatchedEndTag) {

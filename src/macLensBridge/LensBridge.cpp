@@ -63,11 +63,13 @@ void CLensBridge::SetPluginProperty(short argc, char** argn, char** argv) {
   m_pPluginLayer->setBackgroundColor(m_pBackgroundColor.get());
 }
 
-bool CLensBridge::HandleNPEvent(void* /*event*/) { return false; }
-
 void CLensBridge::Shutdown() {
   SocketDebug::print("CLensBridge::Shutdown");
+  StopRealPlayAll();
+  StopAllRecordings();
+  StopEngineJobs();
   StopAllHttpRequest();
+  StopAsynUpload();
   m_pPluginDelegate->removeViewSelectObserver();
   m_pPluginDelegate->removeViewMouseObserver();
   m_pPluginDelegate->removeViewSendZeroEnLargeInfo();

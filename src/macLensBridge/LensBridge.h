@@ -31,6 +31,8 @@ class CLensBridge {
   bool Setup();
   void SetPluginProperty(short argc, char** argn, char** argv);
   void SetNPWindow(NPWindow* window);
+  // Mouse events go to the view under the pointer (LensBridgeMouse.cpp); always false: the
+  // browser handles every event too.
   bool HandleNPEvent(void* event);
   void Shutdown();
 
@@ -57,6 +59,8 @@ class CLensBridge {
   // of window indexes 0 to 63.
   // The view of that window index; null before the views exist and for 64 or more.
   PlayView* GetPlayView(unsigned index) const;
+  // The view of a page's window index (compared as unsigned), or null with last error 5.
+  PlayView* ViewOfWindow(int index) const;
   // The windows the layout shows: N x N of the grid, never more than the views.
   unsigned GetWindowNum() const;
   // 0 grid windows.
@@ -98,6 +102,80 @@ class CLensBridge {
   int StopAllHttpRequest();
   std::string GetHttpErrorInfo();
 
+  // Engine jobs (LensBridgeJobs.cpp): one upgrade, one voice talk and one
+  // asynchronous upload at a time, any number of downloads. A handle stays
+  // set after its job ended by itself, until the page stops the job.
+  int StartUpgrade(const char* url, const char* text1, const char* text2, const char* text3);
+  int StartUpgradeEx(const char* url, const char* text1, const char* text2, const char* text3, const char* text4,
+                     const char* text5);
+  int StopUpgrade();
+  int UpgradeStatus();
+  int UpgradeProgress();
+  int StartVoiceTalk(const char* url, const char* text1, const char* text2, const char* text3, int number,
+                     int value1, int value2, int value3, int value4);
+  int StopVoiceTalk();
+  // Downloads write `name` (a plain file name; StartDownload appends ".mp4")
+  // into today's dated folder under the settings' download folder: the
+  // download handle, -1, -2 (code 602, too little space) or -3 (code 603,
+  // folder not created).
+  int StartDownload(const char* url, const char* auth, const char* name, const char* text);
+  int StartDownloadEx(const char* url, const char* auth, const char* name, const char* text, const char* unused);
+  int StopDownload(int handle);
+  int GetDownloadProgress(int handle);
+  int GetDownloadStatus(int handle);
+  // Uploads send the local file `path` to `url`.
+  int UploadFile(const char* url, const char* text1, const char* path, const char* text2, int number);
+  int StartAsynUpload(const char* url, const char* text1, const char* text2, const char* path, int unused);
+  int StopAsynUpload();
+  std::string GetUploadErrorInfo();
+
+  // Play and window methods (LensBridgePlay.cpp). A window index is taken as unsigned and must be
+  // below 64: otherwise last error 5 and -1 (nothing for the methods without a result).
+  // url and auth must not be empty (code 5); otherwise the view's result.
+  int Play(const char* url, const char* auth, int index, const char* startTime, const char* stopTime);
+  int ReversePlay(const char* url, const char* auth, int index, const char* startTime, const char* stopTime);
+  int Stop(int index);
+  // Stops every playing view, in index order.
+  void StopRealPlayAll();
+  int Pause(int index);
+  int Resume(int index);
+  int Fast(int index);
+  int Slow(int index);
+  int Frame(int index);
+  int GetOSDTime(int index);
+  // start and stop must not be empty (code 5).
+  int ChangeRange(int index, const char* startTime, const char* stopTime);
+  int OpenSound(int index);
+  // Sound off for every play; always 0.
+  int CloseSound();
+  int GetVolume(int index);
+  int SetVolume(int index, int volume);
+  // 1 plays from source group 0, 0, 2 and 3 from none (-1); 4 or more: code 5, -1.
+  int SetPlayBackType(int type);
+  // The "CompressionInfo" text: code 22 when it does not parse, -1 without a code when an element
+  // is missing; otherwise the view's result.
+  int SetTrsPlayBackParam(int index, const char* xml);
+  // The switches of every view; 0.
+  int SetPlayModeType(int mode);
+  int SetPackageType(int type);
+  int setCanFullScreen(int value);
+  // An index of 64 or more is ignored without a code.
+  void SetZeroChanInfo(int info, int enlarge, int index);
+
+  // Recording and picture capture of one window (LensBridgeRecord.cpp): a
+  // window index of 64 or more (or negative) gives last error 5 and -1;
+  // otherwise the view's result.
+  int StartSave(int index, const char* name);
+  int StopSave(int index);
+  int CapturePicture(int index, const char* name);
+
+  // Detection regions of window 0 (LensBridgeOverlay.cpp). Before the views exist: last error 5,
+  // -1 (the text: null). An empty text: last error 5, -1. Otherwise the view's result.
+  const char* GetRegionInfo();
+  int SetRegionInfo(const char* text);
+  int SetDrawStatus(bool drawing);
+  int ClearRegion();
+
   // What the manager's finders ask.
   int GetVoiceTalkID() const { return m_iVoiceTalkID; }
   int GetFishInfoID() const { return m_iFishListenerID; }
@@ -107,6 +185,16 @@ class CLensBridge {
  private:
   // The 64 views, their cell layers on the root layer, observed by the delegate.
   void CreateSubLayers();
+  // At shutdown: the upgrade, the voice talk and every download.
+  void StopEngineJobs();
+  // At shutdown, before the views go: every running recording and its timer.
+  void StopAllRecordings();
+  // The status query shared by the download progress and state.
+  int QueryDownload(int handle, bool progress);
+  // The status query shared by the upgrade progress and state.
+  int QueryUpgrade(bool progress);
+  // A browser mouse event, handed to the view under its point.
+  void ProcessMouseEvent(const NPCocoaEvent& event);
 
   NPP m_pNPInstance;
   appkit::Ref<PluginDelegate> m_pPluginDelegate;
@@ -117,10 +205,17 @@ class CLensBridge {
   unsigned m_iWindowNumType = 1;
   unsigned m_iPlayModeType = 1;
   unsigned m_iWndModeType = 0;
+  int m_iUpgradeID = -1;
   int m_iVoiceTalkID = -1;
+  std::set<int> m_pDownloadIDSet;
   std::set<int> m_pHttpIDSet;
   bool m_bSubLayersCreated = false;
   CPluginProperty m_PluginProperty;
+  int m_iAsynUploadID = -1;
+  // Container type of downloads and recordings.
+  int m_iPackageType = 2;
+  // The play-source group of every later play; -1 none.
+  int m_iPlaySrcGroupIndex = -1;
   int m_iSelectedWndIndex = 0;
   int m_iFishListenerID = -1;
   // Taken around changes of m_pHttpIDSet.

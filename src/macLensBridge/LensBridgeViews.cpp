@@ -7,6 +7,7 @@
 #include "LensBridge.h"
 #include "PlayView.h"
 #include "PluginDelegate.h"
+#include "PluginError.h"
 
 namespace {
 
@@ -39,6 +40,9 @@ void CLensBridge::CreateSubLayers() {
     view->setPluginPointer(this);
     m_pPluginLayer->addSublayer(view->layer());
     if (m_pPluginDelegate) {
+      m_pPluginDelegate->addViewSelectObserver(view.get());
+      m_pPluginDelegate->addViewMouseObserver(view.get());
+      m_pPluginDelegate->addViewSendZeroEnLargeInfo(view.get());
       m_pPluginDelegate->addViewSubWndObserver(view.get());
     }
     m_pPlayViewArray.push_back(std::move(view));
@@ -54,6 +58,14 @@ void CLensBridge::CreateSubLayers() {
 
 PlayView* CLensBridge::GetPlayView(unsigned index) const {
   return index < m_pPlayViewArray.size() ? m_pPlayViewArray[index].get() : nullptr;
+}
+
+PlayView* CLensBridge::ViewOfWindow(int index) const {
+  PlayView* view = GetPlayView(static_cast<unsigned>(index));
+  if (view == nullptr) {
+    SetPluginLastError(PLUGIN_ERROR_BAD_ARGUMENT);
+  }
+  return view;
 }
 
 unsigned CLensBridge::GetWindowNum() const {

@@ -3,12 +3,16 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 
+#include "DrawRegionManager_mac.h"
 #include "EZoomManager.h"
 #include "Geometry.h"
 #include "Layer.h"
+#include "MediaLinkTypes.h"
 #include "PlayLayer.h"
 #include "PluginProperty.h"
+#include "Timer.h"
 #include "ZoomManager_mac.h"
 
 class CLensBridge;
@@ -62,15 +66,12 @@ class PlayView : public appkit::Object {
   bool isPlaying() const { return playID >= 0; }
   bool selected() const { return _selected; }
   bool isMaximize() const { return _isMaximize; }
-  bool isRecording() const { return _isRecording; }
-  int channelNumber() const { return _channelNumber; }
   // The current cell layer and play layer.
   appkit::Layer* layer() const { return _curBackgroundLayer.get(); }
   PlayLayer* curPlayLayer() const { return _curPlayLayer.get(); }
+  CDrawRegionManager_mac* drawRegionMgr() const { return _drawRegionMgr.get(); }
   CZoomManager_mac* zoomMgr() const { return _zoomMgr.get(); }
-  CEZoomManager& eZoomManager() { return m_EZoomManager; }
   bool zoomEnable() const { return m_bZoomEnable; }
-  bool zoomEnableEx() const { return m_bZoomEnableEx; }
   int expandMode() const { return m_iExpandMode; }
   unsigned playbackDrawType() const { return m_iPlaybackDrawType; }
   // The latest 3D-positioning text; empty before the first.
@@ -126,6 +127,90 @@ class PlayView : public appkit::Object {
   // The box of a picture of the ratio centred in a cell of this size, in single precision.
   static appkit::Rect getPlayLayerRect(appkit::Size cell, float ratio);
 
+  // Playing a stream (PlayViewPlay.cpp). A view plays at most one stream, into its current play
+  // layer; the engine handle lives from a successful play until stop.
+  // 0; -1 with code 6 when already playing, with the engine's error when it refuses, or without a
+  // code when the layer refuses (the engine play is stopped again).
+  int playWithURL(const char* url, const char* auth, unsigned protocolType, const char* startTime,
+                  const char* stopTime, int playSrcGroupIndex);
+  int ReversePlay(const char* url, const char* auth, unsigned protocolType, const char* startTime,
+                  const char* stopTime);
+  // Ends the play, its recording and its zoom; always 0.
+  int stop();
+  // Playback controls: 0; -1 with code 6 when not playing, or with the engine's error.
+  int pause();
+  int resume();
+  int fast();
+  int slow();
+  int frameForward();
+  int changeRangeWithStartTime(const char* startTime, const char* stopTime);
+  // The picture time in seconds since 1970, local time; 0 on any failure.
+  unsigned getOSDTime();
+  // An engine picture time as local seconds since 1970; 0 for a field out of range.
+  static unsigned OSDTimeToSeconds(const _MEDIA_LINK_TIME& time);
+  int openSound();
+  // Sound off for every play of the engine: 0, or -1 with the engine's error.
+  static int closeSound();
+  // 0 to 100; 0 with code 6 when not playing.
+  unsigned short getVolume();
+  // The volume is clamped to 0 to 100.
+  int setVolume(int volume);
+  // Copies the record for later transcoded playbacks: 0, or -1 (no code) for null.
+  int SetTrsPlayBackParam(const MX_COMPRESSION_INFO_V30* info);
+  const MX_COMPRESSION_INFO_V30& trsPlayBackParam() const { return m_stCmpRessionInfo; }
+  // 1 when the URL names a transcoded playback, else 0.
+  static int CheckCovertPlayBack(const char* url);
+  // The engine's result; -1 (no code) when not playing.
+  int EnableIVS(int kind, signed char enabled);
+  int SetPackageType(int type);
+  unsigned GetPlayStreamType() const { return streamType; }
+  // Values of 3 or more are ignored.
+  void SetPlayStreamType(unsigned type);
+  int channelNumber() const { return _channelNumber; }
+  // 0 stopped, 1 playing, 2 paused, 3 single frame, 4 reverse playback.
+  unsigned playState() const { return playStat; }
+  // Sets the channel and the stream type from the URL's last two segments.
+  void parseURL(const char* url);
+  // Applies the settings' analysis-overlay switches to the current play; results ignored.
+  void SetRuleInfoParam();
+
+  // Recording and picture capture of the running play (PlayViewRecord.cpp). Names are plain file
+  // names, written into today's dated folder under the settings' folder for the stream type (live:
+  // record and capture folders; playback: the playback file and picture folders). A recording is
+  // watched by a 1 s timer: it continues in numbered parts beyond the settings' size limit and ends
+  // with event 21 to the page when the disk runs nearly full.
+  // 0; -1 (code 6 not playing or recording, 5 bad name, or the engine's), -2 (602), -3 (603).
+  int startSaveWithFileName(const char* name);
+  // The engine's result; -1 without a code when not recording. Ends the recording also when the
+  // engine refuses.
+  int stopSave();
+  // A name containing ".bmp" is a BMP of that name, any other a JPEG of the name with ".jpg";
+  // results as startSaveWithFileName.
+  int capturePictureWithFileName(const char* name);
+  bool isRecording() const { return _isRecording; }
+  unsigned recordPartNumber() const { return curRecordPartNumber; }
+
+  // Detection regions of the view (PlayViewOverlay.cpp), passed to its region manager. A view
+  // without one answers getRegionInfo, setRegionInfo and clearRegion with last error 7.
+  // The region text, owned by the manager until its next call; NULL without a manager.
+  const char* getRegionInfo();
+  // The manager's result (0 without one); a NULL text: last error 5, -1.
+  int setRegionInfo(const char* text);
+  // Allows or forbids drawing new regions with the mouse; 0.
+  int setDrawStatus(bool drawing);
+  // Removes every region; 0.
+  int clearRegion();
+  bool drawingRegion() const { return isDrawingRegion; }
+
+  // Mouse input (PlayViewMouse.cpp), points in the current cell layer (origin bottom left). Button
+  // 0 is the left one; a click count of 2 is a double click.
+  void mouseDown(int button, int clickCount, appkit::Point point);
+  void mouseUp(int button, int clickCount, appkit::Point point);
+  void mouseMove(appkit::Point point);
+  void mouseDragged(appkit::Point point);
+  // The point in play-layer pixels, origin top left, truncated.
+  DrawPoint convertToDrawPoint(appkit::Point point) const;
+
  protected:
   ~PlayView() override;
 
@@ -133,12 +218,56 @@ class PlayView : public appkit::Object {
   int playID = -1;
   int _channelNumber = -1;
   bool _isRecording = false;
+  // 0 live, 1 playback, 2 other; chooses the folders of recordings and pictures.
+  unsigned streamType = 0;
+  unsigned playStat = 0;
+  // Transcoding parameters of the next transcoded playback.
+  MX_COMPRESSION_INFO_V30 m_stCmpRessionInfo{};
+  // The container type handed to the engine when a recording starts.
+  int m_iPackageType = 2;
   bool _isMaximize = false;
   bool m_bZoomEnable = false;
   int m_iExpandMode = -1;
   unsigned m_iPlaybackDrawType = 0;
 
  private:
+  // Steps after the engine accepted a play: the layer start (or the engine stop when it refuses),
+  // the overlay and per-frame callbacks and the overlay switches. 0 or -1.
+  int attachPlay(int handle, bool reverse);
+  // Runs one playback control on the play and sets the state it leads to.
+  template <typename Control>
+  int runControl(Control control, unsigned stateAfter);
+
+  enum class SavePurpose { Recording, Picture };
+  // The settings' base folder for the purpose and the view's stream type.
+  std::string saveBasePath(SavePurpose purpose) const;
+  void recordTimerFireMethod(appkit::Timer& timer);
+  // 0, or -1 with the engine's error (the recording goes on in its current part).
+  int switchRecordFile();
+  // The file of part `part` of the running recording; part 0 is the first part's own name.
+  std::string recordPartPath(unsigned part) const;
+  // One try to give the first part its number; gives up at once when that name is taken.
+  void renameFirstRecordPart();
+  void endRecording();
+
+  // The region editor's share of the mouse in play modes 1 to 3 (PlayViewOverlay.cpp).
+  void regionMouseDown(DrawPoint point);
+  void regionMouseUp(DrawPoint point);
+  // A move (button up) or a drag (button down); shows the cursor of the hit code.
+  void regionMouseMoved(DrawPoint point, bool buttonDown);
+  // A left double click: the first of the zero-channel, maximise and full-screen rules that
+  // applies takes it, else the region editor (PlayViewMouse.cpp).
+  void leftDoubleClick();
+  // A double click that no full-screen or maximise rule took.
+  void regionDoubleClick();
+
+  appkit::Ref<appkit::Timer> recordTimer;
+  std::string curDayRecordPath;
+  std::string recordFileName;
+  unsigned curRecordPartNumber = 0;
+  // Tries left to rename the first part after the first switch; 0 when none is pending.
+  unsigned m_firstPartRenameTries = 0;
+
   static appkit::Ref<appkit::Layer> makeCellLayer(appkit::Color* background, appkit::Color* border);
   void applyBorderColor(appkit::Color* color);
   appkit::Rect playLayerBox(appkit::Size cell) const;
@@ -162,11 +291,12 @@ class PlayView : public appkit::Object {
   std::string _sz3dZoomInfo;
   // Held while the cell is handed over or taken back and while the border is set.
   std::mutex _playLock;
+  std::unique_ptr<CDrawRegionManager_mac> _drawRegionMgr;
+  bool isDrawingRegion = false;
   std::unique_ptr<CZoomManager_mac> _zoomMgr;
   appkit::Ref<PluginDelegate> _pluginDelegate;
   CLensBridge* _plugin = nullptr;
   bool _enablePDC = false;
-  bool m_bZoomEnableEx = false;
   CEZoomManager m_EZoomManager;
   appkit::Point m_deltaPos;
   appkit::Point m_dragOriginPoints;

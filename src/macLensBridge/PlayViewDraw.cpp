@@ -8,13 +8,10 @@ namespace {
 
 enum PlayMode : unsigned {
   PLAY_MODE_NORMAL = 0,
+  PLAY_MODE_MOTION_DETECT = 1,
+  PLAY_MODE_TAMPER_DETECT = 2,
+  PLAY_MODE_PRIVACY_MASK = 3,
   PLAY_MODE_FISHEYE = 7,
-};
-
-// What every manager draws in: the play layer's size in pixels.
-struct OverlaySize {
-  unsigned width;
-  unsigned height;
 };
 
 unsigned Side(int pixels) { return static_cast<unsigned>(std::max(0, pixels)); }
@@ -22,6 +19,12 @@ unsigned Side(int pixels) { return static_cast<unsigned>(std::max(0, pixels)); }
 void DrawZoomBand(PlayView& view, OverlaySize size) {
   if (view.zoomEnable() && view.zoomMgr() != nullptr) {
     view.zoomMgr()->Draw(nullptr, size.width, size.height);
+  }
+}
+
+void DrawRegions(PlayView& view, OverlaySize size) {
+  if (view.drawRegionMgr() != nullptr) {
+    view.drawRegionMgr()->Draw(nullptr, size.width, size.height);
   }
 }
 
@@ -35,6 +38,10 @@ void DrawFisheyeOverlay(PlayView& view, OverlaySize size) {
 
 }  // namespace
 
+OverlaySize PlayLayerOverlaySize(const PlayView& view) {
+  return OverlaySize{Side(view.playLayerWidth()), Side(view.playLayerHeight())};
+}
+
 void MXDrawFunc(int /*play*/, void* /*context*/, void* user) {
   if (user != nullptr) {
     static_cast<PlayView*>(user)->curPlayLayer()->refreshPlay();
@@ -47,10 +54,15 @@ void DrawFun(void* user) {
     return;
   }
   PlayView& view = *static_cast<PlayView*>(user);
-  const OverlaySize size{Side(view.playLayerWidth()), Side(view.playLayerHeight())};
+  const OverlaySize size = PlayLayerOverlaySize(view);
   switch (view.playModeType()) {
     case PLAY_MODE_NORMAL:
       DrawZoomBand(view, size);
+      break;
+    case PLAY_MODE_MOTION_DETECT:
+    case PLAY_MODE_TAMPER_DETECT:
+    case PLAY_MODE_PRIVACY_MASK:
+      DrawRegions(view, size);
       break;
     case PLAY_MODE_FISHEYE:
       DrawFisheyeOverlay(view, size);

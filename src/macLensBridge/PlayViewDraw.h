@@ -3,6 +3,15 @@
 // The frame road of a play view: the engine's per-frame callback and the overlay function that the
 // view registers on its play layer.
 
+class PlayView;
+
+// What every overlay manager of a view draws and hit-tests in: the play layer's size in pixels.
+struct OverlaySize {
+  unsigned width;
+  unsigned height;
+};
+OverlaySize PlayLayerOverlaySize(const PlayView& view);
+
 // The engine's per-frame callback, called on an engine thread after each rendered picture: with a
 // view as `user` it sets the update mark of the view's current play layer, and nothing else.
 void MXDrawFunc(int play, void* context, void* user);

@@ -11,7 +11,11 @@
 namespace {
 
 constexpr ScriptMethod kCameraMethods[] = {
-    {"LBR_ArrangeWindow", nullptr},
+    {"LBR_ArrangeWindow",
+     [](CLensBridge& bridge, CNPArgsManager& call) {
+       bridge.ArrangeWindow(call.Parse<int>(0));
+       call.SetVoidResult();
+     }},
     {"LBR_GetLocalConfig",
      [](CLensBridge& bridge, CNPArgsManager& call) {
        call.SetResult(bridge.GetLocalConfig());
@@ -24,33 +28,103 @@ constexpr ScriptMethod kCameraMethods[] = {
      [](CLensBridge& bridge, CNPArgsManager& call) {
        call.SetBoolResult(bridge.CheckPluginUpdate(call.Parse<const char*>(0)));
      }},
-    {"LBR_Play", nullptr},
-    {"LBR_Stop", nullptr},
-    {"LBR_Pause", nullptr},
-    {"LBR_Pasue", nullptr},
-    {"LBR_Resume", nullptr},
-    {"LBR_Fast", nullptr},
-    {"LBR_Slow", nullptr},
-    {"LBR_FrameForward", nullptr},
-    {"LBR_GetOSDTime", nullptr},
-    {"LBR_ChangeRange", nullptr},
-    {"LBR_CapturePicture", nullptr},
-    {"LBR_StartSave", nullptr},
-    {"LBR_StopSave", nullptr},
-    {"LBR_OpenSound", nullptr},
-    {"LBR_CloseSound", nullptr},
-    {"LBR_GetVolume", nullptr},
-    {"LBR_SetVolume", nullptr},
+    {"LBR_Play",
+     [](CLensBridge& bridge, CNPArgsManager& call) {
+       call.SetIntResult(bridge.Play(call.Parse<const char*>(0), call.Parse<const char*>(1), call.Parse<int>(2), call.Parse<const char*>(3), call.Parse<const char*>(4)));
+     }},
+    {"LBR_Stop",
+     [](CLensBridge& bridge, CNPArgsManager& call) {
+       call.SetIntResult(bridge.Stop(call.Parse<int>(0)));
+     }},
+    {"LBR_Pause",
+     [](CLensBridge& bridge, CNPArgsManager& call) {
+       call.SetIntResult(bridge.Pause(call.Parse<int>(0)));
+     }},
+    {"LBR_Pasue",
+     [](CLensBridge& bridge, CNPArgsManager& call) {
+       call.SetIntResult(bridge.Pause(call.Parse<int>(0)));
+     }},
+    {"LBR_Resume",
+     [](CLensBridge& bridge, CNPArgsManager& call) {
+       call.SetIntResult(bridge.Resume(call.Parse<int>(0)));
+     }},
+    {"LBR_Fast",
+     [](CLensBridge& bridge, CNPArgsManager& call) {
+       call.SetIntResult(bridge.Fast(call.Parse<int>(0)));
+     }},
+    {"LBR_Slow",
+     [](CLensBridge& bridge, CNPArgsManager& call) {
+       call.SetIntResult(bridge.Slow(call.Parse<int>(0)));
+     }},
+    {"LBR_FrameForward",
+     [](CLensBridge& bridge, CNPArgsManager& call) {
+       call.SetIntResult(bridge.Frame(call.Parse<int>(0)));
+     }},
+    {"LBR_GetOSDTime",
+     [](CLensBridge& bridge, CNPArgsManager& call) {
+       call.SetIntResult(bridge.GetOSDTime(call.Parse<int>(0)));
+     }},
+    {"LBR_ChangeRange",
+     [](CLensBridge& bridge, CNPArgsManager& call) {
+       call.SetIntResult(bridge.ChangeRange(call.Parse<int>(0), call.Parse<const char*>(1), call.Parse<const char*>(2)));
+     }},
+    {"LBR_CapturePicture",
+     [](CLensBridge& bridge, CNPArgsManager& call) {
+       call.SetIntResult(bridge.CapturePicture(call.Parse<int>(0), call.Parse<const char*>(1)));
+     }},
+    {"LBR_StartSave",
+     [](CLensBridge& bridge, CNPArgsManager& call) {
+       call.SetIntResult(bridge.StartSave(call.Parse<int>(0), call.Parse<const char*>(1)));
+     }},
+    {"LBR_StopSave",
+     [](CLensBridge& bridge, CNPArgsManager& call) { call.SetIntResult(bridge.StopSave(call.Parse<int>(0))); }},
+    {"LBR_OpenSound",
+     [](CLensBridge& bridge, CNPArgsManager& call) {
+       call.SetIntResult(bridge.OpenSound(call.Parse<int>(0)));
+     }},
+    {"LBR_CloseSound",
+     [](CLensBridge& bridge, CNPArgsManager& call) {
+       call.SetIntResult(bridge.CloseSound());
+     }},
+    {"LBR_GetVolume",
+     [](CLensBridge& bridge, CNPArgsManager& call) {
+       call.SetIntResult(bridge.GetVolume(call.Parse<int>(0)));
+     }},
+    {"LBR_SetVolume",
+     [](CLensBridge& bridge, CNPArgsManager& call) {
+       call.SetIntResult(bridge.SetVolume(call.Parse<int>(0), call.Parse<int>(1)));
+     }},
     {"LBR_OpenFileBrowser", nullptr},
     {"LBR_ArrangeCustomWindow", nullptr},
-    {"LBR_GetRegionInfo", nullptr},
-    {"LBR_SetRegionInfo", nullptr},
-    {"LBR_SetDrawStatus", nullptr},
-    {"LBR_ClearRegion", nullptr},
-    {"LBR_StartUpgrade", nullptr},
-    {"LBR_StopUpgrade", nullptr},
-    {"LBR_UpgradeStatus", nullptr},
-    {"LBR_UpgradeProgress", nullptr},
+    {"LBR_GetRegionInfo",
+     [](CLensBridge& bridge, CNPArgsManager& call) { call.SetResult(bridge.GetRegionInfo()); }},
+    {"LBR_SetRegionInfo",
+     [](CLensBridge& bridge, CNPArgsManager& call) {
+       call.SetIntResult(bridge.SetRegionInfo(call.Parse<const char*>(0)));
+     }},
+    {"LBR_SetDrawStatus",
+     [](CLensBridge& bridge, CNPArgsManager& call) {
+       call.SetIntResult(bridge.SetDrawStatus(call.Parse<bool>(0)));
+     }},
+    {"LBR_ClearRegion",
+     [](CLensBridge& bridge, CNPArgsManager& call) { call.SetIntResult(bridge.ClearRegion()); }},
+    {"LBR_StartUpgrade",
+     [](CLensBridge& bridge, CNPArgsManager& call) {
+       call.SetIntResult(bridge.StartUpgrade(call.Parse<const char*>(0), call.Parse<const char*>(1),
+                                             call.Parse<const char*>(2), call.Parse<const char*>(3)));
+     }},
+    {"LBR_StopUpgrade",
+     [](CLensBridge& bridge, CNPArgsManager& call) {
+       call.SetIntResult(bridge.StopUpgrade());
+     }},
+    {"LBR_UpgradeStatus",
+     [](CLensBridge& bridge, CNPArgsManager& call) {
+       call.SetIntResult(bridge.UpgradeStatus());
+     }},
+    {"LBR_UpgradeProgress",
+     [](CLensBridge& bridge, CNPArgsManager& call) {
+       call.SetIntResult(bridge.UpgradeProgress());
+     }},
     {"LBR_GetLastError",
      [](CLensBridge& bridge, CNPArgsManager& call) {
        call.SetIntResult(bridge.GetLastError());
@@ -60,15 +134,52 @@ constexpr ScriptMethod kCameraMethods[] = {
     {"LBR_ImportDeviceConfig", nullptr},
     {"LBR_GetTextOverlay", nullptr},
     {"LBR_SetTextOverlay", nullptr},
-    {"LBR_StartVoiceTalk", nullptr},
-    {"LBR_StartVoiceTalkEx", nullptr},
-    {"LBR_StopVoiceTalk", nullptr},
-    {"LBR_UploadFile", nullptr},
-    {"LBR_StartDownload", nullptr},
-    {"LBR_StartDownloadEx", nullptr},
-    {"LBR_StopDownload", nullptr},
-    {"LBR_GetDownloadProgress", nullptr},
-    {"LBR_GetDownloadStatus", nullptr},
+    {"LBR_StartVoiceTalk",
+     [](CLensBridge& bridge, CNPArgsManager& call) {
+       call.SetIntResult(bridge.StartVoiceTalk(call.Parse<const char*>(0), call.Parse<const char*>(1),
+                                               call.Parse<const char*>(2), call.Parse<const char*>(3),
+                                               call.Parse<int>(4), -1, -1, -1, -1));
+     }},
+    {"LBR_StartVoiceTalkEx",
+     [](CLensBridge& bridge, CNPArgsManager& call) {
+       call.SetIntResult(bridge.StartVoiceTalk(call.Parse<const char*>(0), call.Parse<const char*>(1),
+                                               call.Parse<const char*>(2), call.Parse<const char*>(3),
+                                               call.Parse<int>(4), call.Parse<int>(5), call.Parse<int>(6), -1,
+                                               -1));
+     }},
+    {"LBR_StopVoiceTalk",
+     [](CLensBridge& bridge, CNPArgsManager& call) {
+       call.SetIntResult(bridge.StopVoiceTalk());
+     }},
+    {"LBR_UploadFile",
+     [](CLensBridge& bridge, CNPArgsManager& call) {
+       call.SetIntResult(bridge.UploadFile(call.Parse<const char*>(0), call.Parse<const char*>(1),
+                                           call.Parse<const char*>(2), call.Parse<const char*>(3),
+                                           call.Parse<int>(4)));
+     }},
+    {"LBR_StartDownload",
+     [](CLensBridge& bridge, CNPArgsManager& call) {
+       call.SetIntResult(bridge.StartDownload(call.Parse<const char*>(0), call.Parse<const char*>(1),
+                                              call.Parse<const char*>(2), call.Parse<const char*>(3)));
+     }},
+    {"LBR_StartDownloadEx",
+     [](CLensBridge& bridge, CNPArgsManager& call) {
+       call.SetIntResult(bridge.StartDownloadEx(call.Parse<const char*>(0), call.Parse<const char*>(1),
+                                                call.Parse<const char*>(2), call.Parse<const char*>(3),
+                                                call.Parse<const char*>(4)));
+     }},
+    {"LBR_StopDownload",
+     [](CLensBridge& bridge, CNPArgsManager& call) {
+       call.SetIntResult(bridge.StopDownload(call.Parse<int>(0)));
+     }},
+    {"LBR_GetDownloadProgress",
+     [](CLensBridge& bridge, CNPArgsManager& call) {
+       call.SetIntResult(bridge.GetDownloadProgress(call.Parse<int>(0)));
+     }},
+    {"LBR_GetDownloadStatus",
+     [](CLensBridge& bridge, CNPArgsManager& call) {
+       call.SetIntResult(bridge.GetDownloadStatus(call.Parse<int>(0)));
+     }},
     {"LBR_SetSpecialInfo",
      [](CLensBridge& bridge, CNPArgsManager& call) {
        call.SetIntResult(bridge.SetSpecialInfo(call.Parse<const char*>(0), call.Parse<int>(1)));
@@ -77,7 +188,10 @@ constexpr ScriptMethod kCameraMethods[] = {
      [](CLensBridge& bridge, CNPArgsManager& call) {
        call.SetResult(bridge.GetSpecialInfo(call.Parse<int>(0)));
      }},
-    {"LBR_SetPlayModeType", nullptr},
+    {"LBR_SetPlayModeType",
+     [](CLensBridge& bridge, CNPArgsManager& call) {
+       call.SetIntResult(bridge.SetPlayModeType(call.Parse<int>(0)));
+     }},
     {"LBR_FullScreenDisplay", nullptr},
     {"ArrangeWindow", nullptr},
     {"GetLocalConfig", nullptr},
@@ -86,7 +200,11 @@ constexpr ScriptMethod kCameraMethods[] = {
     {"StartRealPlay", nullptr},
     {"StopRealPlay", nullptr},
     {"StartRealPlayAll", nullptr},
-    {"StopRealPlayAll", nullptr},
+    {"StopRealPlayAll",
+     [](CLensBridge& bridge, CNPArgsManager& call) {
+       bridge.StopRealPlayAll();
+       call.SetVoidResult();
+     }},
     {"StartRecord", nullptr},
     {"StopRecord", nullptr},
     {"StartRecordAll", nullptr},
@@ -99,13 +217,23 @@ constexpr ScriptMethod kCameraMethods[] = {
     {"GetFileVersion", nullptr},
     {"LBR_JPEGCapture", nullptr},
     {"LBR_ChangeSaveFilePath", nullptr},
-    {"LBR_SetCanFullScreen", nullptr},
-    {"LBR_SetZeroChanInfo", nullptr},
+    {"LBR_SetCanFullScreen",
+     [](CLensBridge& bridge, CNPArgsManager& call) {
+       call.SetIntResult(bridge.setCanFullScreen(call.Parse<int>(0)));
+     }},
+    {"LBR_SetZeroChanInfo",
+     [](CLensBridge& bridge, CNPArgsManager& call) {
+       bridge.SetZeroChanInfo(call.Parse<int>(0), call.Parse<int>(1), call.Parse<int>(2));
+       call.SetVoidResult();
+     }},
     {"LBR_GetInfo", nullptr},
     {"LBR_GetIpcImportErrorInfo", nullptr},
     {"LBR_SetOriginalString", nullptr},
     {"LBR_GetEncryptString", nullptr},
-    {"LBR_ReversePlay", nullptr},
+    {"LBR_ReversePlay",
+     [](CLensBridge& bridge, CNPArgsManager& call) {
+       call.SetIntResult(bridge.ReversePlay(call.Parse<const char*>(0), call.Parse<const char*>(1), call.Parse<int>(2), call.Parse<const char*>(3), call.Parse<const char*>(4)));
+     }},
     {"LBR_EnableZoom", nullptr},
     {"LBR_DisableZoom", nullptr},
     {"LBR_SetSnapLineInfo", nullptr},
@@ -114,8 +242,16 @@ constexpr ScriptMethod kCameraMethods[] = {
     {"LBR_ClearSnapInfo", nullptr},
     {"LBR_SetSnapPolygonInfo", nullptr},
     {"LBR_GetSnapPolygonInfo", nullptr},
-    {"LBR_StartUpgradeEx", nullptr},
-    {"LBR_SetTrsPlayBackParam", nullptr},
+    {"LBR_StartUpgradeEx",
+     [](CLensBridge& bridge, CNPArgsManager& call) {
+       call.SetIntResult(bridge.StartUpgradeEx(call.Parse<const char*>(0), call.Parse<const char*>(1),
+                                               call.Parse<const char*>(2), call.Parse<const char*>(3),
+                                               call.Parse<const char*>(4), call.Parse<const char*>(5)));
+     }},
+    {"LBR_SetTrsPlayBackParam",
+     [](CLensBridge& bridge, CNPArgsManager& call) {
+       call.SetIntResult(bridge.SetTrsPlayBackParam(call.Parse<int>(0), call.Parse<const char*>(1)));
+     }},
     {"LBR_SubmitHttpRequest",
      [](CLensBridge& bridge, CNPArgsManager& call) {
        call.SetIntResult(bridge.SubmitHttpRequest(call.Parse<int>(0), call.Parse<const char*>(1),
@@ -132,10 +268,24 @@ constexpr ScriptMethod kCameraMethods[] = {
     {"LBR_SetSecretKey", nullptr},
     {"LBR_ClearTargetPolygon", nullptr},
     {"LBR_EnablePDC", nullptr},
-    {"LBR_StartAsynUpload", nullptr},
-    {"LBR_StopAsynUpload", nullptr},
-    {"LBR_GetUploadErrorInfo", nullptr},
-    {"LBR_SetPackageType", nullptr},
+    {"LBR_StartAsynUpload",
+     [](CLensBridge& bridge, CNPArgsManager& call) {
+       call.SetIntResult(bridge.StartAsynUpload(call.Parse<const char*>(0), call.Parse<const char*>(1),
+                                                call.Parse<const char*>(2), call.Parse<const char*>(3),
+                                                call.Parse<int>(4)));
+     }},
+    {"LBR_StopAsynUpload",
+     [](CLensBridge& bridge, CNPArgsManager& call) {
+       call.SetIntResult(bridge.StopAsynUpload());
+     }},
+    {"LBR_GetUploadErrorInfo",
+     [](CLensBridge& bridge, CNPArgsManager& call) {
+       call.SetResult(bridge.GetUploadErrorInfo());
+     }},
+    {"LBR_SetPackageType",
+     [](CLensBridge& bridge, CNPArgsManager& call) {
+       call.SetIntResult(bridge.SetPackageType(call.Parse<int>(0)));
+     }},
     {"LBR_OpenDirectory", nullptr},
     {"LBR_SetCorrectionType", nullptr},
     {"LBR_SetPlaceType", nullptr},
@@ -157,7 +307,10 @@ constexpr ScriptMethod kCameraMethods[] = {
     {"LBR_StopFECCruise", nullptr},
     {"LBR_FECGetBoxPosList", nullptr},
     {"LBR_EnableIVS", nullptr},
-    {"LBR_SetPlayBackType", nullptr},
+    {"LBR_SetPlayBackType",
+     [](CLensBridge& bridge, CNPArgsManager& call) {
+       call.SetIntResult(bridge.SetPlayBackType(call.Parse<int>(0)));
+     }},
     {"LBR_SetPlaybackDrawType", nullptr},
     {"LBR_GetDrawLineInfo", nullptr},
     {"LBR_ClearDrawLineInfo", nullptr},
@@ -166,7 +319,13 @@ constexpr ScriptMethod kCameraMethods[] = {
      [](CLensBridge& bridge, CNPArgsManager& call) {
        call.SetResult(bridge.GetHttpErrorInfo());
      }},
-    {"LBR_StartVoiceTalk_V20", nullptr},
+    {"LBR_StartVoiceTalk_V20",
+     [](CLensBridge& bridge, CNPArgsManager& call) {
+       call.SetIntResult(bridge.StartVoiceTalk(call.Parse<const char*>(0), call.Parse<const char*>(1),
+                                               call.Parse<const char*>(2), call.Parse<const char*>(3),
+                                               call.Parse<int>(4), call.Parse<int>(5), call.Parse<int>(6),
+                                               call.Parse<int>(7), call.Parse<int>(8)));
+     }},
     {"LBR_GetSnapPointInfo", nullptr},
     {"LBR_SetSnapPointInfo", nullptr},
     {"LBR_GetDecryptString", nullptr},

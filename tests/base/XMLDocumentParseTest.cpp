@@ -74,6 +74,13 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"quoted_start_tag_name", "<a><\"x\"></a>", eXMLErrorMissingStartTagName, 1, 8, "<null>"},
         ParseCase{"missing_end_tag_name", "<a></>", eXMLErrorMissingEndTagName, 1, 7, "<null>"},
         ParseCase{"end_tag_not_closed_by_gt", "<a></a b>", eXMLErrorMissingEndTagName, 1, 9, "<null>"},
+        ParseCase{"end_tag_cut_off", "<ab></ab", eXMLErrorMissingEndTagName, 1, 9, "<null>"},
+        ParseCase{"end_tag_name_then_short_close", "<ab></ab/>", eXMLErrorMissingEndTagName, 1, 11, "<null>"},
+        ParseCase{"name_ending_in_slash_needs_a_space_before_gt", "<a/ x></a/>", eXMLErrorMissingEndTagName, 1, 12,
+                  "<null>"},
+        ParseCase{"name_ending_in_slash_closed", "<a/ x></a/ >", eXMLErrorNone, 0, 0, "<a/ x/>"},
+        ParseCase{"name_starting_with_an_unmatched_quote", "<\"a x=1></\"a>", eXMLErrorNone, 0, 0, "<\"a x=\"1\"/>"},
+        ParseCase{"name_holding_a_lt_after_a_lead_byte", "<a\xC3<b></a\xC3<b>", eXMLErrorNone, 0, 0, "<a\xC3<b/>"},
         // Clear sections.
         ParseCase{"character_data", "<a><![CDATA[<x>&amp;]]></a>", eXMLErrorNone, 0, 0, "<a><![CDATA[<x>&amp;]]></a>"},
         ParseCase{"empty_comment_keeps_an_empty_value", "<a><!----><b/></a>", eXMLErrorNone, 0, 0,
@@ -102,6 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"hexadecimal_reference_with_a_bad_digit", "<a>&#xG;</a>", eXMLErrorUnknownCharacterEntity, 1, 11,
                   "<null>"},
         ParseCase{"bad_entity_in_an_attribute", "<a b=\"&x;\"/>", eXMLErrorUnknownCharacterEntity, 1, 11, "<null>"},
+        ParseCase{"a_lead_byte_carries_an_ampersand", "<a>x&amp;y&#x41;\xC3&amp;</a>", eXMLErrorNone, 0, 0,
+                  "<a>x&amp;yA\xC3&amp;</a>"},
         // Lines, columns and multi-byte characters.
         ParseCase{"error_on_the_third_line", "<a>\n<b>\n&bad;</b></a>", eXMLErrorUnknownCharacterEntity, 3, 8,
                   "<null>"},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "TextCodec.h"
@@ -12,6 +13,9 @@ struct Conversion {
   std::string input;
   std::string expected;
 };
+
+// Names each case by its description in test listings.
+void PrintTo(const Conversion& c, std::ostream* out) { *out << c.what; }
 
 class PercentDecode : public testing::TestWithParam<Conversion> {};
 

@@ -3,9 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "Dictionary.h"
 #include "FakeBrowser.h"
 #include "LensBridge.h"
+#include "NotificationCenter.h"
+#include "Number.h"
 #include "PlayView.h"
+#include "PluginDelegate.h"
 #include "npfunctions.h"
 #include "npp_gate.h"
 
@@ -182,6 +186,26 @@ TEST_F(LensBridgeLayoutTest, SelectingAWindowSelectsItAloneAndTellsThePage) {
   EXPECT_TRUE(g_pageCalls.empty());
   EXPECT_TRUE(View(5).selected());
   EXPECT_EQ(Instance().GetWindowNumType(), 3u);
+}
+
+TEST_F(LensBridgeLayoutTest, AViewThatAsksToBeSelectedIsSelected) {
+  New("2");
+  SetWindow(200, 200);
+  g_pageCalls.clear();
+  const appkit::Ref<PlayView> view(&View(2));
+  const auto askToBeSelected = [&view] {
+    appkit::NotificationCenter::defaultCenter().post(
+        PluginDelegate::kSelectView, view.get(),
+        appkit::Dictionary::create({{PluginDelegate::kViewIndex, appkit::Number::withUnsignedInt(2)}}));
+  };
+  askToBeSelected();
+  EXPECT_TRUE(view->selected());
+  EXPECT_FALSE(View(0).selected());
+  EXPECT_EQ(g_pageCalls, std::vector<std::string>{SelectedWindowCall(2)});
+
+  ASSERT_EQ(NPP_Destroy(&m_npp, nullptr), NPERR_NO_ERROR);
+  askToBeSelected();
+  EXPECT_EQ(g_pageCalls.size(), 1u) << "no observer outlives the instance";
 }
 
 TEST_F(LensBridgeLayoutTest, AWindowHandleIsFoundOnlyWhenOneViewHasIt) {

@@ -8,6 +8,7 @@
 #include "AppKitBinding.h"
 #include "Browser.h"
 #include "EngineFunctions.h"
+#include "FileFunctions.h"
 #include "Layer.h"
 #include "PagePrelude.h"
 #include "PluginInstance.h"
@@ -335,6 +336,7 @@ void installPageFunctions(ScriptPage& page, const PageSetup& setup) {
   }
   duk_pop(ctx);
   installEngineFunctions(page);
+  installFileFunctions(page);
 }
 
 }  // namespace lbhost

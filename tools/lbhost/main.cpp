@@ -78,6 +78,7 @@ Page interface (globals):
                        (until the engine has sent what was injected),
                        isHttpRequestOpen(handle), setText(function, text),
                        calls() (its call log), clearCalls()
+  fileSize(path)       the size of the regular file at path, -1 when none
   assert(c, m), assertEqual(a, e, m), assertThrows(fn, /re/, m)
   scriptArgs           the ARGs;  defaultBundle: --bundle or $LB_BUNDLE
 )";

@@ -1,5 +1,8 @@
 // A method called with arguments of the wrong type is refused with code 5.
 
+// The page's handler of window selections: the first window selects window 0.
+function GetSelectWndInfo(text) {}
+
 var plugin = embed({});
 
 assertThrows(function () { plugin.LBR_SetLocalConfig(5); }, /refused/, 'a number for a text');

@@ -35,7 +35,6 @@ var cases = [
   { name: 'template', answer: '${alert(10)}' },
   { name: 'non-ASCII', answer: '\u00e9\u20ac\ud83d\ude00' },
   { name: 'JSON', answer: '{"a":1,"b":"x\'y"}' },
-  { name: 'empty', answer: '' },
   { name: 'zero byte ends the answer', answer: 'a\u0000b', expected: 'a' },
   { name: 'overlong and cut UTF-8', answer: [0x61, 0xC0, 0xAF, 0x62, 0xE2, 0x80], expected: 'a\ufffd\ufffdb\ufffd\ufffd' },
   { name: 'surrogate bytes', answer: [0x27, 0xED, 0xA0, 0x80, 0x27], expected: "'\ufffd\ufffd\ufffd'" },

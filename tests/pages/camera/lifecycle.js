@@ -1,5 +1,8 @@
 // Load, embed with tag parameters, call methods, read the last error, destroy.
 
+// The page's handler of window selections: the first window selects window 0.
+function GetSelectWndInfo(text) {}
+
 var plugin = embed({ wndtype: '2', playmode: 'snapdraw', colors: 'plugin-background:102030', width: 640, height: 480 });
 assert(hasLayer(plugin), 'the plug-in hands over its root layer');
 

@@ -1,5 +1,8 @@
 // A new process reads the settings back, the key from the keychain.
 
+// The page's handler of window selections: the first window selects window 0.
+function GetSelectWndInfo(text) {}
+
 var plugin = embed({});
 var text = plugin.LBR_GetLocalConfig();
 assert(text.indexOf('<ProtocolType>2</ProtocolType>') > 0, text);

@@ -1,5 +1,8 @@
 // Special information and the update check against the bundle's version.xml.
 
+// The page's handler of window selections: the first window selects window 0.
+function GetSelectWndInfo(text) {}
+
 var declaration = '<?xml version="1.0" encoding="utf-8"?>';
 var plugin = embed({});
 

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "Dictionary.h"
@@ -16,6 +17,9 @@ struct Utf8Case {
   std::string bytes;
   bool valid;
 };
+
+// Names each case by its description in test listings.
+void PrintTo(const Utf8Case& c, std::ostream* out) { *out << c.what; }
 
 class StringUtf8Test : public testing::TestWithParam<Utf8Case> {};
 
@@ -53,6 +57,9 @@ struct NumberCase {
   long long asLongLong;
   bool asBool;
 };
+
+// Names each case by its description in test listings.
+void PrintTo(const NumberCase& c, std::ostream* out) { *out << c.what; }
 
 class NumberConversionTest : public testing::TestWithParam<NumberCase> {};
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 #include "Layer.h"
 
@@ -63,6 +65,32 @@ TEST(LayerTreeTest, RemovingTheLastReferenceFreesTheLayerAndDyingParentsLetGo) {
   EXPECT_EQ(grandchild->superlayer(), nullptr);
   EXPECT_EQ(grandchild->retainCount(), 1u);
   grandchild->removeFromSuperlayer();
+}
+
+// As a media engine does with its render layer while the main thread draws the window.
+TEST(LayerTreeTest, SublayersMayComeAndGoOnAnotherThreadWhileTheListIsRead) {
+  Ref<Layer> window = makeRef<Layer>();
+  Ref<Layer> kept = makeRef<Layer>();
+  window->addSublayer(kept.get());
+  std::atomic<bool> done{false};
+  std::thread engine([&] {
+    for (int round = 0; round < 2000; ++round) {
+      Ref<Layer> render = makeRef<Layer>();
+      window->addSublayer(render.get());
+      render->removeFromSuperlayer();
+    }
+    done = true;
+  });
+  bool sizesValid = true;
+  while (!done) {
+    const std::size_t size = window->sublayers().size();
+    sizesValid = sizesValid && (size == 1 || size == 2);
+  }
+  engine.join();
+  EXPECT_TRUE(sizesValid);
+  ASSERT_EQ(window->sublayers().size(), 1u);
+  EXPECT_EQ(window->sublayers()[0], kept.get());
+  EXPECT_EQ(kept->retainCount(), 2u);
 }
 
 TEST(LayerTreeTest, ConvertsPointsAndRectsBetweenLayersOfOneTree) {

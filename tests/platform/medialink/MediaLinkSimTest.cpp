@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@
 #include "SimFixture.h"
 
 namespace {
+
+// A download that stays at its start: its first part waits an hour.
+constexpr const char* kHeldDownload = "sim://device?pause=3600000";
 
 struct AddressCase {
   const char* url;
@@ -55,7 +59,8 @@ TEST_F(SimEngineTest, SimAddressesPlayWithTheirRateAndSizeClamped) {
 TEST_F(SimEngineTest, HandlesStartAtZeroPerKindAndReuseTheLowestFree) {
   EXPECT_EQ(StartPlay(), 0);
   EXPECT_EQ(StartPlay(), 1);
-  EXPECT_EQ(MX_StartDownloadEx("sim://device", "", "/tmp/file.mp4", 2, ""), 0) << "downloads have their own pool";
+  EXPECT_EQ(MX_StartDownloadEx(kHeldDownload, "", (testing::TempDir() + "file.mp4").c_str(), 2, ""), 0)
+      << "downloads have their own pool";
   EXPECT_EQ(MX_SubmitHttpRequest(1, "sim://device/info", "", "", 0), 0);
   EXPECT_EQ(MX_Stop(0), 0);
   EXPECT_EQ(StartPlay(), 0);
@@ -109,13 +114,15 @@ TEST_F(SimEngineTest, KeepsPlaybackStatePerPlay) {
   EXPECT_EQ(Info(play).speed, 3);
 
   EXPECT_EQ(MX_StopSave(play), -1) << "not recording";
-  ASSERT_EQ(MX_StartSave(play, "/tmp/a.mp4", 2), 0);
-  EXPECT_EQ(MX_StartSave(play, "/tmp/b.mp4", 2), -1);
-  ASSERT_EQ(MX_SwitchFile(play, "/tmp/c.mp4"), 0);
+  std::string folder = testing::TempDir() + "medialink-state-XXXXXX";
+  ASSERT_NE(mkdtemp(folder.data()), nullptr);
+  ASSERT_EQ(MX_StartSave(play, (folder + "/a.mp4").c_str(), 2), 0);
+  EXPECT_EQ(MX_StartSave(play, (folder + "/b.mp4").c_str(), 2), -1);
+  ASSERT_EQ(MX_SwitchFile(play, (folder + "/c.mp4").c_str()), 0);
   EXPECT_EQ(Info(play).recording, 1);
-  EXPECT_STREQ(Info(play).recordPath, "/tmp/c.mp4");
-  EXPECT_EQ(MX_JPEGCapture(play, "/tmp/p.jpg"), -1);
-  EXPECT_EQ(MX_GetLastError(), MX_SIM_NOT_SIMULATED) << "no files yet";
+  EXPECT_EQ(std::string(Info(play).recordPath), folder + "/c.mp4");
+  ASSERT_EQ(MX_StopSave(play), 0);
+  std::filesystem::remove_all(folder);
 
   ASSERT_EQ(MX_SetVolume(play, 700), 0);
   EXPECT_EQ(MX_GetVolume(play), 700u);
@@ -174,7 +181,7 @@ TEST_F(SimEngineTest, FisheyeSubPlaysBelongToTheirMainPlay) {
 }
 
 TEST_F(SimEngineTest, JobsReportTheStatusSetForThem) {
-  int download = MX_StartDownloadEx("sim://device", "", "/tmp/record.mp4", 2, "");
+  int download = MX_StartDownloadEx(kHeldDownload, "", (testing::TempDir() + "record.mp4").c_str(), 2, "");
   ASSERT_GE(download, 0);
   ASSERT_EQ(MXSim_SetJobStatus(MX_SIM_JOB_DOWNLOAD, download, 1, 40), 0);
   unsigned int state = 0;

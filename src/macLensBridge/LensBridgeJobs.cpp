@@ -1,0 +1,234 @@
+// Engine jobs of an instance: device upgrade, voice talk, downloads into local
+// files and uploads of local files. The page's texts (addresses,
+// authentication, names) pass through to the engine unchanged and are never
+// printed.
+
+#include <cstring>
+#include <exception>
+#include <vector>
+
+#include "DatedPath.h"
+#include "LensBridge.h"
+#include "LocalConfig.h"
+#include "MediaLinkConventions.h"
+#include "MediaLinkTypes.h"
+#include "PluginError.h"
+#include "PluginManager.h"
+
+namespace {
+
+// A download needs more than 0x3FFFFFFF bytes free, that is at least 1 GiB.
+constexpr uint64_t kDownloadFreeBytes = 0x40000000;
+
+CMediaLinkDso& Engine() { return *CPluginManager::GetInstance()->GetMediaLinkDso(); }
+
+bool IsEmpty(const char* text) { return text == nullptr || text[0] == '\0'; }
+
+int Refuse(unsigned code, int result = -1) {
+  SetPluginLastError(code);
+  return result;
+}
+
+// A handle from the engine as the instance keeps it: anything below 0 is
+// none (-1). The binding copies the engine's error for -1 only; any other
+// negative value is a refusal too and copies it here.
+int StoredHandle(int handle) {
+  if (handle < -1) {
+    MediaLinkConvention::CopyEngineError();
+  }
+  return handle < 0 ? -1 : handle;
+}
+
+int StartResult(int storedHandle) { return storedHandle >= 0 ? 0 : -1; }
+
+// The progress or the state that `query(&state, &progress)` reads from the
+// engine, the state preset to `presetState` and the progress to 0; -1 when
+// the engine refuses.
+template <typename Query>
+int JobStatus(unsigned presetState, bool progress, Query query) {
+  unsigned state = presetState;
+  unsigned percent = 0;
+  if (query(&state, &percent) != 0) {
+    return -1;
+  }
+  return static_cast<int>(progress ? percent : state);
+}
+
+// The result of preparing a download's file, as the page gets it.
+}  // namespace
+
+int CLensBridge::StartUpgrade(const char* url, const char* text1, const char* text2, const char* text3) {
+  if (IsEmpty(url) || IsEmpty(text1) || IsEmpty(text3)) {
+    return Refuse(PLUGIN_ERROR_BAD_ARGUMENT);
+  }
+  if (m_iUpgradeID >= 0) {
+    return Refuse(PLUGIN_ERROR_WRONG_STATE);
+  }
+  try {
+    m_iUpgradeID = StoredHandle(Engine().StartUpgrade(url, text1, text2, text3, nullptr, nullptr));
+  } catch (const std::exception&) {
+    return Refuse(PLUGIN_ERROR_NO_OBJECT);
+  }
+  return StartResult(m_iUpgradeID);
+}
+
+int CLensBridge::StartUpgradeEx(const char* url, const char* text1, const char* text2, const char* text3,
+                                const char* text4, const char* text5) {
+  if (m_iUpgradeID >= 0) {
+    return Refuse(PLUGIN_ERROR_WRONG_STATE);
+  }
+  if (text4 == nullptr) {
+    return -1;
+  }
+  m_iUpgradeID = StoredHandle(Engine().StartUpgrade(url, text1, text2, text3, text4, text5));
+  return StartResult(m_iUpgradeID);
+}
+
+int CLensBridge::StopUpgrade() {
+  if (m_iUpgradeID < 0) {
+    return Refuse(PLUGIN_ERROR_WRONG_STATE);
+  }
+  if (Engine().StopUpgrade(m_iUpgradeID) != 0) {
+    return -1;
+  }
+  m_iUpgradeID = -1;
+  return 0;
+}
+
+int CLensBridge::UpgradeStatus() { return QueryUpgrade(false); }
+
+int CLensBridge::UpgradeProgress() { return QueryUpgrade(true); }
+
+int CLensBridge::QueryUpgrade(bool progress) {
+  if (m_iUpgradeID < 0) {
+    return Refuse(PLUGIN_ERROR_WRONG_STATE);
+  }
+  return JobStatus(1, progress, [this](unsigned* state, unsigned* percent) {
+    return Engine().UpgradeStatus(m_iUpgradeID, state, percent);
+  });
+}
+
+int CLensBridge::StartVoiceTalk(const char* url, const char* text1, const char* text2, const char* text3,
+                                int number, int value1, int value2, int value3, int value4) {
+  if (IsEmpty(url) || IsEmpty(text1) || IsEmpty(text2)) {
+    return Refuse(PLUGIN_ERROR_BAD_ARGUMENT);
+  }
+  if (m_iVoiceTalkID != -1) {
+    return Refuse(PLUGIN_ERROR_WRONG_STATE);
+  }
+  m_iVoiceTalkID = StoredHandle(Engine().StartVoiceTalk(url, text1, text2, text3, static_cast<unsigned>(number),
+                                                        value1, value2, value3, value4));
+  return StartResult(m_iVoiceTalkID);
+}
+
+int CLensBridge::StopVoiceTalk() {
+  if (m_iVoiceTalkID == -1) {
+    return Refuse(PLUGIN_ERROR_WRONG_STATE);
+  }
+  const int result = Engine().StopVoiceTalk(m_iVoiceTalkID);
+  if (result == 0) {
+    m_iVoiceTalkID = -1;
+  }
+  return result;
+}
+
+int CLensBridge::StartDownload(const char* url, const char* auth, const char* name, const char* text) {
+  if (name == nullptr || !IsPlainFileName(name)) {
+    return Refuse(PLUGIN_ERROR_BAD_ARGUMENT);
+  }
+  const std::string file = std::string(name) + ".mp4";
+  return StartDownloadEx(url, auth, file.c_str(), text, nullptr);
+}
+
+int CLensBridge::StartDownloadEx(const char* url, const char* auth, const char* name, const char* text,
+                                 const char* /*unused*/) {
+  if (IsEmpty(url) || IsEmpty(name)) {
+    return Refuse(PLUGIN_ERROR_BAD_ARGUMENT);
+  }
+  const CLocalConfig& settings = *CPluginManager::GetInstance()->GetLocalConfig();
+  const DatedFile file = PrepareDatedFile(settings.GetDownloadPath(), name, kDownloadFreeBytes);
+  if (file.error != 0) {
+    return DatedFileRefusal(file.error);
+  }
+  // Only the plug-in's own checks give -2 and -3: any refusal of the engine is -1.
+  const int handle = StoredHandle(Engine().StartDownloadEx(url, auth, file.path.c_str(), m_iPackageType, text));
+  if (handle >= 0) {
+    m_pDownloadIDSet.insert(handle);
+  }
+  return handle;
+}
+
+int CLensBridge::StopDownload(int handle) {
+  if (m_pDownloadIDSet.count(handle) == 0) {
+    return Refuse(PLUGIN_ERROR_BAD_ARGUMENT);
+  }
+  const int result = Engine().StopDownload(handle);
+  if (result == 0) {
+    m_pDownloadIDSet.erase(handle);
+  }
+  return result;
+}
+
+int CLensBridge::GetDownloadProgress(int handle) { return QueryDownload(handle, true); }
+
+int CLensBridge::GetDownloadStatus(int handle) { return QueryDownload(handle, false); }
+
+int CLensBridge::QueryDownload(int handle, bool progress) {
+  if (m_pDownloadIDSet.count(handle) == 0) {
+    return Refuse(PLUGIN_ERROR_BAD_ARGUMENT);
+  }
+  return JobStatus(0, progress, [handle](unsigned* state, unsigned* percent) {
+    return Engine().GetDownloadStatus(handle, state, percent);
+  });
+}
+
+int CLensBridge::UploadFile(const char* url, const char* text1, const char* path, const char* text2, int number) {
+  if (IsEmpty(url) || IsEmpty(path)) {
+    return Refuse(PLUGIN_ERROR_BAD_ARGUMENT);
+  }
+  return Engine().Upload(url, text1, path, text2, static_cast<unsigned>(number));
+}
+
+int CLensBridge::StartAsynUpload(const char* url, const char* text1, const char* text2, const char* path,
+                                 int /*unused*/) {
+  if (IsEmpty(url)) {
+    return Refuse(PLUGIN_ERROR_BAD_ARGUMENT);
+  }
+  // Without a file the page would have the user choose one; there is no file
+  // dialog for uploads yet, so that ends as a dialog the user cancelled.
+  if (m_iAsynUploadID >= 0 || IsEmpty(path)) {
+    return -1;
+  }
+  m_iAsynUploadID = StoredHandle(Engine().StartAsynUpload(url, text1, text2, path, nullptr, 0));
+  return StartResult(m_iAsynUploadID);
+}
+
+int CLensBridge::StopAsynUpload() {
+  if (m_iAsynUploadID < 0) {
+    return 0;
+  }
+  Engine().StopAsynUpload(m_iAsynUploadID);
+  m_iAsynUploadID = -1;
+  return 0;
+}
+
+std::string CLensBridge::GetUploadErrorInfo() {
+  if (m_iAsynUploadID < 0) {
+    return std::string();
+  }
+  std::vector<char> text(MX_LONG_TEXT_CAPACITY, '\0');
+  Engine().GetUploadErrorInfo(m_iAsynUploadID, text.data());
+  return std::string(text.data(), strnlen(text.data(), text.size()));
+}
+
+void CLensBridge::StopEngineJobs() {
+  if (m_iUpgradeID >= 0) {
+    StopUpgrade();
+  }
+  if (m_iVoiceTalkID >= 0) {
+    StopVoiceTalk();
+  }
+  for (int handle : m_pDownloadIDSet) {
+    Engine().StopDownload(handle);
+  }
+}

@@ -1,0 +1,190 @@
+// The instance's play and window methods: each checks the window index and the page's texts and
+// hands the request to one view, or to every view.
+
+#include <cstdlib>
+
+#include "LensBridge.h"
+#include "LocalConfig.h"
+#include "PlayView.h"
+#include "PluginError.h"
+#include "PluginManager.h"
+#include "XMLDocument.h"
+
+namespace {
+
+bool IsEmpty(const char* text) { return text == nullptr || text[0] == '\0'; }
+
+int BadArgument() {
+  SetPluginLastError(PLUGIN_ERROR_BAD_ARGUMENT);
+  return -1;
+}
+
+unsigned ProtocolType() {
+  return static_cast<unsigned>(CPluginManager::GetInstance()->GetLocalConfig()->GetProtocolType());
+}
+
+// Calls the view operation on the window's view: its result, or -1 for a bad index.
+template <typename Operation>
+int OnWindow(const CLensBridge& bridge, int index, Operation operation) {
+  PlayView* view = bridge.ViewOfWindow(index);
+  return view != nullptr ? static_cast<int>(operation(*view)) : -1;
+}
+
+// The decimal text of an element (the C library's reading); 0 without text.
+long ElementNumber(const XMLNode& element) {
+  const char* text = element.getText();
+  return text == nullptr ? 0 : std::strtol(text, nullptr, 10);
+}
+
+}  // namespace
+
+int CLensBridge::Play(const char* url, const char* auth, int index, const char* startTime, const char* stopTime) {
+  if (IsEmpty(url) || IsEmpty(auth)) {
+    return BadArgument();
+  }
+  return OnWindow(*this, index, [&](PlayView& view) {
+    return view.playWithURL(url, auth, ProtocolType(), startTime, stopTime, m_iPlaySrcGroupIndex);
+  });
+}
+
+int CLensBridge::ReversePlay(const char* url, const char* auth, int index, const char* startTime,
+                             const char* stopTime) {
+  if (IsEmpty(url) || IsEmpty(auth)) {
+    return BadArgument();
+  }
+  return OnWindow(*this, index,
+                  [&](PlayView& view) { return view.ReversePlay(url, auth, ProtocolType(), startTime, stopTime); });
+}
+
+int CLensBridge::Stop(int index) {
+  return OnWindow(*this, index, [](PlayView& view) { return view.stop(); });
+}
+
+void CLensBridge::StopRealPlayAll() {
+  for (const appkit::Ref<PlayView>& view : m_pPlayViewArray) {
+    if (view->isPlaying()) {
+      view->stop();
+    }
+  }
+}
+
+int CLensBridge::Pause(int index) {
+  return OnWindow(*this, index, [](PlayView& view) { return view.pause(); });
+}
+
+int CLensBridge::Resume(int index) {
+  return OnWindow(*this, index, [](PlayView& view) { return view.resume(); });
+}
+
+int CLensBridge::Fast(int index) {
+  return OnWindow(*this, index, [](PlayView& view) { return view.fast(); });
+}
+
+int CLensBridge::Slow(int index) {
+  return OnWindow(*this, index, [](PlayView& view) { return view.slow(); });
+}
+
+int CLensBridge::Frame(int index) {
+  return OnWindow(*this, index, [](PlayView& view) { return view.frameForward(); });
+}
+
+int CLensBridge::GetOSDTime(int index) {
+  return OnWindow(*this, index, [](PlayView& view) { return view.getOSDTime(); });
+}
+
+int CLensBridge::ChangeRange(int index, const char* startTime, const char* stopTime) {
+  PlayView* view = ViewOfWindow(index);
+  if (view == nullptr) {
+    return -1;
+  }
+  if (IsEmpty(startTime) || IsEmpty(stopTime)) {
+    return BadArgument();
+  }
+  return view->changeRangeWithStartTime(startTime, stopTime);
+}
+
+int CLensBridge::OpenSound(int index) {
+  return OnWindow(*this, index, [](PlayView& view) { return view.openSound(); });
+}
+
+int CLensBridge::CloseSound() {
+  PlayView::closeSound();
+  return 0;
+}
+
+int CLensBridge::GetVolume(int index) {
+  return OnWindow(*this, index, [](PlayView& view) { return view.getVolume(); });
+}
+
+int CLensBridge::SetVolume(int index, int volume) {
+  return OnWindow(*this, index, [volume](PlayView& view) { return view.setVolume(volume); });
+}
+
+int CLensBridge::SetPlayBackType(int type) {
+  const auto playbackType = static_cast<unsigned>(type);
+  if (playbackType >= 4) {
+    return BadArgument();
+  }
+  m_iPlaySrcGroupIndex = playbackType == 1 ? 0 : -1;
+  return 0;
+}
+
+int CLensBridge::SetTrsPlayBackParam(int index, const char* xml) {
+  PlayView* view = ViewOfWindow(index);
+  if (view == nullptr) {
+    return -1;
+  }
+  if (xml == nullptr) {
+    return BadArgument();
+  }
+  XMLResults results{};
+  XMLNode::parseString(xml, nullptr, &results);
+  if (results.error > eXMLWarningUnmatchedEndTag) {
+    SetPluginLastError(PLUGIN_ERROR_XML_PARSE);
+    return -1;
+  }
+  const XMLNode info = XMLNode::parseString(xml, "CompressionInfo");
+  const XMLNode bitrate = info.getChildNode("TransBitrate");
+  const XMLNode frameRate = info.getChildNode("TransFrameRate");
+  const XMLNode resolution = info.getChildNode("TransResolution");
+  if (info.isEmpty() || bitrate.isEmpty() || frameRate.isEmpty() || resolution.isEmpty()) {
+    return -1;
+  }
+  MX_COMPRESSION_INFO_V30 record{};
+  record.dwVideoBitrate = static_cast<unsigned>(ElementNumber(bitrate));
+  record.dwVideoFrameRate = static_cast<unsigned>(ElementNumber(frameRate));
+  record.byResolution = static_cast<unsigned char>(ElementNumber(resolution) & 0xFF);
+  return view->SetTrsPlayBackParam(&record);
+}
+
+int CLensBridge::SetPlayModeType(int mode) {
+  m_iPlayModeType = static_cast<unsigned>(mode);
+  for (const appkit::Ref<PlayView>& view : m_pPlayViewArray) {
+    view->setPlayModeType(m_iPlayModeType);
+  }
+  return 0;
+}
+
+int CLensBridge::SetPackageType(int type) {
+  m_iPackageType = type;
+  int result = 0;
+  for (const appkit::Ref<PlayView>& view : m_pPlayViewArray) {
+    result = view->SetPackageType(type);
+  }
+  return result;
+}
+
+int CLensBridge::setCanFullScreen(int value) {
+  const auto flag = static_cast<unsigned>(value);
+  for (const appkit::Ref<PlayView>& view : m_pPlayViewArray) {
+    view->setCanFullScreen(flag <= 1 ? flag : 0);
+  }
+  return 0;
+}
+
+void CLensBridge::SetZeroChanInfo(int info, int enlarge, int index) {
+  PlayView* view = GetPlayView(static_cast<unsigned>(index));
+  if (view != nullptr) {
+    view->setZeroChanInfo(info, enlarge);
+  }
+}

@@ -1,0 +1,327 @@
+// Playing a stream in a view: play and reverse play, the playback controls, the picture time,
+// sound and volume, and the engine's analysis overlays of the running play.
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+#include "LocalConfig.h"
+#include "MediaLinkDso.h"
+#include "PlayView.h"
+#include "PlayViewDraw.h"
+#include "PluginError.h"
+#include "PluginManager.h"
+#include "TextHelpers.h"
+
+namespace {
+
+// The longest address read when the channel and stream type are taken from it.
+constexpr size_t kMaxParsedUrl = 4096;
+// How much of an address is searched for the transcoding mark.
+constexpr size_t kMaxTranscodingSearch = 1024;
+constexpr unsigned kStreamTypeCount = 3;
+
+enum PlayState : unsigned { kStopped = 0, kPlaying = 1, kPaused = 2, kSingleFrame = 3, kReversePlaying = 4 };
+
+// Analysis-overlay kinds and the sub-kinds of the fire and temperature overlays.
+enum OverlayKind : int { kIvsRules = 1, kIvsTargets = 2, kOsdPosition = 4, kOsdPicture = 8, kFire = 16, kTemperature = 32 };
+
+CMediaLinkDso& Engine() { return *CPluginManager::GetInstance()->GetMediaLinkDso(); }
+const CLocalConfig& Settings() { return *CPluginManager::GetInstance()->GetLocalConfig(); }
+
+// A bounded lower-case copy of the address.
+std::string LowerCopy(const char* text, size_t limit) {
+  std::string copy(text, strnlen(text, limit));
+  UpperToLower(copy.data());
+  return copy;
+}
+
+bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+// The leading decimal digits of the text, clamped to int; 0 without digits.
+int LeadingNumber(const char* text) {
+  if (*text < '0' || *text > '9') {
+    return 0;
+  }
+  errno = 0;
+  const long value = std::strtol(text, nullptr, 10);
+  return errno == ERANGE || value > INT_MAX ? INT_MAX : static_cast<int>(value);
+}
+
+unsigned StreamTypeOf(const std::string& url, const std::string& kind) {
+  if (kind == "channels" || Contains(url, "torvane")) {
+    return 0;
+  }
+  if (kind == "tracks" || Contains(url, "vod") || Contains(url, "sdk/playback")) {
+    return 1;
+  }
+  return Contains(url, "sdk/play") ? 0 : 2;
+}
+
+bool InRange(int value, int low, int high) { return value >= low && value <= high; }
+
+bool IsUsableTime(const _MEDIA_LINK_TIME& time) {
+  return InRange(time.iYear, 1970, 2037) && InRange(time.iMonth, 0, 12) && InRange(time.iDay, 1, 31) &&
+         InRange(time.iHour, 0, 60) && InRange(time.iMinute, 0, 60) && InRange(time.iSecond, 0, 60);
+}
+
+// Stores the engine's error for a refused play: a result of -1 has copied it already.
+int RefusedPlay(int handle) {
+  if (handle != -1) {
+    ConvertMediaLinkError(CMediaLinkDso::GetLastError());
+  }
+  return -1;
+}
+
+}  // namespace
+
+int PlayView::playWithURL(const char* url, const char* auth, unsigned protocolType, const char* startTime,
+                          const char* stopTime, int playSrcGroupIndex) {
+  if (isPlaying()) {
+    SetPluginLastError(PLUGIN_ERROR_WRONG_STATE);
+    return -1;
+  }
+  parseURL(url);
+  Engine().SetDisplayBuf(static_cast<unsigned>(Settings().GetBufNumber()));
+  const MX_COMPRESSION_INFO_V30* compression =
+      streamType == 1 && CheckCovertPlayBack(url) == 1 ? &m_stCmpRessionInfo : nullptr;
+  const int handle = Engine().Play(url, auth, protocolType, static_cast<appkit::Layer*>(curPlayLayer()), startTime,
+                                   stopTime, 0, compression, nullptr, playSrcGroupIndex);
+  if (handle < 0) {
+    return RefusedPlay(handle);
+  }
+  return attachPlay(handle, false);
+}
+
+int PlayView::ReversePlay(const char* url, const char* auth, unsigned protocolType, const char* startTime,
+                          const char* stopTime) {
+  if (isPlaying()) {
+    SetPluginLastError(PLUGIN_ERROR_WRONG_STATE);
+    return -1;
+  }
+  parseURL(url);
+  Engine().SetDisplayBuf(static_cast<unsigned>(Settings().GetBufNumber()));
+  const int handle =
+      Engine().ReversePlay(url, auth, protocolType, static_cast<appkit::Layer*>(curPlayLayer()), startTime, stopTime);
+  if (handle < 0) {
+    return RefusedPlay(handle);
+  }
+  return attachPlay(handle, true);
+}
+
+int PlayView::attachPlay(int handle, bool reverse) {
+  playID = handle;
+  if (curPlayLayer()->startPlay() == -1) {
+    Engine().Stop(playID);
+    playID = -1;
+    return -1;
+  }
+  curPlayLayer()->rigisterDrawFun(DrawFun, this);
+  if (reverse) {
+    SetRuleInfoParam();
+    Engine().RigisterDrawFun(playID, MXDrawFunc, this);
+  } else {
+    Engine().RigisterDrawFun(playID, MXDrawFunc, this);
+    SetRuleInfoParam();
+  }
+  playStat = reverse ? kReversePlaying : kPlaying;
+  return 0;
+}
+
+int PlayView::stop() {
+  if (!isPlaying()) {
+    return 0;
+  }
+  if (_isRecording) {
+    stopSave();
+  }
+  if (m_bZoomEnable) {
+    m_bZoomEnable = false;
+    curPlayLayer()->setEnableZoom(false);
+  }
+  std::lock_guard<std::mutex> guard(_playLock);
+  Engine().SetDisplayCallBack(playID, nullptr, nullptr);
+  Engine().Stop(playID);
+  _playLayer->stopPlay();
+  playStat = kStopped;
+  playID = -1;
+  return 0;
+}
+
+template <typename Control>
+int PlayView::runControl(Control control, unsigned stateAfter) {
+  if (!isPlaying()) {
+    SetPluginLastError(PLUGIN_ERROR_WRONG_STATE);
+    return -1;
+  }
+  if (control() != 0) {
+    return -1;
+  }
+  playStat = stateAfter;
+  return 0;
+}
+
+int PlayView::pause() {
+  return runControl([this] { return Engine().Pause(playID); }, kPaused);
+}
+
+int PlayView::resume() {
+  return runControl([this] { return Engine().Resume(playID); }, kPlaying);
+}
+
+int PlayView::fast() {
+  return runControl([this] { return Engine().Fast(playID); }, kPlaying);
+}
+
+int PlayView::slow() {
+  return runControl([this] { return Engine().Slow(playID); }, kPlaying);
+}
+
+int PlayView::frameForward() {
+  return runControl([this] { return Engine().FrameForward(playID); }, kSingleFrame);
+}
+
+int PlayView::changeRangeWithStartTime(const char* startTime, const char* stopTime) {
+  return runControl([&] { return Engine().ChangeRange(playID, startTime, stopTime); }, kPlaying);
+}
+
+unsigned PlayView::getOSDTime() {
+  if (!isPlaying()) {
+    SetPluginLastError(PLUGIN_ERROR_WRONG_STATE);
+    return 0;
+  }
+  _MEDIA_LINK_TIME time{};
+  return Engine().GetOSDTime(playID, &time) == 0 ? OSDTimeToSeconds(time) : 0;
+}
+
+unsigned PlayView::OSDTimeToSeconds(const _MEDIA_LINK_TIME& time) {
+  if (!IsUsableTime(time)) {
+    return 0;
+  }
+  std::tm calendar{};
+  calendar.tm_sec = time.iSecond;
+  calendar.tm_min = time.iMinute;
+  calendar.tm_hour = time.iHour;
+  calendar.tm_mday = time.iDay;
+  calendar.tm_mon = time.iMonth - 1;
+  calendar.tm_year = time.iYear - 1900;
+  calendar.tm_isdst = -1;
+  const std::time_t seconds = std::mktime(&calendar);
+  return seconds < 0 ? 0 : static_cast<unsigned>(seconds);
+}
+
+int PlayView::openSound() {
+  if (!isPlaying()) {
+    SetPluginLastError(PLUGIN_ERROR_WRONG_STATE);
+    return -1;
+  }
+  return Engine().OpenSound(playID) == 0 ? 0 : -1;
+}
+
+int PlayView::closeSound() { return Engine().CloseSound() == -1 ? -1 : 0; }
+
+unsigned short PlayView::getVolume() {
+  if (!isPlaying()) {
+    SetPluginLastError(PLUGIN_ERROR_WRONG_STATE);
+    return 0;
+  }
+  const unsigned short raw = Engine().GetVolume(playID);
+  return static_cast<unsigned short>(std::lround(raw * 100 / 65535.0));
+}
+
+int PlayView::setVolume(int volume) {
+  if (!isPlaying()) {
+    SetPluginLastError(PLUGIN_ERROR_WRONG_STATE);
+    return -1;
+  }
+  const int clamped = std::clamp(volume, 0, 100);
+  const auto raw = static_cast<unsigned short>(std::trunc(clamped * 65535.0 / 100.0));
+  return Engine().SetVolume(playID, raw) == 0 ? 0 : -1;
+}
+
+int PlayView::SetTrsPlayBackParam(const MX_COMPRESSION_INFO_V30* info) {
+  if (info == nullptr) {
+    return -1;
+  }
+  std::memcpy(&m_stCmpRessionInfo, info, sizeof m_stCmpRessionInfo);
+  return 0;
+}
+
+int PlayView::CheckCovertPlayBack(const char* url) {
+  if (url == nullptr || url[0] == '\0') {
+    return 0;
+  }
+  return Contains(LowerCopy(url, kMaxTranscodingSearch), "transcoding") ? 1 : 0;
+}
+
+int PlayView::EnableIVS(int kind, signed char enabled) {
+  return isPlaying() ? Engine().EnableIVS(playID, kind, enabled) : -1;
+}
+
+int PlayView::SetPackageType(int type) {
+  m_iPackageType = type;
+  return 0;
+}
+
+void PlayView::SetPlayStreamType(unsigned type) {
+  if (type < kStreamTypeCount) {
+    streamType = type;
+  }
+}
+
+void PlayView::parseURL(const char* url) {
+  if (url == nullptr) {
+    return;
+  }
+  std::string copy = LowerCopy(url, kMaxParsedUrl);
+  if (!copy.empty() && copy.back() == '/') {
+    copy.pop_back();
+  }
+  const size_t last = copy.rfind('/');
+  if (last == std::string::npos) {
+    return;
+  }
+  _channelNumber = LeadingNumber(copy.c_str() + last + 1) / 100;
+  if (last == 0) {
+    return;
+  }
+  const size_t before = copy.rfind('/', last - 1);
+  if (before == std::string::npos) {
+    return;
+  }
+  streamType = StreamTypeOf(copy, copy.substr(before + 1, last - before - 1));
+}
+
+void PlayView::SetRuleInfoParam() {
+  const CLocalConfig& settings = Settings();
+  const int ivs = settings.GetIVSMode() == 1 ? 1 : 0;
+  Engine().EnableIVS(playID, kIvsRules, ivs);
+  Engine().EnableIVS(playID, kIvsTargets, ivs);
+  Engine().EnableIVS(playID, kOsdPosition, settings.GetPosMode() == 1 ? 1 : 0);
+  Engine().EnableIVS(playID, kOsdPicture, settings.GetPicMode() == 1 ? 1 : 0);
+
+  // Fire: box, distance, maximum temperature, its position.
+  const int* fire = settings.GetFireOSD();
+  const bool anyFire = fire[0] != 0 || fire[1] != 0 || fire[2] != 0 || fire[3] != 0;
+  Engine().EnableIVS(playID, kFire, anyFire ? 1 : 0);
+  const int fireSubs[][2] = {{1, fire[0]}, {2, fire[2]}, {4, fire[3]}, {8, fire[1]}};
+  for (const auto& [sub, value] : fireSubs) {
+    Engine().RenderPrivateDataEx(playID, kFire, sub, value);
+  }
+
+  // Temperature: point, line, box.
+  const int* temperature = settings.GetTEMOSD();
+  const bool anyTemperature = temperature[0] != 0 || temperature[1] != 0 || temperature[2] != 0;
+  Engine().EnableIVS(playID, kTemperature, anyTemperature ? 1 : 0);
+  const int temperatureSubs[][2] = {{1, temperature[2]}, {2, temperature[1]}, {4, temperature[0]}};
+  for (const auto& [sub, value] : temperatureSubs) {
+    Engine().RenderPrivateDataEx(playID, kTemperature, sub, value);
+  }
+
+  Engine().SetOverlayPriInfoFlag(playID, kTemperature, settings.GetPridataCapture()[0]);
+}
