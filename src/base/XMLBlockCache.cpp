@@ -17,12 +17,12 @@ struct FreeBlock {
 };
 
 // One thread's free lists. Trivially destructible, so it stays usable while the
-// thread's other objects are destroyed; ended tells that its blocks were freed.
+// thread's other objects are destroyed.
 struct ThreadBlocks {
   FreeBlock* free[kClasses];
   size_t bytes;
-  bool watched;
-  bool ended;
+  bool watched;  // threadEnd will free the blocks
+  bool ended;    // they were freed: keep no more
 };
 constinit thread_local ThreadBlocks blocks{};
 

@@ -2,14 +2,6 @@
 
 #include <cstddef>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define XML_BLOCK_CACHE_UNCACHED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define XML_BLOCK_CACHE_UNCACHED 1
-#endif
-#endif
-
 // Heap blocks of the XML document model (element records and their arrays), cached
 // per thread. A released block of up to kLargest bytes stays on the releasing
 // thread, on the free list of its size class (multiples of kGranule bytes), and the
@@ -19,6 +11,14 @@
 // ends; a block released after that goes straight to free. Built with
 // AddressSanitizer, every call goes straight to malloc and free so that the
 // sanitizer sees each block. Out of memory ends the process.
+#if defined(__SANITIZE_ADDRESS__)
+#define XML_BLOCK_CACHE_UNCACHED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define XML_BLOCK_CACHE_UNCACHED 1
+#endif
+#endif
+
 class XMLBlockCache {
  public:
   static constexpr size_t kGranule = 16;

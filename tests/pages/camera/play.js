@@ -44,12 +44,18 @@ function cellSums(image) {
 waitFor(function () { runLoop(0.05); return true; }, 0.5);
 runLoop(0.5);
 var first = cellSums(snapshot(plugin, 'camera-play-1.png'));
-waitFor(function () { runLoop(0.05); return false; }, 0.5);
-var second = cellSums(snapshot(plugin, 'camera-play-2.png'));
 for (var a = 0; a < 4; ++a) {
   for (var b = a + 1; b < 4; ++b) assert(first[a] !== first[b], 'cells ' + a + ' and ' + b + ' differ');
-  assert(first[a] !== second[a], 'cell ' + a + ' moves');
 }
+// The patterns repeat after a few frames, so a cell moves when any later snapshot differs.
+var moved = [false, false, false, false];
+waitFor(function () {
+  runLoop(0.05);
+  var now = cellSums(snapshot(plugin, 'camera-play-2.png'));
+  for (var c = 0; c < 4; ++c) moved[c] = moved[c] || now[c] !== first[c];
+  return moved.every(function (m) { return m; });
+}, 10);
+moved.forEach(function (m, c) { assert(m, 'cell ' + c + ' moves'); });
 
 // An engine message on an engine thread reaches the page on the main thread.
 var handle = -1;
