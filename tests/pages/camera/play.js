@@ -49,12 +49,12 @@ for (var a = 0; a < 4; ++a) {
 }
 // The patterns repeat after a few frames, so a cell moves when any later snapshot differs.
 var moved = [false, false, false, false];
-waitFor(function () {
+for (var tries = 0; tries < 100 && !moved.every(function (m) { return m; }); ++tries) {
+  waitFor(function () { return false; }, 0.1);  // 0.1 s of real time for the engine's frames
   runLoop(0.05);
   var now = cellSums(snapshot(plugin, 'camera-play-2.png'));
   for (var c = 0; c < 4; ++c) moved[c] = moved[c] || now[c] !== first[c];
-  return moved.every(function (m) { return m; });
-}, 10);
+}
 moved.forEach(function (m, c) { assert(m, 'cell ' + c + ' moves'); });
 
 // An engine message on an engine thread reaches the page on the main thread.
