@@ -68,7 +68,12 @@ std::string EscapeOf(char32_t character) {
   return std::string();
 }
 
-std::string Quoted(std::string_view text) { return "'" + PageCall::EscapeScriptText(text) + "'"; }
+std::string Quoted(std::string_view text) {
+  std::string quoted(1, '\'');
+  quoted += PageCall::EscapeScriptText(text);
+  quoted += '\'';
+  return quoted;
+}
 
 // The URL of a call: percent signs doubled, as the browser decodes them before running the script.
 std::string ScriptURL(std::string call) {

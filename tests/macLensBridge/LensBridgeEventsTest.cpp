@@ -7,6 +7,7 @@
 #include "PageCallRecorder.h"
 #include "PlayView.h"
 #include "PluginError.h"
+#include "ShowViews.h"
 
 namespace {
 
@@ -16,10 +17,7 @@ constexpr unsigned kEarlierCode = 4242;
 class LensBridgeEventsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    NPWindow window{};
-    window.width = 640;
-    window.height = 480;
-    m_bridge.SetNPWindow(&window);
+    ShowViews(m_bridge);
     m_skip = m_page.count();
     SetPluginLastError(kEarlierCode);
   }

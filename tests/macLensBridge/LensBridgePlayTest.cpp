@@ -7,6 +7,7 @@
 #include "PageCallRecorder.h"
 #include "PlayView.h"
 #include "PluginError.h"
+#include "ShowViews.h"
 
 namespace {
 
@@ -18,10 +19,7 @@ class LensBridgePlayTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(m_engine.started());
-    NPWindow window{};
-    window.width = 640;
-    window.height = 480;
-    m_bridge.SetNPWindow(&window);
+    ShowViews(m_bridge);
     MXSim_ClearCalls();
     SetPluginLastError(kEarlierCode);
   }

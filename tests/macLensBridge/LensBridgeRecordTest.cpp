@@ -9,6 +9,7 @@
 #include "LocalConfig.h"
 #include "PageCallRecorder.h"
 #include "PluginError.h"
+#include "ShowViews.h"
 #include "base/ScratchFolder.h"
 
 namespace {
@@ -24,10 +25,7 @@ uint64_t FreeBytes(const char* /*path*/) { return g_freeBytes; }
 class LensBridgeRecordTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    NPWindow window{};
-    window.width = 640;
-    window.height = 480;
-    m_bridge.SetNPWindow(&window);
+    ShowViews(m_bridge);
     MXSim_ClearCalls();
   }
   void TearDown() override { m_bridge.Shutdown(); }
