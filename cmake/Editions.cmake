@@ -55,11 +55,17 @@ function(lb_add_edition key module edition_dir)
   configure_file(${LB_SRC_DIR}/macLensBridge/version.xml.in ${bundle}/version.xml @ONLY)
   # The bundle carries the engine library beside the module, as the plug-in
   # looks for it in its own folder at run time.
+  # The copy follows every rebuild of the library, not only of the module.
+  set(copies)
   foreach(runtime IN LISTS LB_BUNDLE_LIBRARIES)
-    add_dependencies(${module} ${runtime})
-    add_custom_command(TARGET ${module} POST_BUILD
-      COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${runtime}> ${bundle}/
+    set(copy ${bundle}/${CMAKE_SHARED_LIBRARY_PREFIX}${runtime}${CMAKE_SHARED_LIBRARY_SUFFIX})
+    add_custom_command(OUTPUT ${copy}
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${runtime}> ${copy}
+      DEPENDS ${runtime}
       VERBATIM)
+    list(APPEND copies ${copy})
   endforeach()
+  add_custom_target(${module}_libraries ALL DEPENDS ${copies})
+  add_dependencies(${module} ${module}_libraries)
   set_property(GLOBAL APPEND PROPERTY LB_EDITIONS ${key})
 endfunction()

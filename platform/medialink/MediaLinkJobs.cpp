@@ -6,6 +6,7 @@
 
 #include "MediaLink.h"
 #include "SimCalls.h"
+#include "SimHttp.h"
 #include "SimTransfers.h"
 
 namespace {
@@ -213,19 +214,32 @@ int MX_StartAlarmChan(const char* url, const char* text1, const char* text2) {
 
 int MX_StopAlarmChan(int alarm) { return StopJob(__func__, MX_SIM_JOB_ALARM_CHANNEL, alarm); }
 
+// A `sim:` request is answered only by MXSim_InjectHttpAnswer; an http(s) one is sent for real.
 int MX_SubmitHttpRequest(int method, const char* url, const char* text1, const char* text2, int number) {
   return SimStatusCall(
-      __func__, [&](SimCall& call) { return OpenJob(call, MX_SIM_JOB_HTTP_REQUEST, url); }, method, url, text1,
-      text2, number);
+      __func__,
+      [&](SimCall& call) {
+        if (SimIsHttpAddress(url)) {
+          return SimSubmitHttpRequest(call, method, url, text1, text2, number);
+        }
+        return OpenJob(call, MX_SIM_JOB_HTTP_REQUEST, url);
+      },
+      method, url, SimSecret{text1}, text2, number);
 }
 
+// An http(s) request is sent outside the engine lock, once the call has been accepted under it.
 int MX_SendHttpSynRequest(int method, const char* url, const char* text1, const char* text2, int number,
                           char* answer) {
-  return SimStatusCall(
+  bool toSend = false;
+  int result = SimStatusCall(
       __func__,
       [&](SimCall& call) {
         if (answer == nullptr) {
           return call.Fail(MX_SIM_BAD_ARGUMENT);
+        }
+        if (SimIsHttpAddress(url)) {
+          toSend = !SimHttpMethod(method).empty();
+          return toSend ? 0 : call.Fail(MX_SIM_BAD_ARGUMENT);
         }
         int request = OpenJob(call, MX_SIM_JOB_HTTP_REQUEST, url);
         if (request >= 0) {
@@ -233,17 +247,24 @@ int MX_SendHttpSynRequest(int method, const char* url, const char* text1, const 
         }
         return request;
       },
-      method, url, text1, text2, number, answer);
+      method, url, SimSecret{text1}, text2, number, answer);
+  return toSend ? SimSendHttpRequest(method, url, text1, text2, number, answer) : result;
 }
 
 int MX_StopHttpRequest(int request) { return StopJob(__func__, MX_SIM_JOB_HTTP_REQUEST, request); }
 
+// The reason the latest real request failed, else the text MXSim_SetText chose.
 int MX_GetHTTPErrorInfo(char* text, int size) {
   return SimStatusCall(
       __func__,
       [&](SimCall& call) {
-        return size > 0 ? SimFillCallerText(call, text, static_cast<std::size_t>(size), SimText::HttpError)
-                        : call.Fail(MX_SIM_BAD_ARGUMENT);
+        if (size <= 0 || text == nullptr) {
+          return call.Fail(MX_SIM_BAD_ARGUMENT);
+        }
+        const std::string& error = call.world.httpError;
+        SimFillText(text, static_cast<std::size_t>(size),
+                    error.empty() ? call.world.texts.Get(SimText::HttpError) : error);
+        return 0;
       },
       text, size);
 }

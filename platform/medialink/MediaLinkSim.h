@@ -76,8 +76,20 @@
 // - Once MX_StopDownload or MX_StopAsynUpload returns, the transfer's worker has ended: an
 //   unfinished download leaves no file, temporary or not. MXSim_SetJobStatus on a running transfer
 //   sets what it reports until its next part moves.
-// - HTTP requests get answers only from MXSim_InjectHttpAnswer; a synchronous request is answered
-//   with the MX_SendHttpSynRequest text and returns a request handle, which MX_StopHttpRequest ends.
+// - HTTP requests to http:// or https:// addresses are sent for real (libcurl): the method number
+//   is 0 GET, 1 POST, 2 PUT or 3 DELETE (others fail with MX_SIM_BAD_ARGUMENT), the first text is
+//   "user:password" for basic authentication when it is not empty, the second text is the body of
+//   a POST or PUT, and the number is the time limit in seconds (1 to 3600; others mean 60). An
+//   answer with a 2xx status is the request's answer; any other status, a transfer error or an
+//   answer over 16 MiB is a failure, whose reason MX_GetHTTPErrorInfo gives from then on (before
+//   the first one it gives the text set by MXSim_SetText). MX_SubmitHttpRequest sends from a worker
+//   thread and gives the answer to the HTTP-answer callback on the event thread with the fourth
+//   value 0, or an empty answer with -1 for a failure; a request stopped before its answer was
+//   delivered gets none. MX_SendHttpSynRequest sends on the caller's thread, outside the engine
+//   lock, fills the answer buffer and returns the handle of the answered request; a failure
+//   returns -1 with MX_SIM_TRANSFER_FAILED. Either way MX_StopHttpRequest ends the request.
+// - Requests to `sim:` addresses get answers only from MXSim_InjectHttpAnswer; a synchronous one is
+//   answered with the MX_SendHttpSynRequest text and returns a request handle.
 // - Failures: MXSim_SetNextResult makes the next call of a function return a chosen value and set a
 //   chosen last error, doing nothing else (no state change, no output written).
 // - The last error is kept per thread and changed only by a failing call.
@@ -88,13 +100,13 @@
 // - No files from exports, fisheye captures (MX_FEC_CapturePIC) or MX_Download: they fail with
 //   MX_SIM_NOT_SIMULATED; downloads of other than `sim:` addresses fail with
 //   MX_SIM_BAD_ADDRESS; the configuration import only checks that the local file can be read.
-// - No network, no device protocol, no real sound.
+// - No network but the HTTP above, no device protocol, no real sound.
 //
 // Call log: every MX_ call is logged with its arguments as "MX_Name(arg, arg)": integers and enums in
 // decimal, floats with %g, texts in double quotes, records passed by value as {x,y}, pointers
 // (buffers and function pointers included) with %p, null texts and pointers as NULL. Secrets are
 // logged as *** (the authentication texts of plays and downloads, the first text after the address
-// of upgrades, voice talks and uploads, the key of MX_SetSecretKey, the
+// of upgrades, voice talks, uploads and HTTP requests, the key of MX_SetSecretKey, the
 // input of MX_Encrypt and the key argument of MX_Encrypt and MX_Decrypt, which the stand-in does not
 // use); other texts are logged as given. The oldest entries are dropped beyond
 // MX_SIM_CALL_LOG_CAPACITY.

@@ -40,6 +40,7 @@ void SimWorld::EndSession() {
   displayBuffers = 1;
   uploads = 0;
   uploadedBytes = 0;
+  httpError.clear();
 }
 
 int SimCall::Fail(unsigned int error) {
@@ -181,9 +182,13 @@ int SimEngine::Post(SimEvent event) {
   if (m_initCount == 0) {
     return -1;
   }
+  Queue(std::move(event));
+  return 0;
+}
+
+void SimEngine::Queue(SimEvent event) {
   m_events.push_back(std::move(event));
   m_wakeEvents.notify_one();
-  return 0;
 }
 
 int SimEngine::WaitJob(MXSimJobKind kind, int handle) {

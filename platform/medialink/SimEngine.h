@@ -39,6 +39,8 @@ struct SimWorld {
   // What the device of `sim:` addresses received: uploads completed and their bytes.
   unsigned int uploads = 0;
   unsigned long long uploadedBytes = 0;
+  // Why the latest HTTP request sent for real failed; empty while none has.
+  std::string httpError;
 
   // Forgets what belongs to one initialisation (all but the texts).
   void EndSession();
@@ -151,6 +153,8 @@ class SimEngine {
   // Logs a call; the chosen result that answers it, if any.
   std::optional<int> Enter(const char* function, const std::string& arguments);
   bool IsEngineThread() const;
+  // Queues an event for the event thread; the lock is held.
+  void Queue(SimEvent event);
   void StartThreads();
   void StopThreads(std::unique_lock<std::mutex>& lock);
   void StartWorker(std::stop_source stop, SimWork work);
@@ -198,6 +202,16 @@ class SimWorker {
     SimEngine::JobWaiters waiters{m_engine.m_jobChanged};
     publish(m_engine.m_world);
     return true;
+  }
+  // As Locked; the event that `publish(SimWorld&)` returns (none when empty) is queued under the
+  // same lock, so whoever sees what was published finds the event queued.
+  template <typename Publish>
+  bool LockedPost(Publish&& publish) {
+    return Locked([&](SimWorld& world) {
+      if (SimEvent event = publish(world)) {
+        m_engine.Queue(std::move(event));
+      }
+    });
   }
 
  private:

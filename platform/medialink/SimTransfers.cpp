@@ -99,6 +99,41 @@ void UploadToHttp(SimWorker& worker, int handle, const std::string& url, const s
   PublishEnd(worker, MX_SIM_JOB_ASYN_UPLOAD, handle, [&](SimWorld&) { return failure; });
 }
 
+// The request described by the engine's arguments; no method when its number is unknown.
+SimHttpRequest HttpRequestOf(int method, const char* url, const char* auth, const char* body, int timeout) {
+  constexpr int kLongestTimeout = 3600;
+  constexpr int kDefaultTimeout = 60;
+  return SimHttpRequest{SimHttpMethod(method), TextOrEmpty(url), TextOrEmpty(auth), TextOrEmpty(body),
+                        timeout > 0 && timeout <= kLongestTimeout ? timeout : kDefaultTimeout};
+}
+
+// The event that hands the answer to the HTTP-answer callback, if the request is still open then.
+SimEvent AnswerEvent(int handle, std::shared_ptr<SimHttpAnswer> answer) {
+  return [handle, answer](SimWorld& world) -> SimDelivery {
+    MXHttpAnswerProc callback = world.callbacks.httpAnswer;
+    if (callback == nullptr || world.jobs.Find(MX_SIM_JOB_HTTP_REQUEST, handle) == nullptr) {
+      return {};
+    }
+    return {-1, [callback, handle, answer] {
+              const int failed = answer->failure.empty() ? 0 : -1;
+              callback(handle, answer->body.data(), static_cast<unsigned int>(answer->body.size()), failed);
+            }};
+  };
+}
+
+void SendHttpRequest(SimWorker& worker, int handle, const SimHttpRequest& request) {
+  auto answer = std::make_shared<SimHttpAnswer>(SimHttpSend(request, worker.StopToken()));
+  worker.LockedPost([&](SimWorld& world) {
+    SimJob& job = JobOf(world, MX_SIM_JOB_HTTP_REQUEST, handle);
+    job.state = answer->failure.empty() ? MX_SIM_JOB_DONE : MX_SIM_JOB_FAILED;
+    job.progress = 100;
+    if (!answer->failure.empty()) {
+      world.httpError = answer->failure;
+    }
+    return AnswerEvent(handle, answer);
+  });
+}
+
 }  // namespace
 
 bool SimIsUploadAddress(const char* url) { return SimAddress::IsSim(url) || SimIsHttpAddress(url); }
@@ -163,4 +198,35 @@ int SimSendFile(const char* url, const char* auth, const char* path) {
     return -1;
   }
   return 0;
+}
+
+int SimSubmitHttpRequest(SimCall& call, int method, const char* url, const char* auth, const char* body, int timeout) {
+  SimHttpRequest request = HttpRequestOf(method, url, auth, body, timeout);
+  if (request.method.empty()) {
+    return call.Fail(MX_SIM_BAD_ARGUMENT);
+  }
+  return StartTransfer(call, MX_SIM_JOB_HTTP_REQUEST, [request = std::move(request)](SimWorker& worker, int handle) {
+    SendHttpRequest(worker, handle, request);
+  });
+}
+
+int SimSendHttpRequest(int method, const char* url, const char* auth, const char* body, int timeout, char* answer) {
+  SimHttpAnswer sent = SimHttpSend(HttpRequestOf(method, url, auth, body, timeout), std::stop_token());
+  return SimEngine::Instance().WithWorld([&](SimWorld& world) {
+    if (!sent.failure.empty()) {
+      world.httpError = sent.failure;
+      SimEngine::SetLastError(MX_SIM_TRANSFER_FAILED);
+      return -1;
+    }
+    int handle = world.jobs.Open(MX_SIM_JOB_HTTP_REQUEST);
+    if (handle < 0) {
+      SimEngine::SetLastError(MX_SIM_TOO_MANY_HANDLES);
+      return -1;
+    }
+    SimJob& job = JobOf(world, MX_SIM_JOB_HTTP_REQUEST, handle);
+    job.state = MX_SIM_JOB_DONE;
+    job.progress = 100;
+    SimFillText(answer, MX_LONG_TEXT_CAPACITY, sent.body);
+    return handle;
+  });
 }

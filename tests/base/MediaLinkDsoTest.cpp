@@ -119,7 +119,8 @@ const std::set<int>& SecretPositions(const std::string& function) {
   static const std::map<std::string, std::set<int>> secrets = {
       {"MX_Play", {1}},         {"MX_ReversePlay", {1}},  {"MX_StartDownload", {1}}, {"MX_StartDownloadEx", {1}},
       {"MX_SetSecretKey", {1}}, {"MX_Encrypt", {1, 4}},   {"MX_Decrypt", {4}},        {"MX_StartUpgrade", {1}},
-      {"MX_StartVoiceTalk", {1}}, {"MX_Upload", {1}},     {"MX_StartAsynUpload", {1}}};
+      {"MX_StartVoiceTalk", {1}}, {"MX_Upload", {1}},     {"MX_StartAsynUpload", {1}},
+      {"MX_SubmitHttpRequest", {2}}, {"MX_SendHttpSynRequest", {2}}};
   static const std::set<int> none;
   auto found = secrets.find(function);
   return found != secrets.end() ? found->second : none;

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "LensBridge.h"
+#include "LoopbackHttpServer.h"
 #include "MediaLinkTypes.h"
 #include "PageCallRecorder.h"
 #include "PluginError.h"
+#include "PluginManager_mac.h"
 
 namespace {
 
@@ -41,7 +44,7 @@ TEST_F(LensBridgeHttpTest, SubmittedRequestJoinsTheInstanceSet) {
   EXPECT_TRUE(IsOpen(handle));
   const auto calls = EngineSession::CallsOf("MX_SubmitHttpRequest");
   ASSERT_EQ(calls.size(), 1u);
-  EXPECT_EQ(calls[0], std::string("MX_SubmitHttpRequest(1, \"") + kAddress + "\", \"user:secret\", \"<body/>\", -1)");
+  EXPECT_EQ(calls[0], std::string("MX_SubmitHttpRequest(1, \"") + kAddress + "\", ***, \"<body/>\", -1)");
   EXPECT_EQ(GetPluginLastError(), kEarlierCode);
 }
 
@@ -124,6 +127,84 @@ TEST_F(LensBridgeHttpTest, ErrorTextComesFromTheEngine) {
 
   ASSERT_EQ(MXSim_SetNextResult("MX_GetHTTPErrorInfo", -1, kEngineError), 0);
   EXPECT_EQ(m_bridge.GetHttpErrorInfo(), "");
+}
+
+// An instance of the plug-in manager, so that answers reach it, against a loopback HTTP server.
+class LensBridgeLoopbackHttpTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_engine.started());
+    ASSERT_TRUE(m_server.started());
+    m_bridge = static_cast<CLensBridge*>(g_PluginManager.CreatePluginInstance(&m_npp));
+    ASSERT_NE(m_bridge, nullptr);
+  }
+  void TearDown() override {
+    m_server.release();
+    if (m_bridge != nullptr) {
+      m_bridge->Shutdown();
+      g_PluginManager.DestroyPluginInstance(m_bridge);
+    }
+  }
+  // Waits until the request's answer has been handed to the page.
+  static void AwaitAnswer(int handle) {
+    MXSim_WaitJob(MX_SIM_JOB_HTTP_REQUEST, handle);
+    EngineSession::Deliver();
+  }
+
+  PageCallRecorder m_page;
+  EngineSession m_engine;
+  LoopbackHttpServer m_server{200, "{\"state\":\"it's ok\"}"};
+  NPP_t m_npp{};
+  CLensBridge* m_bridge = nullptr;
+};
+
+TEST_F(LensBridgeLoopbackHttpTest, AnswerOfTheServerReachesGetHttpInfoWithItsHandle) {
+  const int handle = m_bridge->SubmitHttpRequest(1, m_server.url("/ISAPI/a").c_str(), "admin:pw", "<x/>", 0);
+  ASSERT_GE(handle, 0);
+  AwaitAnswer(handle);
+  EXPECT_EQ(m_page.urlsOf(&m_npp),
+            std::vector<std::string>{"javascript:GetHttpInfo(" + std::to_string(handle) +
+                                     ",'{\\\"state\\\":\\\"it\\'s ok\\\"}', 0)"});
+  EXPECT_FALSE(m_bridge->IsInHttpList(handle)) << "the answer ends the request";
+  EXPECT_EQ(MXSim_IsJobOpen(MX_SIM_JOB_HTTP_REQUEST, handle), 0);
+  ASSERT_EQ(m_server.requests().size(), 1u);
+  EXPECT_EQ(m_server.requests()[0].body, "<x/>");
+}
+
+TEST_F(LensBridgeLoopbackHttpTest, SynchronousRequestAnswersWithTheServerText) {
+  EXPECT_EQ(m_bridge->SendHttpSynRequest(0, m_server.url("/ISAPI/b").c_str(), "", "", 0), "{\"state\":\"it's ok\"}");
+  EXPECT_TRUE(m_page.urlsOf(&m_npp).empty());
+}
+
+TEST_F(LensBridgeLoopbackHttpTest, ServerClosingEarlyGivesTheErrorText) {
+  m_server.setMode(LoopbackHttpServer::Mode::CloseEarly);
+  EXPECT_EQ(m_bridge->SendHttpSynRequest(0, m_server.url("/c").c_str(), "", "", 0), "");
+  EXPECT_NE(m_bridge->GetHttpErrorInfo().find("Empty reply"), std::string::npos) << m_bridge->GetHttpErrorInfo();
+
+  const int handle = m_bridge->SubmitHttpRequest(0, m_server.url("/d").c_str(), "", "", 0);
+  AwaitAnswer(handle);
+  EXPECT_EQ(m_page.urlsOf(&m_npp),
+            std::vector<std::string>{"javascript:GetHttpInfo(" + std::to_string(handle) + ",'', 0)"});
+  EXPECT_NE(m_bridge->GetHttpErrorInfo().find("Empty reply"), std::string::npos);
+}
+
+TEST_F(LensBridgeLoopbackHttpTest, StoppedRequestsNeverReachThePage) {
+  m_server.setMode(LoopbackHttpServer::Mode::Hold);
+  const int first = m_bridge->SubmitHttpRequest(0, m_server.url("/1").c_str(), "", "", 0);
+  ASSERT_TRUE(m_server.waitForRequests(1, std::chrono::seconds(10)));
+  EXPECT_EQ(m_bridge->StopHttpRequest(first), 0);
+  EXPECT_FALSE(m_bridge->IsInHttpList(first));
+
+  const int second = m_bridge->SubmitHttpRequest(0, m_server.url("/2").c_str(), "", "", 0);
+  const int third = m_bridge->SubmitHttpRequest(0, m_server.url("/3").c_str(), "", "", 0);
+  ASSERT_TRUE(m_server.waitForRequests(2, std::chrono::seconds(10)));
+  EXPECT_EQ(m_bridge->StopAllHttpRequest(), 0);
+  m_server.release();
+  EngineSession::Deliver();
+  EXPECT_TRUE(m_page.urlsOf(&m_npp).empty());
+  for (int handle : {first, second, third}) {
+    EXPECT_EQ(MXSim_IsJobOpen(MX_SIM_JOB_HTTP_REQUEST, handle), 0) << handle;
+  }
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "MediaLinkSim.h"
 #include "PluginModule.h"
 #include "ScriptPage.h"
-#include "TextCodec.h"
 
 namespace lbhost {
 namespace {
@@ -43,16 +42,10 @@ Function* controlFunction(duk_context* ctx, const char* name) {
 }
 #define ENGINE_FUNCTION(ctx, name) controlFunction<decltype(name)>(ctx, #name)
 
-std::string textAt(duk_context* ctx, duk_idx_t idx) {
-  duk_size_t length = 0;
-  const char* text = duk_get_lstring(ctx, idx, &length);
-  return text ? scriptTextToUtf8(std::string_view(text, length)) : std::string();
-}
-
 // An answer given as a text (its UTF-8 bytes) or as an array of byte values, so that a page can
 // send bytes that are not UTF-8.
 std::string bytesAt(duk_context* ctx, duk_idx_t idx) {
-  if (!duk_is_array(ctx, idx)) return textAt(ctx, idx);
+  if (!duk_is_array(ctx, idx)) return utf8At(ctx, idx);
   std::string bytes(duk_get_length(ctx, idx), '\0');
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     duk_get_prop_index(ctx, idx, static_cast<duk_uarridx_t>(i));
@@ -92,9 +85,9 @@ duk_ret_t isHttpRequestOpen(duk_context* ctx) {
 
 // setText(function, text): text null empties it.
 duk_ret_t setText(duk_context* ctx) {
-  const std::string function = textAt(ctx, 0);
+  const std::string function = utf8At(ctx, 0);
   const bool none = duk_is_null_or_undefined(ctx, 1);
-  const std::string text = textAt(ctx, 1);
+  const std::string text = utf8At(ctx, 1);
   duk_push_int(ctx, ENGINE_FUNCTION(ctx, MXSim_SetText)(function.c_str(), none ? nullptr : text.c_str()));
   return 1;
 }
@@ -112,8 +105,7 @@ duk_ret_t calls(duk_context* ctx) {
       entry.resize(static_cast<std::size_t>(length) + 1);
       get(i, entry.data(), static_cast<unsigned>(entry.size()));
     }
-    const std::string text = utf8ToScriptText(entry.data());
-    duk_push_lstring(ctx, text.data(), text.size());
+    pushUtf8(ctx, entry.data());
     defineIndex(ctx, static_cast<duk_uarridx_t>(i));
   }
   return 1;
@@ -124,13 +116,7 @@ duk_ret_t clearCalls(duk_context* ctx) {
   return 0;
 }
 
-struct EngineFunction {
-  const char* name;
-  duk_c_function function;
-  duk_idx_t argCount;
-};
-
-constexpr EngineFunction engineFunctions[] = {
+constexpr HostFunctionEntry engineFunctions[] = {
     {"injectMessage", hostFunction<injectMessage>, 2},
     {"injectHttpAnswer", hostFunction<injectHttpAnswer>, 4},
     {"waitIdle", hostFunction<waitIdle>, 0},
@@ -146,10 +132,7 @@ void installEngineFunctions(ScriptPage& page) {
   duk_context* ctx = page.context();
   duk_push_global_object(ctx);
   duk_push_object(ctx);
-  for (const auto& entry : engineFunctions) {
-    duk_push_c_function(ctx, entry.function, entry.argCount);
-    defineField(ctx, entry.name);
-  }
+  defineFunctions(ctx, engineFunctions);
   duk_freeze(ctx, -1);
   defineField(ctx, "engine");
   duk_pop(ctx);

@@ -2,33 +2,59 @@
 
 #include <sys/stat.h>
 
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "ScriptPage.h"
-#include "TextCodec.h"
 
 namespace lbhost {
 namespace {
 
+constexpr double kMostBytes = 65536;
+
 // fileSize(path): the size in bytes of the regular file at path, or -1 when there is none.
 duk_ret_t fileSize(duk_context* ctx) {
-  duk_size_t length = 0;
-  const char* text = duk_get_lstring(ctx, 0, &length);
-  if (!text) throw ScriptError("fileSize: the path must be a text");
-  const std::string path = scriptTextToUtf8(std::string_view(text, length));
+  if (!duk_is_string(ctx, 0)) throw ScriptError("fileSize: the path must be a text");
+  const std::string path = utf8At(ctx, 0);
   struct stat status {};
   const bool isFile = stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
   duk_push_number(ctx, isFile ? static_cast<double>(status.st_size) : -1);
   return 1;
 }
 
+// fileBytes(path, count): the first count bytes of the file at path as byte values (fewer when it
+// is shorter), or null when it cannot be read.
+duk_ret_t fileBytes(duk_context* ctx) {
+  if (!duk_is_string(ctx, 0)) throw ScriptError("fileBytes: the path must be a text");
+  const double wanted = duk_get_number_default(ctx, 1, 0);
+  if (!(wanted >= 0 && wanted <= kMostBytes)) throw ScriptError("fileBytes: the count is 0 to 65536");
+  std::ifstream file(utf8At(ctx, 0), std::ios::binary);
+  if (!file) {
+    duk_push_null(ctx);
+    return 1;
+  }
+  std::vector<char> bytes(static_cast<std::size_t>(wanted));
+  file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  duk_push_array(ctx);
+  for (std::streamsize i = 0; i < file.gcount(); ++i) {
+    duk_push_uint(ctx, static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)]));
+    defineIndex(ctx, static_cast<duk_uarridx_t>(i));
+  }
+  return 1;
+}
+
+constexpr HostFunctionEntry fileFunctions[] = {
+    {"fileSize", hostFunction<fileSize>, 1},
+    {"fileBytes", hostFunction<fileBytes>, 2},
+};
+
 }  // namespace
 
 void installFileFunctions(ScriptPage& page) {
   duk_context* ctx = page.context();
   duk_push_global_object(ctx);
-  duk_push_c_function(ctx, hostFunction<fileSize>, 1);
-  defineField(ctx, "fileSize");
+  defineFunctions(ctx, fileFunctions);
   duk_pop(ctx);
 }
 

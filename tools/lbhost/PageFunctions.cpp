@@ -9,6 +9,7 @@
 #include "Browser.h"
 #include "EngineFunctions.h"
 #include "FileFunctions.h"
+#include "HttpServerFunctions.h"
 #include "Layer.h"
 #include "PagePrelude.h"
 #include "PluginInstance.h"
@@ -23,22 +24,6 @@ Browser& browser() {
   Browser* current = Browser::current();
   if (!current) throw ScriptError("the browser is gone");
   return *current;
-}
-
-std::string stringAt(duk_context* ctx, duk_idx_t idx) {
-  duk_size_t length = 0;
-  const char* text = duk_get_lstring(ctx, idx, &length);
-  return text ? scriptTextToUtf8(std::string_view(text, length)) : std::string();
-}
-
-void pushText(duk_context* ctx, const std::string& utf8) {
-  const std::string text = utf8ToScriptText(utf8);
-  duk_push_lstring(ctx, text.data(), text.size());
-}
-
-void pushTextField(duk_context* ctx, const char* name, const std::string& utf8) {
-  pushText(ctx, utf8);
-  defineField(ctx, name);
 }
 
 void pushNumberField(duk_context* ctx, const char* name, double value) {
@@ -58,7 +43,7 @@ std::vector<std::string> stringsOfArray(duk_context* ctx, duk_idx_t idx) {
   std::vector<std::string> strings(duk_get_length(ctx, idx));
   for (std::size_t i = 0; i < strings.size(); ++i) {
     duk_get_prop_index(ctx, idx, static_cast<duk_uarridx_t>(i));
-    strings[i] = stringAt(ctx, -1);
+    strings[i] = utf8At(ctx, -1);
     duk_pop(ctx);
   }
   return strings;
@@ -66,7 +51,7 @@ std::vector<std::string> stringsOfArray(duk_context* ctx, duk_idx_t idx) {
 
 // embed(bundle, names, values, width, height, type, params)
 duk_ret_t embed(duk_context* ctx) {
-  const std::string bundle = stringAt(ctx, 0);
+  const std::string bundle = utf8At(ctx, 0);
   const auto names = stringsOfArray(ctx, 1);
   const auto values = stringsOfArray(ctx, 2);
   std::vector<std::pair<std::string, std::string>> tags;
@@ -75,7 +60,7 @@ duk_ret_t embed(duk_context* ctx) {
   ScriptPage& page = ScriptPage::of(ctx);
   PluginInstance& instance = browser().newInstance(bundle, std::move(tags));
   page.setElement(instance, 6);
-  if (const NPError answer = instance.create(stringAt(ctx, 5)); answer != NPERR_NO_ERROR) {
+  if (const NPError answer = instance.create(utf8At(ctx, 5)); answer != NPERR_NO_ERROR) {
     throw ScriptError(bundle + ": NPP_New failed with " + std::to_string(answer), answer);
   }
   instance.setWindow(duk_get_uint(ctx, 3), duk_get_uint(ctx, 4));
@@ -189,7 +174,7 @@ duk_ret_t now(duk_context* ctx) {
 
 // write(text, toStandardError)
 duk_ret_t write(duk_context* ctx) {
-  const std::string text = stringAt(ctx, 0);
+  const std::string text = utf8At(ctx, 0);
   std::FILE* stream = duk_get_boolean(ctx, 1) ? stderr : stdout;
   std::fprintf(stream, "%s\n", text.c_str());
   std::fflush(stream);
@@ -197,8 +182,8 @@ duk_ret_t write(duk_context* ctx) {
 }
 
 duk_ret_t userAgent(duk_context* ctx) {
-  if (duk_is_string(ctx, 0)) browser().setUserAgent(stringAt(ctx, 0));
-  pushText(ctx, browser().userAgent());
+  if (duk_is_string(ctx, 0)) browser().setUserAgent(utf8At(ctx, 0));
+  pushUtf8(ctx, browser().userAgent());
   return 1;
 }
 
@@ -248,7 +233,7 @@ duk_ret_t snapshot(duk_context* ctx) {
   if (!root) throw ScriptError("snapshot: the plug-in handed over no layer");
   const appkit::Image image = appkit_binding::snapshot(*root);
   if (image.isEmpty()) throw ScriptError("snapshot: the plug-in's layer has no area to show");
-  const std::string path = stringAt(ctx, 1);
+  const std::string path = utf8At(ctx, 1);
   if (!image.writePNG(path)) throw ScriptError("snapshot: cannot write " + path);
   duk_push_object(ctx);
   pushNumberField(ctx, "width", image.width());
@@ -264,10 +249,10 @@ duk_ret_t urlRequests(duk_context* ctx) {
   duk_push_array(ctx);
   for (std::size_t i = 0; i < requests.size(); ++i) {
     duk_push_object(ctx);
-    pushTextField(ctx, "function", requests[i].function);
-    pushTextField(ctx, "url", requests[i].url);
-    pushTextField(ctx, "target", requests[i].target);
-    pushTextField(ctx, "script", requests[i].script);
+    pushUtf8Field(ctx, "function", requests[i].function);
+    pushUtf8Field(ctx, "url", requests[i].url);
+    pushUtf8Field(ctx, "target", requests[i].target);
+    pushUtf8Field(ctx, "script", requests[i].script);
     pushNumberField(ctx, "answer", requests[i].answer);
     defineIndex(ctx, static_cast<duk_uarridx_t>(i));
   }
@@ -278,19 +263,13 @@ duk_ret_t statusTexts(duk_context* ctx) {
   const auto& texts = browser().statusTexts();
   duk_push_array(ctx);
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    pushText(ctx, texts[i]);
+    pushUtf8(ctx, texts[i]);
     defineIndex(ctx, static_cast<duk_uarridx_t>(i));
   }
   return 1;
 }
 
-struct NativeFunction {
-  const char* name;
-  duk_c_function function;
-  duk_idx_t argCount;
-};
-
-constexpr NativeFunction nativeFunctions[] = {
+constexpr HostFunctionEntry nativeFunctions[] = {
     {"embed", hostFunction<embed>, 7},
     {"destroy", hostFunction<destroy>, 1},
     {"setWindow", hostFunction<setWindow>, 3},
@@ -321,22 +300,20 @@ void installPageFunctions(ScriptPage& page, const PageSetup& setup) {
     throw std::runtime_error(std::string("the page prelude does not compile: ") + duk_safe_to_string(ctx, -1));
   }
   duk_push_bare_object(ctx);
-  for (const auto& native : nativeFunctions) {
-    duk_push_c_function(ctx, native.function, native.argCount);
-    defineField(ctx, native.name);
-  }
+  defineFunctions(ctx, nativeFunctions);
   duk_push_array(ctx);
   for (std::size_t i = 0; i < setup.scriptArgs.size(); ++i) {
-    pushText(ctx, setup.scriptArgs[i]);
+    pushUtf8(ctx, setup.scriptArgs[i]);
     defineIndex(ctx, static_cast<duk_uarridx_t>(i));
   }
-  pushText(ctx, setup.defaultBundle);
+  pushUtf8(ctx, setup.defaultBundle);
   if (duk_pcall(ctx, 3) != DUK_EXEC_SUCCESS) {
     throw std::runtime_error(std::string("the page prelude failed: ") + duk_safe_to_string(ctx, -1));
   }
   duk_pop(ctx);
   installEngineFunctions(page);
   installFileFunctions(page);
+  installHttpServerFunctions(page);
 }
 
 }  // namespace lbhost

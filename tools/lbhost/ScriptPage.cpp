@@ -58,6 +58,29 @@ void defineIndex(duk_context* ctx, duk_uarridx_t index) {
   duk_def_prop(ctx, -3, plainValue);
 }
 
+void defineFunctions(duk_context* ctx, std::span<const HostFunctionEntry> functions) {
+  for (const HostFunctionEntry& entry : functions) {
+    duk_push_c_function(ctx, entry.function, entry.argCount);
+    defineField(ctx, entry.name);
+  }
+}
+
+std::string utf8At(duk_context* ctx, duk_idx_t idx) {
+  duk_size_t length = 0;
+  const char* text = duk_get_lstring(ctx, idx, &length);
+  return text ? scriptTextToUtf8(std::string_view(text, length)) : std::string();
+}
+
+void pushUtf8(duk_context* ctx, const std::string& utf8) {
+  const std::string text = utf8ToScriptText(utf8);
+  duk_push_lstring(ctx, text.data(), text.size());
+}
+
+void pushUtf8Field(duk_context* ctx, const char* name, const std::string& utf8) {
+  pushUtf8(ctx, utf8);
+  defineField(ctx, name);
+}
+
 ScriptPage::ScriptPage() {
   m_ctx = duk_create_heap(nullptr, nullptr, nullptr, this, fatalError);
   if (!m_ctx) throw std::runtime_error("cannot create the script engine");

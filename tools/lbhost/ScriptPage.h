@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -45,6 +46,22 @@ duk_ret_t throwScriptError(duk_context* ctx, const char* message, bool hasCode, 
 // below it (never running a setter the page may have put on a prototype).
 void defineField(duk_context* ctx, const char* name);
 void defineIndex(duk_context* ctx, duk_uarridx_t index);
+
+// A host function as a script sees it: its name and how many arguments it takes.
+struct HostFunctionEntry {
+  const char* name;
+  duk_c_function function;
+  duk_idx_t argCount;
+};
+
+// Defines each function as a field of the object on top of the stack.
+void defineFunctions(duk_context* ctx, std::span<const HostFunctionEntry> functions);
+
+// The text at idx as UTF-8; empty when it is not a text.
+std::string utf8At(duk_context* ctx, duk_idx_t idx);
+// Pushes a UTF-8 text as a script text; pushUtf8Field defines it as a field of the object on top.
+void pushUtf8(duk_context* ctx, const std::string& utf8);
+void pushUtf8Field(duk_context* ctx, const char* name, const std::string& utf8);
 
 template <ScriptFunction Body>
 duk_ret_t hostFunction(duk_context* ctx) {

@@ -79,6 +79,14 @@ Page interface (globals):
                        isHttpRequestOpen(handle), setText(function, text),
                        calls() (its call log), clearCalls()
   fileSize(path)       the size of the regular file at path, -1 when none
+  fileBytes(path, n)   its first n bytes (at most 65536) as byte values, null
+                       when it cannot be read
+  serveHttp(status, body, mode)
+                       starts the run's HTTP server on 127.0.0.1 (once) and
+                       sets its answer to every request: the status and body,
+                       or with mode 'close' none (the connection closes once
+                       the request is in); returns "http://127.0.0.1:PORT"
+  httpRequests()       [{method, target, authorization, body}] it received
   assert(c, m), assertEqual(a, e, m), assertThrows(fn, /re/, m)
   scriptArgs           the ARGs;  defaultBundle: --bundle or $LB_BUNDLE
 )";

@@ -12,7 +12,7 @@
 
 #include "EngineCalls.h"
 #include "SimFixture.h"
-#include "TestHttpServer.h"
+#include "LoopbackHttpServer.h"
 
 namespace {
 
@@ -200,7 +200,7 @@ TEST_F(SimTransferTest, AStoppedUploadIsNotCounted) {
 }
 
 TEST_F(SimTransferTest, UploadsToHttpAddressesArePutForReal) {
-  TestHttpServer server;
+  LoopbackHttpServer server;
   ASSERT_TRUE(server.started());
   const std::string content = ExpectedContent(200000);
   const std::string path = WriteFile("firmware.bin", content);
@@ -210,7 +210,7 @@ TEST_F(SimTransferTest, UploadsToHttpAddressesArePutForReal) {
   ASSERT_GE(upload, 0);
   EXPECT_EQ(MXSim_WaitJob(MX_SIM_JOB_ASYN_UPLOAD, upload), static_cast<int>(MX_SIM_JOB_DONE));
 
-  const std::vector<TestHttpServer::Request> requests = server.requests();
+  const std::vector<LoopbackHttpServer::Request> requests = server.requests();
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_EQ(requests[0].method, "PUT");
   EXPECT_EQ(requests[0].target, "/upload");
@@ -226,7 +226,7 @@ TEST_F(SimTransferTest, UploadsToHttpAddressesArePutForReal) {
 }
 
 TEST_F(SimTransferTest, RefusedHttpUploadsFailWithTheReason) {
-  TestHttpServer server(403);
+  LoopbackHttpServer server(403);
   ASSERT_TRUE(server.started());
   const std::string path = WriteFile("firmware.bin", "data");
   EXPECT_EQ(MX_Upload(server.url("/upload").c_str(), "", path.c_str(), "", 0), -1);
