@@ -1,5 +1,6 @@
 #include "SimTransfers.h"
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -117,6 +118,8 @@ SimEvent AnswerEvent(int handle, std::shared_ptr<SimHttpAnswer> answer) {
     return {-1, [callback, handle, answer] {
               const int failed = answer->failure.empty() ? 0 : -1;
               callback(handle, answer->body.data(), static_cast<unsigned int>(answer->body.size()), failed);
+              // The engine reuses its buffer once the callback has returned.
+              std::fill(answer->body.begin(), answer->body.end(), '\xDD');
             }};
   };
 }
