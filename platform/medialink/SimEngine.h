@@ -130,6 +130,18 @@ class SimEngine {
     JobWaiters waiters{m_jobChanged};
     return inspect(m_world);
   }
+  // Ends a call whose work ran outside the lock: `finish(SimWorld&)` under the lock, or -1 with
+  // MX_SIM_NOT_INITIALISED when the engine was finished meanwhile.
+  template <typename Finish>
+  int FinishCall(Finish&& finish) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_initCount == 0) {
+      SetLastError(MX_SIM_NOT_INITIALISED);
+      return -1;
+    }
+    JobWaiters waiters{m_jobChanged};
+    return finish(m_world);
+  }
 
  private:
   friend class SimCall;

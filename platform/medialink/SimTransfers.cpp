@@ -190,11 +190,11 @@ int SimSendFile(const char* url, const char* auth, const char* path) {
       SimEngine::SetLastError(MX_SIM_FILE_ERROR);
       return -1;
     }
-    SimEngine::Instance().WithWorld([&](SimWorld& world) {
+    return SimEngine::Instance().FinishCall([&](SimWorld& world) {
       ++world.uploads;
       world.uploadedBytes += sent;
+      return 0;
     });
-    return 0;
   }
   if (!SimHttpPut(url, TextOrEmpty(auth), *file, std::stop_token(), [](unsigned int) {}).empty()) {
     SimEngine::SetLastError(MX_SIM_TRANSFER_FAILED);
@@ -215,7 +215,7 @@ int SimSubmitHttpRequest(SimCall& call, int method, const char* url, const char*
 
 int SimSendHttpRequest(int method, const char* url, const char* auth, const char* body, int timeout, char* answer) {
   SimHttpAnswer sent = SimHttpSend(HttpRequestOf(method, url, auth, body, timeout), std::stop_token());
-  return SimEngine::Instance().WithWorld([&](SimWorld& world) {
+  return SimEngine::Instance().FinishCall([&](SimWorld& world) {
     if (!sent.failure.empty()) {
       world.httpError = sent.failure;
       SimEngine::SetLastError(MX_SIM_TRANSFER_FAILED);
