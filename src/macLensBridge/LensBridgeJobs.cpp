@@ -54,7 +54,6 @@ int JobStatus(unsigned presetState, bool progress, Query query) {
   return static_cast<int>(progress ? percent : state);
 }
 
-// The result of preparing a download's file, as the page gets it.
 }  // namespace
 
 int CLensBridge::StartUpgrade(const char* url, const char* text1, const char* text2, const char* text3) {
@@ -66,7 +65,7 @@ int CLensBridge::StartUpgrade(const char* url, const char* text1, const char* te
   }
   try {
     m_iUpgradeID = StoredHandle(Engine().StartUpgrade(url, text1, text2, text3, nullptr, nullptr));
-  } catch (const std::exception&) {
+  } catch (...) {
     return Refuse(PLUGIN_ERROR_NO_OBJECT);
   }
   return StartResult(m_iUpgradeID);

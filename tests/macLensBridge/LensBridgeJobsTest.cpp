@@ -78,7 +78,9 @@ TEST_F(LensBridgeJobsTest, UpgradeRunsOnceAndReportsTheEngineStatusUntilStopped)
 
   EXPECT_EQ(m_bridge.StartUpgrade(kDevice, "a", "b", "c"), -1);
   EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_WRONG_STATE);
+  SetPluginLastError(kEarlierCode);
   EXPECT_EQ(m_bridge.StartUpgradeEx(kDevice, "a", "b", "c", "d", "e"), -1);
+  EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_WRONG_STATE);
   EXPECT_EQ(EngineSession::CallsOf("MX_StartUpgrade").size(), 1u);
 
   ASSERT_EQ(MXSim_SetJobStatus(MX_SIM_JOB_UPGRADE, upgrade, MX_SIM_JOB_DONE, 60), 0);
