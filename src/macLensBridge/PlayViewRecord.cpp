@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdint>
@@ -34,6 +35,14 @@ const CLocalConfig& Settings() { return *CPluginManager::GetInstance()->GetLocal
 int Refuse(unsigned code) {
   SetPluginLastError(code);
   return -1;
+}
+
+// Part numbers beyond this are not searched for a free name.
+constexpr unsigned kMostRecordParts = 100000;
+
+bool PathIsTaken(const std::string& path) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) == 0;
 }
 
 // Renames without ever replacing a file of the new name: 0, or the errno of the failure
@@ -131,14 +140,19 @@ int PlayView::switchRecordFile() {
   if (!_isRecording) {
     return 0;
   }
-  if (Engine().SwitchFile(playID, recordPartPath(curRecordPartNumber + 1).c_str()) != 0) {
+  // Parts of an earlier recording of the same name stay: the next part takes the next free number.
+  unsigned next = curRecordPartNumber + 1;
+  while (PathIsTaken(recordPartPath(next)) && next < kMostRecordParts) {
+    ++next;
+  }
+  if (Engine().SwitchFile(playID, recordPartPath(next).c_str()) != 0) {
     return -1;
   }
   if (curRecordPartNumber == 1) {
     m_firstPartRenameTries = kFirstPartRenameTries;
     renameFirstRecordPart();
   }
-  ++curRecordPartNumber;
+  curRecordPartNumber = next;
   return 0;
 }
 

@@ -263,6 +263,19 @@ TEST_F(PlayViewRecordTest, TheFirstPartNeverReplacesAFileOfItsNumberedName) {
   EXPECT_EQ(std::string(kept.begin(), kept.end()), "an earlier recording");
 }
 
+TEST_F(PlayViewRecordTest, PartsOfAnEarlierRecordingOfTheNameAreSkipped) {
+  fs::create_directories(Dated("record"));
+  std::ofstream(RecordFile("door_2.mp4")) << "an earlier part";
+  ASSERT_EQ(m_view->startSaveWithFileName("door"), 0);
+  ASSERT_EQ(MXSim_SetRecordFileSize(Play(), kPartLimit + 1), 0);
+  Tick();
+  EXPECT_EQ(m_view->recordPartNumber(), 3u);
+  ASSERT_EQ(m_view->stopSave(), 0);
+  EXPECT_EQ(FilesIn(Dated("record")), (std::vector<std::string>{"door_1.mp4", "door_2.mp4", "door_3.mp4"}));
+  const std::vector<unsigned char> kept = ReadBytes(RecordFile("door_2.mp4"));
+  EXPECT_EQ(std::string(kept.begin(), kept.end()), "an earlier part");
+}
+
 TEST_F(PlayViewRecordTest, AnUnreadableSizeDoesNothingThatRound) {
   ASSERT_EQ(m_view->startSaveWithFileName("door"), 0);
   ASSERT_EQ(MXSim_SetNextResult("MX_GetRecordFileSize", -1, kEngineError), 0);
