@@ -263,6 +263,49 @@ TEST_F(PlayViewRecordTest, TheFirstPartNeverReplacesAFileOfItsNumberedName) {
   EXPECT_EQ(std::string(kept.begin(), kept.end()), "an earlier recording");
 }
 
+// The first part's file is missing at the switch (the rename fails), then appears: it is renamed on
+// a later tick or, at the latest, when the recording stops.
+TEST_F(PlayViewRecordTest, AFailedFirstPartRenameIsTriedAgain) {
+  for (const bool atStop : {false, true}) {
+    SCOPED_TRACE(atStop ? "at the stop" : "on a later tick");
+    ASSERT_EQ(m_view->startSaveWithFileName(atStop ? "gate" : "door"), 0);
+    const std::string first = RecordFile(atStop ? "gate.mp4" : "door.mp4");
+    ASSERT_TRUE(fs::remove(first));
+    ASSERT_EQ(MXSim_SetRecordFileSize(Play(), kPartLimit + 1), 0);
+    Tick();
+    ASSERT_EQ(m_view->recordPartNumber(), 2u);
+    std::ofstream(first) << "the first part";
+    if (!atStop) {
+      Tick();
+    }
+    ASSERT_EQ(m_view->stopSave(), 0);
+    const std::string renamed = RecordFile(atStop ? "gate_1.mp4" : "door_1.mp4");
+    const std::vector<unsigned char> moved = ReadBytes(renamed);
+    EXPECT_EQ(std::string(moved.begin(), moved.end()), "the first part");
+    EXPECT_FALSE(fs::exists(first));
+  }
+}
+
+TEST_F(PlayViewRecordTest, ARefusedSwitchKeepsThePartAndItsName) {
+  ASSERT_EQ(m_view->startSaveWithFileName("door"), 0);
+  ASSERT_EQ(MXSim_SetRecordFileSize(Play(), kPartLimit + 1), 0);
+  ASSERT_EQ(MXSim_SetNextResult("MX_SwitchFile", -1, kEngineError), 0);
+  Tick();
+  EXPECT_EQ(m_view->recordPartNumber(), 1u);
+  EXPECT_EQ(GetPluginLastError(), kEngineError);
+  ASSERT_EQ(m_view->stopSave(), 0);
+  EXPECT_EQ(FilesIn(Dated("record")), std::vector<std::string>{"door.mp4"}) << "no rename without a switch";
+}
+
+TEST_F(PlayViewRecordTest, AFailedEngineStopStillEndsTheRecording) {
+  ASSERT_EQ(m_view->startSaveWithFileName("door"), 0);
+  ASSERT_EQ(MXSim_SetNextResult("MX_StopSave", -1, kEngineError), 0);
+  EXPECT_EQ(m_view->stopSave(), -1);
+  EXPECT_EQ(GetPluginLastError(), kEngineError);
+  EXPECT_FALSE(m_view->isRecording());
+  EXPECT_EQ(m_view->recordPartNumber(), 0u);
+}
+
 TEST_F(PlayViewRecordTest, PartsOfAnEarlierRecordingOfTheNameAreSkipped) {
   fs::create_directories(Dated("record"));
   std::ofstream(RecordFile("door_2.mp4")) << "an earlier part";
