@@ -145,6 +145,13 @@ void CLocalConfig::ApplyKey(const char* value, Source source) {
                       appkit::KeychainStatus::Success;
     return;
   }
+  if (source == Source::File && m_bKeyNotStored) {
+    // The keychain refused the key before, and it never goes into the file: it stays in memory and
+    // is offered to the keychain again.
+    m_bKeyNotStored = keychain.storeSecret(EditionConfig::kBundleIdentifier, kKeyAccount, m_strSecretKey) !=
+                      appkit::KeychainStatus::Success;
+    return;
+  }
   m_strSecretKey.clear();
   m_bKeyNotStored = false;
   if (source == Source::File) {

@@ -222,6 +222,24 @@ TEST_F(LocalConfigTest, KeyInTheClearIsMovedToTheKeychain) {
   EXPECT_TRUE(Holds(reloaded.GetLocalConfig(), "<SecretKey>plain</SecretKey>"));
 }
 
+TEST_F(LocalConfigTest, KeyRefusedByTheKeychainIsKeptInMemoryOnly) {
+  const std::string keychainFolder = m_home.path() + "/keychain-blocked";
+  WriteFile(keychainFolder, "a file where the keychain's folder would be");
+  CLocalConfig config;
+  {
+    EnvironmentScope data("XDG_DATA_HOME", keychainFolder.c_str());
+    EXPECT_EQ(config.SetLocalConfig(Settings("<SecretKey>held</SecretKey>").c_str()), -1);
+    EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_FILE_WRITE);
+    EXPECT_TRUE(Holds(config.GetLocalConfig(), "<SecretKey>held</SecretKey>")) << "a reload keeps it";
+    EXPECT_FALSE(Holds(ReadFile(m_home.settingsFile()), "held"));
+  }
+  config.GetLocalConfig();
+  CLocalConfig reloaded;
+  EXPECT_TRUE(Holds(reloaded.GetLocalConfig(), "<SecretKey>held</SecretKey>"))
+      << "stored once the keychain takes it";
+  EXPECT_FALSE(Holds(ReadFile(m_home.settingsFile()), "held"));
+}
+
 TEST_F(LocalConfigTest, MissingHomeFolderGives603) {
   EnvironmentScope home("HOME", (m_home.path() + "/absent").c_str());
   CLocalConfig config;
