@@ -8,7 +8,7 @@
 #include "PluginManager_mac.h"
 #include "RunLoop.h"
 
-ManagerDelegate* g_pManagerDelegate = nullptr;
+std::atomic<ManagerDelegate*> g_pManagerDelegate{nullptr};
 
 namespace {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <memory>
 
@@ -111,5 +112,6 @@ class ManagerDelegate final : public appkit::Object {
 };
 
 // Set by the manager's constructor before any engine callback is registered,
-// released by its destructor at process exit.
-extern ManagerDelegate* g_pManagerDelegate;
+// cleared and released by its destructor at process exit; an engine callback that
+// comes later finds none and is dropped.
+extern std::atomic<ManagerDelegate*> g_pManagerDelegate;

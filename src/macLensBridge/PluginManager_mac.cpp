@@ -1,7 +1,6 @@
 #include "PluginManager_mac.h"
 
 #include <exception>
-#include <utility>
 
 #include <EditionConfig.h>
 
@@ -28,7 +27,7 @@ CPluginManager_mac::CPluginManager_mac() {
   g_pManagerDelegate = delegate.get();
 }
 
-CPluginManager_mac::~CPluginManager_mac() { std::exchange(g_pManagerDelegate, nullptr)->release(); }
+CPluginManager_mac::~CPluginManager_mac() { g_pManagerDelegate.exchange(nullptr)->release(); }
 
 void* CPluginManager_mac::CreatePluginInstance(NPP npp) {
   CLensBridge* instance = nullptr;
@@ -50,15 +49,21 @@ bool CPluginManager_mac::DestroyPluginInstance(void* instance) {
 }
 
 void CPluginManager_mac::ProcessMXMessage(int id, unsigned type) {
-  g_pManagerDelegate->processMXMessageOnMainThread(id, type);
+  if (ManagerDelegate* delegate = g_pManagerDelegate.load()) {
+    delegate->processMXMessageOnMainThread(id, type);
+  }
 }
 
 void CPluginManager_mac::ProcessHttpRequestCb(int requestId, char* answer, unsigned length, int reverse) {
-  g_pManagerDelegate->processMXHttpRequestThread(requestId, answer, length, reverse);
+  if (ManagerDelegate* delegate = g_pManagerDelegate.load()) {
+    delegate->processMXHttpRequestThread(requestId, answer, length, reverse);
+  }
 }
 
 void CPluginManager_mac::ProcessMXMessageCallBack(int msgType, int fishInfoId, void* data, int length) {
-  g_pManagerDelegate->processMXFishMessageThread(msgType, fishInfoId, data, length);
+  if (ManagerDelegate* delegate = g_pManagerDelegate.load()) {
+    delegate->processMXFishMessageThread(msgType, fishInfoId, data, length);
+  }
 }
 
 void CPluginManager_mac::ProcessMXMessageOnMainThread(int id, unsigned type) {

@@ -207,6 +207,22 @@ TEST_F(HandOffTest, DelegateWithoutManagerDeliversNothing) {
   EXPECT_TRUE(bridge.IsInHttpList(handle));
 }
 
+// At process exit the manager's delegate goes first; an engine callback after it is dropped.
+TEST_F(HandOffTest, CallbacksAfterTheDelegateHasGoneAreDropped) {
+  CLensBridge& bridge = Create();
+  const int handle = Submit(bridge);
+  ManagerDelegate* const delegate = g_pManagerDelegate.exchange(nullptr);
+  char answer[] = "late";
+  CPluginManager::MXHttpRequestCallBack(handle, answer, 4, 0);
+  CPluginManager::MXMessageHandler(handle, 5, nullptr);
+  CPluginManager::MXMessageCallBack(1, 0, answer, 4);
+  g_pManagerDelegate = delegate;
+  EngineSession::Deliver();
+
+  EXPECT_EQ(m_page.count(), 0u);
+  EXPECT_TRUE(bridge.IsInHttpList(handle));
+}
+
 // Engine threads hand over at full speed while the main thread delivers; every buffer is freed and
 // overwritten the moment its callback returns. Every answer must arrive once, intact, in the order
 // each thread sent it.
