@@ -25,6 +25,8 @@ CLensBridge::CLensBridge(NPP instance)
 }
 
 CLensBridge::~CLensBridge() {
+  // Nothing of the delegate may reach this instance once it is gone, also without a shutdown.
+  DetachDelegate();
   m_pPlayViewArray.clear();
   m_bSubLayersCreated = false;
   m_pPluginLayer.reset();
@@ -70,6 +72,13 @@ void CLensBridge::Shutdown() {
   StopEngineJobs();
   StopAllHttpRequest();
   StopAsynUpload();
+  DetachDelegate();
+  if (m_pScriptableObject != nullptr) {
+    ScriptableObject::FromNPObject(m_pScriptableObject)->SetPluginInstance(nullptr);
+  }
+}
+
+void CLensBridge::DetachDelegate() {
   m_pPluginDelegate->removeViewSelectObserver();
   m_pPluginDelegate->removeViewMouseObserver();
   m_pPluginDelegate->removeViewSendZeroEnLargeInfo();
@@ -77,9 +86,6 @@ void CLensBridge::Shutdown() {
   m_pPluginDelegate->stopUpdateTimer();
   m_pPluginDelegate->removeViewSubWndObserver();
   m_pPluginDelegate->removePlayViews();
-  if (m_pScriptableObject != nullptr) {
-    ScriptableObject::FromNPObject(m_pScriptableObject)->SetPluginInstance(nullptr);
-  }
 }
 
 NPObject* CLensBridge::GetScriptableObject() {

@@ -183,6 +183,8 @@ class CLensBridge {
   int FindPlayViewIndexByPlayID(int playId) const;
 
  private:
+  // Stops the delegate's timer and observers and takes the views from it.
+  void DetachDelegate();
   // The 64 views, their cell layers on the root layer, observed by the delegate.
   void CreateSubLayers();
   // At shutdown: the upgrade, the voice talk and every download.

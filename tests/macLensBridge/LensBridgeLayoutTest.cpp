@@ -10,6 +10,8 @@
 #include "Number.h"
 #include "PlayView.h"
 #include "PluginDelegate.h"
+#include "PluginManager_mac.h"
+#include "RunLoop.h"
 #include "npfunctions.h"
 #include "npp_gate.h"
 
@@ -225,6 +227,23 @@ TEST_F(LensBridgeLayoutTest, DestroyingTheInstanceTakesItsViewsOffTheRootLayer) 
   ASSERT_EQ(NPP_Destroy(&m_npp, nullptr), NPERR_NO_ERROR);
   EXPECT_TRUE(root->sublayers().empty()) << "the browser's layer outlives the views";
   root->release();
+}
+
+// An instance deleted without a shutdown leaves no repaint tick or notification that reaches it.
+TEST_F(LensBridgeLayoutTest, AnInstanceDeletedWithoutShutdownIsReachedByNothing) {
+  New("2");
+  SetWindow(100, 100);
+  const appkit::Ref<PlayView> view(&View(2));
+  g_pageCalls.clear();
+  g_PluginManager.DestroyPluginInstance(m_npp.pdata);
+  m_npp.pdata = nullptr;
+  appkit::RunLoop::main().setClockMode(appkit::ClockMode::Virtual);
+  appkit::RunLoop::main().runFor(0.2);
+  appkit::RunLoop::main().setClockMode(appkit::ClockMode::Real);
+  appkit::NotificationCenter::defaultCenter().post(
+      PluginDelegate::kSelectView, view.get(),
+      appkit::Dictionary::create({{PluginDelegate::kViewIndex, appkit::Number::withUnsignedInt(2)}}));
+  EXPECT_TRUE(g_pageCalls.empty());
 }
 
 }  // namespace
