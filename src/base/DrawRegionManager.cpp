@@ -111,6 +111,13 @@ char const* CDrawRegionManager::GetDrawContent() {
 }
 
 int CDrawRegionManager::SetDrawContent(char const* text) {
+  // A new document ends the gesture in progress: no shape of the old one reaches the new one.
+  m_bMouseDown = false;
+  m_bDrawing = false;
+  m_bShowNewRegion = false;
+  m_bSelected = false;
+  m_stSelectedRegion = CDetectionRegion{};
+  m_stNewRegion = CDetectionRegion{};
   CThreadLockGuard guard(m_RegionLock);
   return m_DetectionRegionList.SetRegionInfo(text);
 }
@@ -321,6 +328,8 @@ void CDrawRegionManager::BeginNewRegion(unsigned width, unsigned height) {
     }
     list.SetCurrentIndex(list.GetRegionCount() + 1);
   }
+  // A region picked earlier leaves no copy behind to be added by a drag that only starts.
+  m_stNewRegion = CDetectionRegion{};
   StartDrawRegion(m_stDownPoint, width, height);
 }
 

@@ -99,6 +99,9 @@ TEST_F(RegionEditorTest, DrawingANewRegionByKind) {
        {PressAt(50, 540), Release()}, {kR1, kR2}, 0},
       {"a drag that only starts adds nothing", GeneralRoiText(), kWidth, kHeight, none,
        {PressAt(50, 540), MoveAt(90, 560), Release()}, {kR1, kR2}, 2},
+      {"a drag that only starts after a click on a region adds no copy of it", GeneralRoiText(), kWidth, kHeight,
+       [](RegionEditorProbe& e) { Play(e, {Press(200, 176), Release()}); },
+       {PressAt(50, 540), MoveAt(90, 560), Release()}, {kR1, kR2}, 2},
       {"tamper (limit 1): the new region replaces the old", kTamperDetectionDevice, 704, 480, none,
        {PressAt(50, 400), MoveAt(60, 410), MoveAt(90, 440), Release()}, {Rectangle(50, 40, 90, 80)}, 1},
       {"tamper: the old region goes at the first drag, a region without size is not added",
@@ -287,6 +290,22 @@ TEST_F(RegionEditorTest, APressOnAnotherRegionSelectsItWithoutMovingIt) {
 
   Play(editor, {Move(50, 50), Press(50, 50), Release()});
   EXPECT_EQ(editor.current(), 0u) << "a press outside every region leaves none current";
+}
+
+TEST_F(RegionEditorTest, ANewDocumentEndsTheGestureInProgress) {
+  Load(GeneralRoiText());
+  Play(editor, {Press(200, 176), Move(210, 176)});
+  ASSERT_TRUE(editor.selected());
+  Load(GeneralRoiText());
+  Play(editor, {Move(250, 176), Release()});
+  EXPECT_EQ(editor.regions(), (std::vector<CDetectionRegion>{kR1, kR2})) << "the new document as loaded";
+
+  Play(editor, {MoveAt(50, 540), PressAt(50, 540), MoveAt(60, 545), MoveAt(90, 560)});
+  ASSERT_TRUE(editor.drawing());
+  Load(GeneralRoiText());
+  Play(editor, {Release()});
+  EXPECT_EQ(editor.regions(), (std::vector<CDetectionRegion>{kR1, kR2}));
+  EXPECT_FALSE(editor.showsNewRegion());
 }
 
 TEST_F(RegionEditorTest, WithDrawingDisabledRegionsStillMoveButNoneIsDrawn) {
