@@ -8,13 +8,13 @@ namespace DrawCoordinates {
 namespace {
 
 // 2^31 as a float: the first value above INT_MAX; -2^31 is INT_MIN exactly.
-constexpr float kIntLimit = 2147483648.0f;
+constexpr double kIntLimit = 2147483648.0;
 
 bool HasZeroSide(unsigned width, unsigned height) { return width == 0 || height == 0; }
 
 }  // namespace
 
-int TruncateToInt(float value) {
+int TruncateToInt(double value) {
   if (!std::isfinite(value)) {
     return 0;
   }

@@ -46,7 +46,7 @@ struct MX_SnapColor {
 namespace DrawCoordinates {
 
 // Truncates toward zero; NaN and infinities give 0, finite values beyond the int range clamp.
-int TruncateToInt(float value);
+int TruncateToInt(double value);
 
 // point ÷ size per axis, unclamped: a point outside the layer gives values below 0 or above 1.
 // A layer with a side of 0 gives (0, 0).

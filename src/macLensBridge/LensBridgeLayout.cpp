@@ -1,8 +1,8 @@
 // The grid layout of the instance's windows and the selection of one window.
 
 #include <algorithm>
-#include <cmath>
 
+#include "DrawCoordinates.h"
 #include "LensBridge.h"
 #include "PageCall.h"
 #include "PlayView.h"
@@ -10,9 +10,6 @@
 namespace {
 
 constexpr int kMaxGridSide = 8;
-
-// The fraction dropped, toward zero.
-int Truncated(double value) { return std::isfinite(value) ? static_cast<int>(value) : 0; }
 
 // One axis of the grid: equal cells of at least one point, the remainder split between both sides
 // (a grid wider than the area overflows on both sides).
@@ -22,8 +19,13 @@ struct GridAxis {
 };
 
 GridAxis LayOutAxis(double length, int n) {
-  const int cell = std::max(1, Truncated(length / n));
-  return {cell, Truncated((length - static_cast<double>(n) * cell) * 0.5)};
+  const int cell = std::max(1, DrawCoordinates::TruncateToInt(length / n));
+  return {cell, DrawCoordinates::TruncateToInt((length - static_cast<double>(n) * cell) * 0.5)};
+}
+
+// Where cell `position` of the axis starts, worked out without int overflow for huge areas.
+int CellStart(const GridAxis& axis, int position) {
+  return DrawCoordinates::TruncateToInt(static_cast<double>(position) * axis.cell + axis.offset);
 }
 
 }  // namespace
@@ -46,8 +48,7 @@ void CLensBridge::ArrangeWindow(int n) {
       continue;
     }
     // Row 0 is the top row; the root layer's y grows upwards.
-    view.Move(column * columns.cell + columns.offset, (n - 1 - row) * rows.cell + rows.offset, columns.cell,
-              rows.cell, true);
+    view.Move(CellStart(columns, column), CellStart(rows, n - 1 - row), columns.cell, rows.cell, true);
     view.setHidden(false);
   }
   WindowSelected(0);

@@ -1,9 +1,9 @@
 #include "PlayView.h"
 
-#include <cmath>
 #include <new>
 
 #include "ColorValue.h"
+#include "DrawCoordinates.h"
 #include "PluginDelegate.h"
 #include "PluginError.h"
 #include "PluginManager.h"
@@ -38,8 +38,6 @@ std::unique_ptr<Manager> CreateManager() {
   }
   return manager;
 }
-
-int Truncated(double value) { return std::isfinite(value) ? static_cast<int>(value) : 0; }
 
 void AddNumber(XMLNode parent, const char* name, int value) {
   parent.addChild(name).addText(std::to_string(value).c_str());
@@ -154,13 +152,13 @@ void PlayView::Move(int left, int top, int width, int height, bool /*repaint*/) 
   setFrame(appkit::makeRect(left, top, width, height));
 }
 
-int PlayView::playLayerX() const { return Truncated(_playLayer->frame().minX()); }
+int PlayView::playLayerX() const { return DrawCoordinates::TruncateToInt(_playLayer->frame().minX()); }
 
-int PlayView::playLayerY() const { return Truncated(_playLayer->frame().minY()); }
+int PlayView::playLayerY() const { return DrawCoordinates::TruncateToInt(_playLayer->frame().minY()); }
 
-int PlayView::playLayerWidth() const { return Truncated(_playLayer->frame().width()); }
+int PlayView::playLayerWidth() const { return DrawCoordinates::TruncateToInt(_playLayer->frame().width()); }
 
-int PlayView::playLayerHeight() const { return Truncated(_playLayer->frame().height()); }
+int PlayView::playLayerHeight() const { return DrawCoordinates::TruncateToInt(_playLayer->frame().height()); }
 
 void PlayView::GetClientRect(void* /*unused*/, tagRECT* rect) const {
   if (rect == nullptr) {

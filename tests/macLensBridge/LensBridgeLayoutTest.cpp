@@ -97,6 +97,8 @@ TEST_F(LensBridgeLayoutTest, TheGridCentresEqualCellsWithWindowZeroAtTheTopLeft)
       {100, 100, 8, 12, 12, 2, 2},     {103, 50, 8, 12, 6, 3, 1},       {641, 479, 2, 320, 239, 0, 0},
       {7, 3, 1, 7, 3, 0, 0},           {5, 5, 8, 1, 1, -1, -1},         {0, 0, 1, 1, 1, 0, 0},
       {0, 0, 5, 1, 1, -2, -2},
+      // An area beyond the int range: cells clamp, nothing overflows.
+      {4294967295u, 4294967295u, 1, 2147483647, 2147483647, 1073741824, 1073741824},
   };
   for (const Case& c : cases) {
     const std::string what = std::to_string(c.width) + "x" + std::to_string(c.height) + " n " + std::to_string(c.n);
