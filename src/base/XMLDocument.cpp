@@ -162,10 +162,6 @@ struct FreeText {
 };
 using OwnedText = std::unique_ptr<char, FreeText>;
 
-// Capacity that an array of count entries has after a parse appended them one by
-// one in blocks of growth entries (see memoryIncrease).
-constexpr size_t blockCapacity(size_t count, size_t growth) { return count == 0 ? 0 : (count / growth + 1) * growth; }
-
 // An array of trivially copyable entries, grown under the mode in force (see
 // memoryIncrease). Its storage is a malloc block of its own, or borrowed from the
 // block of the record that holds it (a parsed element): borrowed storage is never
@@ -962,10 +958,9 @@ class OpenContents {
   }
 
   // The record of the innermost element, whose contents are taken off the stacks;
-  // its entry in its parent (if any) holds it. Closed by its end tag, its arrays have
-  // room for exactly their contents, otherwise the room that growing them in blocks
-  // during the parse gives.
-  XMLNodeDataTag* close(Element const& element, bool named, bool declaration, bool exact);
+  // its entry in its parent (if any) holds it. Its arrays have room for exactly their
+  // contents.
+  XMLNodeDataTag* close(Element const& element, bool named, bool declaration);
 
   static constexpr size_t kNoValue = SIZE_MAX;
 
@@ -989,13 +984,12 @@ class OpenContents {
   ByteStack m_bytes;
 };
 
-XMLNodeDataTag* OpenContents::close(Element const& element, bool named, bool declaration, bool exact) {
-  auto room = [exact](size_t count, size_t growth) { return exact ? count : blockCapacity(count, growth); };
-  size_t childRoom = room(element.counts[eNodeChild], kContentGrowth);
-  size_t textRoom = room(element.counts[eNodeText], kContentGrowth);
-  size_t clearRoom = room(element.counts[eNodeClear], kContentGrowth);
-  size_t attributeRoom = room(element.counts[eNodeAttribute], kContentGrowth);
-  size_t orderRoom = room(m_entries.size() - element.entries, kOrderGrowth);
+XMLNodeDataTag* OpenContents::close(Element const& element, bool named, bool declaration) {
+  size_t childRoom = element.counts[eNodeChild];
+  size_t textRoom = element.counts[eNodeText];
+  size_t clearRoom = element.counts[eNodeClear];
+  size_t attributeRoom = element.counts[eNodeAttribute];
+  size_t orderRoom = m_entries.size() - element.entries;
   size_t byteCount = m_bytes.size() - element.bytes;
   size_t arrays = childRoom * sizeof(XMLNodeDataTag*) + textRoom * sizeof(char*) + clearRoom * sizeof(XMLClear) +
                   attributeRoom * sizeof(XMLAttribute) + orderRoom * sizeof(int);
@@ -1139,7 +1133,7 @@ class XMLParser {
   void addAttribute(Frame& frame, size_t nameLength, size_t value);
   void addBareAttribute(Frame& frame);
   void openChild(Outcome const& outcome);
-  void closeFrame(bool exact);
+  void closeFrame();
   bool closeElements();
   bool storePendingText(Frame& frame, char const* end, bool decode);
   bool ParseClearTag(Frame& frame, ClearTag const& kind);
@@ -1298,7 +1292,7 @@ XMLNodeDataTag* XMLParser::ParseXMLElement() {
     return nullptr;
   }
   while (!m_frames.empty()) {
-    closeFrame(false);
+    closeFrame();
   }
   return std::exchange(m_top, nullptr);
 }
@@ -1318,9 +1312,12 @@ void XMLParser::openChild(Outcome const& outcome) {
 
 // Gives the innermost element its record, held by its parent or, for the top node,
 // by the parse.
-void XMLParser::closeFrame(bool exact) {
+// Every closed element, also one closed by the end of the text or by an enclosing end tag,
+// keeps arrays of exactly its counts: room left for growth would multiply the memory of a text
+// of many unclosed elements.
+void XMLParser::closeFrame() {
   Frame const& frame = m_frames.back();
-  XMLNodeDataTag* record = m_contents.close(frame.contents, frame.name != nullptr, frame.declaration, exact);
+  XMLNodeDataTag* record = m_contents.close(frame.contents, frame.name != nullptr, frame.declaration);
   m_frames.pop_back();
   if (m_frames.empty()) {
     m_top = record;
@@ -1330,7 +1327,7 @@ void XMLParser::closeFrame(bool exact) {
 // Closes the element whose end was read, and the enclosing elements that a pending
 // end tag closes too. False when nothing more is to be read.
 bool XMLParser::closeElements() {
-  closeFrame(true);
+  closeFrame();
   while (!m_frames.empty() && m_state.lpEndTag) {
     Frame const& frame = m_frames.back();
     if (!frame.name) {
@@ -1340,7 +1337,7 @@ bool XMLParser::closeElements() {
     if (myTagCompare(frame.name, frame.nameLength, m_state.lpEndTag)) {
       m_state.lpEndTag = nullptr;
     }
-    closeFrame(false);
+    closeFrame();
   }
   return !m_frames.empty();
 }
@@ -1677,9 +1674,18 @@ struct CloseFile {
 
 // The whole content of a regular file plus a zero byte; none when it cannot be read.
 std::optional<std::string> readWholeFile(char const* path) {
-  std::unique_ptr<std::FILE, CloseFile> file(path ? std::fopen(path, "rb") : nullptr);
+  // Opened without blocking, so that a pipe or device is refused instead of waited for.
+  const int descriptor = path ? open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK) : -1;
   struct stat status;
-  if (!file || fstat(fileno(file.get()), &status) != 0 || !S_ISREG(status.st_mode)) {
+  if (descriptor < 0 || fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (descriptor >= 0) {
+      close(descriptor);
+    }
+    return std::nullopt;
+  }
+  std::unique_ptr<std::FILE, CloseFile> file(fdopen(descriptor, "rb"));
+  if (!file) {
+    close(descriptor);
     return std::nullopt;
   }
   std::string content(static_cast<size_t>(status.st_size), '\0');
@@ -1818,6 +1824,18 @@ constexpr std::array<std::string_view, 256> makeEscapeTable() {
 }
 constexpr std::array<std::string_view, 256> kEscapes = makeEscapeTable();
 
+// The character after the one at p when written: a lead byte takes along only the
+// continuation bytes (0x80 to 0xBF) that follow it, so that a special character after a
+// stray lead byte is still escaped.
+inline char const* nextWrittenChar(char const* p) {
+  char const* end = nextChar(p);
+  char const* q = p + 1;
+  while (q < end && (static_cast<unsigned char>(*q) & 0xC0) == 0x80) {
+    ++q;
+  }
+  return q;
+}
+
 // Writes a text with the five special characters as entities; every other character
 // is copied whole.
 template <class Sink>
@@ -1827,7 +1845,7 @@ void toXMLString(Sink& out, char const* text) {
   while (*p) {
     std::string_view entity = kEscapes[static_cast<unsigned char>(*p)];
     if (entity.empty()) {
-      p = nextChar(p);
+      p = nextWrittenChar(p);
       continue;
     }
     out.write(run, static_cast<size_t>(p - run));
@@ -2008,7 +2026,28 @@ class ReplacementFile {
   // The file a link names is the one replaced, not the link.
   static std::string resolved(char const* path) {
     std::unique_ptr<char, FreeText> real(realpath(path, nullptr));
-    return real ? real.get() : path;
+    return real ? real.get() : danglingLinkTarget(path);
+  }
+
+  // The file a link names even when it does not exist yet (links to links followed a few times);
+  // the path itself when it is no link.
+  static std::string danglingLinkTarget(std::string path) {
+    constexpr int kMostLinks = 8;
+    for (int hop = 0; hop < kMostLinks; ++hop) {
+      struct stat status {};
+      if (lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+        break;
+      }
+      std::string target(PATH_MAX, '\0');
+      const ssize_t length = readlink(path.c_str(), target.data(), target.size());
+      if (length <= 0 || static_cast<size_t>(length) >= target.size()) {
+        break;
+      }
+      target.resize(static_cast<size_t>(length));
+      const size_t slash = path.rfind('/');
+      path = target[0] == '/' || slash == std::string::npos ? target : path.substr(0, slash + 1) + target;
+    }
+    return path;
   }
 
   // Creates the temporary file with the mode a new file gets (0644 less the umask),

@@ -114,6 +114,13 @@ TEST_F(XMLDocumentFile, UnreadableFilesGiveTheirCodes) {
   EXPECT_TRUE(XMLNode::parseFile(nullptr).isEmpty());
 }
 
+TEST_F(XMLDocumentFile, APipeIsRefusedWithoutWaitingForAWriter) {
+  ASSERT_EQ(mkfifo(path("pipe.xml").c_str(), 0600), 0);
+  XMLResults results{};
+  EXPECT_TRUE(XMLNode::parseFile(path("pipe.xml").c_str(), nullptr, &results).isEmpty());
+  EXPECT_EQ(results.error, eXMLErrorFileNotFound);
+}
+
 TEST_F(XMLDocumentFile, ErrorPositionsCountInTheFileText) {
   writeFile("bad.xml", std::string(kByteOrderMark) + "<a>\n<b>&x;</b></a>");
   XMLResults results{};
@@ -217,6 +224,15 @@ TEST_F(XMLDocumentFile, LinkedTargetIsReplacedThroughTheLink) {
   EXPECT_TRUE(S_ISLNK(link.st_mode)) << "the link stays a link";
   EXPECT_EQ(readFile("real.xml"), std::string(kByteOrderMark) + kDeclarationLine + "<a/>");
   EXPECT_EQ(entries().size(), 2u);
+}
+
+TEST_F(XMLDocumentFile, ALinkToAFileNotYetThereStaysALink) {
+  ASSERT_EQ(symlink("later.xml", path("link.xml").c_str()), 0);
+  EXPECT_EQ(XMLNode::parseString("<a/>").writeToFile(path("link.xml").c_str()), eXMLErrorNone);
+  struct stat link {};
+  ASSERT_EQ(lstat(path("link.xml").c_str(), &link), 0);
+  EXPECT_TRUE(S_ISLNK(link.st_mode)) << "the link stays a link";
+  EXPECT_EQ(readFile("later.xml"), std::string(kByteOrderMark) + kDeclarationLine + "<a/>");
 }
 
 TEST_F(XMLDocumentFile, WrittenSettingsReadBack) {

@@ -109,8 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"hexadecimal_reference_with_a_bad_digit", "<a>&#xG;</a>", eXMLErrorUnknownCharacterEntity, 1, 11,
                   "<null>"},
         ParseCase{"bad_entity_in_an_attribute", "<a b=\"&x;\"/>", eXMLErrorUnknownCharacterEntity, 1, 11, "<null>"},
+        // The parser reads a byte after a lead byte as part of the character; the writer
+        // escapes it all the same.
         ParseCase{"a_lead_byte_carries_an_ampersand", "<a>x&amp;y&#x41;\xC3&amp;</a>", eXMLErrorNone, 0, 0,
-                  "<a>x&amp;yA\xC3&amp;</a>"},
+                  "<a>x&amp;yA\xC3&amp;amp;</a>"},
         // Lines, columns and multi-byte characters.
         ParseCase{"error_on_the_third_line", "<a>\n<b>\n&bad;</b></a>", eXMLErrorUnknownCharacterEntity, 3, 8,
                   "<null>"},
@@ -119,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"value_ends_inside_a_character", "<a b=\"\xF0", eXMLWarningUnmatchedEndTag, 1, 8,
                   "<a b=\"&quot;\xF0\"/>"},
         ParseCase{"a_lead_byte_carries_the_next_byte_with_it", "<a>\xC3<b/></a>", eXMLErrorNone, 0, 0,
-                  "<a>\xC3<b/&gt;</a>"}),
+                  "<a>\xC3&lt;b/&gt;</a>"}),
     [](testing::TestParamInfo<ParseCase> const& info) { return std::string(info.param.what); });
 
 TEST(XMLDocumentParse, NoTextAtAllIsError11WithoutPosition) {

@@ -243,7 +243,7 @@ TEST(XMLDocumentGrowth, BuiltTreesGrowByExactlyOneEntry) {
   EXPECT_EQ(node.orderCapacity(), 5);
 }
 
-TEST(XMLDocumentGrowth, ParseGrowsInBlocksAndTrimsClosedElements) {
+TEST(XMLDocumentGrowth, ParseTrimsEveryElementItCloses) {
   auto children = [](int count) {
     std::string text = "<r>";
     for (int i = 0; i < count; ++i) {
@@ -251,11 +251,15 @@ TEST(XMLDocumentGrowth, ParseGrowsInBlocksAndTrimsClosedElements) {
     }
     return text;
   };
+  // An element closed by the end of the text keeps no room for growth either, so that a text of
+  // many unclosed elements costs no more than a well-formed one.
   XMLNode open = XMLNode::parseString(children(3).c_str());
-  EXPECT_EQ(open.capacity(eNodeChild), 50) << "an element that never closed keeps its blocks";
-  EXPECT_EQ(open.orderCapacity(), 150);
-  EXPECT_EQ(XMLNode::parseString(children(50).c_str()).capacity(eNodeChild), 100);
+  EXPECT_EQ(open.capacity(eNodeChild), 3);
+  EXPECT_EQ(open.orderCapacity(), 3);
+  EXPECT_EQ(XMLNode::parseString(children(50).c_str()).capacity(eNodeChild), 50);
   EXPECT_EQ(XMLNode::parseString((children(60) + "</r>").c_str()).capacity(eNodeChild), 60);
+  XMLNode nested = XMLNode::parseString("<a><b><c></a>");
+  EXPECT_EQ(nested.getChildNode("b").capacity(eNodeChild), 1) << "closed by an enclosing end tag";
   XMLNode closed = XMLNode::parseString("<r><c/>text<!--x--></r>");
   EXPECT_EQ(closed.capacity(eNodeChild), 1);
   EXPECT_EQ(closed.capacity(eNodeText), 1);

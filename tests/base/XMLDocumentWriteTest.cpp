@@ -84,8 +84,12 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"multi_byte_characters_pass_whole",
                   [] { return elementWith([](XMLNode& n) { n.addText("\xC3\xA9<\xE2\x82\xAC&\xE2\x82"); }); },
                   "<e>\xC3\xA9&lt;\xE2\x82\xAC&amp;\xE2\x82</e>"},
-        WriteCase{"a_lead_byte_carries_the_next_byte_with_it",
-                  [] { return elementWith([](XMLNode& n) { n.addText("\xC3<"); }); }, "<e>\xC3<</e>"},
+        WriteCase{"a_stray_lead_byte_leaves_the_next_special_character_escaped",
+                  [] { return elementWith([](XMLNode& n) { n.addText("\xC3<\xE0\"x"); }); },
+                  "<e>\xC3&lt;\xE0&quot;x</e>"},
+        WriteCase{"an_attribute_value_after_a_stray_lead_byte_stays_quoted",
+                  [] { return elementWith([](XMLNode& n) { n.addAttribute("k", "\xE0\"/><x"); }); },
+                  "<e k=\"\xE0&quot;/&gt;&lt;x\"/>"},
         WriteCase{"contents_in_the_order_they_were_added",
                   [] {
                     return elementWith([](XMLNode& n) {

@@ -2,8 +2,8 @@
 // Our own output must parse without error whenever the tree's names and texts are
 // plain: names of letters, digits and "_-.:" that neither open a verbatim section
 // nor start or end a tag, and every text free of multi-byte lead bytes that would
-// carry a following ASCII byte along (the parser and the writer step over whole
-// characters, so such a byte is never escaped).
+// carry a following ASCII byte along (the parser steps over whole characters, so it
+// reads such a byte, or the entity the writer makes of it, as part of the character).
 
 #include "XMLDocument.h"
 
