@@ -82,19 +82,24 @@ TEST_F(XMLDocumentBlockCache, BlockReleasedOnAnotherThreadStaysThere) {
   EXPECT_EQ(XMLBlockCache::cachedBytes(), before);
 }
 
+// On a thread of its own, whose cache starts empty: a cache that earlier tests filled to its
+// limit would drop released records instead of keeping them.
 TEST_F(XMLDocumentBlockCache, ParsedTreeReturnsItsRecordsToTheCache) {
-  std::string text = "<r>";
-  for (int i = 0; i < 20; ++i) {
-    text += "<c n=\"" + std::to_string(i) + "\">t</c>";
-  }
-  text += "</r>";
-  XMLNode tree = XMLNode::parseString(text.c_str());
-  size_t before = XMLBlockCache::cachedBytes();
-  tree = XMLNode();
-  size_t released = XMLBlockCache::cachedBytes() - before;
-  EXPECT_GE(released, 21 * sizeof(void*)) << "every record is a block of its own";
-  XMLNode again = XMLNode::parseString(text.c_str());
-  EXPECT_EQ(XMLBlockCache::cachedBytes(), before) << "the same records again";
+  std::thread fresh([] {
+    std::string text = "<r>";
+    for (int i = 0; i < 20; ++i) {
+      text += "<c n=\"" + std::to_string(i) + "\">t</c>";
+    }
+    text += "</r>";
+    XMLNode tree = XMLNode::parseString(text.c_str());
+    size_t before = XMLBlockCache::cachedBytes();
+    tree = XMLNode();
+    size_t released = XMLBlockCache::cachedBytes() - before;
+    EXPECT_GE(released, 21 * sizeof(void*)) << "every record is a block of its own";
+    XMLNode again = XMLNode::parseString(text.c_str());
+    EXPECT_EQ(XMLBlockCache::cachedBytes(), before) << "the same records again";
+  });
+  fresh.join();
 }
 
 }  // namespace
