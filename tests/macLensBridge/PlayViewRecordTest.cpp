@@ -250,17 +250,31 @@ TEST_F(PlayViewRecordTest, APartBeyondTheLimitContinuesInNumberedParts) {
   EXPECT_EQ(FilesIn(Dated("record")), (std::vector<std::string>{"door_1.mp4", "door_2.mp4", "door_3.mp4"}));
 }
 
-TEST_F(PlayViewRecordTest, TheFirstPartNeverReplacesAFileOfItsNumberedName) {
-  fs::create_directories(Dated("record"));
-  std::ofstream(RecordFile("door_1.mp4")) << "an earlier recording";
-  ASSERT_EQ(m_view->startSaveWithFileName("door"), 0);
-  ASSERT_EQ(MXSim_SetRecordFileSize(Play(), kPartLimit + 1), 0);
-  Tick();
-  EXPECT_EQ(m_view->recordPartNumber(), 2u);
-  ASSERT_EQ(m_view->stopSave(), 0);
-  EXPECT_EQ(FilesIn(Dated("record")), (std::vector<std::string>{"door.mp4", "door_1.mp4", "door_2.mp4"}));
-  const std::vector<unsigned char> kept = ReadBytes(RecordFile("door_1.mp4"));
-  EXPECT_EQ(std::string(kept.begin(), kept.end()), "an earlier recording");
+// A file of an earlier recording of the same name is never replaced: the first part keeps its
+// name when its numbered name is taken, and a new part skips the numbers taken.
+TEST_F(PlayViewRecordTest, AnEarlierFileOfTheNameIsNeverReplaced) {
+  const struct {
+    const char* earlier;
+    unsigned partAfterTheSwitch;
+    std::vector<std::string> files;
+  } cases[] = {
+      {"door_1.mp4", 2, {"door.mp4", "door_1.mp4", "door_2.mp4"}},
+      {"door_2.mp4", 3, {"door_1.mp4", "door_2.mp4", "door_3.mp4"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.earlier);
+    fs::remove_all(Dated("record"));
+    fs::create_directories(Dated("record"));
+    std::ofstream(RecordFile(c.earlier)) << "an earlier recording";
+    ASSERT_EQ(m_view->startSaveWithFileName("door"), 0);
+    ASSERT_EQ(MXSim_SetRecordFileSize(Play(), kPartLimit + 1), 0);
+    Tick();
+    EXPECT_EQ(m_view->recordPartNumber(), c.partAfterTheSwitch);
+    ASSERT_EQ(m_view->stopSave(), 0);
+    EXPECT_EQ(FilesIn(Dated("record")), c.files);
+    const std::vector<unsigned char> kept = ReadBytes(RecordFile(c.earlier));
+    EXPECT_EQ(std::string(kept.begin(), kept.end()), "an earlier recording");
+  }
 }
 
 // The first part's file is missing at the switch (the rename fails), then appears: it is renamed on
@@ -306,18 +320,6 @@ TEST_F(PlayViewRecordTest, AFailedEngineStopStillEndsTheRecording) {
   EXPECT_EQ(m_view->recordPartNumber(), 0u);
 }
 
-TEST_F(PlayViewRecordTest, PartsOfAnEarlierRecordingOfTheNameAreSkipped) {
-  fs::create_directories(Dated("record"));
-  std::ofstream(RecordFile("door_2.mp4")) << "an earlier part";
-  ASSERT_EQ(m_view->startSaveWithFileName("door"), 0);
-  ASSERT_EQ(MXSim_SetRecordFileSize(Play(), kPartLimit + 1), 0);
-  Tick();
-  EXPECT_EQ(m_view->recordPartNumber(), 3u);
-  ASSERT_EQ(m_view->stopSave(), 0);
-  EXPECT_EQ(FilesIn(Dated("record")), (std::vector<std::string>{"door_1.mp4", "door_2.mp4", "door_3.mp4"}));
-  const std::vector<unsigned char> kept = ReadBytes(RecordFile("door_2.mp4"));
-  EXPECT_EQ(std::string(kept.begin(), kept.end()), "an earlier part");
-}
 
 TEST_F(PlayViewRecordTest, AnUnreadableSizeDoesNothingThatRound) {
   ASSERT_EQ(m_view->startSaveWithFileName("door"), 0);
