@@ -320,7 +320,6 @@ TEST_F(PlayViewRecordTest, AFailedEngineStopStillEndsTheRecording) {
   EXPECT_EQ(m_view->recordPartNumber(), 0u);
 }
 
-
 TEST_F(PlayViewRecordTest, AnUnreadableSizeDoesNothingThatRound) {
   ASSERT_EQ(m_view->startSaveWithFileName("door"), 0);
   ASSERT_EQ(MXSim_SetNextResult("MX_GetRecordFileSize", -1, kEngineError), 0);
