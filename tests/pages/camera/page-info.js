@@ -1,4 +1,5 @@
-// Special information and the update check against the bundle's version.xml.
+// The information the page sets and reads (versions, play-window type), and the update check
+// against the bundle's version.xml.
 
 // The page's handler of window selections: the first window selects window 0.
 function GetSelectWndInfo(text) {}
