@@ -7,7 +7,7 @@ namespace DrawCoordinates {
 
 namespace {
 
-// 2^31 as a float: the first value above INT_MAX; -2^31 is INT_MIN exactly.
+// 2^31: the first value above INT_MAX; -2^31 is INT_MIN exactly.
 constexpr double kIntLimit = 2147483648.0;
 
 bool HasZeroSide(unsigned width, unsigned height) { return width == 0 || height == 0; }

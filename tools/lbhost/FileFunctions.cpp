@@ -52,10 +52,7 @@ constexpr HostFunctionEntry fileFunctions[] = {
 }  // namespace
 
 void installFileFunctions(ScriptPage& page) {
-  duk_context* ctx = page.context();
-  duk_push_global_object(ctx);
-  defineFunctions(ctx, fileFunctions);
-  duk_pop(ctx);
+  defineGlobalFunctions(page.context(), fileFunctions);
 }
 
 }  // namespace lbhost

@@ -62,10 +62,7 @@ constexpr HostFunctionEntry httpServerFunctions[] = {
 }  // namespace
 
 void installHttpServerFunctions(ScriptPage& page) {
-  duk_context* ctx = page.context();
-  duk_push_global_object(ctx);
-  defineFunctions(ctx, httpServerFunctions);
-  duk_pop(ctx);
+  defineGlobalFunctions(page.context(), httpServerFunctions);
 }
 
 }  // namespace lbhost

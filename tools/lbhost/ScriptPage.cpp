@@ -65,6 +65,12 @@ void defineFunctions(duk_context* ctx, std::span<const HostFunctionEntry> functi
   }
 }
 
+void defineGlobalFunctions(duk_context* ctx, std::span<const HostFunctionEntry> functions) {
+  duk_push_global_object(ctx);
+  defineFunctions(ctx, functions);
+  duk_pop(ctx);
+}
+
 std::string utf8At(duk_context* ctx, duk_idx_t idx) {
   duk_size_t length = 0;
   const char* text = duk_get_lstring(ctx, idx, &length);

@@ -56,6 +56,8 @@ struct HostFunctionEntry {
 
 // Defines each function as a field of the object on top of the stack.
 void defineFunctions(duk_context* ctx, std::span<const HostFunctionEntry> functions);
+// Defines each function as a global of the page.
+void defineGlobalFunctions(duk_context* ctx, std::span<const HostFunctionEntry> functions);
 
 // The text at idx as UTF-8; empty when it is not a text.
 std::string utf8At(duk_context* ctx, duk_idx_t idx);
