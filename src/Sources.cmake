@@ -53,6 +53,9 @@ set(LB_COMMON_SOURCES
   macLensBridge/PlayViewDraw.cpp
   macLensBridge/PlayViewOverlay.cpp
   macLensBridge/PlayViewMouse.cpp
+  macLensBridge/PlayViewNotifications.cpp
+  macLensBridge/PlayViewZoom.cpp
+  macLensBridge/ViewText.cpp
   macLensBridge/PlayViewRecord.cpp
   macLensBridge/PlayViewPlay.cpp
   macLensBridge/LensBridgeViews.cpp

@@ -226,6 +226,7 @@ int MX_SetDisplayRegion(int play, unsigned int region, const _MX_RECT* source, v
         }
         p.regionSet = source != nullptr;
         p.region = source != nullptr ? *source : _MX_RECT{};
+        p.render.ShowRegion(source, p.address.width, p.address.height);
         return 0;
       },
       region, source, window, enable);

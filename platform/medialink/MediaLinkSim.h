@@ -31,7 +31,9 @@
 //   MXSim_Reset), on the calling thread. The render layer draws only when the window layer has its
 //   sublayers draw into its own OpenGL context: colour bars across the whole viewport whose hues
 //   depend on the play's handle and which move one bar to the left with every frame delivered to
-//   the per-frame callback (so a play without one shows a still picture).
+//   the per-frame callback (so a play without one shows a still picture). A display region set with
+//   MX_SetDisplayRegion shows only that part of the bars, stretched over the whole viewport; a null
+//   region shows the whole picture again.
 // - Messages, HTTP answers, fish information and addition data are sent only when injected below,
 //   on the engine's event thread, in the order injected. Buffers handed to a callback belong to the
 //   engine: they hold exactly the given bytes (no terminating zero is added), and are overwritten

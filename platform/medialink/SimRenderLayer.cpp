@@ -13,11 +13,14 @@ SimRenderLayer::~SimRenderLayer() = default;
 void SimRenderLayer::drawInCGLContext(appkit::GLContext& context, const appkit::GLPixelFormat& pixelFormat,
                                       appkit::TimeInterval layerTime, const appkit::DisplayTime& displayTime) {
   const unsigned int frame = m_frame.load(std::memory_order_relaxed);
+  // The bars span 0 to kBarCount across and 0 (bottom) to 1 (top) up; the shown area fills the
+  // viewport.
+  const SimShownArea area = Area();
   glPushAttrib(GL_CURRENT_BIT);
   glMatrixMode(GL_PROJECTION);
   glPushMatrix();
   glLoadIdentity();
-  glOrtho(0, kBarCount, 0, 1, -1, 1);
+  glOrtho(area.left * kBarCount, area.right * kBarCount, 1 - area.bottom, 1 - area.top, -1, 1);
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
   glLoadIdentity();
@@ -38,6 +41,16 @@ void SimRenderLayer::drawInCGLContext(appkit::GLContext& context, const appkit::
   glMatrixMode(GL_MODELVIEW);
   glPopAttrib();
   OpenGLLayer::drawInCGLContext(context, pixelFormat, layerTime, displayTime);
+}
+
+void SimRenderLayer::ShowArea(const SimShownArea& area) {
+  std::lock_guard<std::mutex> lock(m_areaMutex);
+  m_area = area;
+}
+
+SimShownArea SimRenderLayer::Area() {
+  std::lock_guard<std::mutex> lock(m_areaMutex);
+  return m_area;
 }
 
 SimRenderAttachment::SimRenderAttachment(void* window, int play) {
@@ -61,6 +74,21 @@ void SimRenderAttachment::ShowFrame(unsigned int frame) {
   if (m_layer) {
     m_layer->ShowFrame(frame);
   }
+}
+
+void SimRenderAttachment::ShowRegion(const _MX_RECT* region, unsigned int width, unsigned int height) {
+  if (!m_layer) {
+    return;
+  }
+  if (region == nullptr || width == 0 || height == 0) {
+    m_layer->ShowArea(SimShownArea{});
+    return;
+  }
+  const auto across = static_cast<float>(width);
+  const auto down = static_cast<float>(height);
+  m_layer->ShowArea(SimShownArea{static_cast<float>(region->left) / across, static_cast<float>(region->top) / down,
+                                 static_cast<float>(region->right) / across,
+                                 static_cast<float>(region->bottom) / down});
 }
 
 void SimRenderAttachment::Detach() {

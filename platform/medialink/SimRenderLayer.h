@@ -1,15 +1,26 @@
 #pragma once
 
 #include <atomic>
+#include <mutex>
 
+#include "MediaLinkTypes.h"
 #include "Object.h"
 #include "OpenGLLayer.h"
 #include "SimPattern.h"
 
+// The part of a picture that a play shows, as fractions of the picture from its top left.
+struct SimShownArea {
+  float left = 0;
+  float top = 0;
+  float right = 1;
+  float bottom = 1;
+};
+
 // The picture of a play that was given a window: a render layer that the engine attaches to the
 // window layer as a sublayer. It is hidden, so that the compositor neither displays nor shows it on
 // its own: it draws only when the window layer has its sublayers draw into the window's OpenGL
-// context. It draws the play's test pattern (SimPattern.h).
+// context. It draws the play's test pattern (SimPattern.h), or the part of it that the play's
+// display region names, stretched over the whole viewport.
 class SimRenderLayer : public appkit::OpenGLLayer {
  public:
   static constexpr unsigned int kBarCount = kSimBarCount;
@@ -18,6 +29,8 @@ class SimRenderLayer : public appkit::OpenGLLayer {
 
   // The play's frame counter; any thread.
   void ShowFrame(unsigned int frame) { m_frame.store(frame, std::memory_order_relaxed); }
+  // The part of the picture to show; any thread.
+  void ShowArea(const SimShownArea& area);
 
   // Fills the whole viewport of the current context with the bars and leaves the context's
   // matrices and current colour as it found them.
@@ -28,8 +41,12 @@ class SimRenderLayer : public appkit::OpenGLLayer {
   ~SimRenderLayer() override;
 
  private:
+  SimShownArea Area();
+
   const int m_play;
   std::atomic<unsigned int> m_frame{0};
+  std::mutex m_areaMutex;
+  SimShownArea m_area;
 };
 
 // Keeps a render layer attached to a play's window while it lives and detaches it when it goes.
@@ -45,6 +62,8 @@ class SimRenderAttachment {
   ~SimRenderAttachment();
 
   void ShowFrame(unsigned int frame);
+  // Shows `region` of a picture of that size, or the whole picture for null.
+  void ShowRegion(const _MX_RECT* region, unsigned int width, unsigned int height);
 
  private:
   void Detach();

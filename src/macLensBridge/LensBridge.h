@@ -31,8 +31,8 @@ class CLensBridge {
   bool Setup();
   void SetPluginProperty(short argc, char** argn, char** argv);
   void SetNPWindow(NPWindow* window);
-  // Mouse events go to the view under the pointer (LensBridgeMouse.cpp); always false: the
-  // browser handles every event too.
+  // Mouse events go to the view under the pointer, the Esc key to the page (LensBridgeMouse.cpp);
+  // always false: the browser handles every event too.
   bool HandleNPEvent(void* event);
   void Shutdown();
 
@@ -89,6 +89,10 @@ class CLensBridge {
   void MouseEvent(unsigned eventType, unsigned window, int delta);
   void SendZeroChanEnlargeInfo(unsigned window);
   void Send3dZoomInfo(unsigned window);
+  // The page's MouseEvent gets the key text of the code.
+  void KeyDownEvent(unsigned keyCode);
+  // The `KeyBoardEvent` text: the key code in signed decimal.
+  std::string getKeyBoardInfo(unsigned keyCode) const;
   // Hands the text of a javascript: URL to the browser through the delegate; null does nothing.
   void DeliverJSEvent(const char* text);
 
@@ -161,6 +165,13 @@ class CLensBridge {
   int setCanFullScreen(int value);
   // An index of 64 or more is ignored without a code.
   void SetZeroChanInfo(int info, int enlarge, int index);
+  // Drag zoom of a window: the delegate hears that view's 3D-positioning reports from EnableZoom
+  // to DisableZoom. EnableZoom gives the view's result.
+  int EnableZoom(int index, int type);
+  void DisableZoom(int index);
+  // The engine's analysis overlay `kind` of the window's play on or off: the engine's result, -1
+  // (no code) when the window does not play.
+  int EnableIVS(int index, int kind, bool enabled);
 
   // Recording and picture capture of one window (LensBridgeRecord.cpp): a
   // window index of 64 or more (or negative) gives last error 5 and -1;
@@ -197,6 +208,8 @@ class CLensBridge {
   int QueryUpgrade(bool progress);
   // A browser mouse event, handed to the view under its point.
   void ProcessMouseEvent(const NPCocoaEvent& event);
+  // A browser key event: Esc reaches the page.
+  void ProcessKeyDownEvent(const NPCocoaEvent& event);
 
   NPP m_pNPInstance;
   appkit::Ref<PluginDelegate> m_pPluginDelegate;

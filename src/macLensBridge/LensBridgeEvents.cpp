@@ -9,6 +9,8 @@
 #include "PlayView.h"
 #include "PluginDelegate.h"
 #include "PluginError.h"
+#include "ViewText.h"
+#include "XMLText.h"
 
 namespace {
 
@@ -21,6 +23,18 @@ constexpr int kPageEventDrawLineDone = 69;
 
 // Window indexes are compared as unsigned, so that a negative one is out of range too.
 bool IsWindowIndex(int window) { return static_cast<unsigned>(window) < kWindowCount; }
+
+// The answers to the sub-window events that the views post; other events have none. The
+// picked-shape and fisheye-box events join with the snap shapes and the fisheye views.
+struct SubWndAnswer {
+  unsigned type;
+  void (*answer)(CLensBridge& bridge, unsigned window);
+};
+
+constexpr SubWndAnswer kSubWndAnswers[] = {
+    {kSubWndDrawLineDone,
+     [](CLensBridge& bridge, unsigned window) { bridge.SendDrawLineMessage(static_cast<int>(window), 0); }},
+};
 
 }  // namespace
 
@@ -39,10 +53,12 @@ void CLensBridge::ProcessHttpRequestCallBack(int requestId, char* answer, unsign
 void CLensBridge::ProcessMXMessageCallBack(int /*msgType*/, int /*fishInfoId*/, void* /*data*/,
                                            unsigned /*length*/) {}
 
-// The picked-shape and fisheye-box events come with the snap shapes and the fisheye views.
 void CLensBridge::OnSubWndEvent(unsigned type, unsigned window) {
-  if (type == kSubWndDrawLineDone) {
-    SendDrawLineMessage(static_cast<int>(window), 0);
+  for (const SubWndAnswer& entry : kSubWndAnswers) {
+    if (entry.type == type) {
+      entry.answer(*this, window);
+      return;
+    }
   }
 }
 
@@ -54,16 +70,33 @@ void CLensBridge::SendDrawLineMessage(int window, int /*unused*/) {
   DeliverJSEvent(PageCall::PluginEventHandler(kPageEventDrawLineDone, 0, 0).c_str());
 }
 
-// The views give no mouse or zero-channel text yet, so these reach the page with nothing.
-void CLensBridge::MouseEvent(unsigned /*eventType*/, unsigned /*window*/, int /*delta*/) {}
+void CLensBridge::MouseEvent(unsigned eventType, unsigned window, int delta) {
+  if (const PlayView* view = GetPlayView(window)) {
+    DeliverJSEvent(PageCall::WithText("MouseEvent", view->getPlayViewMouseInfo(window, eventType, delta)).c_str());
+  }
+}
 
-void CLensBridge::SendZeroChanEnlargeInfo(unsigned /*window*/) {}
+void CLensBridge::SendZeroChanEnlargeInfo(unsigned window) {
+  if (const PlayView* view = GetPlayView(window)) {
+    DeliverJSEvent(PageCall::WithText("SetZeroChanEnlarge", view->sendZeroChanEnlargeInfo()).c_str());
+  }
+}
 
 void CLensBridge::Send3dZoomInfo(unsigned window) {
   const PlayView* view = GetPlayView(window);
   if (view != nullptr && !view->sz3dZoomInfo().empty()) {
     DeliverJSEvent(PageCall::WithText("ZoomInfoCallback", view->sz3dZoomInfo()).c_str());
   }
+}
+
+void CLensBridge::KeyDownEvent(unsigned keyCode) {
+  DeliverJSEvent(PageCall::WithText("MouseEvent", getKeyBoardInfo(keyCode)).c_str());
+}
+
+std::string CLensBridge::getKeyBoardInfo(unsigned keyCode) const {
+  XMLNode document = CreateXmlDocument();
+  ViewText::AddInteger(document.addChild("KeyBoardEvent"), "keyCode", static_cast<int>(keyCode));
+  return XmlText(document);
 }
 
 void CLensBridge::DeliverJSEvent(const char* text) {

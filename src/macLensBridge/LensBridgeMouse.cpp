@@ -1,5 +1,7 @@
-// Browser mouse events: the instance finds the view under the pointer and hands the event to it.
+// Browser mouse and key events: the instance finds the view under the pointer and hands a mouse
+// event to it; the Esc key goes to the page.
 
+#include <cstdint>
 #include <vector>
 
 #include "LensBridge.h"
@@ -11,6 +13,10 @@ namespace {
 constexpr double kDefaultWindowZ = 100.0;
 // Grid cells stay at 0; only custom windows above this stand in front of others.
 constexpr double kRaisedWindowZ = 1.0;
+
+// The key codes of the Esc key: the keyboard's and the character's.
+constexpr std::uint16_t kEscapeKeyCode = 53;
+constexpr std::uint16_t kEscapeCharacter = 27;
 
 bool IsMouseEvent(NPCocoaEventType type) {
   switch (type) {
@@ -55,6 +61,8 @@ bool CLensBridge::HandleNPEvent(void* event) {
   const NPCocoaEvent& cocoa = *static_cast<const NPCocoaEvent*>(event);
   if (IsMouseEvent(cocoa.type)) {
     ProcessMouseEvent(cocoa);
+  } else if (cocoa.type == NPCocoaEventKeyDown) {
+    ProcessKeyDownEvent(cocoa);
   }
   return false;
 }
@@ -87,8 +95,23 @@ void CLensBridge::ProcessMouseEvent(const NPCocoaEvent& event) {
     case NPCocoaEventMouseDragged:
       view->mouseDragged(inCell);
       break;
-    default:
-      // Entering, leaving and the wheel have no effect on a view yet.
+    case NPCocoaEventMouseEntered:
+      view->mouseEntered(inCell);
       break;
+    case NPCocoaEventMouseExited:
+      view->mouseExited(inCell);
+      break;
+    case NPCocoaEventScrollWheel:
+      view->mouseWheel(event.data.mouse.deltaX, event.data.mouse.deltaY, event.data.mouse.deltaZ);
+      break;
+    default:
+      break;
+  }
+}
+
+void CLensBridge::ProcessKeyDownEvent(const NPCocoaEvent& event) {
+  const std::uint16_t keyCode = event.data.key.keyCode;
+  if (keyCode == kEscapeKeyCode || keyCode == kEscapeCharacter) {
+    KeyDownEvent(kEscapeCharacter);
   }
 }

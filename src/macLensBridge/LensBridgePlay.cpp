@@ -6,6 +6,7 @@
 #include "LensBridge.h"
 #include "LocalConfig.h"
 #include "PlayView.h"
+#include "PluginDelegate.h"
 #include "PluginError.h"
 #include "PluginManager.h"
 #include "XMLDocument.h"
@@ -187,4 +188,24 @@ void CLensBridge::SetZeroChanInfo(int info, int enlarge, int index) {
   if (view != nullptr) {
     view->setZeroChanInfo(info, enlarge);
   }
+}
+
+int CLensBridge::EnableZoom(int index, int type) {
+  PlayView* view = ViewOfWindow(index);
+  if (view == nullptr) {
+    return -1;
+  }
+  m_pPluginDelegate->addView3dZoomObserver(view);
+  return view->EnableZoom(type);
+}
+
+void CLensBridge::DisableZoom(int index) {
+  if (PlayView* view = ViewOfWindow(index)) {
+    m_pPluginDelegate->removeView3dZoomObserver(view);
+    view->DisableZoom();
+  }
+}
+
+int CLensBridge::EnableIVS(int index, int kind, bool enabled) {
+  return OnWindow(*this, index, [&](PlayView& view) { return view.EnableIVS(kind, enabled ? 1 : 0); });
 }

@@ -7,7 +7,6 @@
 #include "PluginDelegate.h"
 #include "PluginError.h"
 #include "PluginManager.h"
-#include "XMLText.h"
 
 namespace {
 
@@ -37,10 +36,6 @@ std::unique_ptr<Manager> CreateManager() {
     SetPluginLastError(PLUGIN_ERROR_NO_OBJECT);
   }
   return manager;
-}
-
-void AddNumber(XMLNode parent, const char* name, int value) {
-  parent.addChild(name).addText(std::to_string(value).c_str());
 }
 
 }  // namespace
@@ -195,14 +190,4 @@ void PlayView::setNeedsDisplay() {
   if (!_isHidden) {
     _curPlayLayer->setNeedsDisplay();
   }
-}
-
-std::string PlayView::getPlayViewInfo() const {
-  XMLNode document = CreateXmlDocument();
-  XMLNode info = document.addChild("RealPlayInfo");
-  AddNumber(info, "SelectWnd", _index);
-  AddNumber(info, "ChannelNumber", _channelNumber);
-  AddNumber(info, "RealPlaying", playID >= 0 ? 1 : 0);
-  AddNumber(info, "Recording", _isRecording ? 1 : 0);
-  return XmlText(document);
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -121,8 +122,18 @@ class PlayView : public appkit::Object {
   // The repaint tick: a view that is not hidden asks its play layer for a display.
   void setNeedsDisplay();
 
-  // The `RealPlayInfo` text of the view.
+  // The view's texts for the page (PlayViewNotifications.cpp). `RealPlayInfo`: the window, its
+  // channel and whether it plays and records.
   std::string getPlayViewInfo() const;
+  // `MouseEvent`: the window and event type given, the point of the last mouse event as fractions
+  // of the play layer and the delta.
+  std::string getPlayViewMouseInfo(unsigned window, unsigned eventType, int delta) const;
+  // `ZeroChanInfo`: whether the zero channel is enlarged and the point of its enlargement in per
+  // mille of the play layer, from its top left (kept when it is restored).
+  std::string sendZeroChanEnlargeInfo() const;
+  // Event type 1 posts "subWndEvent" with the sub-event; any other event type posts "selectView"
+  // for sub-event 0 and nothing otherwise. The first and last arguments are not read.
+  void PostMessage(void* unused, int eventType, int subEventType, int param);
 
   // The box of a picture of the ratio centred in a cell of this size, in single precision.
   static appkit::Rect getPlayLayerRect(appkit::Size cell, float ratio);
@@ -203,13 +214,30 @@ class PlayView : public appkit::Object {
   bool drawingRegion() const { return isDrawingRegion; }
 
   // Mouse input (PlayViewMouse.cpp), points in the current cell layer (origin bottom left). Button
-  // 0 is the left one; a click count of 2 is a double click.
+  // 0 is the left one, 1 the right one; a click count of 2 is a double click. Every press,
+  // release, move and drag that the view takes is posted as "MouseEvent" before the manager of the
+  // play mode gets it; the delegate's handlers run inside the post and may call back into the view.
   void mouseDown(int button, int clickCount, appkit::Point point);
   void mouseUp(int button, int clickCount, appkit::Point point);
   void mouseMove(appkit::Point point);
   void mouseDragged(appkit::Point point);
-  // The point in play-layer pixels, origin top left, truncated.
+  // Entering or leaving the view shows the arrow; the points are not read.
+  void mouseEntered(appkit::Point point);
+  void mouseExited(appkit::Point point);
+  // The wheel has no effect on a view.
+  void mouseWheel(double deltaX, double deltaY, double deltaZ);
+  // The point in play-layer pixels from the layer's top left, truncated.
   DrawPoint convertToDrawPoint(appkit::Point point) const;
+
+  // Drag zoom (PlayViewZoom.cpp). Type 0 (and 2) electronic zoom: the engine shows the part the user
+  // drags over; type 1 3D positioning: the marked area goes to the page. 0; -1 for another type,
+  // an idle view, or zoom on already.
+  int EnableZoom(int type);
+  // Ends zoom when it is on; electronic zoom shows the whole picture again.
+  void DisableZoom();
+  // The zoom manager's message callback, `user` the view: a 3D-positioning text becomes the view's
+  // latest and is posted as "Send3dZoomInfo"; a picture rectangle goes to the current play layer.
+  static void ZoomInfoCallback(_ZOOM_MSG_INFO const* message, void* user);
 
  protected:
   ~PlayView() override;
@@ -227,6 +255,8 @@ class PlayView : public appkit::Object {
   int m_iPackageType = 2;
   bool _isMaximize = false;
   bool m_bZoomEnable = false;
+  // The zoom mode last asked for: 0 electronic zoom, 1 3D positioning.
+  unsigned m_iZoomType = 0;
   int m_iExpandMode = -1;
   unsigned m_iPlaybackDrawType = 0;
 
@@ -255,11 +285,24 @@ class PlayView : public appkit::Object {
   void regionMouseUp(DrawPoint point);
   // A move (button up) or a drag (button down); shows the cursor of the hit code.
   void regionMouseMoved(DrawPoint point, bool buttonDown);
+  // The mouse by button and play mode (PlayViewMouse.cpp). Each reads the view's state as the
+  // notification before it left it.
+  // The draw point of the event, kept as the view's last mouse point.
+  DrawPoint trackPoint(appkit::Point point);
+  void leftPress(DrawPoint point);
+  void leftRelease(DrawPoint point);
+  void rightRelease();
   // A left double click: the first of the zero-channel, maximise and full-screen rules that
-  // applies takes it, else the region editor (PlayViewMouse.cpp).
-  void leftDoubleClick();
+  // applies takes it, else the region editor.
+  void leftDoubleClick(DrawPoint point);
+  void zeroChanDoubleClick(DrawPoint point);
   // A double click that no full-screen or maximise rule took.
   void regionDoubleClick();
+  // The zoom manager while zoom is on in the normal or fisheye mode; else null.
+  CZoomManager_mac* activeZoom() const;
+
+  // Posts the notification with the view as sender, "viewIndex" and, when given, "eventType".
+  void postNotification(const char* name, std::optional<unsigned> eventType = std::nullopt) const;
 
   appkit::Ref<appkit::Timer> recordTimer;
   std::string curDayRecordPath;
@@ -287,6 +330,10 @@ class PlayView : public appkit::Object {
   unsigned m_iCanFullScreen = 0;
   bool m_bZeroChanPlaying = false;
   bool m_bZeroChanEnlarge = false;
+  // Where the zero channel was enlarged, in per mille of the play layer from its top left.
+  DrawPoint m_ptWndPoint;
+  // The point of the last mouse event as fractions of the play layer, from its top left.
+  _MX_SnapPoint m_ptViewPoint{};
   bool _isHidden = false;
   std::string _sz3dZoomInfo;
   // Held while the cell is handed over or taken back and while the border is set.

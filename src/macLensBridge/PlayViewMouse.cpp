@@ -1,67 +1,182 @@
-// Mouse input of a view: the events the instance routes to it, handed to the manager of the
-// view's play mode. So far only the region editor of play modes 1 to 3 takes part.
+// Mouse input of a view. Every press, release, move and drag that the view takes is posted as a
+// "MouseEvent" notification first, then handed to the manager of the view's play mode: the
+// selection and the drag zoom in the normal and fisheye modes, the region editor in modes 1 to 3.
+// The delegate's handlers run inside each post and may call back into the view (stop its play,
+// disable its zoom, change the play mode), so every step after a post reads the view's state anew.
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+#include "Cursor.h"
 #include "PlayView.h"
+#include "PlayViewDraw.h"
+#include "PluginDelegate.h"
 #include "PluginManager.h"
 
 namespace {
 
 constexpr int kLeftButton = 0;
+constexpr int kRightButton = 1;
 constexpr int kSingleClick = 1;
 constexpr int kDoubleClick = 2;
 
+// The "eventType" of a "MouseEvent" notification.
+enum MouseEventType : unsigned {
+  MOUSE_LEFT_DOWN = 1,
+  MOUSE_LEFT_DOUBLE_CLICK = 2,
+  MOUSE_LEFT_UP = 3,
+  MOUSE_RIGHT_DOWN = 4,
+  MOUSE_RIGHT_UP = 5,
+  MOUSE_MOVE = 6,
+  MOUSE_DRAG = 7,
+};
+
+// The sub-window event of a right release in the normal mode.
+constexpr unsigned kSubWndRightRelease = 4;
+
+constexpr unsigned kNormalMode = 0;
+constexpr unsigned kFisheyeMode = 7;
+
 bool EditsRegions(unsigned playMode) { return playMode >= 1 && playMode <= 3; }
 
+// The modes in which a left press selects the view and zoom takes the left button.
+bool SelectsAndZooms(unsigned playMode) { return playMode == kNormalMode || playMode == kFisheyeMode; }
+
 // The modes in which a double click toggles full screen whatever m_iCanFullScreen says.
-bool DoubleClickTogglesFullScreen(unsigned playMode) { return playMode == 0 || playMode == 7; }
+bool DoubleClickTogglesFullScreen(unsigned playMode) { return playMode == kNormalMode || playMode == kFisheyeMode; }
+
+// A coordinate of the play layer in per mille of its side, in integer arithmetic; 0 for a side of 0.
+int PerMille(int coordinate, int side) {
+  if (side == 0) {
+    return 0;
+  }
+  const std::int64_t value = static_cast<std::int64_t>(coordinate) * 1000 / side;
+  return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
+}
 
 }  // namespace
 
 DrawPoint PlayView::convertToDrawPoint(appkit::Point point) const {
-  const float y = static_cast<float>(playLayerHeight()) - static_cast<float>(point.y);
-  return DrawPoint{DrawCoordinates::TruncateToInt(static_cast<float>(point.x)), DrawCoordinates::TruncateToInt(y)};
+  const float x = static_cast<float>(point.x) - static_cast<float>(playLayerX());
+  const float y =
+      static_cast<float>(playLayerY()) + static_cast<float>(playLayerHeight()) - static_cast<float>(point.y);
+  return DrawPoint{DrawCoordinates::TruncateToInt(x), DrawCoordinates::TruncateToInt(y)};
+}
+
+DrawPoint PlayView::trackPoint(appkit::Point point) {
+  const DrawPoint drawPoint = convertToDrawPoint(point);
+  const OverlaySize size = PlayLayerOverlaySize(*this);
+  m_ptViewPoint = DrawCoordinates::WindowToSnapPoint(drawPoint, size.width, size.height);
+  return drawPoint;
+}
+
+CZoomManager_mac* PlayView::activeZoom() const {
+  return SelectsAndZooms(_playModeType) && m_bZoomEnable ? _zoomMgr.get() : nullptr;
 }
 
 void PlayView::mouseDown(int button, int clickCount, appkit::Point point) {
-  if (button != kLeftButton) {
-    return;
-  }
-  if (clickCount == kSingleClick) {
-    if (EditsRegions(_playModeType)) {
-      regionMouseDown(convertToDrawPoint(point));
-    }
-  } else if (clickCount == kDoubleClick) {
-    leftDoubleClick();
+  if (button == kRightButton) {
+    trackPoint(point);
+    postNotification(PluginDelegate::kMouseEvent, MOUSE_RIGHT_DOWN);
+  } else if (button == kLeftButton && clickCount == kSingleClick) {
+    const DrawPoint drawPoint = trackPoint(point);
+    postNotification(PluginDelegate::kMouseEvent, MOUSE_LEFT_DOWN);
+    leftPress(drawPoint);
+  } else if (button == kLeftButton && clickCount == kDoubleClick) {
+    const DrawPoint drawPoint = trackPoint(point);
+    postNotification(PluginDelegate::kMouseEvent, MOUSE_LEFT_DOUBLE_CLICK);
+    leftDoubleClick(drawPoint);
   }
 }
 
 void PlayView::mouseUp(int button, int /*clickCount*/, appkit::Point point) {
-  if (button == kLeftButton && EditsRegions(_playModeType)) {
-    regionMouseUp(convertToDrawPoint(point));
+  if (button == kRightButton) {
+    trackPoint(point);
+    postNotification(PluginDelegate::kMouseEvent, MOUSE_RIGHT_UP);
+    rightRelease();
+  } else if (button == kLeftButton) {
+    const DrawPoint drawPoint = trackPoint(point);
+    postNotification(PluginDelegate::kMouseEvent, MOUSE_LEFT_UP);
+    leftRelease(drawPoint);
   }
 }
 
 void PlayView::mouseMove(appkit::Point point) {
+  const DrawPoint drawPoint = trackPoint(point);
+  postNotification(PluginDelegate::kMouseEvent, MOUSE_MOVE);
   if (EditsRegions(_playModeType)) {
-    regionMouseMoved(convertToDrawPoint(point), false);
+    regionMouseMoved(drawPoint, false);
   }
 }
 
 void PlayView::mouseDragged(appkit::Point point) {
-  if (EditsRegions(_playModeType)) {
-    regionMouseMoved(convertToDrawPoint(point), true);
+  const DrawPoint drawPoint = trackPoint(point);
+  postNotification(PluginDelegate::kMouseEvent, MOUSE_DRAG);
+  if (CZoomManager_mac* zoom = activeZoom()) {
+    const OverlaySize size = PlayLayerOverlaySize(*this);
+    zoom->MouseDrag(drawPoint, size.width, size.height);
+  } else if (EditsRegions(_playModeType)) {
+    regionMouseMoved(drawPoint, true);
   }
 }
 
-// The zero-channel enlargement, maximising and full-screen switches that take a double click
-// before the region editor are not made here yet; the click only reaches the editor when none
-// of them applies.
-void PlayView::leftDoubleClick() {
-  if (m_bZeroChanPlaying || CPluginManager::GetInstance()->GetFullScreenMode() != 0) {
+void PlayView::mouseEntered(appkit::Point /*point*/) { appkit::Cursor::arrowCursor().set(); }
+
+void PlayView::mouseExited(appkit::Point /*point*/) { appkit::Cursor::arrowCursor().set(); }
+
+void PlayView::mouseWheel(double /*deltaX*/, double /*deltaY*/, double /*deltaZ*/) {}
+
+void PlayView::leftPress(DrawPoint point) {
+  if (SelectsAndZooms(_playModeType)) {
+    postNotification(PluginDelegate::kSelectView);
+    if (CZoomManager_mac* zoom = activeZoom()) {
+      const OverlaySize size = PlayLayerOverlaySize(*this);
+      zoom->MouseDown(point, size.width, size.height);
+    }
+  } else if (EditsRegions(_playModeType)) {
+    regionMouseDown(point);
+  }
+}
+
+void PlayView::leftRelease(DrawPoint point) {
+  if (CZoomManager_mac* zoom = activeZoom()) {
+    const OverlaySize size = PlayLayerOverlaySize(*this);
+    zoom->MouseUp(point, size.width, size.height);
+  } else if (EditsRegions(_playModeType)) {
+    regionMouseUp(point);
+  }
+}
+
+void PlayView::rightRelease() {
+  if (_playModeType == kNormalMode) {
+    postNotification(PluginDelegate::kSubWndEvent, kSubWndRightRelease);
+  }
+}
+
+// The maximising and full-screen switches that take a double click before the region editor are
+// not made here yet; the click only reaches the editor when none of them applies.
+void PlayView::leftDoubleClick(DrawPoint point) {
+  if (m_bZeroChanPlaying) {
+    zeroChanDoubleClick(point);
+    return;
+  }
+  if (CPluginManager::GetInstance()->GetFullScreenMode() != 0) {
     return;
   }
   if (DoubleClickTogglesFullScreen(_playModeType) || m_iCanFullScreen == 1) {
     return;
   }
   regionDoubleClick();
+}
+
+// A first double click enlarges the zero channel and tells the page where; the full-screen steps of
+// an enlarged one are not made here yet.
+void PlayView::zeroChanDoubleClick(DrawPoint point) {
+  if (m_bZeroChanEnlarge) {
+    return;
+  }
+  m_bZeroChanEnlarge = true;
+  m_ptWndPoint = DrawPoint{PerMille(point.x, playLayerWidth()), PerMille(point.y, playLayerHeight())};
+  postNotification(PluginDelegate::kSendZeroChanEnlarge);
 }

@@ -140,10 +140,8 @@ int PlayView::stop() {
   if (_isRecording) {
     stopSave();
   }
-  if (m_bZoomEnable) {
-    m_bZoomEnable = false;
-    curPlayLayer()->setEnableZoom(false);
-  }
+  // While the play still runs, so that electronic zoom gives it back its whole picture.
+  DisableZoom();
   std::lock_guard<std::mutex> guard(_playLock);
   Engine().SetDisplayCallBack(playID, nullptr, nullptr);
   Engine().Stop(playID);

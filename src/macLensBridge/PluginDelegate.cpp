@@ -112,6 +112,7 @@ void PluginDelegate::addViewSendZeroEnLargeInfo(const PlayView* view) {
 }
 
 void PluginDelegate::addView3dZoomObserver(const PlayView* view) {
+  removeView3dZoomObserver(view);
   observe(kSend3dZoomInfo, view, &PluginDelegate::viewSend3dZoomInfoNotification);
 }
 
@@ -124,6 +125,10 @@ void PluginDelegate::removeViewSubWndObserver() { stopObserving(kSubWndEvent); }
 void PluginDelegate::removeViewSendZeroEnLargeInfo() { stopObserving(kSendZeroChanEnlarge); }
 
 void PluginDelegate::removeView3dZoomObserver() { stopObserving(kSend3dZoomInfo); }
+
+void PluginDelegate::removeView3dZoomObserver(const PlayView* view) {
+  Center().removeObserver(this, kSend3dZoomInfo, view);
+}
 
 void PluginDelegate::addViewStatusChangedObserver() {
   // Any sender: the handler keeps to the views of the array.

@@ -45,7 +45,9 @@ class PluginDelegate final : public appkit::Object {
   void stopUpdateTimer();
 
   // Observe one notification of that view only; the remove operations stop
-  // observing the name for every view.
+  // observing the name for every view. A view's 3D-positioning reports are
+  // observed once however often they are asked for, and can be given up for
+  // that view alone.
   void addViewSelectObserver(const PlayView* view);
   void addViewMouseObserver(const PlayView* view);
   void addViewSubWndObserver(const PlayView* view);
@@ -56,6 +58,7 @@ class PluginDelegate final : public appkit::Object {
   void removeViewSubWndObserver();
   void removeViewSendZeroEnLargeInfo();
   void removeView3dZoomObserver();
+  void removeView3dZoomObserver(const PlayView* view);
   // "ViewShowStatusChanged" of the views of this delegate's array, while the
   // instance's views are shown full screen: one view maximised hides the
   // others, back to normal shows the grid's views again.

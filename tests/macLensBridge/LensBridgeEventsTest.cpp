@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "LensBridge.h"
+#include "MediaLinkSim.h"
 #include "PageCallRecorder.h"
 #include "PlayView.h"
 #include "PluginError.h"
@@ -12,6 +13,8 @@
 namespace {
 
 constexpr unsigned kEarlierCode = 4242;
+constexpr const char* kStream = "sim://pattern?w=320&h=240";
+const std::string kDeclaration = "<?xml version=\\\"1.0\\\" encoding=\\\"utf-8\\\"?>";
 
 // An instance with its 64 views, the page calls of its first window left behind.
 class LensBridgeEventsTest : public ::testing::Test {
@@ -22,9 +25,12 @@ class LensBridgeEventsTest : public ::testing::Test {
     SetPluginLastError(kEarlierCode);
   }
   void TearDown() override { m_bridge.Shutdown(); }
+  // The page calls since the last look.
   std::vector<std::string> NewCalls() {
     const std::vector<std::string> urls = m_page.urlsOf(&m_npp);
-    return std::vector<std::string>(urls.begin() + static_cast<long>(m_skip), urls.end());
+    std::vector<std::string> calls(urls.begin() + static_cast<long>(m_skip), urls.end());
+    m_skip = urls.size();
+    return calls;
   }
 
   PageCallRecorder m_page;
@@ -51,7 +57,7 @@ TEST_F(LensBridgeEventsTest, CompletedSearchLineIsReportedForAWindowOnly) {
     m_bridge.SendDrawLineMessage(window, 0);
     EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_BAD_ARGUMENT) << window;
   }
-  EXPECT_EQ(NewCalls().size(), 1u);
+  EXPECT_TRUE(NewCalls().empty());
 }
 
 TEST_F(LensBridgeEventsTest, ZoomReportReachesThePageWhenTheViewHasOne) {
@@ -62,6 +68,200 @@ TEST_F(LensBridgeEventsTest, ZoomReportReachesThePageWhenTheViewHasOne) {
   m_bridge.Send3dZoomInfo(2);
   m_bridge.Send3dZoomInfo(64);
   EXPECT_EQ(NewCalls(), std::vector<std::string>{"javascript:ZoomInfoCallback('<Set3DZoom><x>10%25</x></Set3DZoom>')"});
+}
+
+bool StartsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
+
+// The view input of the instance: a 2 x 2 grid in a 640 x 480 area in the normal mode, with the
+// stand-in engine for plays.
+class LensBridgeInputTest : public LensBridgeEventsTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_engine.started());
+    LensBridgeEventsTest::SetUp();
+    m_bridge.SetPlayModeType(0);
+    m_bridge.ArrangeWindow(2);
+    NewCalls();
+  }
+  // Browser points count from the top left of the plug-in area.
+  void Send(NPCocoaEventType type, double x, double y, int clicks = 1) {
+    NPCocoaEvent event{};
+    event.type = type;
+    event.data.mouse.pluginX = x;
+    event.data.mouse.pluginY = y;
+    event.data.mouse.clickCount = clicks;
+    EXPECT_FALSE(m_bridge.HandleNPEvent(&event));
+  }
+  void Key(NPCocoaEventType type, uint16_t code) {
+    NPCocoaEvent event{};
+    event.type = type;
+    event.data.key.keyCode = code;
+    EXPECT_FALSE(m_bridge.HandleNPEvent(&event));
+  }
+  // A drag over window 1, the top right cell.
+  void DragInWindowOne() {
+    Send(NPCocoaEventMouseDown, 400, 60);
+    Send(NPCocoaEventMouseDragged, 560, 180);
+    Send(NPCocoaEventMouseUp, 560, 180);
+  }
+  PlayView& View(unsigned index) { return *m_bridge.GetPlayView(index); }
+  // A 3D-positioning report of the view, as its zoom manager gives it.
+  static void Report(PlayView& view) {
+    _ZOOM_MSG_INFO message{};
+    message.iMsgType = ZOOM_MSG_3D_TEXT;
+    message.uMsgInfo.pszXml = "<Set3DZoom/>";
+    PlayView::ZoomInfoCallback(&message, &view);
+  }
+
+  EngineSession m_engine;
+};
+
+TEST_F(LensBridgeInputTest, ViewTextsReachThePageForAWindowOnly) {
+  m_bridge.MouseEvent(6, 2, 0);
+  m_bridge.MouseEvent(6, 64, 0);
+  m_bridge.SendZeroChanEnlargeInfo(3);
+  m_bridge.SendZeroChanEnlargeInfo(64);
+  EXPECT_EQ(NewCalls(), (std::vector<std::string>{
+                            "javascript:MouseEvent('" + kDeclaration +
+                                "<MouseEvent><WndIndex>2</WndIndex><EventType>6</EventType><Position><x>0.000000</x>"
+                                "<y>0.000000</y><delta>0</delta></Position></MouseEvent>')",
+                            "javascript:SetZeroChanEnlarge('" + kDeclaration +
+                                "<ZeroChanInfo><BeState>0</BeState><MCP_x>0</MCP_x><MCP_y>0</MCP_y></ZeroChanInfo>')"}));
+  EXPECT_EQ(GetPluginLastError(), kEarlierCode);
+}
+
+TEST_F(LensBridgeInputTest, TheEscapeKeyReachesThePageAsAKeyText) {
+  const std::string escape =
+      "javascript:MouseEvent('" + kDeclaration + "<KeyBoardEvent><keyCode>27</keyCode></KeyBoardEvent>')";
+  struct Case {
+    NPCocoaEventType type;
+    uint16_t code;
+    bool reported;
+  };
+  const Case cases[] = {{NPCocoaEventKeyDown, 53, true},
+                        {NPCocoaEventKeyDown, 27, true},
+                        {NPCocoaEventKeyDown, 36, false},
+                        {NPCocoaEventKeyUp, 53, false},
+                        {NPCocoaEventFlagsChanged, 53, false}};
+  for (const Case& c : cases) {
+    Key(c.type, c.code);
+    EXPECT_EQ(NewCalls(), c.reported ? std::vector<std::string>{escape} : std::vector<std::string>{})
+        << "type " << c.type << " key " << c.code;
+  }
+}
+
+TEST_F(LensBridgeInputTest, AClickSelectsTheWindowUnderThePointerAfterTellingThePageTheMouse) {
+  Send(NPCocoaEventMouseDown, 480, 360);
+  Send(NPCocoaEventMouseUp, 480, 360);
+  const std::vector<std::string> calls = NewCalls();
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_NE(calls[0].find("<WndIndex>3</WndIndex><EventType>1</EventType><Position><x>0.500000</x>"
+                          "<y>0.500000</y>"),
+            std::string::npos)
+      << calls[0];
+  EXPECT_TRUE(StartsWith(calls[1], "javascript:GetSelectWndInfo(")) << calls[1];
+  EXPECT_NE(calls[1].find("<SelectWnd>3</SelectWnd>"), std::string::npos) << calls[1];
+  EXPECT_NE(calls[2].find("<EventType>3</EventType>"), std::string::npos) << calls[2];
+  EXPECT_EQ(m_bridge.GetSelectedWndIndex(), 3);
+
+  // Entering, leaving and the wheel reach the view and tell the page nothing.
+  Send(NPCocoaEventMouseEntered, 480, 360, 0);
+  Send(NPCocoaEventMouseExited, 480, 360, 0);
+  Send(NPCocoaEventScrollWheel, 480, 360, 0);
+  EXPECT_TRUE(NewCalls().empty());
+}
+
+TEST_F(LensBridgeInputTest, ZoomAndAnalysisSwitchesNeedAWindowIndex) {
+  for (int window : {64, -1}) {
+    SetPluginLastError(kEarlierCode);
+    EXPECT_EQ(m_bridge.EnableZoom(window, 0), -1) << window;
+    EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_BAD_ARGUMENT) << window;
+    SetPluginLastError(kEarlierCode);
+    m_bridge.DisableZoom(window);
+    EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_BAD_ARGUMENT) << window;
+    SetPluginLastError(kEarlierCode);
+    EXPECT_EQ(m_bridge.EnableIVS(window, 1, true), -1) << window;
+    EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_BAD_ARGUMENT) << window;
+  }
+  SetPluginLastError(kEarlierCode);
+  EXPECT_EQ(m_bridge.EnableZoom(3, 0), -1) << "an idle window";
+  EXPECT_EQ(m_bridge.EnableIVS(3, 1, true), -1);
+  EXPECT_EQ(GetPluginLastError(), kEarlierCode);
+}
+
+TEST_F(LensBridgeInputTest, EnableIVSSwitchesAnAnalysisKindOfTheWindowsPlay) {
+  ASSERT_EQ(m_bridge.Play(kStream, "user:secret", 1, "", ""), 0);
+  const int play = View(1).GetPlayID();
+  MXSim_PlayInfo info{};
+  ASSERT_EQ(MXSim_GetPlayInfo(play, &info), 0);
+  const unsigned before = info.analysisKinds;
+  ASSERT_EQ(before & 64u, 0u);
+  EXPECT_EQ(m_bridge.EnableIVS(1, 64, true), 0);
+  ASSERT_EQ(MXSim_GetPlayInfo(play, &info), 0);
+  EXPECT_EQ(info.analysisKinds, before | 64u);
+  EXPECT_EQ(m_bridge.EnableIVS(1, 64, false), 0);
+  ASSERT_EQ(MXSim_GetPlayInfo(play, &info), 0);
+  EXPECT_EQ(info.analysisKinds, before);
+}
+
+TEST_F(LensBridgeInputTest, EachWindowsReportsReachThePageOnceUntilThatWindowDisablesZoom) {
+  ASSERT_EQ(m_bridge.Play(kStream, "user:secret", 1, "", ""), 0);
+  ASSERT_EQ(m_bridge.Play(kStream, "user:secret", 2, "", ""), 0);
+  EXPECT_EQ(m_bridge.EnableZoom(1, 1), 0);
+  EXPECT_EQ(m_bridge.EnableZoom(1, 1), -1) << "on already";
+  EXPECT_EQ(m_bridge.EnableZoom(2, 1), 0);
+  Report(View(1));
+  Report(View(2));
+  const std::string reported = "javascript:ZoomInfoCallback('<Set3DZoom/>')";
+  EXPECT_EQ(NewCalls(), (std::vector<std::string>{reported, reported}));
+
+  m_bridge.DisableZoom(1);
+  EXPECT_FALSE(View(1).zoomEnable());
+  Report(View(1));
+  EXPECT_TRUE(NewCalls().empty()) << "window 1 is no longer heard";
+  Report(View(2));
+  EXPECT_EQ(NewCalls(), std::vector<std::string>{reported}) << "window 2 still is";
+}
+
+TEST_F(LensBridgeInputTest, APageFunctionMayStopThePlayOrEndZoomInsideTheEvent) {
+  ASSERT_EQ(m_bridge.Play("sim://pattern?w=1920&h=1080", "user:secret", 1, "", ""), 0);
+  const int play = View(1).GetPlayID();
+
+  // The page stops the play at the press: the drag and the release zoom nothing.
+  ASSERT_EQ(m_bridge.EnableZoom(1, 0), 0);
+  m_page.onCall([this] {
+    if (StartsWith(m_page.calls().back().url, "javascript:MouseEvent(")) m_bridge.Stop(1);
+  });
+  DragInWindowOne();
+  EXPECT_FALSE(View(1).isPlaying());
+  EXPECT_FALSE(View(1).zoomEnable());
+  MXSim_PlayInfo info{};
+  EXPECT_EQ(MXSim_GetPlayInfo(play, &info), -1) << "the play is gone";
+
+  // The page ends zoom when the 3D report arrives; the release finishes without it.
+  m_page.onCall(nullptr);
+  ASSERT_EQ(m_bridge.Play(kStream, "user:secret", 1, "", ""), 0);
+  ASSERT_EQ(m_bridge.EnableZoom(1, 1), 0);
+  m_page.onCall([this] {
+    if (StartsWith(m_page.calls().back().url, "javascript:ZoomInfoCallback(")) m_bridge.DisableZoom(1);
+  });
+  NewCalls();
+  DragInWindowOne();
+  const std::vector<std::string> calls = NewCalls();
+  ASSERT_FALSE(calls.empty());
+  EXPECT_TRUE(StartsWith(calls.back(), "javascript:ZoomInfoCallback(")) << calls.back();
+  EXPECT_FALSE(View(1).zoomEnable());
+  EXPECT_EQ(m_bridge.EnableZoom(1, 1), 0) << "the manager was switched off";
+
+  // The page switches to the region mode at the press: the view selects nothing.
+  m_page.onCall([this] {
+    if (StartsWith(m_page.calls().back().url, "javascript:MouseEvent(")) m_bridge.SetPlayModeType(1);
+  });
+  Send(NPCocoaEventMouseDown, 160, 360);
+  const std::vector<std::string> press = NewCalls();
+  ASSERT_EQ(press.size(), 1u);
+  EXPECT_TRUE(StartsWith(press[0], "javascript:MouseEvent(")) << press[0];
+  m_page.onCall(nullptr);
 }
 
 }  // namespace

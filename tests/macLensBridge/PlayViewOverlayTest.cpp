@@ -150,6 +150,13 @@ TEST_F(PlayViewOverlayTest, TheCursorFollowsTheHitCodeOfTheCurrentRegion) {
     EXPECT_STREQ(appkit::Cursor::currentCursor().name(), c.cursor.name()) << c.point.x << ", " << c.point.y;
   }
 
+  // Entering or leaving the view after a hover over the region shows the arrow again.
+  for (void (PlayView::*crossing)(appkit::Point) : {&PlayView::mouseEntered, &PlayView::mouseExited}) {
+    m_view->mouseMove({200, 176});
+    ((*m_view).*crossing)({200, 176});
+    EXPECT_STREQ(appkit::Cursor::currentCursor().name(), "arrowCursor");
+  }
+
   m_view->mouseMove({200, 176});
   m_view->mouseDown(0, 1, {200, 176});
   m_view->mouseDragged({210, 180});

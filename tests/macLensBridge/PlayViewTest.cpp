@@ -9,7 +9,7 @@
 #include "Compositor.h"
 #include "PlayViewDraw.h"
 #include "PluginDelegate.h"
-#include "PluginManager.h"
+#include "TestPlayView.h"
 
 namespace {
 
@@ -28,22 +28,6 @@ _COLOR_PROPERTY TestColors() {
   colors.SubBorderColor = kBorderColor;
   colors.SubBorderSelectColor = kSelectColor;
   return colors;
-}
-
-// A view whose play, zoom and fisheye state the test sets as those operations would.
-class TestView : public PlayView {
- public:
-  using PlayView::PlayView;
-  void SetPlayID(int handle) { playID = handle; }
-  void SetZoomEnable(bool enable) { m_bZoomEnable = enable; }
-  void SetExpandMode(int mode) { m_iExpandMode = mode; }
-};
-
-// The page's play-window type, as LBR_SetSpecialInfo sets it for every instance.
-void SetPlayWndType(int type) {
-  const std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?><Information><PlayWndType>" +
-                           std::to_string(type) + "</PlayWndType></Information>";
-  ASSERT_EQ(CPluginManager::GetInstance()->SetSpecialInfo(text.c_str(), 0), 0);
 }
 
 class PlayViewTest : public ::testing::Test {

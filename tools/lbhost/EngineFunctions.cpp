@@ -116,6 +116,35 @@ duk_ret_t clearCalls(duk_context* ctx) {
   return 0;
 }
 
+void pushIntField(duk_context* ctx, const char* name, int value) {
+  duk_push_int(ctx, value);
+  defineField(ctx, name);
+}
+
+// playInfo(handle): {region, analysisKinds} of the play, null for an unknown one. region is
+// {left, top, right, bottom} in picture pixels, null while the play shows its whole picture.
+duk_ret_t playInfo(duk_context* ctx) {
+  MXSim_PlayInfo info{};
+  if (ENGINE_FUNCTION(ctx, MXSim_GetPlayInfo)(duk_get_int(ctx, 0), &info) != 0) {
+    duk_push_null(ctx);
+    return 1;
+  }
+  duk_push_object(ctx);
+  if (info.regionSet != 0) {
+    duk_push_object(ctx);
+    pushIntField(ctx, "left", info.region.left);
+    pushIntField(ctx, "top", info.region.top);
+    pushIntField(ctx, "right", info.region.right);
+    pushIntField(ctx, "bottom", info.region.bottom);
+  } else {
+    duk_push_null(ctx);
+  }
+  defineField(ctx, "region");
+  duk_push_uint(ctx, info.analysisKinds);
+  defineField(ctx, "analysisKinds");
+  return 1;
+}
+
 constexpr HostFunctionEntry engineFunctions[] = {
     {"injectMessage", hostFunction<injectMessage>, 2},
     {"injectHttpAnswer", hostFunction<injectHttpAnswer>, 4},
@@ -124,6 +153,7 @@ constexpr HostFunctionEntry engineFunctions[] = {
     {"setText", hostFunction<setText>, 2},
     {"calls", hostFunction<calls>, 0},
     {"clearCalls", hostFunction<clearCalls>, 0},
+    {"playInfo", hostFunction<playInfo>, 1},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "AppKitBinding.h"
 #include "Browser.h"
+#include "Cursor.h"
 #include "EngineFunctions.h"
 #include "FileFunctions.h"
 #include "HttpServerFunctions.h"
@@ -259,6 +260,11 @@ duk_ret_t urlRequests(duk_context* ctx) {
   return 1;
 }
 
+duk_ret_t cursor(duk_context* ctx) {
+  duk_push_string(ctx, appkit::Cursor::currentCursor().name());
+  return 1;
+}
+
 duk_ret_t statusTexts(duk_context* ctx) {
   const auto& texts = browser().statusTexts();
   duk_push_array(ctx);
@@ -288,6 +294,7 @@ constexpr HostFunctionEntry nativeFunctions[] = {
     {"snapshot", hostFunction<snapshot>, 2},
     {"urlRequests", hostFunction<urlRequests>, 0},
     {"statusTexts", hostFunction<statusTexts>, 0},
+    {"cursor", hostFunction<cursor>, 0},
 };
 
 }  // namespace

@@ -134,6 +134,7 @@ const char pagePrelude[] = R"JS((function (native, scriptArgs, defaultBundle) {
   });
   define('urlRequests', function urlRequests() { return native.urlRequests(); });
   define('statusTexts', function statusTexts() { return native.statusTexts(); });
+  define('cursor', function cursor() { return native.cursor(); });
 
   function show(value) {
     if (typeof value === 'string') return JSON.stringify(value);

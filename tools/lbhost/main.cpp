@@ -70,6 +70,8 @@ Page interface (globals):
                        percent-decoded and evaluated at once in the page
                        (script holds the decoded text); the rest is refused
   statusTexts()        the texts of NPN_Status
+  cursor()             the name of the mouse cursor shown ("arrowCursor",
+                       "openHandCursor", ...)
   engine               the stand-in engine of the default bundle (the copy
                        the plug-in loaded): injectMessage(handle, type),
                        injectHttpAnswer(request, answer, length, reverse)
@@ -77,7 +79,10 @@ Page interface (globals):
                        length: the answer's bytes by default), waitIdle()
                        (until the engine has sent what was injected),
                        isHttpRequestOpen(handle), setText(function, text),
-                       calls() (its call log), clearCalls()
+                       calls() (its call log), clearCalls(), playInfo(handle)
+                       ({region, analysisKinds} of a play, null when
+                       unknown; region {left, top, right, bottom} in picture
+                       pixels, null for the whole picture)
   fileSize(path)       the size of the regular file at path, -1 when none
   fileBytes(path, n)   its first n bytes (at most 65536) as byte values, null
                        when it cannot be read

@@ -3,6 +3,7 @@
 // moving test pattern may itself be red; the unit tests check the empty places.)
 
 function GetSelectWndInfo(text) {}
+function MouseEvent(text) {}
 
 // A 704 x 576 play layer on a 22 x 18 grid: cells of 32 x 32 pixels, rows counted from the bottom.
 var plugin = embed({ wndtype: '1', playmode: 'motiondetect', width: 704, height: 576 });

@@ -3,6 +3,7 @@
 // read back. regions-picture.js shows them over the picture.
 
 function GetSelectWndInfo(text) {}
+function MouseEvent(text) {}
 
 // The play layer is 704 x 576 and the device's grid 22 x 18, so a grid cell is 32 x 32 pixels.
 // Page points are play-layer pixels from the top left; grid rows count from the bottom.

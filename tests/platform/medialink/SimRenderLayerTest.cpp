@@ -139,4 +139,24 @@ TEST_F(SimRenderLayerTest, EachDeliveredFrameMovesTheBarsOneToTheLeft) {
   ASSERT_EQ(MX_Stop(play), 0);
 }
 
+TEST_F(SimRenderLayerTest, ADisplayRegionShowsOnlyThatPartStretchedOverTheWindow) {
+  const int play = StartPlay(kAddress, m_window.get());
+  const std::vector<Pixel> whole = m_window->Bars();
+
+  // The second quarter of the picture's width: bars 2 and 3, each now four bars wide.
+  const _MX_RECT quarter{176, 100, 352, 300};
+  ASSERT_EQ(MX_SetDisplayRegion(play, 0, &quarter, nullptr, 1), 0);
+  const std::vector<Pixel> zoomed = m_window->Bars();
+  for (int bar = 0; bar < kBars; ++bar) {
+    EXPECT_EQ(zoomed[bar], whole[2 + bar / 4]) << "bar " << bar;
+  }
+
+  ASSERT_EQ(MX_SetDisplayRegion(play, 0, nullptr, nullptr, 1), 0);
+  EXPECT_EQ(m_window->Bars(), whole) << "no region shows the whole picture again";
+
+  const _MX_RECT outside{0, 0, 705, 576};
+  EXPECT_EQ(MX_SetDisplayRegion(play, 0, &outside, nullptr, 1), -1);
+  EXPECT_EQ(m_window->Bars(), whole) << "a refused region changes nothing";
+}
+
 }  // namespace
