@@ -285,8 +285,8 @@ class PlayView : public appkit::Object {
   void regionMouseUp(DrawPoint point);
   // A move (button up) or a drag (button down); shows the cursor of the hit code.
   void regionMouseMoved(DrawPoint point, bool buttonDown);
-  // The mouse by button and play mode (PlayViewMouse.cpp). Each reads the view's state as the
-  // notification before it left it.
+  // The mouse by button and play mode (PlayViewMouse.cpp). Each runs after a post and reads the
+  // view's state as the delegate's handlers left it.
   // The draw point of the event, kept as the view's last mouse point.
   DrawPoint trackPoint(appkit::Point point);
   void leftPress(DrawPoint point);

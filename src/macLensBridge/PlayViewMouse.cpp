@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "Cursor.h"
+#include "DrawCoordinates.h"
 #include "PlayView.h"
 #include "PlayViewDraw.h"
 #include "PluginDelegate.h"
@@ -40,11 +41,9 @@ constexpr unsigned kFisheyeMode = 7;
 
 bool EditsRegions(unsigned playMode) { return playMode >= 1 && playMode <= 3; }
 
-// The modes in which a left press selects the view and zoom takes the left button.
-bool SelectsAndZooms(unsigned playMode) { return playMode == kNormalMode || playMode == kFisheyeMode; }
-
-// The modes in which a double click toggles full screen whatever m_iCanFullScreen says.
-bool DoubleClickTogglesFullScreen(unsigned playMode) { return playMode == kNormalMode || playMode == kFisheyeMode; }
+// The modes in which a left press selects the view, zoom takes the left button and a double click
+// toggles full screen whatever m_iCanFullScreen says.
+bool IsNormalOrFisheye(unsigned playMode) { return playMode == kNormalMode || playMode == kFisheyeMode; }
 
 // A coordinate of the play layer in per mille of its side, in integer arithmetic; 0 for a side of 0.
 int PerMille(int coordinate, int side) {
@@ -72,7 +71,7 @@ DrawPoint PlayView::trackPoint(appkit::Point point) {
 }
 
 CZoomManager_mac* PlayView::activeZoom() const {
-  return SelectsAndZooms(_playModeType) && m_bZoomEnable ? _zoomMgr.get() : nullptr;
+  return IsNormalOrFisheye(_playModeType) && m_bZoomEnable ? _zoomMgr.get() : nullptr;
 }
 
 void PlayView::mouseDown(int button, int clickCount, appkit::Point point) {
@@ -128,7 +127,7 @@ void PlayView::mouseExited(appkit::Point /*point*/) { appkit::Cursor::arrowCurso
 void PlayView::mouseWheel(double /*deltaX*/, double /*deltaY*/, double /*deltaZ*/) {}
 
 void PlayView::leftPress(DrawPoint point) {
-  if (SelectsAndZooms(_playModeType)) {
+  if (IsNormalOrFisheye(_playModeType)) {
     postNotification(PluginDelegate::kSelectView);
     if (CZoomManager_mac* zoom = activeZoom()) {
       const OverlaySize size = PlayLayerOverlaySize(*this);
@@ -164,7 +163,7 @@ void PlayView::leftDoubleClick(DrawPoint point) {
   if (CPluginManager::GetInstance()->GetFullScreenMode() != 0) {
     return;
   }
-  if (DoubleClickTogglesFullScreen(_playModeType) || m_iCanFullScreen == 1) {
+  if (IsNormalOrFisheye(_playModeType) || m_iCanFullScreen == 1) {
     return;
   }
   regionDoubleClick();
