@@ -115,8 +115,9 @@ class XMLNode {
   XMLClear const& getClear(int i = 0) const noexcept;
 
   // Entries an array of this record has room for: the array of one content kind, or
-  // the order of contents. Shows the growth policy (blocks of 50 and 150 while a parse
-  // runs, trimmed when an element closes; exact sizes otherwise).
+  // the order of contents. Shows the growth policy: the arrays of a parsed element hold
+  // exactly its contents (a parse gathers them in its own state and sizes the arrays
+  // when the element closes), and each later addition grows an array by one entry.
   int capacity(XMLElementType kind) const noexcept;
   int orderCapacity() const noexcept;
 

@@ -1,0 +1,242 @@
+#include "XMLDocument.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "XMLCharacters.h"
+#include "XMLNodeRecord.h"
+
+// The writer: a tree as one text, measured first and then written into a block of
+// that length.
+
+using namespace XMLModel;
+
+namespace {
+
+using XMLNodeDataTag = XMLNode::XMLNodeDataTag;
+
+// Measures what the writer would write.
+class LengthCounter {
+ public:
+  void write(char const*, size_t length) { m_length += length; }
+  void write(std::string_view text) { m_length += text.size(); }
+  void put(char) { ++m_length; }
+  void tabs(size_t count) { m_length += count; }
+  size_t length() const { return m_length; }
+
+ private:
+  size_t m_length = 0;
+};
+
+// Writes into a block that the counter has measured.
+class BlockWriter {
+ public:
+  explicit BlockWriter(char* block) : m_out(block) {}
+  void write(char const* text, size_t length) { m_out = std::copy(text, text + length, m_out); }
+  void write(std::string_view text) { write(text.data(), text.size()); }
+  void put(char c) { *m_out++ = c; }
+  void tabs(size_t count) { m_out = std::fill_n(m_out, count, '\t'); }
+
+ private:
+  char* m_out;
+};
+
+// Entity for each byte that must be escaped, else empty.
+constexpr std::array<std::string_view, 256> makeEscapeTable() {
+  std::array<std::string_view, 256> table{};
+  for (Entity const& entity : XMLEntities) {
+    table[static_cast<unsigned char>(entity.character)] = entity.text;
+  }
+  return table;
+}
+constexpr std::array<std::string_view, 256> kEscapes = makeEscapeTable();
+
+// The character after the one at p when written: a lead byte takes along only the
+// continuation bytes (0x80 to 0xBF) that follow it, so that a special character after a
+// stray lead byte is still escaped.
+inline char const* nextWrittenChar(char const* p) {
+  char const* end = nextChar(p);
+  char const* q = p + 1;
+  while (q < end && (static_cast<unsigned char>(*q) & 0xC0) == 0x80) {
+    ++q;
+  }
+  return q;
+}
+
+// Writes a text with the five special characters as entities; every other character
+// is copied whole.
+template <class Sink>
+void toXMLString(Sink& out, char const* text) {
+  char const* run = text;
+  char const* p = text;
+  while (*p) {
+    std::string_view entity = kEscapes[static_cast<unsigned char>(*p)];
+    if (entity.empty()) {
+      p = nextWrittenChar(p);
+      continue;
+    }
+    out.write(run, static_cast<size_t>(p - run));
+    out.write(entity);
+    run = ++p;
+  }
+  out.write(run, static_cast<size_t>(p - run));
+}
+
+template <class Sink>
+void writeRaw(Sink& out, char const* text) {
+  if (text) {
+    out.write(text, std::strlen(text));
+  }
+}
+
+// Serialises an element and everything below it, depth first without recursion.
+// formatted indents with tabs by depth and puts tags, texts and clear sections on
+// lines of their own.
+template <class Sink>
+class CreateXMLStringR {
+ public:
+  CreateXMLStringR(Sink& out, bool formatted) : m_out(out), m_formatted(formatted) {}
+
+  void write(XMLNodeDataTag const* root) {
+    enter(root, 0);
+    while (!m_open.empty()) {
+      OpenElement& open = m_open.back();
+      if (open.next == open.node->pOrder.size()) {
+        writeEndTag(*open.node, open.depth);
+        m_open.pop_back();
+        continue;
+      }
+      XMLNodeDataTag const& node = *open.node;
+      int depth = open.depth;
+      int entry = node.pOrder[open.next++];
+      size_t index = static_cast<size_t>(entry >> 2);
+      switch (entry & 3) {
+        case eNodeChild:
+          enter(node.pChild[index], node.hasName() && !node.isDeclaration ? depth + 1 : depth);
+          break;
+        case eNodeText:
+          writeText(node.pText[index], depth);
+          break;
+        case eNodeClear:
+          writeClear(node.pClear[index], depth);
+          break;
+        default:
+          break;
+      }
+    }
+  }
+
+ private:
+  struct OpenElement {
+    XMLNodeDataTag const* node;
+    size_t next;
+    int depth;
+  };
+
+  void enter(XMLNodeDataTag const* node, int depth) {
+    writeStartTag(*node, depth);
+    m_open.push_back({node, 0, depth});
+  }
+
+  void endLine() {
+    if (m_formatted) {
+      m_out.put('\n');
+    }
+  }
+
+  void indent(int depth) {
+    if (m_formatted) {
+      m_out.tabs(static_cast<size_t>(depth));
+    }
+  }
+
+  void writeStartTag(XMLNodeDataTag const& node, int depth) {
+    if (!node.hasName()) {
+      return;
+    }
+    indent(depth);
+    m_out.put('<');
+    if (node.isDeclaration) {
+      m_out.put('?');
+    }
+    writeRaw(m_out, node.lpszName);
+    for (XMLAttribute const& attribute : node.pAttribute) {
+      if (!attribute.lpszName || !*attribute.lpszName) {
+        continue;
+      }
+      m_out.put(' ');
+      writeRaw(m_out, attribute.lpszName);
+      if (attribute.lpszValue) {
+        m_out.write("=\"");
+        toXMLString(m_out, attribute.lpszValue);
+        m_out.put('"');
+      }
+    }
+    m_out.write(node.isDeclaration ? "?>" : node.hasContentBesidesAttributes() ? ">" : "/>");
+    endLine();
+  }
+
+  void writeEndTag(XMLNodeDataTag const& node, int depth) {
+    if (!node.hasName() || node.isDeclaration || !node.hasContentBesidesAttributes()) {
+      return;
+    }
+    indent(depth);
+    m_out.write("</");
+    writeRaw(m_out, node.lpszName);
+    m_out.put('>');
+    endLine();
+  }
+
+  void writeText(char const* text, int depth) {
+    if (!*text) {
+      return;
+    }
+    indent(depth + 1);
+    toXMLString(m_out, text);
+    endLine();
+  }
+
+  void writeClear(XMLClear const& section, int depth) {
+    indent(depth + 1);
+    writeRaw(m_out, section.lpszOpenTag);
+    writeRaw(m_out, section.lpszValue);
+    writeRaw(m_out, section.lpszCloseTag);
+    endLine();
+  }
+
+  Sink& m_out;
+  bool m_formatted;
+  std::vector<OpenElement> m_open;
+};
+
+}  // namespace
+
+char* XMLNode::createXMLString(int format, int* size) const noexcept {
+  if (size) {
+    *size = 0;
+  }
+  if (!d) {
+    return nullptr;
+  }
+  LengthCounter counter;
+  CreateXMLStringR<LengthCounter>(counter, format != 0).write(d);
+  if (counter.length() > static_cast<size_t>(INT_MAX)) {
+    return nullptr;
+  }
+  char* text = static_cast<char*>(std::malloc(counter.length() + 1));
+  if (!text) {
+    return nullptr;
+  }
+  BlockWriter writer(text);
+  CreateXMLStringR<BlockWriter>(writer, format != 0).write(d);
+  text[counter.length()] = 0;
+  if (size) {
+    *size = static_cast<int>(counter.length());
+  }
+  return text;
+}
