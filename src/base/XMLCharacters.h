@@ -22,16 +22,18 @@ constexpr std::array<unsigned char, 256> makeUtf8ByteTable() {
 inline constexpr std::array<unsigned char, 256> XML_utf8ByteTable = makeUtf8ByteTable();
 inline constexpr unsigned char const* XML_ByteTable = XML_utf8ByteTable.data();
 
-// The character after the one at p; a sequence cut short by the end of the text ends
-// at its terminating zero byte.
+constexpr bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// The character after the one at p. A lead byte takes along only the continuation
+// bytes (0x80 to 0xBF) that follow it, up to its length: an ASCII byte, and so the
+// markup after a stray lead byte and the terminating zero byte, is never part of it.
 inline char const* nextChar(char const* p) {
   unsigned length = XML_ByteTable[static_cast<unsigned char>(*p)];
-  for (unsigned k = 1; k < length; ++k) {
-    if (p[k] == 0) {
-      return p + k;
-    }
+  char const* next = p + (length > 0 ? 1 : 0);
+  while (next < p + length && isContinuation(*next)) {
+    ++next;
   }
-  return p + length;
+  return next;
 }
 
 constexpr bool isWhitespace(char c) { return c == '\t' || c == '\n' || c == '\r' || c == ' '; }

@@ -175,10 +175,11 @@ class XMLParser {
   bool skipOwnName(Frame const& frame);
   void addAttribute(Frame& frame, size_t nameLength, size_t value);
   void addBareAttribute(Frame& frame);
+  static size_t lengthInTag(Token const& token, bool declaration);
   void openChild(Outcome const& outcome);
   void closeFrame();
   bool closeElements();
-  bool storePendingText(Frame& frame, char const* end, bool decode);
+  bool storePendingText(Frame& frame, char const* end);
   bool ParseClearTag(Frame& frame, ClearTag const& kind);
   std::optional<size_t> fromXMLString(char const* text, size_t length);
 
@@ -404,31 +405,30 @@ XMLParser::Outcome XMLParser::readElement(Frame& frame) {
 }
 
 std::optional<XMLParser::Outcome> XMLParser::readContent(Frame& frame, Token const& token) {
+  if (!storePendingText(frame, token.start)) {
+    return kStopped;
+  }
   switch (token.type) {
     case eTokenTagOpen:
     case eTokenDeclarationOpen: {
-      if (!storePendingText(frame, token.start, true)) {
-        return kStopped;
-      }
+      bool declaration = token.type == eTokenDeclarationOpen;
       Token name = readName();
-      if (name.type != eTokenText) {
+      if (name.type == eTokenText) {
+        name.length = lengthInTag(name, declaration);
+      }
+      if (name.type != eTokenText || name.length == 0) {
         fail(eXMLErrorMissingStartTagName);
         return kStopped;
       }
-      return Outcome{Step::OpenedChild, name, token.type == eTokenDeclarationOpen};
+      return Outcome{Step::OpenedChild, name, declaration};
     }
-    case eTokenEndTagOpen: {
-      if (!storePendingText(frame, token.start, true)) {
-        return kStopped;
-      }
+    case eTokenEndTagOpen:
       if (!readEndTag(frame)) {
         fail(eXMLErrorMissingEndTagName);
         return kStopped;
       }
       return Outcome{Step::Closed, {}, false};
-    }
     default:  // at a '<' the only other token opens a clear section
-      storePendingText(frame, token.start, false);
       if (!ParseClearTag(frame, *token.clear)) {
         return kStopped;
       }
@@ -517,10 +517,7 @@ std::optional<XMLParser::Outcome> XMLParser::readAttribute(Frame& frame, Token c
         return kStopped;
       }
       char const* value = token.start;
-      size_t length = token.length;
-      if (frame.declaration && value[length - 1] == '?') {
-        --length;
-      }
+      size_t length = lengthInTag(token, frame.declaration);
       if (token.type == eTokenQuotedText) {
         ++value;
         length -= 2;
@@ -547,36 +544,44 @@ std::optional<XMLParser::Outcome> XMLParser::readAttribute(Frame& frame, Token c
   return kStopped;
 }
 
+// The length of a token of a start tag less the closing '?' of a declaration written
+// against it, as in "<?name?>" or "<?name value?>".
+size_t XMLParser::lengthInTag(Token const& token, bool declaration) {
+  return declaration && token.start[token.length - 1] == '?' ? token.length - 1 : token.length;
+}
+
 // An attribute named by the first nameLength bytes of the name read last.
 void XMLParser::addAttribute(Frame& frame, size_t nameLength, size_t value) {
   m_contents.addAttribute(frame.contents, m_contents.copy(frame.attributeName.start, nameLength), value);
 }
 
-// The name read last before the end of a start tag, as an attribute without value; a
-// declaration's closing '?' is not part of it.
+// The name read last before the end of a start tag, as an attribute without value.
 void XMLParser::addBareAttribute(Frame& frame) {
-  size_t length = frame.attributeName.length;
-  if (frame.declaration && frame.attributeName.start[length - 1] == '?') {
-    --length;
-  }
+  size_t length = lengthInTag(frame.attributeName, frame.declaration);
   if (length > 0) {
     addAttribute(frame, length, OpenContents::kNoValue);
   }
 }
 
-// Adds the text read since the last tag, up to end: decoded, or verbatim before a
-// clear section. False when its entities do not decode.
-bool XMLParser::storePendingText(Frame& frame, char const* end, bool decode) {
+// Adds the text read since the last tag, up to end, decoded. A text that decodes to
+// nothing (its first reference gives a zero byte) is not kept: written, it would be
+// nothing. False when its entities do not decode.
+bool XMLParser::storePendingText(Frame& frame, char const* end) {
   char const* start = std::exchange(frame.pendingText, nullptr);
   if (!start) {
     return true;
   }
   size_t length = FindEndOfText(start, static_cast<size_t>(end - start));
-  std::optional<size_t> text = decode ? fromXMLString(start, length) : m_contents.copy(start, length);
+  std::optional<size_t> text = fromXMLString(start, length);
   if (!text) {
     return false;
   }
-  m_contents.addText(frame.contents, *text);
+  ByteStack& bytes = m_contents.bytes();
+  if (bytes.data()[*text] == 0) {
+    bytes.shrink(*text);
+  } else {
+    m_contents.addText(frame.contents, *text);
+  }
   return true;
 }
 

@@ -56,35 +56,94 @@ constexpr std::array<std::string_view, 256> makeEscapeTable() {
 }
 constexpr std::array<std::string_view, 256> kEscapes = makeEscapeTable();
 
-// The character after the one at p when written: a lead byte takes along only the
-// continuation bytes (0x80 to 0xBF) that follow it, so that a special character after a
-// stray lead byte is still escaped.
-inline char const* nextWrittenChar(char const* p) {
-  char const* end = nextChar(p);
-  char const* q = p + 1;
-  while (q < end && (static_cast<unsigned char>(*q) & 0xC0) == 0x80) {
-    ++q;
+// Writes the numeric reference that gives a byte: "&#", its decimal value and ";".
+template <class Sink>
+void writeReference(Sink& out, unsigned char byte) {
+  char text[6] = {'&', '#'};
+  size_t length = 2;
+  if (byte >= 100) {
+    text[length++] = static_cast<char>('0' + byte / 100);
   }
-  return q;
+  if (byte >= 10) {
+    text[length++] = static_cast<char>('0' + byte / 10 % 10);
+  }
+  text[length++] = static_cast<char>('0' + byte % 10);
+  text[length++] = ';';
+  out.write(text, length);
 }
 
-// Writes a text with the five special characters as entities; every other character
-// is copied whole.
 template <class Sink>
-void toXMLString(Sink& out, char const* text) {
+void writeReferences(Sink& out, char const* from, char const* to) {
+  for (char const* p = from; p < to; ++p) {
+    writeReference(out, static_cast<unsigned char>(*p));
+  }
+}
+
+// Length of the well-formed UTF-8 sequence that starts at the byte p points to (one
+// of 0x80 and above); 0 when it starts none: a continuation byte, a byte that never
+// leads, or a lead byte whose sequence is cut short, overlong, a surrogate or beyond
+// U+10FFFF. Reads no further than the first byte that continues no sequence.
+size_t validSequenceLength(char const* p) {
+  auto lead = static_cast<unsigned char>(*p);
+  size_t length = XML_utf8ByteTable[lead];
+  if (length < 2) {
+    return 0;
+  }
+  unsigned low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+  unsigned high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+  auto second = static_cast<unsigned char>(p[1]);
+  if (second < low || second > high) {
+    return 0;
+  }
+  for (size_t k = 2; k < length; ++k) {
+    if (!isContinuation(p[k])) {
+      return 0;
+    }
+  }
+  return length;
+}
+
+// Writes the bytes from text to end with the five special characters as entities and
+// each byte that starts no well-formed UTF-8 sequence as a numeric reference, which
+// the parser reads back as that byte; well-formed sequences are copied whole.
+template <class Sink>
+void toXMLString(Sink& out, char const* text, char const* end) {
   char const* run = text;
-  char const* p = text;
-  while (*p) {
-    std::string_view entity = kEscapes[static_cast<unsigned char>(*p)];
-    if (entity.empty()) {
-      p = nextWrittenChar(p);
+  for (char const* p = text; p < end;) {
+    auto byte = static_cast<unsigned char>(*p);
+    std::string_view entity = kEscapes[byte];
+    size_t length = byte < 0x80 ? 1 : validSequenceLength(p);
+    if (entity.empty() && length > 0) {
+      p += length;
       continue;
     }
     out.write(run, static_cast<size_t>(p - run));
-    out.write(entity);
+    if (entity.empty()) {
+      writeReference(out, byte);
+    } else {
+      out.write(entity);
+    }
     run = ++p;
   }
-  out.write(run, static_cast<size_t>(p - run));
+  out.write(run, static_cast<size_t>(end - run));
+}
+
+// A text escaped, with the whitespace it begins and ends with as references: the
+// parser drops the whitespace at both ends of a text.
+template <class Sink>
+void writeTextEscaped(Sink& out, char const* text) {
+  char const* first = text;
+  while (isWhitespace(*first)) {
+    ++first;
+  }
+  char const* end = first + std::strlen(first);
+  char const* last = end;
+  while (last > first && isWhitespace(last[-1])) {
+    --last;
+  }
+  writeReferences(out, text, first);
+  toXMLString(out, first, last);
+  writeReferences(out, last, end);
 }
 
 template <class Sink>
@@ -173,7 +232,7 @@ class CreateXMLStringR {
       writeRaw(m_out, attribute.lpszName);
       if (attribute.lpszValue) {
         m_out.write("=\"");
-        toXMLString(m_out, attribute.lpszValue);
+        toXMLString(m_out, attribute.lpszValue, attribute.lpszValue + std::strlen(attribute.lpszValue));
         m_out.put('"');
       }
     }
@@ -192,12 +251,14 @@ class CreateXMLStringR {
     endLine();
   }
 
+  // An empty text writes nothing, so it does not come back when the text is read;
+  // its element still gets start and end tags.
   void writeText(char const* text, int depth) {
     if (!*text) {
       return;
     }
     indent(depth + 1);
-    toXMLString(m_out, text);
+    writeTextEscaped(m_out, text);
     endLine();
   }
 
