@@ -390,8 +390,11 @@ XMLParser::Outcome XMLParser::readElement(Frame& frame) {
   for (;;) {
     Token token = frame.mode == Mode::Content ? readContentToken(frame) : GetNextToken();
     if (token.type == eTokenEnd) {
-      // Every element but the top node has a parent.
-      if (!frame.declaration && frame.name) {
+      // A declaration holds everything up to the end of the text, its last text too, as
+      // it is written with no end tag. Every element but the top node has a parent.
+      if (frame.declaration) {
+        storePendingText(frame, token.start);
+      } else if (frame.name) {
         warn();
       }
       return kStopped;
@@ -405,6 +408,11 @@ XMLParser::Outcome XMLParser::readElement(Frame& frame) {
 }
 
 std::optional<XMLParser::Outcome> XMLParser::readContent(Frame& frame, Token const& token) {
+  // An end tag at the top level ends the parse as the end of the text does, and the
+  // text before it goes as a text before the end does.
+  if (token.type == eTokenEndTagOpen && !frame.name) {
+    frame.pendingText = nullptr;
+  }
   if (!storePendingText(frame, token.start)) {
     return kStopped;
   }

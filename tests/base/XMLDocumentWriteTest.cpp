@@ -258,6 +258,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "a{ @v=\"\\xFF\" \"\\xC3\\xA9\\xC3\" b{ } }"},
         RoundTripCase{"references_of_whitespace_at_both_ends", "<a>&#32;x &#10;<b/>&#9;&#13;</a>",
                       "<a>&#32;x&#32;&#10;<b/>&#9;&#13;</a>", "a{ \" x \\x0A\" \"\\x09\\x0D\" b{ } }"},
+        RoundTripCase{"declaration_ends_with_a_text", "<?pi?>x</pi>", "<?pi?>x", "?pi{ \"x\" }"},
+        RoundTripCase{"text_before_an_end_tag_at_the_top_level", "<a/>tail</c>", "<a/>", "a{ }"},
         RoundTripCase{"empty_text", "<a>&#0;</a><b>x<c/>&#256;</b>", "<a/><b>x<c/></b>",
                       "-{ a{ } b{ \"x\" c{ } } }"}),
     [](testing::TestParamInfo<RoundTripCase> const& info) { return std::string(info.param.what); });
