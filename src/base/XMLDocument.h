@@ -137,7 +137,10 @@ class XMLNode {
 
   // Writing. format 0 writes no whitespace between tags; any other value indents with
   // tabs. The text is allocated with malloc and released by the caller with free;
-  // nullptr for the null handle (and when the text would not fit an int).
+  // nullptr for the null handle (and when the text would not fit an int). Texts and
+  // attribute values are escaped so that the written text parses back to itself: the
+  // special characters as entities, bytes that start no valid UTF-8 sequence and the
+  // whitespace at either end of a text as numeric references; an empty text writes nothing.
   char* createXMLString(int format = 0, int* size = nullptr) const noexcept;
   // Writes the byte-order mark, the declaration line unless this node is a
   // declaration, and the text. The file is replaced as a whole: the text goes to a
