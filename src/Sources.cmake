@@ -53,6 +53,7 @@ set(LB_COMMON_SOURCES
   macLensBridge/NPArgsManager.cpp
   macLensBridge/PluginId.cpp
   macLensBridge/ScriptMethodTable.cpp
+  macLensBridge/ScriptEditionRows.cpp
   macLensBridge/OpenGLDraw.cpp
   macLensBridge/OpenGLFont.cpp
   macLensBridge/ZoomManager_mac.cpp
