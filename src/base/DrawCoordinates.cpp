@@ -42,4 +42,10 @@ DrawPoint SnapPointToWindowPos(_MX_SnapPoint const& point, unsigned width, unsig
   return {TruncateToInt(static_cast<float>(width) * point.x), TruncateToInt(static_cast<float>(height) * point.y)};
 }
 
+float SnapDistance(_MX_SnapPoint const& a, _MX_SnapPoint const& b) {
+  const float dx = a.x - b.x;
+  const float dy = a.y - b.y;
+  return std::sqrt(dx * dx + dy * dy);
+}
+
 }  // namespace DrawCoordinates

@@ -55,4 +55,7 @@ _MX_SnapPoint WindowToSnapPoint(DrawPoint const& point, unsigned width, unsigned
 // size × point per axis, truncated. A layer with a side of 0 gives (0, 0).
 DrawPoint SnapPointToWindowPos(_MX_SnapPoint const& point, unsigned width, unsigned height);
 
+// Euclidean distance of two normalised points, computed in single precision.
+float SnapDistance(_MX_SnapPoint const& a, _MX_SnapPoint const& b);
+
 }  // namespace DrawCoordinates
