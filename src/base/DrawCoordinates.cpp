@@ -48,4 +48,13 @@ float SnapDistance(_MX_SnapPoint const& a, _MX_SnapPoint const& b) {
   return std::sqrt(dx * dx + dy * dy);
 }
 
+MX_SnapColor ClampSnapColor(int r, int g, int b) {
+  auto part = [](int value) { return value < 0 || value > 255 ? 255 : value; };
+  return {part(r), part(g), part(b)};
+}
+
+unsigned LimitPointCount(int maximum, unsigned capacity) {
+  return maximum < 0 || static_cast<unsigned>(maximum) > capacity ? capacity : static_cast<unsigned>(maximum);
+}
+
 }  // namespace DrawCoordinates

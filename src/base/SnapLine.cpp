@@ -48,10 +48,7 @@ void CSnapLine::SetCountWidth(float width) {
   GetAllVerticalLines();
 }
 
-void CSnapLine::SetLineColor(int r, int g, int b) {
-  auto part = [](int value) { return value < 0 || value > 255 ? 255 : value; };
-  m_stLineColor = {part(r), part(g), part(b)};
-}
+void CSnapLine::SetLineColor(int r, int g, int b) { m_stLineColor = DrawCoordinates::ClampSnapColor(r, g, b); }
 
 void CSnapLine::SetLineTips(char const* text) {
   if (text != nullptr) {
@@ -68,9 +65,7 @@ void CSnapLine::SetLineEndPos(_MX_SnapPoint const& pos) {
 }
 
 void CSnapLine::SetBreakLinePointMax(int maximum) {
-  m_uBreakPointMax = maximum < 0 || static_cast<unsigned>(maximum) > kBreakPointCapacity
-                         ? kBreakPointCapacity
-                         : static_cast<unsigned>(maximum);
+  m_uBreakPointMax = DrawCoordinates::LimitPointCount(maximum, kBreakPointCapacity);
 }
 
 void CSnapLine::ClearAllPoints() {
@@ -79,16 +74,11 @@ void CSnapLine::ClearAllPoints() {
 }
 
 _MX_SnapPoint CSnapLine::GetBreakLinePoint(int index) const {
-  if (index < 0 || index >= m_iBreakPointNum) {
-    return {kPosMin, kPosMin};
-  }
-  return m_stBreakPoints[index];
+  return DrawCoordinates::HeldPoint(m_stBreakPoints, m_iBreakPointNum, index, {kPosMin, kPosMin});
 }
 
 void CSnapLine::SetBreakLinePoint(int index, _MX_SnapPoint const& pos) {
-  if (index >= 0 && static_cast<unsigned>(index) < m_uBreakPointMax) {
-    m_stBreakPoints[index] = pos;
-  }
+  DrawCoordinates::StorePoint(m_stBreakPoints, m_uBreakPointMax, index, pos);
 }
 
 _MX_SnapLinePos CSnapLine::GetVerticalLine(int index) const { return m_stVerticalLine[index == 1 ? 1 : 0]; }
@@ -98,7 +88,9 @@ bool CSnapLine::IsOnPoint(float x, float y, _MX_SnapPoint p) const {
          p.y - kPointTolerance - kPointToleranceExtra < y && y < p.y + kPointTolerance + kPointToleranceExtra;
 }
 
-float CSnapLine::GetLength(_MX_SnapPoint const& a, _MX_SnapPoint const& b) { return DrawCoordinates::SnapDistance(a, b); }
+float CSnapLine::GetLength(_MX_SnapPoint const& a, _MX_SnapPoint const& b) {
+  return DrawCoordinates::SnapDistance(a, b);
+}
 
 float CSnapLine::GetLineLen() const { return GetLength(m_stStartPos, m_stEndPos); }
 

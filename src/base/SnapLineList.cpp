@@ -4,7 +4,6 @@
 #include <optional>
 #include <string_view>
 
-#include "PluginError.h"
 #include "SnapShapeText.h"
 #include "XMLText.h"
 
@@ -100,15 +99,10 @@ bool ReadBreakPoints(XMLNode const& pointList, CSnapLine& line) {
     return true;
   }
   _MX_SnapPoint pos{0.0f, 0.0f};
-  int iterator = 0;
-  for (XMLNode point = pointList.getChildNode("point", &iterator); !point.isEmpty();
-       point = pointList.getChildNode("point", &iterator)) {
+  return ForEachChild(pointList, "point", [&pos, &line](XMLNode const& point) {
     pos = ClampPoint(ChildPoint(point, "x", "y").value_or(pos), kReadMin, kReadMax);
-    if (line.AddPosToBreakLine(pos) != 0) {
-      return false;
-    }
-  }
-  return true;
+    return line.AddPosToBreakLine(pos) == 0;
+  });
 }
 
 bool ReadBreakLine(XMLNode const& breakLine, CSnapLine& line) {
@@ -205,31 +199,14 @@ CSnapLineList::CSnapLineList() = default;
 CSnapLineList::~CSnapLineList() = default;
 
 int CSnapLineList::SetSnapLineListInfo(char const* text) {
-  if (text == nullptr) {
-    return 0;
-  }
-  unsigned failure = 0;
-  XMLNode root = FindDocumentElement(text, "SnapLineList", failure);
-  if (root.isEmpty()) {
-    SetPluginLastError(failure);
-    return -1;
-  }
-  bool refused = false;
-  int iterator = 0;
-  for (XMLNode element = root.getChildNode("SnapLine", &iterator); !element.isEmpty();
-       element = root.getChildNode("SnapLine", &iterator)) {
+  return ReadShapeElements(text, "SnapLineList", "SnapLine", [this](XMLNode const& element) {
     CSnapLine line;
-    if (ReadSnapLine(element, line)) {
-      AddLine(line);
-    } else {
-      refused = true;
+    if (!ReadSnapLine(element, line)) {
+      return false;
     }
-  }
-  if (refused) {
-    SetPluginLastError(PLUGIN_ERROR_BAD_ARGUMENT);
-    return -1;
-  }
-  return 0;
+    AddLine(line);
+    return true;
+  });
 }
 
 char const* CSnapLineList::GetSnapLineListInfo() {
@@ -278,8 +255,8 @@ void CSnapLineList::RestAllLineState() {
 
 CSnapLine CSnapLineList::GetSelectedLine() {
   CThreadLockGuard hold(m_lock);
-  auto selected = std::find_if(m_lineList.begin(), m_lineList.end(),
-                               [](CSnapLine const& line) { return line.GetSnapLineState(); });
+  auto selected =
+      std::find_if(m_lineList.begin(), m_lineList.end(), [](CSnapLine const& line) { return line.GetSnapLineState(); });
   return selected == m_lineList.end() ? CSnapLine() : *selected;
 }
 

@@ -69,15 +69,14 @@ int CSnapPointManager::SetPointInfo(char const* text) {
     return -1;
   }
   std::vector<CSnapPoint> points;
-  int iterator = 0;
-  for (XMLNode element = root.getChildNode("SnapPoint", &iterator); !element.isEmpty();
-       element = root.getChildNode("SnapPoint", &iterator)) {
+  ForEachChild(root, "SnapPoint", [&points](XMLNode const& element) {
     points.push_back(ReadSnapPoint(element));
-  }
+    return true;
+  });
   CThreadLockGuard hold(m_lock);
   m_iPointMode = ChildInteger(root, "mode").value_or(m_iPointMode);
-  m_iMaxPointNum = root.getChildNode("maxPointNum").isEmpty() ? 0
-                                                              : ChildInteger(root, "maxPointNum").value_or(m_iMaxPointNum);
+  m_iMaxPointNum =
+      root.getChildNode("maxPointNum").isEmpty() ? 0 : ChildInteger(root, "maxPointNum").value_or(m_iMaxPointNum);
   m_pointList.insert(m_pointList.end(), points.begin(), points.end());
   if (m_iPointMode == kClickMode && !m_pointList.empty()) {
     m_clickPoint = m_pointList.front();

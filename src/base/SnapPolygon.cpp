@@ -27,14 +27,10 @@ void CSnapPolygon::SetPolygonTips(char const* text) {
   }
 }
 
-void CSnapPolygon::SetPolygonColor(int r, int g, int b) {
-  auto part = [](int value) { return value < 0 || value > 255 ? 255 : value; };
-  m_stPolygonColor = {part(r), part(g), part(b)};
-}
+void CSnapPolygon::SetPolygonColor(int r, int g, int b) { m_stPolygonColor = DrawCoordinates::ClampSnapColor(r, g, b); }
 
 void CSnapPolygon::SetPolygonPointMax(int maximum) {
-  m_uPointMax = maximum < 0 || static_cast<unsigned>(maximum) > kPointCapacity ? kPointCapacity
-                                                                               : static_cast<unsigned>(maximum);
+  m_uPointMax = DrawCoordinates::LimitPointCount(maximum, kPointCapacity);
 }
 
 void CSnapPolygon::ClearAllPoints() {
@@ -43,16 +39,11 @@ void CSnapPolygon::ClearAllPoints() {
 }
 
 _MX_SnapPoint CSnapPolygon::GetPolygonPoint(int index) const {
-  if (index < 0 || index >= m_iPointNum) {
-    return {kMissingCoordinate, kMissingCoordinate};
-  }
-  return m_stPoints[index];
+  return DrawCoordinates::HeldPoint(m_stPoints, m_iPointNum, index, {kMissingCoordinate, kMissingCoordinate});
 }
 
 void CSnapPolygon::SetPolygonPoint(int index, _MX_SnapPoint const& pos) {
-  if (index >= 0 && static_cast<unsigned>(index) < m_uPointMax) {
-    m_stPoints[index] = pos;
-  }
+  DrawCoordinates::StorePoint(m_stPoints, m_uPointMax, index, pos);
 }
 
 float CSnapPolygon::GetLengthFromPos(_MX_SnapPoint const& a, _MX_SnapPoint const& b) {
@@ -114,8 +105,10 @@ bool CSnapPolygon::UpdatePolygonPos(CSnapPolygon const& origin, _MX_SnapPoint co
   }
   _MX_SnapPoint const* const begin = origin.m_stPoints;
   _MX_SnapPoint const* const end = origin.m_stPoints + origin.m_iPointNum;
-  const bool xMoves = std::none_of(begin, end, [&delta](_MX_SnapPoint const& p) { return IsOutsideMoveRange(p.x + delta.x); });
-  const bool yMoves = std::none_of(begin, end, [&delta](_MX_SnapPoint const& p) { return IsOutsideMoveRange(p.y + delta.y); });
+  const bool xMoves =
+      std::none_of(begin, end, [&delta](_MX_SnapPoint const& p) { return IsOutsideMoveRange(p.x + delta.x); });
+  const bool yMoves =
+      std::none_of(begin, end, [&delta](_MX_SnapPoint const& p) { return IsOutsideMoveRange(p.y + delta.y); });
   if (!xMoves && !yMoves) {
     return false;
   }

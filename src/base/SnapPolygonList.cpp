@@ -68,15 +68,11 @@ PointsRead ReadShapePoints(XMLNode const& pointList, CSnapPolygon& shape) {
     return pointList.isEmpty() ? PointsRead::kNoPointList : PointsRead::kTaken;
   }
   _MX_SnapPoint pos{0.0f, 0.0f};
-  int iterator = 0;
-  for (XMLNode point = pointList.getChildNode("point", &iterator); !point.isEmpty();
-       point = pointList.getChildNode("point", &iterator)) {
+  const bool taken = ForEachChild(pointList, "point", [&pos, &shape](XMLNode const& point) {
     pos = ClampPoint(ChildPoint(point, "x", "y").value_or(pos), 0.0f, 1.0f);
-    if (shape.AddPosToPolygonEx(pos, false) != 0) {
-      return PointsRead::kRefused;
-    }
-  }
-  return AddClosingCopy(shape) ? PointsRead::kTaken : PointsRead::kRefused;
+    return shape.AddPosToPolygonEx(pos, false) == 0;
+  });
+  return taken && AddClosingCopy(shape) ? PointsRead::kTaken : PointsRead::kRefused;
 }
 
 // Fills a default shape from its SnapPolygon element.
@@ -119,35 +115,18 @@ CSnapPolygonList::CSnapPolygonList() = default;
 CSnapPolygonList::~CSnapPolygonList() = default;
 
 int CSnapPolygonList::SetPolygonListInfo(char const* text) {
-  if (text == nullptr) {
-    return 0;
-  }
-  unsigned failure = 0;
-  XMLNode root = FindDocumentElement(text, "SnapPolygonList", failure);
-  if (root.isEmpty()) {
-    SetPluginLastError(failure);
-    return -1;
-  }
-  bool refused = false;
-  int iterator = 0;
-  for (XMLNode element = root.getChildNode("SnapPolygon", &iterator); !element.isEmpty();
-       element = root.getChildNode("SnapPolygon", &iterator)) {
+  return ReadShapeElements(text, "SnapPolygonList", "SnapPolygon", [this](XMLNode const& element) {
     CSnapPolygon shape;
     const PointsRead points = ReadSnapPolygon(element, shape);
     if (points == PointsRead::kRefused) {
-      refused = true;
-      continue;
+      return false;
     }
     if (points == PointsRead::kNoPointList) {
       SetPluginLastError(PLUGIN_ERROR_XML_ELEMENT);
     }
     AddPolygon(shape);
-  }
-  if (refused) {
-    SetPluginLastError(PLUGIN_ERROR_BAD_ARGUMENT);
-    return -1;
-  }
-  return 0;
+    return true;
+  });
 }
 
 char const* CSnapPolygonList::GetPolygonListInfo() {
@@ -194,12 +173,13 @@ CSnapPolygon CSnapPolygonList::FindPolygon(int type, Matches matches) {
 }
 
 CSnapPolygon CSnapPolygonList::GetSelectedPolygon(int type) {
-  return FindPolygon(type, [](CSnapPolygon const& shape) { return shape.GetPolygonState() && shape.GetPolygonID() > 0; });
+  return FindPolygon(type,
+                     [](CSnapPolygon const& shape) { return shape.GetPolygonState() && shape.GetPolygonID() > 0; });
 }
 
 CSnapPolygon CSnapPolygonList::GetCurPolygon(int type) {
-  return FindPolygon(type,
-                     [](CSnapPolygon const& shape) { return !shape.GetPolygonIsClosed() && shape.GetPolygonID() >= 1; });
+  return FindPolygon(
+      type, [](CSnapPolygon const& shape) { return !shape.GetPolygonIsClosed() && shape.GetPolygonID() >= 1; });
 }
 
 void CSnapPolygonList::RestPolygonState(int mode) {
@@ -222,25 +202,14 @@ void CSnapPolygonList::RemovePolygonByMode(int mode) {
 }
 
 int CSnapPolygonList::RemovePolygonByParm(char const* text) {
-  if (text == nullptr) {
-    return 0;
-  }
-  unsigned failure = 0;
-  XMLNode root = FindDocumentElement(text, "SnapPolygonList", failure);
-  if (root.isEmpty()) {
-    SetPluginLastError(failure);
-    return -1;
-  }
-  int iterator = 0;
-  for (XMLNode element = root.getChildNode("SnapPolygon", &iterator); !element.isEmpty();
-       element = root.getChildNode("SnapPolygon", &iterator)) {
+  return ReadShapeElements(text, "SnapPolygonList", "SnapPolygon", [this](XMLNode const& element) {
     const std::optional<int> id = ChildInteger(element, "id");
     const std::optional<int> type = ChildInteger(element, "polygonType");
     if (id && type) {
       DelOnePolygon(*id, *type);
     }
-  }
-  return 0;
+    return true;
+  });
 }
 
 void CSnapPolygonList::DelOnePolygon(int id, int type) {

@@ -33,6 +33,40 @@ XMLNode FindDocumentElement(char const* text, char const* name, unsigned& failur
   return root;
 }
 
+bool ForEachChild(XMLNode const& parent, char const* name, std::function<bool(XMLNode const&)> const& visit) {
+  int iterator = 0;
+  for (XMLNode child = parent.getChildNode(name, &iterator); !child.isEmpty();
+       child = parent.getChildNode(name, &iterator)) {
+    if (!visit(child)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+int ReadShapeElements(char const* text, char const* documentName, char const* elementName,
+                      std::function<bool(XMLNode const&)> const& read) {
+  if (text == nullptr) {
+    return 0;
+  }
+  unsigned failure = 0;
+  XMLNode root = FindDocumentElement(text, documentName, failure);
+  if (root.isEmpty()) {
+    SetPluginLastError(failure);
+    return -1;
+  }
+  bool refused = false;
+  ForEachChild(root, elementName, [&read, &refused](XMLNode const& element) {
+    refused = !read(element) || refused;
+    return true;
+  });
+  if (refused) {
+    SetPluginLastError(PLUGIN_ERROR_BAD_ARGUMENT);
+    return -1;
+  }
+  return 0;
+}
+
 char const* ChildText(XMLNode const& parent, char const* name) { return parent.getChildNode(name).getText(0); }
 
 char const* ChildLabel(XMLNode const& parent, char const* name) {

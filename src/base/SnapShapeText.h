@@ -7,6 +7,7 @@
 // floats as "%f" (six decimals) and flags as "true" or "false". Element names compare without
 // regard to case, as the XML model looks them up.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,15 @@ namespace SnapShapeText {
 // last-error code that fits in failure when the text does not parse cleanly (22; a null text too)
 // or lacks the element (23); the code is not set here.
 XMLNode FindDocumentElement(char const* text, char const* name, unsigned& failure);
+
+// Calls visit for each child element of that name in document order while it answers true; false
+// when it stopped early.
+bool ForEachChild(XMLNode const& parent, char const* name, std::function<bool(XMLNode const&)> const& visit);
+// Reads each shape element of a page text with read, in document order. 0; -1 with last error 22 or
+// 23 when the text does not parse or lacks the document element (nothing read), and -1 with last
+// error 5 when read refused an element (the others are still read). A null text gives 0.
+int ReadShapeElements(char const* text, char const* documentName, char const* elementName,
+                      std::function<bool(XMLNode const&)> const& read);
 
 // The text of the child element of that name; nullptr when the element or its text is missing.
 char const* ChildText(XMLNode const& parent, char const* name);

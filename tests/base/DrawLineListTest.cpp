@@ -1,10 +1,9 @@
-#include "DrawLineList.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "DrawLineList.h"
 #include "base/SnapFixtures.h"
 
 // The search line's points and its SearchRegionInfo text: the region kind of each limit and the
@@ -40,9 +39,8 @@ struct LimitCase {
 };
 
 TEST(DrawLineListTest, EachLimitNamesItsRegionKindAndPointsAreClamped) {
-  const std::vector<LimitCase> cases = {
-      {4, "FieldDetection"}, {2, "traversePlaneDetection"}, {3, "motionDetection"}, {1, "motionDetection"},
-      {0, "motionDetection"}, {-1, "motionDetection"}};
+  const std::vector<LimitCase> cases = {{4, "FieldDetection"},  {2, "traversePlaneDetection"}, {3, "motionDetection"},
+                                        {1, "motionDetection"}, {0, "motionDetection"},        {-1, "motionDetection"}};
   for (LimitCase const& c : cases) {
     SCOPED_TRACE(c.limit);
     CDrawLineList list;
@@ -52,9 +50,9 @@ TEST(DrawLineListTest, EachLimitNamesItsRegionKindAndPointsAreClamped) {
     list.AddPointInfo(CDrawLine({-0.1f, 0.5f}));
     EXPECT_EQ(list.GetPointNum(), c.limit);
     EXPECT_EQ(list.GetDrawnPointNum(), 3) << "the list holds what it is given";
-    EXPECT_EQ(list.GetDrawLineListInfo(), RegionText(c.kind, Coordinates({{"0.250000", "1.000000"},
-                                                                           {"1.000000", "0.000000"},
-                                                                           {"0.000000", "0.500000"}})));
+    EXPECT_EQ(list.GetDrawLineListInfo(),
+              RegionText(c.kind,
+                         Coordinates({{"0.250000", "1.000000"}, {"1.000000", "0.000000"}, {"0.000000", "0.500000"}})));
   }
 }
 

@@ -4,22 +4,72 @@
 // A page text loaded and written gives its canonical text; a canonical text loaded and written gives
 // itself, byte for byte.
 
+#include <gtest/gtest.h>
+
+#include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "PluginError.h"
 
 namespace snap_fixtures {
 
+// A code no reader sets: a reader that sets none leaves it.
+constexpr unsigned kEarlierCode = 4242;
+
+class SnapTextTest : public ::testing::Test {
+ protected:
+  void SetUp() override { SetPluginLastError(kEarlierCode); }
+};
+
+// A float as the texts write it.
+inline std::string FloatText(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%f", static_cast<double>(value));
+  return text;
+}
+
+// Texts read in order into a fresh list; the last one's result and last-error code, and the stored
+// shapes in list order as the test summarises them.
+struct StoreCase {
+  char const* name;
+  std::vector<std::string> texts;
+  int result;
+  unsigned code;
+  std::vector<std::string> stored;
+};
+
+template <typename List>
+void CheckStoreCase(StoreCase const& c, int (List::*reader)(char const*),
+                    std::vector<std::string> (*summaries)(List&)) {
+  SCOPED_TRACE(c.name);
+  SetPluginLastError(kEarlierCode);
+  List fresh;
+  int result = 0;
+  for (std::string const& text : c.texts) {
+    result = (fresh.*reader)(text.c_str());
+  }
+  EXPECT_EQ(result, c.result);
+  EXPECT_EQ(GetPluginLastError(), static_cast<int>(c.code));
+  EXPECT_EQ(summaries(fresh), c.stored);
+}
+
 inline const std::string kDeclaration = R"(<?xml version="1.0" encoding="utf-8"?>)";
 
-inline std::string LineListText(std::string const& lines) { return kDeclaration + "<SnapLineList>" + lines + "</SnapLineList>"; }
+inline std::string LineListText(std::string const& lines) {
+  return kDeclaration + "<SnapLineList>" + lines + "</SnapLineList>";
+}
 inline std::string PolygonListText(std::string const& shapes) {
   return kDeclaration + "<SnapPolygonList>" + shapes + "</SnapPolygonList>";
 }
 inline std::string PointListText(std::string const& content) {
   return kDeclaration + "<SnapPointList>" + content + "</SnapPointList>";
 }
-inline std::string LineText(std::string const& elements) { return LineListText("<SnapLine>" + elements + "</SnapLine>"); }
+inline std::string LineText(std::string const& elements) {
+  return LineListText("<SnapLine>" + elements + "</SnapLine>");
+}
 inline std::string PolygonText(std::string const& elements) {
   return PolygonListText("<SnapPolygon>" + elements + "</SnapPolygon>");
 }

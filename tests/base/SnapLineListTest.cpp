@@ -1,5 +1,3 @@
-#include "SnapLineList.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "PluginError.h"
+#include "SnapLineList.h"
 #include "base/SnapFixtures.h"
 
 // The line list and its SnapLineList text: exact bytes of the written text, the identity and
@@ -19,28 +18,19 @@ namespace {
 
 using namespace snap_fixtures;
 
-constexpr unsigned kEarlierCode = 4242;
-
-class SnapLineListTest : public ::testing::Test {
+class SnapLineListTest : public SnapTextTest {
  protected:
-  void SetUp() override { SetPluginLastError(kEarlierCode); }
-
   CSnapLineList list;
 };
 
-std::string Text(float value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%f", static_cast<double>(value));
-  return text;
-}
-
-std::string PointText(_MX_SnapPoint point) { return Text(point.x) + "," + Text(point.y); }
+std::string PointText(_MX_SnapPoint point) { return FloatText(point.x) + "," + FloatText(point.y); }
 
 // What a stored line is in the tables: id/kind, then the break-line state and the selection.
 std::string Summary(CSnapLine const& line) {
   std::string text = std::to_string(line.GetSnapLineID()) + "/" + std::to_string(line.GetSnapLineType());
   if (line.GetSnapLineType() == SNAP_LINE_BREAK) {
-    text += std::string(line.GetBreakLineIsClosed() ? " closed " : " open ") + std::to_string(line.GetBreakLinePointNum());
+    text +=
+        std::string(line.GetBreakLineIsClosed() ? " closed " : " open ") + std::to_string(line.GetBreakLinePointNum());
   }
   if (!line.GetSnapLineTips().empty()) {
     text += " " + line.GetSnapLineTips();
@@ -60,7 +50,9 @@ std::string Plain(int id, int type, char const* more = "") {
   return "<id>" + std::to_string(id) + "</id><LineTypeEx>" + std::to_string(type) + "</LineTypeEx>" + more;
 }
 
-std::string Line(int id, int type, char const* more = "") { return "<SnapLine>" + Plain(id, type, more) + "</SnapLine>"; }
+std::string Line(int id, int type, char const* more = "") {
+  return "<SnapLine>" + Plain(id, type, more) + "</SnapLine>";
+}
 
 std::string Break(int id, char const* closed, std::string const& points, char const* limit = "") {
   return "<SnapLine>" + Plain(id, SNAP_LINE_BREAK) + "<BreakLine><isClosed>" + closed + "</isClosed>" + limit + points +
@@ -135,72 +127,97 @@ TEST_F(SnapLineListTest, WriterKeepsSignsAndWritesEmptyElements) {
   EXPECT_EQ(list.GetSnapLineListInfo(), kDeclaration + "<SnapLineList/>");
 }
 
-struct StoreCase {
-  char const* name;
-  std::vector<std::string> texts;  // read in order; the last one's result and code are checked
-  int result;
-  unsigned code;
-  std::vector<std::string> stored;
-};
-
 std::vector<StoreCase> StoreCases() {
   return {
-      {"same identity twice in one text", {LineListText(Line(1, 0, "<Tips>a</Tips>") + Line(1, 0, "<Tips>b</Tips>"))},
-       0, kEarlierCode, {"1/0 b"}},
-      {"same id, other kind", {LineListText(Line(3, 0) + Break(3, "true", kTwoPoints))}, 0, kEarlierCode,
+      {"same identity twice in one text",
+       {LineListText(Line(1, 0, "<Tips>a</Tips>") + Line(1, 0, "<Tips>b</Tips>"))},
+       0,
+       kEarlierCode,
+       {"1/0 b"}},
+      {"same id, other kind",
+       {LineListText(Line(3, 0) + Break(3, "true", kTwoPoints))},
+       0,
+       kEarlierCode,
        {"3/0", "3/2 closed 2"}},
       {"an updated line moves to the end",
-       {LineListText(Line(1, 0) + Line(2, 0) + Line(3, 0)), LineListText(Line(1, 0, "<Tips>new</Tips>"))}, 0,
-       kEarlierCode, {"2/0", "3/0", "1/0 new"}},
+       {LineListText(Line(1, 0) + Line(2, 0) + Line(3, 0)), LineListText(Line(1, 0, "<Tips>new</Tips>"))},
+       0,
+       kEarlierCode,
+       {"2/0", "3/0", "1/0 new"}},
       {"ids below 1 are not stored", {LineListText(Line(0, 0) + Line(-5, 1) + Line(2, 1))}, 0, kEarlierCode, {"2/1"}},
-      {"a second open break line is dropped", {LineListText(Break(1, "false", kTwoPoints) + Break(2, "false", kTwoPoints))},
-       0, kEarlierCode, {"1/2 open 2"}},
+      {"a second open break line is dropped",
+       {LineListText(Break(1, "false", kTwoPoints) + Break(2, "false", kTwoPoints))},
+       0,
+       kEarlierCode,
+       {"1/2 open 2"}},
       {"a closed second break line is stored",
-       {LineListText(Break(1, "false", kTwoPoints) + Break(2, "true", kTwoPoints))}, 0, kEarlierCode,
+       {LineListText(Break(1, "false", kTwoPoints) + Break(2, "true", kTwoPoints))},
+       0,
+       kEarlierCode,
        {"1/2 open 2", "2/2 closed 2"}},
       {"an open break line replaces its own identity",
-       {LineListText(Break(1, "false", kTwoPoints)), LineListText(Break(1, "false", kThreePoints))}, 0, kEarlierCode,
+       {LineListText(Break(1, "false", kTwoPoints)), LineListText(Break(1, "false", kThreePoints))},
+       0,
+       kEarlierCode,
        {"1/2 open 3"}},
       {"a plain line deselects break lines of other ids",
        {LineListText(Break(1, "false", "") + Line(2, 0, "<LineSelected>true</LineSelected>")),
         LineListText(Line(3, 1))},
-       0, kEarlierCode, {"1/2 open 0", "2/0 selected", "3/1"}},
-      {"a break line without points is open and selected", {LineListText(Break(4, "true", ""))}, 0, kEarlierCode,
+       0,
+       kEarlierCode,
+       {"1/2 open 0", "2/0 selected", "3/1"}},
+      {"a break line without points is open and selected",
+       {LineListText(Break(4, "true", ""))},
+       0,
+       kEarlierCode,
        {"4/2 open 0 selected"}},
-      {"exactly the limit closes", {LineListText(Break(5, "false", kThreePoints, "<PointNumMax>3</PointNumMax>"))}, 0,
-       kEarlierCode, {"5/2 closed 3"}},
+      {"exactly the limit closes",
+       {LineListText(Break(5, "false", kThreePoints, "<PointNumMax>3</PointNumMax>"))},
+       0,
+       kEarlierCode,
+       {"5/2 closed 3"}},
       {"a point beyond the limit refuses the line, the rest is read",
        {LineListText(Break(5, "true", kTwoPoints)),
         LineListText(Break(5, "false", kFourPoints, "<PointNumMax>3</PointNumMax>") + Line(6, 0))},
-       -1, PLUGIN_ERROR_BAD_ARGUMENT, {"5/2 closed 2", "6/0"}},
-      {"thirty points in a twenty-point line", {LineListText(Break(5, "true", ThirtyPoints()))}, -1,
-       PLUGIN_ERROR_BAD_ARGUMENT, {}},
+       -1,
+       PLUGIN_ERROR_BAD_ARGUMENT,
+       {"5/2 closed 2", "6/0"}},
+      {"thirty points in a twenty-point line",
+       {LineListText(Break(5, "true", ThirtyPoints()))},
+       -1,
+       PLUGIN_ERROR_BAD_ARGUMENT,
+       {}},
       {"a refused open break line blocks nothing",
        {LineListText(Break(5, "false", kFourPoints, "<PointNumMax>2</PointNumMax>") + Break(6, "false", kTwoPoints))},
-       -1, PLUGIN_ERROR_BAD_ARGUMENT, {"6/2 open 2"}},
-      {"no break data for another kind", {LineListText(Line(7, 0, "<BreakLine><pointList/></BreakLine>"))}, 0,
-       kEarlierCode, {"7/0"}},
-      {"a text that does not parse changes nothing", {LineListText(Line(1, 0)), "<SnapLineList><SnapLine>"}, -1,
-       PLUGIN_ERROR_XML_PARSE, {"1/0"}},
-      {"an unmatched end tag does not parse", {LineListText(Line(1, 0)) + "</SnapLine>"}, -1, PLUGIN_ERROR_XML_PARSE,
+       -1,
+       PLUGIN_ERROR_BAD_ARGUMENT,
+       {"6/2 open 2"}},
+      {"no break data for another kind",
+       {LineListText(Line(7, 0, "<BreakLine><pointList/></BreakLine>"))},
+       0,
+       kEarlierCode,
+       {"7/0"}},
+      {"a text that does not parse changes nothing",
+       {LineListText(Line(1, 0)), "<SnapLineList><SnapLine>"},
+       -1,
+       PLUGIN_ERROR_XML_PARSE,
+       {"1/0"}},
+      {"an unmatched end tag does not parse",
+       {LineListText(Line(1, 0)) + "</SnapLine>"},
+       -1,
+       PLUGIN_ERROR_XML_PARSE,
        {}},
-      {"a text without SnapLineList changes nothing", {LineListText(Line(1, 0)), kDeclaration + "<Lines/>"}, -1,
-       PLUGIN_ERROR_XML_ELEMENT, {"1/0"}},
+      {"a text without SnapLineList changes nothing",
+       {LineListText(Line(1, 0)), kDeclaration + "<Lines/>"},
+       -1,
+       PLUGIN_ERROR_XML_ELEMENT,
+       {"1/0"}},
   };
 }
 
 TEST_F(SnapLineListTest, StoringFollowsIdentityAndBreakLineRules) {
   for (StoreCase const& c : StoreCases()) {
-    SCOPED_TRACE(c.name);
-    SetPluginLastError(kEarlierCode);
-    CSnapLineList fresh;
-    int result = 0;
-    for (std::string const& text : c.texts) {
-      result = fresh.SetSnapLineListInfo(text.c_str());
-    }
-    EXPECT_EQ(result, c.result);
-    EXPECT_EQ(GetPluginLastError(), static_cast<int>(c.code));
-    EXPECT_EQ(Summaries(fresh), c.stored);
+    CheckStoreCase(c, &CSnapLineList::SetSnapLineListInfo, Summaries);
   }
 }
 
@@ -226,8 +243,9 @@ const std::map<std::string, std::function<std::string(CSnapLine const&)>> kField
     {"selected", [](CSnapLine const& l) { return std::to_string(l.GetSnapLineState()); }},
     {"mark", [](CSnapLine const& l) { return std::to_string(l.GetPDCShowMark()); }},
     {"tips", [](CSnapLine const& l) { return l.GetSnapLineTips(); }},
-    {"ends", [](CSnapLine const& l) { return PointText(l.GetSnapLineStartPos()) + " " + PointText(l.GetSnapLineEndPos()); }},
-    {"count", [](CSnapLine const& l) { return Text(l.GetCountWidth()); }},
+    {"ends",
+     [](CSnapLine const& l) { return PointText(l.GetSnapLineStartPos()) + " " + PointText(l.GetSnapLineEndPos()); }},
+    {"count", [](CSnapLine const& l) { return FloatText(l.GetCountWidth()); }},
     {"points", [](CSnapLine const& l) { return std::to_string(l.GetBreakLinePointNum()); }},
     {"first", [](CSnapLine const& l) { return PointText(l.GetBreakLinePoint(0)); }},
     {"limits",
@@ -271,26 +289,29 @@ std::vector<FieldCase> FieldCases() {
       {"LineType before CustomType", "<LineType>7</LineType><CustomType>5</CustomType>", "custom", "7"},
       {"LineType without text hides CustomType", "<LineType/><CustomType>5</CustomType>", "custom", "0"},
       {"ArrowType -1", "<ArrowType>-1</ArrowType>", "arrow", "4294967295"},
-      {"arrow point above the line", kEnds + "<ArrowType>0</ArrowType><PDCArrowPos><Ep_x>0.5</Ep_x><Ep_y>0.3</Ep_y></PDCArrowPos>",
-       "arrow", "1"},
-      {"arrow point below the line", kEnds + "<ArrowType>1</ArrowType><PDCArrowPos><Ep_x>0.5</Ep_x><Ep_y>0.7</Ep_y></PDCArrowPos>",
-       "arrow", "0"},
-      {"arrow point without y", kEnds + "<ArrowType>1</ArrowType><PDCArrowPos><Ep_x>0.5</Ep_x></PDCArrowPos>", "arrow", "1"},
+      {"arrow point above the line",
+       kEnds + "<ArrowType>0</ArrowType><PDCArrowPos><Ep_x>0.5</Ep_x><Ep_y>0.3</Ep_y></PDCArrowPos>", "arrow", "1"},
+      {"arrow point below the line",
+       kEnds + "<ArrowType>1</ArrowType><PDCArrowPos><Ep_x>0.5</Ep_x><Ep_y>0.7</Ep_y></PDCArrowPos>", "arrow", "0"},
+      {"arrow point without y", kEnds + "<ArrowType>1</ArrowType><PDCArrowPos><Ep_x>0.5</Ep_x></PDCArrowPos>", "arrow",
+       "1"},
       {"count width above the length", kEnds + "<CountWidth>0.9</CountWidth>", "count", "0.600000"},
       {"count width", kEnds + "<CountWidth>0.25</CountWidth>", "count", "0.250000"},
       {"break data without a kind", "<BreakLine>" + kTwoPoints + "</BreakLine>", "points", "2"},
       {"kind stays none", "<BreakLine>" + kTwoPoints + "</BreakLine>", "kind", "-1"},
-      {"kind without text reads no break data", "<LineTypeEx/><BreakLine>" + kTwoPoints + "</BreakLine>", "points", "0"},
+      {"kind without text reads no break data", "<LineTypeEx/><BreakLine>" + kTwoPoints + "</BreakLine>", "points",
+       "0"},
       {"break points clamped", "<LineTypeEx>2</LineTypeEx><BreakLine>" + PointList({{"-1", "7"}}) + "</BreakLine>",
        "first", "0.000010,0.999990"},
       {"break point without y repeats the previous",
        "<LineTypeEx>2</LineTypeEx><BreakLine><pointList><point><x>0.5</x></point></pointList></BreakLine>", "first",
        "0.000010,0.000010"},
-      {"break limits", "<LineTypeEx>2</LineTypeEx><BreakLine><MinClosed>5</MinClosed><PointNumMax>7</PointNumMax></BreakLine>",
+      {"break limits",
+       "<LineTypeEx>2</LineTypeEx><BreakLine><MinClosed>5</MinClosed><PointNumMax>7</PointNumMax></BreakLine>",
        "limits", "5 7"},
       {"break limits out of range",
-       "<LineTypeEx>2</LineTypeEx><BreakLine><MinClosed>1</MinClosed><PointNumMax>50</PointNumMax></BreakLine>", "limits",
-       "2 20"},
+       "<LineTypeEx>2</LineTypeEx><BreakLine><MinClosed>1</MinClosed><PointNumMax>50</PointNumMax></BreakLine>",
+       "limits", "2 20"},
       {"negative break limits",
        "<LineTypeEx>2</LineTypeEx><BreakLine><MinClosed>-1</MinClosed><PointNumMax>-1</PointNumMax></BreakLine>",
        "limits", "4294967295 20"},
@@ -317,9 +338,10 @@ TEST_F(SnapLineListTest, EachElementFollowsItsReadingRule) {
 
 TEST_F(SnapLineListTest, LabelsWithMarkupAndHighBytesReadBackEqual) {
   const std::string label = "<&'\"> caf\xC3\xA9 \xE2\x86\x92 \xFF";
-  ASSERT_EQ(list.SetSnapLineListInfo(
-                LineText("<id>1</id><Tips>&lt;&amp;&apos;&quot;&gt; caf\xC3\xA9 \xE2\x86\x92 \xFF</Tips>" + kEnds).c_str()),
-            0);
+  ASSERT_EQ(
+      list.SetSnapLineListInfo(
+          LineText("<id>1</id><Tips>&lt;&amp;&apos;&quot;&gt; caf\xC3\xA9 \xE2\x86\x92 \xFF</Tips>" + kEnds).c_str()),
+      0);
   EXPECT_EQ(list.GetSnapLineList().front().GetSnapLineTips(), label);
   const std::string written = list.GetSnapLineListInfo();
   EXPECT_NE(written.find("<Tips>&lt;&amp;&apos;&quot;&gt; caf"), std::string::npos) << written;
@@ -331,10 +353,9 @@ TEST_F(SnapLineListTest, LabelsWithMarkupAndHighBytesReadBackEqual) {
 }
 
 TEST_F(SnapLineListTest, SelectionAndSnapshotFollowTheStoredLines) {
-  ASSERT_EQ(list.SetSnapLineListInfo(
-                LineListText(Line(1, 0) + Line(2, 1, "<LineSelected>true</LineSelected>") +
-                             Line(3, 3, "<LineSelected>true</LineSelected>"))
-                    .c_str()),
+  ASSERT_EQ(list.SetSnapLineListInfo(LineListText(Line(1, 0) + Line(2, 1, "<LineSelected>true</LineSelected>") +
+                                                  Line(3, 3, "<LineSelected>true</LineSelected>"))
+                                         .c_str()),
             0);
   EXPECT_EQ(list.GetSelectedLine().GetSnapLineID(), 2);
   std::list<CSnapLine> const& snapshot = list.GetSnapLineList();

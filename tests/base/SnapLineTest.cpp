@@ -1,9 +1,9 @@
-#include "SnapLine.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <vector>
+
+#include "SnapLine.h"
 
 // The line record's geometry: hit tolerances, break points, end clamps, count ticks and the
 // people-counting arrow, all in single precision.
@@ -49,8 +49,7 @@ TEST(SnapLineTest, HitTestsKeepTheirTolerancesAndRefuseDegenerateLines) {
   const CSnapLine twoPointBreak = BreakLine({{0.1f, 0.1f}, {0.5f, 0.1f}});
   const std::vector<HitCase> cases = {
       {"0.0149 from the start on both axes", horizontal, {0.2149f, 0.5149f}, 704, 576, SNAP_HIT_START},
-      {"0.0151 from the start on one axis", Line({0.2f, 0.2f}, {0.8f, 0.8f}), {0.2151f, 0.2f}, 704, 576,
-       SNAP_HIT_NONE},
+      {"0.0151 from the start on one axis", Line({0.2f, 0.2f}, {0.8f, 0.8f}), {0.2151f, 0.2f}, 704, 576, SNAP_HIT_NONE},
       {"near the end", horizontal, {0.79f, 0.51f}, 704, 576, SNAP_HIT_END},
       {"0.0005 off the segment", horizontal, {0.5f, 0.5005f}, 704, 576, SNAP_HIT_SEGMENT},
       {"0.02 off the segment", horizontal, {0.5f, 0.52f}, 704, 576, SNAP_HIT_NONE},
@@ -208,7 +207,8 @@ TEST(SnapLineTest, CountTickLiesAtTheWidthFromTheLeftEndWhateverTheOrder) {
     for (bool swapped : {false, true}) {
       CSnapLine line = Line(c.a, c.b);
       line.SetCountWidth(c.countWidth);
-      const _MX_SnapLinePos tick = swapped ? line.GetVerticalLineByWidth(c.b, c.a) : line.GetVerticalLineByWidth(c.a, c.b);
+      const _MX_SnapLinePos tick =
+          swapped ? line.GetVerticalLineByWidth(c.b, c.a) : line.GetVerticalLineByWidth(c.a, c.b);
       EXPECT_FLOAT_EQ(line.GetCountWidth(), c.loweredWidth);
       ExpectPoint({(tick.start.x + tick.end.x) / 2, (tick.start.y + tick.end.y) / 2}, c.centre);
       ExpectPoint(tick.start, c.first, 2e-6f);

@@ -1,5 +1,3 @@
-#include "SnapPointManager.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -8,6 +6,7 @@
 
 #include "DrawCoordinates.h"
 #include "PluginError.h"
+#include "SnapPointManager.h"
 #include "base/SnapFixtures.h"
 
 // The snap points and their SnapPointList text: exact bytes, appending in mode 0, the click
@@ -17,18 +16,12 @@ namespace {
 
 using namespace snap_fixtures;
 
-constexpr unsigned kEarlierCode = 4242;
-
-class SnapPointManagerTest : public ::testing::Test {
+class SnapPointManagerTest : public SnapTextTest {
  protected:
-  void SetUp() override { SetPluginLastError(kEarlierCode); }
-
   CSnapPointManager points;
 };
 
-std::string Point(int id) {
-  return "<SnapPoint><id>" + std::to_string(id) + "</id></SnapPoint>";
-}
+std::string Point(int id) { return "<SnapPoint><id>" + std::to_string(id) + "</id></SnapPoint>"; }
 
 std::vector<int> Ids(CSnapPointManager& manager) {
   std::vector<int> ids;
@@ -41,8 +34,8 @@ std::vector<int> Ids(CSnapPointManager& manager) {
 TEST_F(SnapPointManagerTest, ModeZeroTextIsWrittenInItsCanonicalFormAndAppends) {
   ASSERT_EQ(points.SetPointInfo(kPagePointText.c_str()), 0);
   EXPECT_EQ(points.GetPointInfo(), kCanonicalPointText);
-  ASSERT_EQ(points.SetPointInfo(PointListText("<mode>0</mode><maxPointNum>3</maxPointNum>" + Point(2) + Point(3) +
-                                              Point(4)).c_str()),
+  ASSERT_EQ(points.SetPointInfo(
+                PointListText("<mode>0</mode><maxPointNum>3</maxPointNum>" + Point(2) + Point(3) + Point(4)).c_str()),
             0);
   EXPECT_EQ(Ids(points), (std::vector<int>{1, 7, 2, 3, 4})) << "no limit: all five stay, in text order";
   EXPECT_NE(std::string(points.GetPointInfo()).find("<mode>0</mode><maxPointNum>3</maxPointNum>"), std::string::npos);
@@ -76,8 +69,8 @@ TEST_F(SnapPointManagerTest, ModeOneClicksPlaceOnePointWithTheTemplatesLook) {
 }
 
 TEST_F(SnapPointManagerTest, ModeOneWithoutPointsTakesTheFirstHeldPointAsTemplate) {
-  ASSERT_EQ(points.SetPointInfo(PointListText("<mode>0</mode><SnapPoint><id>3</id><type>5</type></SnapPoint>" +
-                                              Point(4)).c_str()),
+  ASSERT_EQ(points.SetPointInfo(
+                PointListText("<mode>0</mode><SnapPoint><id>3</id><type>5</type></SnapPoint>" + Point(4)).c_str()),
             0);
   ASSERT_EQ(points.SetPointInfo(PointListText("<mode>1</mode>").c_str()), 0);
   EXPECT_TRUE(points.GetPointList().empty());
@@ -98,8 +91,8 @@ TEST_F(SnapPointManagerTest, RefusedTextsChangeNothingAndSetNoCode) {
   const std::string noMode = PointListText("<maxPointNum>9</maxPointNum>" + Point(5));
   const std::string otherDocument = kDeclaration + "<SnapLineList><mode>1</mode></SnapLineList>";
   for (RefusedCase const& c : std::vector<RefusedCase>{{"no mode", noMode.c_str()},
-                                                      {"no SnapPointList", otherDocument.c_str()},
-                                                      {"does not parse", "<SnapPointList><mode>1</Other>"}}) {
+                                                       {"no SnapPointList", otherDocument.c_str()},
+                                                       {"does not parse", "<SnapPointList><mode>1</Other>"}}) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(points.SetPointInfo(c.text), -1);
     EXPECT_EQ(points.GetPointInfo(), before);

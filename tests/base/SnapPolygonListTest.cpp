@@ -1,5 +1,3 @@
-#include "SnapPolygonList.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "PluginError.h"
+#include "SnapPolygonList.h"
 #include "base/SnapFixtures.h"
 
 // The shape list and its SnapPolygonList text: exact bytes, the closing copy, identity, refusals,
@@ -19,12 +18,8 @@ namespace {
 
 using namespace snap_fixtures;
 
-constexpr unsigned kEarlierCode = 4242;
-
-class SnapPolygonListTest : public ::testing::Test {
+class SnapPolygonListTest : public SnapTextTest {
  protected:
-  void SetUp() override { SetPluginLastError(kEarlierCode); }
-
   CSnapPolygonList list;
 };
 
@@ -93,82 +88,97 @@ TEST_F(SnapPolygonListTest, WriterClampsCoordinatesAndWritesEmptyElements) {
     empty.SetPolygonId(5);
     return empty;
   }());
-  EXPECT_EQ(list.GetPolygonListInfo(),
-            PolygonListText("<SnapPolygon><id>4</id><polygonType>1</polygonType><color><r>0</r><g>0</g><b>0</b></color>"
-                            "<Tips/><isClosed>false</isClosed><pointList><point><x>1.000000</x><y>0.000000</y></point>"
-                            "<point><x>0.000000</x><y>1.000000</y></point></pointList><EditType>0</EditType></SnapPolygon>"
-                            "<SnapPolygon><id>5</id><polygonType>0</polygonType><color><r>0</r><g>0</g><b>0</b></color>"
-                            "<Tips/><isClosed>false</isClosed><pointList/><EditType>0</EditType></SnapPolygon>"));
+  EXPECT_EQ(
+      list.GetPolygonListInfo(),
+      PolygonListText("<SnapPolygon><id>4</id><polygonType>1</polygonType><color><r>0</r><g>0</g><b>0</b></color>"
+                      "<Tips/><isClosed>false</isClosed><pointList><point><x>1.000000</x><y>0.000000</y></point>"
+                      "<point><x>0.000000</x><y>1.000000</y></point></pointList><EditType>0</EditType></SnapPolygon>"
+                      "<SnapPolygon><id>5</id><polygonType>0</polygonType><color><r>0</r><g>0</g><b>0</b></color>"
+                      "<Tips/><isClosed>false</isClosed><pointList/><EditType>0</EditType></SnapPolygon>"));
 }
-
-struct StoreCase {
-  char const* name;
-  std::vector<std::string> texts;  // read in order; the last one's result and code are checked
-  int result;
-  unsigned code;
-  std::vector<std::string> stored;
-};
 
 std::vector<StoreCase> StoreCases() {
   const std::string closed = "<isClosed>true</isClosed>";
   return {
-      {"open corners stay four", {PolygonListText(Shape(1, 0, "<isClosed>false</isClosed>" + kCorners))}, 0,
-       kEarlierCode, {"1/0 open 4"}},
+      {"open corners stay four",
+       {PolygonListText(Shape(1, 0, "<isClosed>false</isClosed>" + kCorners))},
+       0,
+       kEarlierCode,
+       {"1/0 open 4"}},
       {"a listed closing point closes and is copied once more",
-       {PolygonListText(Shape(1, 1, PointList({{"0.1", "0.1"}, {"0.5", "0.1"}, {"0.5", "0.5"}, {"0.103", "0.1"}})))}, 0,
-       kEarlierCode, {"1/1 closed 5"}},
-      {"twenty vertices and their closing copy are kept", {PolygonListText(Shape(1, 1, Zigzag(20, true)))}, 0,
-       kEarlierCode, {"1/1 closed 21"}},
-      {"twenty closed vertices get their closing copy", {PolygonListText(Shape(1, 1, closed + Zigzag(20, false)))}, 0,
-       kEarlierCode, {"1/1 closed 21"}},
-      {"twenty-one open vertices are refused", {PolygonListText(Shape(1, 1, Zigzag(21, false)))}, -1,
-       PLUGIN_ERROR_BAD_ARGUMENT, {}},
+       {PolygonListText(Shape(1, 1, PointList({{"0.1", "0.1"}, {"0.5", "0.1"}, {"0.5", "0.5"}, {"0.103", "0.1"}})))},
+       0,
+       kEarlierCode,
+       {"1/1 closed 5"}},
+      {"twenty vertices and their closing copy are kept",
+       {PolygonListText(Shape(1, 1, Zigzag(20, true)))},
+       0,
+       kEarlierCode,
+       {"1/1 closed 21"}},
+      {"twenty closed vertices get their closing copy",
+       {PolygonListText(Shape(1, 1, closed + Zigzag(20, false)))},
+       0,
+       kEarlierCode,
+       {"1/1 closed 21"}},
+      {"twenty-one open vertices are refused",
+       {PolygonListText(Shape(1, 1, Zigzag(21, false)))},
+       -1,
+       PLUGIN_ERROR_BAD_ARGUMENT,
+       {}},
       {"a closing minimum no count reaches refuses the shape, the earlier one stays",
        {PolygonListText(Shape(2, 0, closed + kCorners)),
         PolygonListText(Shape(2, 0, "<MinClosed>-1</MinClosed>" + closed + kCorners) + Shape(3, 1, ""))},
-       -1, PLUGIN_ERROR_BAD_ARGUMENT, {"2/0 closed 5", "3/1 open 0"}},
+       -1,
+       PLUGIN_ERROR_BAD_ARGUMENT,
+       {"2/0 closed 5", "3/1 open 0"}},
       {"a point beyond the limit refuses the shape",
-       {PolygonListText(Shape(2, 0, "<PointNumMax>3</PointNumMax>" + kCorners))}, -1, PLUGIN_ERROR_BAD_ARGUMENT, {}},
-      {"one id, two types", {PolygonListText(Shape(2, 0, kCorners) + Shape(2, 1, kCorners))}, 0, kEarlierCode,
+       {PolygonListText(Shape(2, 0, "<PointNumMax>3</PointNumMax>" + kCorners))},
+       -1,
+       PLUGIN_ERROR_BAD_ARGUMENT,
+       {}},
+      {"one id, two types",
+       {PolygonListText(Shape(2, 0, kCorners) + Shape(2, 1, kCorners))},
+       0,
+       kEarlierCode,
        {"2/0 open 4", "2/1 open 4"}},
       {"a shape of a stored identity replaces it at the end",
-       {PolygonListText(Shape(2, 1, kCorners) + Shape(3, 1, kCorners)), PolygonListText(Shape(2, 1, closed + kCorners))},
-       0, kEarlierCode, {"3/1 open 4", "2/1 closed 5"}},
-      {"ids below 1 are not stored", {PolygonListText(Shape(0, 0, kCorners) + Shape(-1, 1, kCorners))}, 0, kEarlierCode,
+       {PolygonListText(Shape(2, 1, kCorners) + Shape(3, 1, kCorners)),
+        PolygonListText(Shape(2, 1, closed + kCorners))},
+       0,
+       kEarlierCode,
+       {"3/1 open 4", "2/1 closed 5"}},
+      {"ids below 1 are not stored",
+       {PolygonListText(Shape(0, 0, kCorners) + Shape(-1, 1, kCorners))},
+       0,
+       kEarlierCode,
        {}},
       {"a shape without a point list is stored empty, with code 23",
-       {PolygonListText(Shape(1, 1, closed) + Shape(2, 1, kCorners))}, 0, PLUGIN_ERROR_XML_ELEMENT,
+       {PolygonListText(Shape(1, 1, closed) + Shape(2, 1, kCorners))},
+       0,
+       PLUGIN_ERROR_XML_ELEMENT,
        {"1/1 open 0", "2/1 open 4"}},
-      {"an empty point list is no error", {PolygonListText(Shape(1, 1, closed + "<pointList/>"))}, 0, kEarlierCode,
+      {"an empty point list is no error",
+       {PolygonListText(Shape(1, 1, closed + "<pointList/>"))},
+       0,
+       kEarlierCode,
        {"1/1 open 0"}},
       {"a text that does not parse changes nothing",
-       {PolygonListText(Shape(1, 1, kCorners)), "<SnapPolygonList><SnapPolygon></Other>"}, -1, PLUGIN_ERROR_XML_PARSE,
+       {PolygonListText(Shape(1, 1, kCorners)), "<SnapPolygonList><SnapPolygon></Other>"},
+       -1,
+       PLUGIN_ERROR_XML_PARSE,
        {"1/1 open 4"}},
       {"a text without SnapPolygonList changes nothing",
-       {PolygonListText(Shape(1, 1, kCorners)), LineListText(Shape(2, 1, kCorners))}, -1, PLUGIN_ERROR_XML_ELEMENT,
+       {PolygonListText(Shape(1, 1, kCorners)), LineListText(Shape(2, 1, kCorners))},
+       -1,
+       PLUGIN_ERROR_XML_ELEMENT,
        {"1/1 open 4"}},
   };
 }
 
 TEST_F(SnapPolygonListTest, StoringFollowsIdentityClosingAndRefusalRules) {
   for (StoreCase const& c : StoreCases()) {
-    SCOPED_TRACE(c.name);
-    SetPluginLastError(kEarlierCode);
-    CSnapPolygonList fresh;
-    int result = 0;
-    for (std::string const& text : c.texts) {
-      result = fresh.SetPolygonListInfo(text.c_str());
-    }
-    EXPECT_EQ(result, c.result);
-    EXPECT_EQ(GetPluginLastError(), static_cast<int>(c.code));
-    EXPECT_EQ(Summaries(fresh), c.stored);
+    CheckStoreCase(c, &CSnapPolygonList::SetPolygonListInfo, Summaries);
   }
-}
-
-std::string Text(float value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%f", static_cast<double>(value));
-  return text;
 }
 
 // One field of a shape read from a text, as the table compares it.
@@ -182,7 +192,7 @@ const std::map<std::string, std::function<std::string(CSnapPolygon const&)>> kFi
     {"look",
      [](CSnapPolygon const& s) {
        return std::to_string(s.GetPolygonDrawWH()) + std::to_string(s.GetPolygonDrawFull()) + " " +
-              Text(s.GetPolygonDrawSquare());
+              FloatText(s.GetPolygonDrawSquare());
      }},
     {"color",
      [](CSnapPolygon const& s) {
@@ -195,7 +205,7 @@ const std::map<std::string, std::function<std::string(CSnapPolygon const&)>> kFi
      [](CSnapPolygon const& s) {
        std::string text;
        for (int index = 0; index < s.GetPolygPointNum(); ++index) {
-         text += Text(s.GetPolygonPoint(index).x) + "," + Text(s.GetPolygonPoint(index).y) + " ";
+         text += FloatText(s.GetPolygonPoint(index).x) + "," + FloatText(s.GetPolygonPoint(index).y) + " ";
        }
        return text;
      }},
@@ -222,10 +232,12 @@ std::vector<FieldCase> FieldCases() {
       {"label without text", "<Tips/>", "tips", ""},
       {"edit permission", "<EditType>1</EditType>", "edit", "1"},
       {"huge id", "<id>99999999999</id>", "id", std::to_string(INT_MAX)},
-      {"points clamped", PointList({{"-0.5", "1.5"}, {"0.5", "0.5"}}), "points", "0.000000,1.000000 0.500000,0.500000 "},
+      {"points clamped", PointList({{"-0.5", "1.5"}, {"0.5", "0.5"}}), "points",
+       "0.000000,1.000000 0.500000,0.500000 "},
       {"not a number", PointList({{"nan", "1e40"}, {"inf", "0.5"}}), "points", "0.000000,0.000000 0.000000,0.500000 "},
-      {"point without y repeats the previous", "<pointList><point><x>0.3</x><y>0.3</y></point><point><x>0.9</x></point></pointList>",
-       "points", "0.300000,0.300000 0.300000,0.300000 "},
+      {"point without y repeats the previous",
+       "<pointList><point><x>0.3</x><y>0.3</y></point><point><x>0.9</x></point></pointList>", "points",
+       "0.300000,0.300000 0.300000,0.300000 "},
   };
 }
 
@@ -242,7 +254,9 @@ TEST_F(SnapPolygonListTest, EachElementFollowsItsReadingRule) {
 
 TEST_F(SnapPolygonListTest, LabelsWithMarkupAndHighBytesReadBackEqual) {
   const std::string label = "<&'\"> zone \xC3\xA9\xE2\x82\xAC \x80";
-  ASSERT_EQ(list.SetPolygonListInfo(PolygonText("<id>1</id><Tips>&lt;&amp;&apos;&quot;&gt; zone \xC3\xA9\xE2\x82\xAC \x80</Tips>").c_str()), 0);
+  ASSERT_EQ(list.SetPolygonListInfo(
+                PolygonText("<id>1</id><Tips>&lt;&amp;&apos;&quot;&gt; zone \xC3\xA9\xE2\x82\xAC \x80</Tips>").c_str()),
+            0);
   EXPECT_EQ(list.GetPolygonList().front().GetPolygonTips(), label);
   const std::string written = list.GetPolygonListInfo();
   CSnapPolygonList again;
@@ -307,9 +321,11 @@ TEST(SnapPolygonListModeTest, StateResetAndRemovalFollowTheirModes) {
     std::vector<std::string> afterRemoval;
   };
   const std::vector<ModeCase> cases = {
-      {0, {"1/0 closed 0 selected", "2/0 open 0", "2/1 closed 0", "3/1 open 0", "4/1 open 0"},
+      {0,
+       {"1/0 closed 0 selected", "2/0 open 0", "2/1 closed 0", "3/1 open 0", "4/1 open 0"},
        {"2/1 closed 0 selected", "3/1 open 0", "4/1 open 0 selected"}},
-      {1, {"1/0 closed 0", "2/0 open 0", "2/1 closed 0 selected", "3/1 open 0", "4/1 open 0 selected"},
+      {1,
+       {"1/0 closed 0", "2/0 open 0", "2/1 closed 0 selected", "3/1 open 0", "4/1 open 0 selected"},
        {"1/0 closed 0 selected", "2/0 open 0"}},
       {2, {"1/0 closed 0", "2/0 open 0", "2/1 closed 0", "3/1 open 0", "4/1 open 0"}, {}},
       {3,
@@ -334,8 +350,8 @@ TEST(SnapPolygonListModeTest, StateResetAndRemovalFollowTheirModes) {
 
 TEST_F(StoredShapesTest, DeletionTextRemovesTheIdentitiesItLists) {
   EXPECT_EQ(list.RemovePolygonByParm(kDeletionText.c_str()), 0);
-  EXPECT_EQ(Summaries(list), (std::vector<std::string>{"1/0 closed 0 selected", "2/0 open 0", "3/1 open 0",
-                                                        "4/1 open 0 selected"}))
+  EXPECT_EQ(Summaries(list),
+            (std::vector<std::string>{"1/0 closed 0 selected", "2/0 open 0", "3/1 open 0", "4/1 open 0 selected"}))
       << "2/1 removed; the entry without polygonType is skipped";
   EXPECT_EQ(list.RemovePolygonByParm(nullptr), 0);
   EXPECT_EQ(GetPluginLastError(), static_cast<int>(kEarlierCode));

@@ -1,8 +1,8 @@
-#include "SnapPolygon.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "SnapPolygon.h"
 
 // The shape record's rules for adding vertices and corners, closing on the first vertex, and moving
 // a closed shape per axis.
@@ -42,7 +42,14 @@ TEST(SnapPolygonTest, VerticesCloseNearTheFirstOneAsTheLimitsAllow) {
       {"before the closing minimum", kTriangle, 5, 21, {0.103f, 0.1f}, false, -1, 3, false},
       {"0.008 away closes when wide", kTriangle, 4, 21, {0.108f, 0.1f}, true, 0, 4, true},
       {"0.008 away is a vertex when not wide", kTriangle, 4, 21, {0.108f, 0.1f}, false, 0, 4, false},
-      {"third point near the first is a vertex", {{0.1f, 0.1f}, {0.5f, 0.1f}}, 4, 21, {0.101f, 0.1f}, false, 0, 3,
+      {"third point near the first is a vertex",
+       {{0.1f, 0.1f}, {0.5f, 0.1f}},
+       4,
+       21,
+       {0.101f, 0.1f},
+       false,
+       0,
+       3,
        false},
       {"last slot refuses a far point", Vertices(20), 4, 21, {0.9f, 0.9f}, false, -1, 20, false},
       {"last slot takes the closing point", Vertices(20), 4, 21, {0.1f, 0.2f}, false, 0, 21, true},
