@@ -162,8 +162,16 @@ class GridInstance {
   decltype(MXSim_GetPlayInfo)* m_playInfo = nullptr;
 };
 
+// Every window shows its picture once before the clock runs: the first display makes the contexts.
+void showFirstPictures(GridInstance& grid) {
+  grid.awaitNewPictures();
+  GridInstance::tick();
+  appkit::Compositor::display(grid.root());
+}
+
 void displayGrid(benchmark::State& state, int side, FrameSize size, bool regions) {
   GridInstance grid(side, size, regions, true);
+  showFirstPictures(grid);
   for (auto _ : state) {
     state.PauseTiming();
     grid.awaitNewPictures();
@@ -175,10 +183,12 @@ void displayGrid(benchmark::State& state, int side, FrameSize size, bool regions
 
 void flattenGrid(benchmark::State& state, int side, FrameSize size, bool regions) {
   GridInstance grid(side, size, regions, true);
-  grid.awaitNewPictures();
-  GridInstance::tick();
-  appkit::Compositor::display(grid.root());
-  for (auto _ : state) benchmark::DoNotOptimize(appkit::Compositor::snapshot(grid.root()));
+  showFirstPictures(grid);
+  appkit::Image frame;
+  for (auto _ : state) {
+    appkit::Compositor::snapshot(grid.root(), frame);
+    benchmark::DoNotOptimize(frame.data());
+  }
 }
 
 // A tick and a display of a grid with nothing new to show.

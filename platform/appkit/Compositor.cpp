@@ -18,10 +18,17 @@ void displayTree(Layer& layer, TimeInterval layerTime) {
 void Compositor::display(Layer& root) { displayTree(root, RunLoop::main().now()); }
 
 Image Compositor::snapshot(const Layer& root) {
-  const Rect bounds = root.bounds();
-  Image image(Image::sideInPixels(bounds.width()), Image::sideInPixels(bounds.height()));
-  if (!image.isEmpty()) LayerFlattener(root, image.width(), image.height()).paint(image);
+  Image image;
+  snapshot(root, image);
   return image;
+}
+
+void Compositor::snapshot(const Layer& root, Image& image) {
+  const Rect bounds = root.bounds();
+  const int width = Image::sideInPixels(bounds.width());
+  const int height = Image::sideInPixels(bounds.height());
+  if (image.width() != width || image.height() != height) image = Image(width, height);
+  if (!image.isEmpty()) LayerFlattener(root, width, height).paint(image);
 }
 
 }  // namespace appkit

@@ -2,6 +2,8 @@
 
 #include <GL/osmesa.h>
 
+#include <cstdlib>
+#include <mutex>
 #include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -42,9 +44,22 @@ class MesaAllocations {
 
 OSMesaContext toOSMesa(void* context) { return static_cast<OSMesaContext>(context); }
 
+// Mesa's software rasterizer runs one pool of threads for the whole process,
+// sized when the first context is made. Every layer's draw ends with a finish,
+// so for the small layers of a grid most of a large pool's time goes into
+// waking and waiting; a few threads still share the work of a full-screen
+// layer. A count set in the environment is kept.
+constexpr const char* kRasterThreads = "4";
+
+void chooseRasterThreads() {
+  static std::once_flag chosen;
+  std::call_once(chosen, [] { ::setenv("LP_NUM_THREADS", kRasterThreads, 0); });
+}
+
 }  // namespace
 
 Ref<GLContext> GLContext::create(const GLPixelFormat& format) {
+  chooseRasterThreads();
   const MesaAllocations mesa;
   OSMesaContext context = OSMesaCreateContextExt(OSMESA_RGBA, format.depthBits, format.stencilBits, 0, nullptr);
   if (!context) return nullptr;

@@ -72,6 +72,9 @@ std::vector<const Layer*> inZOrder(const std::vector<Ref<Layer>>& sublayers) {
 
 }  // namespace
 
+// Transparent, over the pixels of a row that no step paints.
+const LayerFlattener::Step LayerFlattener::kClear{};
+
 LayerFlattener::LayerFlattener(const Layer& root, int width, int height) : m_width(width), m_height(height) {
   addLayer(root, {0, 0});
 }
@@ -138,7 +141,6 @@ void LayerFlattener::paintBand(Image& image, int top, int bottom) {
   for (std::size_t i = 0; i < m_steps.size(); ++i) {
     if (m_steps[i].box.top <= top && m_steps[i].box.bottom >= bottom) active.push_back(i);
   }
-  if (active.empty()) return;
   std::vector<RowKind> kinds;
   std::vector<RowKind> planned;
   for (int y = top; y < bottom; ++y) {
@@ -154,15 +156,23 @@ void LayerFlattener::paintBand(Image& image, int top, int bottom) {
   }
 }
 
+// Whole pixels are and-ed and or-ed together, which vectorises; only their alpha bytes are read.
 LayerFlattener::RowKind LayerFlattener::contentsRowKind(const Step& step, int y) const {
   const std::uint8_t* source = pixelAt(*step.contents, step.box.left - step.contentsLeft, y - step.contentsTop);
-  bool opaque = true;
-  bool clear = true;
-  for (int x = step.box.left; x < step.box.right && (opaque || clear); ++x, source += kPixelBytes) {
-    opaque = opaque && source[kAlpha] == 255;
-    clear = clear && source[kAlpha] == 0;
+  std::uint32_t all = ~std::uint32_t{0};
+  std::uint32_t any = 0;
+  for (int x = step.box.left; x < step.box.right; ++x, source += kPixelBytes) {
+    std::uint32_t pixel;
+    std::memcpy(&pixel, source, kPixelBytes);
+    all &= pixel;
+    any |= pixel;
   }
-  return opaque ? RowKind::Opaque : clear ? RowKind::Clear : RowKind::Mixed;
+  std::uint8_t allBytes[kPixelBytes];
+  std::uint8_t anyBytes[kPixelBytes];
+  std::memcpy(allBytes, &all, kPixelBytes);
+  std::memcpy(anyBytes, &any, kPixelBytes);
+  if (allBytes[kAlpha] == 255) return RowKind::Opaque;
+  return anyBytes[kAlpha] == 0 ? RowKind::Clear : RowKind::Mixed;
 }
 
 namespace {
@@ -209,12 +219,15 @@ void LayerFlattener::planRow(const std::vector<std::size_t>& active, const std::
     if (!spans.empty()) m_plan.push_back({*i, rowKind == RowKind::Opaque, std::move(spans)});
     if (rowKind == RowKind::Opaque) cover(m_covered, whole);
   }
+  // What no opaque step covers starts transparent, whatever the image held before.
+  std::vector<Span> bare = uncovered(Span{0, m_width}, m_covered);
+  if (!bare.empty()) m_plan.push_back({kBareRow, true, std::move(bare)});
   std::reverse(m_plan.begin(), m_plan.end());
 }
 
 void LayerFlattener::paintRow(Image& image, int y) const {
   for (const Visible& visible : m_plan) {
-    const Step& step = m_steps[visible.step];
+    const Step& step = visible.step == kBareRow ? kClear : m_steps[visible.step];
     for (const Span& span : visible.spans) {
       std::uint8_t* target = pixelAt(image, span.left, y);
       const std::size_t count = static_cast<std::size_t>(span.right - span.left);

@@ -35,6 +35,7 @@ class LayerFlattener {
   // The steps of the tree under `root` for an image of this size.
   LayerFlattener(const Layer& root, int width, int height);
 
+  // Paints every pixel of the image, which has the size given above.
   void paint(Image& image);
 
  private:
@@ -57,6 +58,8 @@ class LayerFlattener {
     bool opaque = false;  // every pixel of the spans
     std::vector<Span> spans;
   };
+  static constexpr std::size_t kBareRow = ~std::size_t{0};
+  static const Step kClear;
   enum class RowKind : unsigned char { Opaque, Clear, Mixed };
 
   void addLayer(const Layer& layer, Point origin);
