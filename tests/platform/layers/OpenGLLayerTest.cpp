@@ -206,17 +206,28 @@ TEST(OpenGLLayerTest, TheSnapshotShowsTheBufferUprightAtTheLayersFrame) {
   EXPECT_EQ(image.pixel(30, 24), (Pixel{0, 0, 0, 255}));
 }
 
-TEST(OpenGLLayerTest, ALayerWithNothingNewMakesNoContextCurrent) {
-  Ref<ProbeLayer> layer = probeLayer(makeRect(0, 0, 8, 8));
-  layer->paint = [] { clearTo(0, 0, 1, 1); };
-  layer->setNeedsDisplay();
-  Compositor::display(*layer);
-  layer->canDraw = false;
-  layer->setNeedsDisplay();
-  Compositor::display(*layer);
-  EXPECT_EQ(layer->currentWhileAsked, nullptr);
-  EXPECT_EQ(layer->draws, 1);
-  EXPECT_EQ(layer->context()->pixel(7, 7), (Pixel{0, 0, 255, 255}));
+// The repaint tick marks every cell; one whose picture did not change is asked, and no more.
+TEST(OpenGLLayerTest, AnUnchangedLayerIsAskedWithNoContextCurrentAndNotDrawn) {
+  Ref<Layer> root = makeRef<Layer>();
+  root->setFrame(makeRect(0, 0, 16, 8));
+  Ref<ProbeLayer> changed = probeLayer(makeRect(0, 0, 8, 8));
+  Ref<ProbeLayer> unchanged = probeLayer(makeRect(8, 0, 8, 8));
+  changed->paint = [] { clearTo(0, 1, 0, 1); };
+  unchanged->paint = [] { clearTo(0, 0, 1, 1); };
+  for (ProbeLayer* layer : {changed.get(), unchanged.get()}) {
+    root->addSublayer(layer);
+    layer->setNeedsDisplay();
+  }
+  Compositor::display(*root);
+
+  unchanged->canDraw = false;
+  for (ProbeLayer* layer : {changed.get(), unchanged.get()}) layer->setNeedsDisplay();
+  Compositor::display(*root);
+  EXPECT_EQ(unchanged->currentWhileAsked, nullptr);
+  EXPECT_EQ(changed->currentWhileAsked, nullptr);
+  EXPECT_EQ(changed->draws, 2);
+  EXPECT_EQ(unchanged->draws, 1);
+  EXPECT_EQ(unchanged->context()->pixel(7, 7), (Pixel{0, 0, 255, 255}));
 }
 
 // A glyph as a font keeps it: one bitmap in a display list of the layer's own.
