@@ -84,10 +84,10 @@ class Host {
   lbhost::Browser m_browser;
 };
 
-Host& host() {
-  static Host instance;
-  return instance;
-}
+// Made and gone within main, before the plug-in's and the stand-in's statics go.
+Host* g_host = nullptr;
+
+Host& host() { return *g_host; }
 
 // One CameraPlugin instance with a grid of `side` x `side` windows, each playing its own stream.
 class GridInstance {
@@ -318,8 +318,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
 int main(int argc, char** argv) {
   registerBenchmarks();
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  {
+    Host theHost;
+    g_host = &theHost;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    g_host = nullptr;
+  }
   benchmark::Shutdown();
   return 0;
 }

@@ -142,37 +142,78 @@ void LayerFlattener::paintBand(Image& image, int top, int bottom) {
     if (m_steps[i].box.top <= top && m_steps[i].box.bottom >= bottom) active.push_back(i);
   }
   std::vector<RowKind> kinds;
-  std::vector<RowKind> planned;
-  for (int y = top; y < bottom; ++y) {
+  const auto replan = [&](int y) {
     kinds.clear();
     for (const std::size_t i : active) {
       if (m_steps[i].contents) kinds.push_back(contentsRowKind(m_steps[i], y));
     }
-    if (y == top || kinds != planned) {
-      planRow(active, kinds);
-      planned = kinds;
+    planRow(active, kinds);
+  };
+  replan(top);
+  for (int y = top; y < bottom; ++y) {
+    // Most rows are like the one above; one that is not is planned anew and painted again whole.
+    if (!paintRow(image, y)) {
+      replan(y);
+      paintRow(image, y);
     }
-    paintRow(image, y);
   }
 }
 
-// Whole pixels are and-ed and or-ed together, which vectorises; only their alpha bytes are read.
+namespace {
+
+// Pixels are combined two at a time as 64-bit words, and-ed or or-ed together;
+// only the alpha bytes of the result are read.
+constexpr std::size_t kPairBytes = 2 * kPixelBytes;
+
+template <class Combine>
+std::uint64_t combinePixels(const std::uint8_t* source, std::size_t count, std::uint64_t start, Combine combine) {
+  std::uint64_t result = start;
+  std::size_t x = 0;
+  for (; x + 2 <= count; x += 2) {
+    std::uint64_t pair;
+    std::memcpy(&pair, source + x * kPixelBytes, kPairBytes);
+    result = combine(result, pair);
+  }
+  if (x < count) {
+    std::uint64_t pair = start;
+    std::memcpy(&pair, source + x * kPixelBytes, kPixelBytes);
+    result = combine(result, pair);
+  }
+  return result;
+}
+
+// The alpha bytes of both pixels of a combined word, or-ed (`any`) or and-ed.
+std::uint8_t alphaOf(std::uint64_t pair, bool any) {
+  std::uint8_t bytes[kPairBytes];
+  std::memcpy(bytes, &pair, kPairBytes);
+  const std::uint8_t first = bytes[kAlpha];
+  const std::uint8_t second = bytes[kPixelBytes + kAlpha];
+  return any ? first | second : first & second;
+}
+
+bool allOpaque(const std::uint8_t* source, std::size_t count) {
+  const auto all = combinePixels(source, count, ~std::uint64_t{0}, [](std::uint64_t a, std::uint64_t b) { return a & b; });
+  return alphaOf(all, false) == 255;
+}
+
+bool allClear(const std::uint8_t* source, std::size_t count) {
+  const auto any = combinePixels(source, count, 0, [](std::uint64_t a, std::uint64_t b) { return a | b; });
+  return alphaOf(any, true) == 0;
+}
+
+// Copies the pixels; true when every one of them was opaque.
+bool copyOpaque(std::uint8_t* target, const std::uint8_t* source, std::size_t count) {
+  std::memcpy(target, source, count * kPixelBytes);
+  return allOpaque(target, count);
+}
+
+}  // namespace
+
 LayerFlattener::RowKind LayerFlattener::contentsRowKind(const Step& step, int y) const {
   const std::uint8_t* source = pixelAt(*step.contents, step.box.left - step.contentsLeft, y - step.contentsTop);
-  std::uint32_t all = ~std::uint32_t{0};
-  std::uint32_t any = 0;
-  for (int x = step.box.left; x < step.box.right; ++x, source += kPixelBytes) {
-    std::uint32_t pixel;
-    std::memcpy(&pixel, source, kPixelBytes);
-    all &= pixel;
-    any |= pixel;
-  }
-  std::uint8_t allBytes[kPixelBytes];
-  std::uint8_t anyBytes[kPixelBytes];
-  std::memcpy(allBytes, &all, kPixelBytes);
-  std::memcpy(anyBytes, &any, kPixelBytes);
-  if (allBytes[kAlpha] == 255) return RowKind::Opaque;
-  return anyBytes[kAlpha] == 0 ? RowKind::Clear : RowKind::Mixed;
+  const auto count = static_cast<std::size_t>(step.box.right - step.box.left);
+  if (allOpaque(source, count)) return RowKind::Opaque;
+  return allClear(source, count) ? RowKind::Clear : RowKind::Mixed;
 }
 
 namespace {
@@ -213,41 +254,56 @@ void LayerFlattener::planRow(const std::vector<std::size_t>& active, const std::
   for (auto i = active.rbegin(); i != active.rend(); ++i) {
     const Step& step = m_steps[*i];
     const RowKind rowKind = step.contents ? *kind++ : step.pixel.alpha == 255 ? RowKind::Opaque : RowKind::Mixed;
-    if (rowKind == RowKind::Clear) continue;
     const Span whole{step.box.left, step.box.right};
     std::vector<Span> spans = uncovered(whole, m_covered);
-    if (!spans.empty()) m_plan.push_back({*i, rowKind == RowKind::Opaque, std::move(spans)});
+    if (!spans.empty()) m_plan.push_back({*i, rowKind, std::move(spans)});
     if (rowKind == RowKind::Opaque) cover(m_covered, whole);
   }
   // What no opaque step covers starts transparent, whatever the image held before.
   std::vector<Span> bare = uncovered(Span{0, m_width}, m_covered);
-  if (!bare.empty()) m_plan.push_back({kBareRow, true, std::move(bare)});
+  if (!bare.empty()) m_plan.push_back({kBareRow, RowKind::Opaque, std::move(bare)});
   std::reverse(m_plan.begin(), m_plan.end());
 }
 
-void LayerFlattener::paintRow(Image& image, int y) const {
+// False as soon as a contents row turns out other than planned (the row is then unfinished).
+bool LayerFlattener::paintRow(Image& image, int y) const {
   for (const Visible& visible : m_plan) {
     const Step& step = visible.step == kBareRow ? kClear : m_steps[visible.step];
     for (const Span& span : visible.spans) {
       std::uint8_t* target = pixelAt(image, span.left, y);
-      const std::size_t count = static_cast<std::size_t>(span.right - span.left);
+      const auto count = static_cast<std::size_t>(span.right - span.left);
       if (step.contents) {
         const std::uint8_t* source = pixelAt(*step.contents, span.left - step.contentsLeft, y - step.contentsTop);
-        if (visible.opaque) {
-          std::memcpy(target, source, count * kPixelBytes);
-        } else {
-          for (std::size_t x = 0; x < count; ++x) blend(target + x * kPixelBytes, source + x * kPixelBytes);
-        }
+        if (!paintContents(visible.kind, target, source, count)) return false;
       } else {
-        const std::uint8_t source[kPixelBytes] = {step.pixel.red, step.pixel.green, step.pixel.blue, step.pixel.alpha};
-        for (std::size_t x = 0; x < count; ++x) {
-          if (visible.opaque) {
-            std::memcpy(target + x * kPixelBytes, source, kPixelBytes);
-          } else {
-            blend(target + x * kPixelBytes, source);
-          }
-        }
+        paintColour(visible.kind, target, step.pixel, count);
       }
+    }
+  }
+  return true;
+}
+
+bool LayerFlattener::paintContents(RowKind kind, std::uint8_t* target, const std::uint8_t* source,
+                                   std::size_t count) {
+  switch (kind) {
+    case RowKind::Opaque:
+      return copyOpaque(target, source, count);
+    case RowKind::Clear:
+      return allClear(source, count);
+    case RowKind::Mixed:
+      break;
+  }
+  for (std::size_t x = 0; x < count; ++x) blend(target + x * kPixelBytes, source + x * kPixelBytes);
+  return true;
+}
+
+void LayerFlattener::paintColour(RowKind kind, std::uint8_t* target, Pixel pixel, std::size_t count) {
+  const std::uint8_t source[kPixelBytes] = {pixel.red, pixel.green, pixel.blue, pixel.alpha};
+  for (std::size_t x = 0; x < count; ++x) {
+    if (kind == RowKind::Opaque) {
+      std::memcpy(target + x * kPixelBytes, source, kPixelBytes);
+    } else {
+      blend(target + x * kPixelBytes, source);
     }
   }
 }

@@ -8,8 +8,10 @@
 // pixel replaces whatever lies below it, the result is the same as painting
 // every step over the whole of its box; the work is about one write a pixel.
 // Opaque contents rows are copied whole; translucent pixels are blended one
-// by one. Rows between the same step edges share one plan while the
-// contents rows in them are alike (all opaque, all clear, or neither).
+// by one. A row is painted by the plan of the row above it when both lie
+// between the same step edges; the copy checks on the way that the contents
+// are as planned (all opaque, all clear, or neither), and a row where they
+// are not is planned anew and painted again.
 #pragma once
 
 #include <cstddef>
@@ -52,15 +54,16 @@ class LayerFlattener {
     int left = 0;
     int right = 0;
   };
+  // How a step's contents row is painted: copied, left out, or blended.
+  enum class RowKind : unsigned char { Opaque, Clear, Mixed };
   // The spans of one step to paint in a row.
   struct Visible {
     std::size_t step = 0;
-    bool opaque = false;  // every pixel of the spans
+    RowKind kind = RowKind::Mixed;
     std::vector<Span> spans;
   };
   static constexpr std::size_t kBareRow = ~std::size_t{0};
   static const Step kClear;
-  enum class RowKind : unsigned char { Opaque, Clear, Mixed };
 
   void addLayer(const Layer& layer, Point origin);
   void addFill(const PixelBox& box, Pixel pixel);
@@ -70,7 +73,9 @@ class LayerFlattener {
   void paintBand(Image& image, int top, int bottom);
   RowKind contentsRowKind(const Step& step, int y) const;
   void planRow(const std::vector<std::size_t>& active, const std::vector<RowKind>& kinds);
-  void paintRow(Image& image, int y) const;
+  bool paintRow(Image& image, int y) const;
+  static bool paintContents(RowKind kind, std::uint8_t* target, const std::uint8_t* source, std::size_t count);
+  static void paintColour(RowKind kind, std::uint8_t* target, Pixel pixel, std::size_t count);
 
   int m_width;
   int m_height;
