@@ -46,10 +46,12 @@ OSMesaContext toOSMesa(void* context) { return static_cast<OSMesaContext>(contex
 
 // Mesa's software rasterizer runs one pool of threads for the whole process,
 // sized when the first context is made. Every layer's draw ends with a finish,
-// so for the small layers of a grid most of a large pool's time goes into
-// waking and waiting; a few threads still share the work of a full-screen
-// layer. A count set in the environment is kept.
-constexpr const char* kRasterThreads = "4";
+// so with a pool each layer pays for waking the threads and waiting for them,
+// which for the small layers of a grid costs more than the pixels; even a
+// full-screen layer of bars and overlays gains little from them. So the
+// drawing thread rasterizes itself (no pool). A count set in the environment
+// is kept.
+constexpr const char* kRasterThreads = "0";
 
 void chooseRasterThreads() {
   static std::once_flag chosen;
