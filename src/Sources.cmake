@@ -1,3 +1,14 @@
+# The XML document model, relative to src/; the XML fuzz target and benchmark build it alone.
+set(LB_XML_SOURCES
+  base/XMLDocument.cpp
+  base/XMLNodeRecord.cpp
+  base/XMLReferences.cpp
+  base/XMLParseContents.cpp
+  base/XMLParser.cpp
+  base/XMLWriter.cpp
+  base/XMLFile.cpp
+  base/XMLBlockCache.cpp)
+
 # The common sources, relative to src/. Editions replace entries by file name.
 set(LB_COMMON_SOURCES
   base/PluginError.cpp
@@ -6,8 +17,7 @@ set(LB_COMMON_SOURCES
   base/DatedPath.cpp
   base/TextHelpers.cpp
   base/DebugString.cpp
-  base/XMLDocument.cpp
-  base/XMLBlockCache.cpp
+  ${LB_XML_SOURCES}
   base/MediaLinkDso.cpp
   base/DecimalText.cpp
   base/PluginProperty.cpp
@@ -16,6 +26,15 @@ set(LB_COMMON_SOURCES
   base/XMLText.cpp
   base/PluginManager.cpp
   base/DrawCoordinates.cpp
+  base/SnapShapeText.cpp
+  base/SnapLine.cpp
+  base/SnapLineList.cpp
+  base/SnapPolygon.cpp
+  base/SnapPolygonList.cpp
+  base/SnapPoint.cpp
+  base/SnapPointManager.cpp
+  base/DrawLine.cpp
+  base/DrawLineList.cpp
   base/DrawManager.cpp
   base/DetectionRegion.cpp
   base/DetectionRegionList.cpp
@@ -43,6 +62,7 @@ set(LB_COMMON_SOURCES
   macLensBridge/NPArgsManager.cpp
   macLensBridge/PluginId.cpp
   macLensBridge/ScriptMethodTable.cpp
+  macLensBridge/ScriptEditionRows.cpp
   macLensBridge/OpenGLDraw.cpp
   macLensBridge/OpenGLFont.cpp
   macLensBridge/ZoomManager_mac.cpp
