@@ -11,6 +11,8 @@ enum PlayMode : unsigned {
   PLAY_MODE_MOTION_DETECT = 1,
   PLAY_MODE_TAMPER_DETECT = 2,
   PLAY_MODE_PRIVACY_MASK = 3,
+  PLAY_MODE_TEXT_OVERLAY = 4,
+  PLAY_MODE_OSD_SETTING = 5,
   PLAY_MODE_FISHEYE = 7,
 };
 
@@ -25,6 +27,12 @@ void DrawZoomBand(PlayView& view, OverlaySize size) {
 void DrawRegions(PlayView& view, OverlaySize size) {
   if (view.drawRegionMgr() != nullptr) {
     view.drawRegionMgr()->Draw(nullptr, size.width, size.height);
+  }
+}
+
+void DrawTextOverlays(PlayView& view, OverlaySize size) {
+  if (view.drawOSDMgr() != nullptr) {
+    view.drawOSDMgr()->Draw(nullptr, size.width, size.height);
   }
 }
 
@@ -63,6 +71,10 @@ void DrawFun(void* user) {
     case PLAY_MODE_TAMPER_DETECT:
     case PLAY_MODE_PRIVACY_MASK:
       DrawRegions(view, size);
+      break;
+    case PLAY_MODE_TEXT_OVERLAY:
+    case PLAY_MODE_OSD_SETTING:
+      DrawTextOverlays(view, size);
       break;
     case PLAY_MODE_FISHEYE:
       DrawFisheyeOverlay(view, size);
