@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "base/OSDFixtures.h"
 
@@ -29,7 +30,8 @@ class OSDManagerTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_EQ(manager.SetDrawContent(kDeviceText.c_str()), 0); }
   _OverlayPos PositionOf(unsigned type, unsigned id = 0) {
-    COSDOverlay const* overlay = Find(manager.overlays(), type, id);
+    const std::vector<COSDOverlay> overlays = manager.overlays();
+    COSDOverlay const* overlay = Find(overlays, type, id);
     return overlay != nullptr ? overlay->GetOSDPos() : _OverlayPos{-1, -1};
   }
   void Drag(DrawPoint from, DrawPoint to, unsigned width = kBaseWidth, unsigned height = kBaseHeight) {

@@ -141,6 +141,8 @@ TEST_F(OSDPixelTest, TheEnginesBoxDrawingAndTheMainThreadShareTheDrawer) {
     overlays.ShowOneFishEyeBox(round % 9 + 1, 80, 60);
     if (round % 10 == 9) overlays.ClearFishEyeDrawContent();
     Paint();
+    // The engine's drawing never takes the font away in the middle of this pass.
+    EXPECT_GT(count(kRed, 32, 22, 62, 50), 10) << "round " << round;
   }
   running = false;
   engine.join();
