@@ -109,9 +109,9 @@ TEST(OSDOverlayListTest, TheReadersRulesAsTheyStand) {
   };
   const std::string channel = "<ChannelName>C</ChannelName>";
   auto channelWritten = [](const char* enabled, int x, int y, const char* rest = "") {
-    return std::string("<channelNameOverlay><enabled>") + enabled + "</enabled><ChannelName>C</ChannelName><positionX>" +
-           std::to_string(x) + "</positionX><positionY>" + std::to_string(y) + "</positionY>" + rest +
-           "</channelNameOverlay>";
+    return std::string("<channelNameOverlay><enabled>") + enabled +
+           "</enabled><ChannelName>C</ChannelName><positionX>" + std::to_string(x) + "</positionX><positionY>" +
+           std::to_string(y) + "</positionY>" + rest + "</channelNameOverlay>";
   };
   auto channelText = [&channel](std::string const& children) {
     return OsdText("<channelNameOverlay>" + channel + children + "</channelNameOverlay>");
