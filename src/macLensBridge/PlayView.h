@@ -264,10 +264,6 @@ class PlayView : public appkit::Object {
   void regionMouseUp(DrawPoint point);
   // A move (button up) or a drag (button down); shows the cursor of the hit code.
   void regionMouseMoved(DrawPoint point, bool buttonDown);
-  // The text-overlay manager's share of the mouse in play modes 4 and 5 (PlayViewTextOverlay.cpp).
-  void textOverlayMouseDown(DrawPoint point);
-  void textOverlayMouseUp(DrawPoint point);
-  void textOverlayMouseDragged(DrawPoint point);
   // A left double click: the first of the zero-channel, maximise and full-screen rules that
   // applies takes it, else the region editor (PlayViewMouse.cpp).
   void leftDoubleClick();

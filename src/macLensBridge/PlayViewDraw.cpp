@@ -50,6 +50,14 @@ OverlaySize PlayLayerOverlaySize(const PlayView& view) {
   return OverlaySize{Side(view.playLayerWidth()), Side(view.playLayerHeight())};
 }
 
+void ForwardOverlayMouse(const PlayView& view, CDrawManager* manager, OverlayMouseOperation operation,
+                         DrawPoint const& point) {
+  if (manager != nullptr) {
+    const OverlaySize size = PlayLayerOverlaySize(view);
+    (manager->*operation)(point, size.width, size.height);
+  }
+}
+
 void MXDrawFunc(int /*play*/, void* /*context*/, void* user) {
   if (user != nullptr) {
     static_cast<PlayView*>(user)->curPlayLayer()->refreshPlay();

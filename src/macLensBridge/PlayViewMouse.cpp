@@ -3,6 +3,7 @@
 // play modes 4 and 5 take part.
 
 #include "PlayView.h"
+#include "PlayViewDraw.h"
 #include "PluginManager.h"
 
 namespace {
@@ -32,7 +33,7 @@ void PlayView::mouseDown(int button, int clickCount, appkit::Point point) {
     if (EditsRegions(_playModeType)) {
       regionMouseDown(convertToDrawPoint(point));
     } else if (EditsTextOverlays(_playModeType)) {
-      textOverlayMouseDown(convertToDrawPoint(point));
+      ForwardOverlayMouse(*this, _drawOSDMgr.get(), &CDrawManager::MouseDown, convertToDrawPoint(point));
     }
   } else if (clickCount == kDoubleClick) {
     leftDoubleClick();
@@ -43,7 +44,7 @@ void PlayView::mouseUp(int button, int /*clickCount*/, appkit::Point point) {
   if (button == kLeftButton && EditsRegions(_playModeType)) {
     regionMouseUp(convertToDrawPoint(point));
   } else if (button == kLeftButton && EditsTextOverlays(_playModeType)) {
-    textOverlayMouseUp(convertToDrawPoint(point));
+    ForwardOverlayMouse(*this, _drawOSDMgr.get(), &CDrawManager::MouseUp, convertToDrawPoint(point));
   }
 }
 
@@ -57,7 +58,7 @@ void PlayView::mouseDragged(appkit::Point point) {
   if (EditsRegions(_playModeType)) {
     regionMouseMoved(convertToDrawPoint(point), true);
   } else if (EditsTextOverlays(_playModeType)) {
-    textOverlayMouseDragged(convertToDrawPoint(point));
+    ForwardOverlayMouse(*this, _drawOSDMgr.get(), &CDrawManager::MouseDrag, convertToDrawPoint(point));
   }
 }
 

@@ -1,12 +1,10 @@
-#include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "Compositor.h"
 #include "LensBridge.h"
 #include "PlayView.h"
-#include "PlayViewDraw.h"
+#include "PlayingLayer.h"
 #include "PluginError.h"
 #include "ShowViews.h"
 #include "base/OSDFixtures.h"
@@ -81,47 +79,22 @@ TEST_F(PlayViewTextOverlayTest, TheMouseMovesOverlaysInModesFourAndFiveOnly) {
   }
 }
 
-// An opaque grey picture, as the engine's render layer draws it.
-class GreyPicture : public appkit::OpenGLLayer {
- public:
-  void drawInCGLContext(appkit::GLContext& context, const appkit::GLPixelFormat& pixelFormat,
-                        appkit::TimeInterval layerTime, const appkit::DisplayTime& displayTime) override {
-    glClearColor(0.5f, 0.5f, 0.5f, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    OpenGLLayer::drawInCGLContext(context, pixelFormat, layerTime, displayTime);
-  }
-};
-
 TEST_F(PlayViewTextOverlayTest, ThePlayLayerDrawsTheOverlaysInModesFourAndFiveOnly) {
-  PlayLayer& layer = *m_view->curPlayLayer();
-  layer.addSublayer(appkit::makeRef<GreyPicture>().get());
-  ASSERT_EQ(layer.startPlay(), 0);
-  layer.rigisterDrawFun(&DrawFun, m_view.get());
+  PlayingLayer layer(*m_view);
   const Pixel red{255, 0, 0, 255};
-  // A line through integer vertices may light the pixel on either side.
-  auto redNear = [&layer, red](int x, int y) {
-    for (int dx = -1; dx <= 1; ++dx)
-      for (int dy = -1; dy <= 1; ++dy)
-        if (layer.context()->pixel(x + dx, y + dy) == red) return true;
-    return false;
-  };
   struct Case {
     unsigned mode;
     bool drawn;
   };
   for (const Case c : {Case{4, true}, Case{0, false}, Case{5, true}, Case{1, false}, Case{7, false}}) {
     m_view->setPlayModeType(c.mode);
-    layer.refreshPlay();
-    layer.setNeedsDisplay();
-    appkit::Compositor::display(layer);
-    ASSERT_NE(layer.context(), nullptr);
+    layer.display();
     // The channel name's frame: 9 bytes over 144 pixels, so its left edge is 6 pixels left of the
     // box; OpenGL counts rows from the bottom.
-    EXPECT_EQ(redNear(506, kHeight - 528), c.drawn) << "play mode " << c.mode;
-    EXPECT_EQ(redNear(584, kHeight - 512), c.drawn) << "play mode " << c.mode;
-    EXPECT_NE(layer.context()->pixel(400, 100), red) << "the picture elsewhere";
+    EXPECT_EQ(layer.redNear(506, kHeight - 528), c.drawn) << "play mode " << c.mode;
+    EXPECT_EQ(layer.redNear(584, kHeight - 512), c.drawn) << "play mode " << c.mode;
+    EXPECT_NE(layer.pixel(400, 100), red) << "the picture elsewhere";
   }
-  layer.stopPlay();
 }
 
 class LensBridgeTextOverlayTest : public ::testing::Test {
