@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "SnapOffsets.h"
+#include "SnapEdit.h"
 
-using SnapOffsets::IsValidCoordinate;
-using SnapOffsets::IsValidPoint;
+using SnapEdit::IsValidCoordinate;
+using SnapEdit::IsValidPoint;
 
 namespace {
 

@@ -211,6 +211,7 @@ class CDrawSnapManager : public CDrawManager {
   bool AddBreakPoint(_MX_SnapPoint const& point);
 
   CSnapPolygon PickPolygon(int type, DrawPoint const& point, unsigned width, unsigned height);
+  bool PickForDrag(int type, DrawPoint const& point, unsigned width, unsigned height);
   bool FindPickedShape(CSnapPolygon& shape);
   void SpanRectangle(DrawPoint const& point, unsigned width, unsigned height);
   void DragRectangle(DrawPoint const& point, unsigned width, unsigned height);

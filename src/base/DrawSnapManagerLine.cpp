@@ -5,15 +5,17 @@
 #include <list>
 
 #include "DrawSnapManager.h"
-#include "SnapOffsets.h"
+#include "SnapEdit.h"
 
-using namespace SnapOffsets;
+using namespace SnapEdit;
 
 namespace {
 
-// Locked lines cannot be picked; lines that may only move whole cannot be picked by a point.
-constexpr int kEditWholeOnly = 1;
-constexpr int kEditLocked = 2;
+// A locked line is never picked or moved; a line that moves only whole is not picked or moved by a point.
+bool EditAllows(int edit, int hit) {
+  return edit != kEditLocked && !(hit >= SNAP_HIT_START && edit == kEditWholeOnly);
+}
+
 // Offsets and widths this small count as none.
 constexpr float kNoOffset = 0.000001f;
 constexpr double kSmallestCountWidth = 0.000001;
@@ -63,8 +65,7 @@ bool CDrawSnapManager::PickLineAt(CSnapLine line, _MX_SnapPoint const& press, un
     return true;
   }
   m_iMode = line.IsOnLine(press, w, h);
-  const int edit = line.GetLineEditType();
-  if (m_iMode == SNAP_HIT_NONE || edit == kEditLocked || (m_iMode >= SNAP_HIT_START && edit == kEditWholeOnly)) {
+  if (m_iMode == SNAP_HIT_NONE || !EditAllows(line.GetLineEditType(), m_iMode)) {
     m_iMode = SNAP_HIT_NONE;
     return false;
   }
@@ -130,9 +131,8 @@ int CDrawSnapManager::UpDateLinePos(int hit, float dx, float dy) {
 }
 
 int CDrawSnapManager::MoveCurrentLine(int hit, float dx, float dy) {
-  const int edit = m_curSnapLine.GetLineEditType();
-  if (!m_curSnapLine.GetSnapLineState() || m_curSnapLine.GetSnapLineID() < 1 || edit == kEditLocked ||
-      (hit >= SNAP_HIT_START && edit == kEditWholeOnly)) {
+  if (!m_curSnapLine.GetSnapLineState() || m_curSnapLine.GetSnapLineID() < 1 ||
+      !EditAllows(m_curSnapLine.GetLineEditType(), hit)) {
     return -1;
   }
   const _MX_SnapPoint offset{dx, dy};

@@ -1,10 +1,10 @@
 // The snap manager's share of the snap points: their text and the click that places one.
 
 #include "DrawSnapManager.h"
-#include "SnapOffsets.h"
+#include "SnapEdit.h"
 
 bool CDrawSnapManager::MouseDown_Point(DrawPoint const& point, unsigned width, unsigned height) {
-  if (SnapOffsets::HasZeroSide(width, height)) {
+  if (SnapEdit::HasZeroSide(width, height)) {
     return false;
   }
   CThreadLockGuard hold(m_lock);

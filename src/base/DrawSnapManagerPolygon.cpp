@@ -5,14 +5,12 @@
 #include <list>
 
 #include "DrawSnapManager.h"
-#include "SnapOffsets.h"
+#include "SnapEdit.h"
 
-using namespace SnapOffsets;
+using namespace SnapEdit;
 
 namespace {
 
-constexpr int kEditFree = 0;
-constexpr int kEditLocked = 2;
 // A closed shape needs its closing copy and at least three vertices to have an inside.
 constexpr int kFewestInsidePoints = 4;
 constexpr int kFewestClosingVertices = 3;
@@ -92,6 +90,18 @@ CSnapPolygon CDrawSnapManager::PickPolygon(int type, DrawPoint const& point, uns
   return {};
 }
 
+// Picks a shape at the press and keeps the press and the shape as they are for the drags.
+bool CDrawSnapManager::PickForDrag(int type, DrawPoint const& point, unsigned width, unsigned height) {
+  m_iSelPointIndex = -1;
+  const CSnapPolygon picked = PickPolygon(type, point, width, height);
+  if (picked.GetPolygonID() < 1) {
+    return false;
+  }
+  m_stDownPos = WindowToSnapPoint(point, width, height);
+  m_curSnapPolygon = picked;
+  return true;
+}
+
 // A drag changes the shape picked at the press, while it is stored and selected.
 bool CDrawSnapManager::FindPickedShape(CSnapPolygon& shape) {
   for (CSnapPolygon const& stored : m_snapPolygonList.GetPolygonList()) {
@@ -113,16 +123,8 @@ bool CDrawSnapManager::MouseDown_Polygon(DrawPoint const& point, unsigned width,
     AddPolygonVertex(point, width, height);
     return false;
   }
-  m_bMoveShape = false;
-  m_iSelPointIndex = -1;
-  const CSnapPolygon picked = PickPolygon(SNAP_POLYGON_POLYGON, point, width, height);
-  if (picked.GetPolygonID() < 1) {
-    return false;
-  }
-  m_stDownPos = WindowToSnapPoint(point, width, height);
-  m_curSnapPolygon = picked;
-  m_bMoveShape = true;
-  return true;
+  m_bMoveShape = PickForDrag(SNAP_POLYGON_POLYGON, point, width, height);
+  return m_bMoveShape;
 }
 
 // A click in the first-vertex zone adds nothing: only a right click closes the polygon.

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "DrawSnapManager.h"
-#include "SnapOffsets.h"
+#include "SnapEdit.h"
 
-using namespace SnapOffsets;
+using namespace SnapEdit;
 
 namespace {
 
@@ -58,14 +58,7 @@ bool CDrawSnapManager::MouseDown_Rectangle(DrawPoint const& point, unsigned widt
     m_rectStartPoint = point;
     return false;
   }
-  m_iSelPointIndex = -1;
-  const CSnapPolygon picked = PickPolygon(SNAP_POLYGON_RECTANGLE, point, width, height);
-  if (picked.GetPolygonID() < 1) {
-    return false;
-  }
-  m_stDownPos = WindowToSnapPoint(point, width, height);
-  m_curSnapPolygon = picked;
-  return true;
+  return PickForDrag(SNAP_POLYGON_RECTANGLE, point, width, height);
 }
 
 void CDrawSnapManager::MouseDrag_Rectangle(DrawPoint const& point, unsigned width, unsigned height) {

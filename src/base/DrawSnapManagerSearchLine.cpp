@@ -1,11 +1,11 @@
 // The snap manager's share of the search line: the clicks that mark it, its point limit and its text.
 
 #include "DrawSnapManager.h"
-#include "SnapOffsets.h"
+#include "SnapEdit.h"
 
 // A click on a full line starts a new one, so a limit of 1 or less keeps one point.
 void CDrawSnapManager::MouseDown_DrawLine(DrawPoint const& point, unsigned width, unsigned height) {
-  if (SnapOffsets::HasZeroSide(width, height)) {
+  if (SnapEdit::HasZeroSide(width, height)) {
     return;
   }
   CThreadLockGuard hold(m_lock);

@@ -1,9 +1,9 @@
 // The snap manager's move of a whole line.
 
 #include "DrawSnapManager.h"
-#include "SnapOffsets.h"
+#include "SnapEdit.h"
 
-using namespace SnapOffsets;
+using namespace SnapEdit;
 
 // A break line moves all its points by the change since the last event, or none of them; its start
 // and end stay. Any other line moves from its press position on each axis where both ends stay

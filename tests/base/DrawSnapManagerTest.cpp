@@ -329,43 +329,26 @@ TEST(SnapManagerZeroLayerTest, EveryMouseOperationDoesNothing) {
     unsigned mode;
     Operation operation;
   };
+  const Gesture line = LineGesture();
+  const Gesture rectangle = RectangleGesture();
+  const Gesture polygon = PolygonGesture();
   const Case cases[] = {
-      {"MouseDown_Line", SNAP_MODE_SELECT,
-       [](SnapManagerProbe& m, DrawPoint const& p, unsigned w, unsigned h) { return int{m.MouseDown_Line(p, w, h)}; }},
-      {"MouseDown_Line on the break line", SNAP_MODE_ADD,
-       [](SnapManagerProbe& m, DrawPoint const& p, unsigned w, unsigned h) { return int{m.MouseDown_Line(p, w, h)}; }},
-      {"MouseDrag_Line", SNAP_MODE_ADD,
-       [](SnapManagerProbe& m, DrawPoint const& p, unsigned w, unsigned h) {
-         m.MouseDrag_Line(p, w, h);
-         return 0;
-       }},
-      {"MouseUp_Line", SNAP_MODE_SELECT,
-       [](SnapManagerProbe& m, DrawPoint const& p, unsigned w, unsigned h) {
-         m.MouseUp_Line(p, w, h);
-         return 0;
-       }},
+      {"MouseDown_Line", SNAP_MODE_SELECT, line.press},
+      {"MouseDown_Line on the break line", SNAP_MODE_ADD, line.press},
+      {"MouseDrag_Line", SNAP_MODE_ADD, line.drag},
+      {"MouseUp_Line", SNAP_MODE_SELECT, line.release},
+      {"MouseDown_Rectangle", SNAP_MODE_ADD, rectangle.press},
+      {"MouseDown_Rectangle to pick", SNAP_MODE_SELECT, rectangle.press},
+      {"MouseUp_Rectangle", SNAP_MODE_ADD, rectangle.release},
+      {"MouseDown_Polygon", SNAP_MODE_ADD, polygon.press},
+      {"MouseDown_Polygon to pick", SNAP_MODE_SELECT, polygon.press},
+      {"MouseDrag_Polygon", SNAP_MODE_ADD, polygon.drag},
       {"MouseDown_Point", SNAP_MODE_ADD,
        [](SnapManagerProbe& m, DrawPoint const& p, unsigned w, unsigned h) { return int{m.MouseDown_Point(p, w, h)}; }},
-      {"MouseDown_Rectangle", SNAP_MODE_ADD,
-       [](SnapManagerProbe& m, DrawPoint const& p, unsigned w, unsigned h) {
-         return int{m.MouseDown_Rectangle(p, w, h)};
-       }},
-      {"MouseDown_Rectangle to pick", SNAP_MODE_SELECT,
-       [](SnapManagerProbe& m, DrawPoint const& p, unsigned w, unsigned h) {
-         return int{m.MouseDown_Rectangle(p, w, h)};
-       }},
-      {"MouseUp_Rectangle", SNAP_MODE_ADD,
-       [](SnapManagerProbe& m, DrawPoint const& p, unsigned w, unsigned h) { return int{m.MouseUp_Rectangle(p, w, h)}; }},
-      {"MouseDown_Polygon", SNAP_MODE_ADD,
-       [](SnapManagerProbe& m, DrawPoint const& p, unsigned w, unsigned h) { return int{m.MouseDown_Polygon(p, w, h)}; }},
-      {"MouseDown_Polygon to pick", SNAP_MODE_SELECT,
-       [](SnapManagerProbe& m, DrawPoint const& p, unsigned w, unsigned h) { return int{m.MouseDown_Polygon(p, w, h)}; }},
-      {"MouseDrag_Polygon", SNAP_MODE_ADD,
-       [](SnapManagerProbe& m, DrawPoint const& p, unsigned w, unsigned h) { return m.MouseDrag_Polygon(p, w, h); }},
       {"MouseDown_DrawLine", SNAP_MODE_ADD,
        [](SnapManagerProbe& m, DrawPoint const& p, unsigned w, unsigned h) {
          m.MouseDown_DrawLine(p, w, h);
-         return 0;
+         return kNoAnswer;
        }},
       {"GetClickOnPolygon", SNAP_MODE_SELECT,
        [](SnapManagerProbe& m, DrawPoint const& p, unsigned w, unsigned h) {
@@ -388,7 +371,10 @@ TEST(SnapManagerZeroLayerTest, EveryMouseOperationDoesNothing) {
       const std::string polygons = manager.GetDrawPolygonInfo();
       const std::string points = manager.GetDrawPointInfo();
       // (493, 374) lies inside polygon 2.
-      EXPECT_EQ(c.operation(manager, {493, 374}, width, height), 0);
+      const int answer = c.operation(manager, {493, 374}, width, height);
+      if (answer != kNoAnswer) {
+        EXPECT_EQ(answer, 0);
+      }
       EXPECT_EQ(manager.GetDrawLineInfo(), lines);
       EXPECT_EQ(manager.GetDrawPolygonInfo(), polygons);
       EXPECT_EQ(manager.GetDrawPointInfo(), points);

@@ -1,13 +1,18 @@
 #pragma once
 
-// Small helpers of the snap manager's gestures: the range a dragged line keeps to, offsets between
-// normalised points and the test for a layer without size.
+// Small rules and helpers of the snap manager's gestures: edit permissions, the range a dragged line
+// keeps to, offsets between normalised points and the test for a layer without size.
 
 #include <algorithm>
 
 #include "DrawCoordinates.h"
 
-namespace SnapOffsets {
+namespace SnapEdit {
+
+// Edit permissions of lines and shapes: free, moved only whole, locked (never picked).
+constexpr int kEditFree = 0;
+constexpr int kEditWholeOnly = 1;
+constexpr int kEditLocked = 2;
 
 // A dragged line keeps every coordinate within [0.00001, 0.99999], bounds included.
 inline bool IsValidCoordinate(float value) { return value >= 0.00001f && value <= 0.99999f; }
@@ -35,4 +40,4 @@ inline _MX_SnapPoint LimitedOffset(_MX_SnapPoint const& p, _MX_SnapPoint const& 
   return Offset(p, InsideLayer(Moved(p, offset)));
 }
 
-}  // namespace SnapOffsets
+}  // namespace SnapEdit
