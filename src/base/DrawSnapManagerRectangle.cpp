@@ -136,18 +136,16 @@ void CDrawSnapManager::DragRectangle(DrawPoint const& point, unsigned width, uns
 }
 
 // With a square ratio the corner moves along the rectangle's diagonal, and an event that would take
-// it out of the layer changes nothing; without one the corner stops at the layer's edge.
+// it out of the layer changes nothing; without one the corner stops at the layer's edge. Every
+// coordinate written lies within the layer, so the shape written is the one drawn.
 void CDrawSnapManager::DragRectangleCorner(CSnapPolygon& shape, _MX_SnapPoint offset) {
   const int dragged = m_iSelPointIndex;
-  const _MX_SnapPoint pressed = m_curSnapPolygon.GetPolygonPoint(dragged);
   const float ratio = shape.GetPolygonDrawSquare();
   if (ratio > kNoSize) {
     offset.y = (dragged == 1 || dragged == 3 ? -ratio : ratio) * offset.x;
-    if (!IsInside(Moved(pressed, offset))) {
+    if (!IsInside(Moved(m_curSnapPolygon.GetPolygonPoint(dragged), offset))) {
       return;
     }
-  } else {
-    offset = LimitedOffset(pressed, offset);
   }
   const int row = dragged == kClosingCorner ? 0 : dragged;
   if (row >= 0 && row < kClosingCorner) {

@@ -35,9 +35,4 @@ inline _MX_SnapPoint InsideLayer(_MX_SnapPoint const& p) {
   return {std::clamp(p.x, 0.0f, 1.0f), std::clamp(p.y, 0.0f, 1.0f)};
 }
 
-// The offset limited on each axis so that p moved by it stays within [0, 1].
-inline _MX_SnapPoint LimitedOffset(_MX_SnapPoint const& p, _MX_SnapPoint const& offset) {
-  return Offset(p, InsideLayer(Moved(p, offset)));
-}
-
 }  // namespace SnapEdit
