@@ -11,7 +11,8 @@
 // Rectangle and polygon editing driven by press, drag, release and right-click sequences on a
 // 704 × 576 layer: spanning the open rectangle, building the open polygon, picking finished shapes
 // by a vertex or their inside within their permission, and dragging them. After every row each
-// closed shape still ends with the copy of its first vertex.
+// shape is stored as it is written (within the layer) and each closed shape still ends with the
+// copy of its first vertex.
 
 namespace {
 
@@ -85,6 +86,11 @@ void CheckRows(std::vector<Row> const& rows) {
     EXPECT_EQ(manager.editClosed(), row.editClosed);
     ExpectInOrder(manager.GetDrawPolygonInfo(), row.written);
     for (CSnapPolygon const& shape : manager.polygons().GetPolygonList()) {
+      for (int index = 0; index < shape.GetPolygPointNum(); ++index) {
+        const _MX_SnapPoint p = shape.GetPolygonPoint(index);
+        EXPECT_TRUE(p.x >= 0.0f && p.x <= 1.0f && p.y >= 0.0f && p.y <= 1.0f)
+            << "shape " << shape.GetPolygonID() << " point " << index << " is stored outside the layer";
+      }
       if (shape.GetPolygonIsClosed()) {
         const _MX_SnapPoint first = shape.GetPolygonPoint(0);
         const _MX_SnapPoint last = shape.GetPolygonPoint(shape.GetPolygPointNum() - 1);
