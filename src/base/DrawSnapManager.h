@@ -20,14 +20,14 @@
 // (the lock is not recursive). Operations that only hand a text or a count to a shape list take the
 // list's own lock alone. The list locks always come after m_lock.
 
+#include <cstdint>
+
 #include "DrawLineList.h"
 #include "DrawManager.h"
 #include "SnapLineList.h"
 #include "SnapPointManager.h"
 #include "SnapPolygonList.h"
 #include "ThreadLock.h"
-
-#include <cstdint>
 
 enum SnapOperationMode : std::uint32_t {
   SNAP_MODE_ADD = 0,
@@ -54,8 +54,8 @@ class CDrawSnapManager : public CDrawManager {
 
   // Lines. A press adds a point to the open break line, or picks the first line hit (in list
   // order) and starts its drag: true when a line was picked. A drag moves what the press hit; in
-  // add mode it only records the rubber-band point. A release ends the drag; a press on nothing
-  // deselects every line unless an open break line is selected.
+  // add mode it only records the rubber-band point. A release ends the drag; the release of a press
+  // on nothing deselects every line, unless the first selected line is an open break line.
   virtual bool MouseDown_Line(DrawPoint const& point, unsigned width, unsigned height);
   virtual void MouseUp_Line(DrawPoint const& point, unsigned width, unsigned height);
   virtual void MouseDrag_Line(DrawPoint const& point, unsigned width, unsigned height);

@@ -194,7 +194,7 @@ void CDrawSnapManager::DragPolygon(DrawPoint const& point, unsigned width, unsig
     }
     return;
   }
-  if (m_uClickType != SNAP_CLICK_VERTEX || m_iSelPointIndex < 0) {
+  if (m_uClickType != SNAP_CLICK_VERTEX) {
     return;
   }
   const _MX_SnapPoint moved = InsideLayer(Moved(m_curSnapPolygon.GetPolygonPoint(m_iSelPointIndex), offset));
