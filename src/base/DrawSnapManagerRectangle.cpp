@@ -10,7 +10,7 @@ using namespace SnapEdit;
 
 namespace {
 
-// Ratios and sizes this small count as none.
+// Square ratios this small count as none.
 constexpr float kNoSize = 0.000001f;
 
 // A corner that a corner drag moves, from the press position of corner `from`, on the axes given.
