@@ -36,12 +36,27 @@ set(LB_COMMON_SOURCES
   base/DrawLine.cpp
   base/DrawLineList.cpp
   base/DrawManager.cpp
+  base/DrawSnapManager.cpp
+  base/DrawSnapManagerLine.cpp
+  base/DrawSnapManagerWholeLine.cpp
+  base/DrawSnapManagerBreakLine.cpp
+  base/DrawSnapManagerRectangle.cpp
+  base/DrawSnapManagerPolygon.cpp
+  base/DrawSnapManagerPoint.cpp
+  base/DrawSnapManagerSearchLine.cpp
   base/DetectionRegion.cpp
   base/DetectionRegionList.cpp
   base/RegionDocument.cpp
   base/RegionEdit.cpp
   base/RegionDragBounds.cpp
   base/DrawRegionManager.cpp
+  base/OSDOverlay.cpp
+  base/OSDPlacement.cpp
+  base/OSDOverlayList.cpp
+  base/OSDOverlayText.cpp
+  base/FishEyeBox.cpp
+  base/DrawOSDManager.cpp
+  base/DrawOSDManagerFishEye.cpp
   base/ZoomDisplayRegion.cpp
   base/ZoomManager.cpp
   base/win/EZoomManager.cpp
@@ -67,11 +82,14 @@ set(LB_COMMON_SOURCES
   macLensBridge/OpenGLFont.cpp
   macLensBridge/ZoomManager_mac.cpp
   macLensBridge/DrawRegionManager_mac.cpp
+  macLensBridge/DrawOSDManager_mac.cpp
+  macLensBridge/DrawOSDManagerFishEye_mac.cpp
   macLensBridge/ColorValue.cpp
   macLensBridge/PlayLayer.cpp
   macLensBridge/PlayView.cpp
   macLensBridge/PlayViewDraw.cpp
   macLensBridge/PlayViewOverlay.cpp
+  macLensBridge/PlayViewTextOverlay.cpp
   macLensBridge/PlayViewMouse.cpp
   macLensBridge/PlayViewNotifications.cpp
   macLensBridge/PlayViewZoom.cpp

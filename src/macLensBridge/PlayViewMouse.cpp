@@ -1,6 +1,7 @@
 // Mouse input of a view. Every press, release, move and drag that the view takes is posted as a
 // "MouseEvent" notification first, then handed to the manager of the view's play mode: the
-// selection and the drag zoom in the normal and fisheye modes, the region editor in modes 1 to 3.
+// selection and the drag zoom in the normal and fisheye modes, the region editor in modes 1 to 3,
+// the text-overlay manager in modes 4 and 5.
 // The delegate's handlers run inside each post and may call back into the view (stop its play,
 // disable its zoom, change the play mode), so every step after a post reads the view's state anew.
 
@@ -40,6 +41,7 @@ constexpr unsigned kNormalMode = 0;
 constexpr unsigned kFisheyeMode = 7;
 
 bool EditsRegions(unsigned playMode) { return playMode >= 1 && playMode <= 3; }
+bool EditsTextOverlays(unsigned playMode) { return playMode == 4 || playMode == 5; }
 
 // The modes in which a left press selects the view, zoom takes the left button and a double click
 // toggles full screen whatever m_iCanFullScreen says.
@@ -117,6 +119,8 @@ void PlayView::mouseDragged(appkit::Point point) {
     zoom->MouseDrag(drawPoint, size.width, size.height);
   } else if (EditsRegions(_playModeType)) {
     regionMouseMoved(drawPoint, true);
+  } else if (EditsTextOverlays(_playModeType)) {
+    ForwardOverlayMouse(*this, _drawOSDMgr.get(), &CDrawManager::MouseDrag, drawPoint);
   }
 }
 
@@ -135,6 +139,8 @@ void PlayView::leftPress(DrawPoint point) {
     }
   } else if (EditsRegions(_playModeType)) {
     regionMouseDown(point);
+  } else if (EditsTextOverlays(_playModeType)) {
+    ForwardOverlayMouse(*this, _drawOSDMgr.get(), &CDrawManager::MouseDown, point);
   }
 }
 
@@ -144,6 +150,8 @@ void PlayView::leftRelease(DrawPoint point) {
     zoom->MouseUp(point, size.width, size.height);
   } else if (EditsRegions(_playModeType)) {
     regionMouseUp(point);
+  } else if (EditsTextOverlays(_playModeType)) {
+    ForwardOverlayMouse(*this, _drawOSDMgr.get(), &CDrawManager::MouseUp, point);
   }
 }
 
