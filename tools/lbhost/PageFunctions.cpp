@@ -7,6 +7,7 @@
 
 #include "AppKitBinding.h"
 #include "Browser.h"
+#include "DesktopFunctions.h"
 #include "EngineFunctions.h"
 #include "FileFunctions.h"
 #include "HttpServerFunctions.h"
@@ -314,6 +315,7 @@ void installPageFunctions(ScriptPage& page, const PageSetup& setup) {
   installEngineFunctions(page);
   installFileFunctions(page);
   installHttpServerFunctions(page);
+  installDesktopFunctions(page);
 }
 
 }  // namespace lbhost
