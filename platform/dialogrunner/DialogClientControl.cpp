@@ -20,16 +20,6 @@ namespace {
 constexpr std::array<std::string_view, 6> kKindNames = {"choose", "cancel", "exit", "close-pipe", "body",
                                                         "data-length"};
 
-bool WriteAll(int descriptor, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = write(descriptor, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
 std::optional<std::string> ReadWholeFile(const char* path) {
   if (path == nullptr) return std::nullopt;
   const int descriptor = open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -85,13 +75,23 @@ bool ReadRecord(std::istringstream& text, DialogClientRecord& record) {
 
 }  // namespace
 
+bool WriteAllBytes(int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
 bool WriteDialogClientAnswer(const std::string& file, const DialogClientAnswer& answer) {
   std::string temporary = file + ".XXXXXX";
   const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
   if (descriptor < 0) return false;
   const std::string content = std::string(kKindNames[static_cast<std::size_t>(answer.kind)]) + " " +
                               std::to_string(answer.dataLength) + "\n" + answer.text;
-  bool written = WriteAll(descriptor, content);
+  bool written = WriteAllBytes(descriptor, content);
   written = close(descriptor) == 0 && written;
   if (!written || std::rename(temporary.c_str(), file.c_str()) != 0) {
     unlink(temporary.c_str());
@@ -119,7 +119,7 @@ bool AppendDialogClientRecord(const char* file, const DialogClientRecord& record
   if (file == nullptr) return false;
   const int descriptor = open(file, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
   if (descriptor < 0) return false;
-  const bool written = WriteAll(descriptor, RecordText(record));
+  const bool written = WriteAllBytes(descriptor, RecordText(record));
   return close(descriptor) == 0 && written;
 }
 

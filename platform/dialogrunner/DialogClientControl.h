@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 inline constexpr const char kDialogAnswerVariable[] = "LB_DIALOG_ANSWER";
@@ -48,3 +49,6 @@ DialogClientAnswer ReadDialogClientAnswer(const char* file);
 bool AppendDialogClientRecord(const char* file, const DialogClientRecord& record);
 // The records in `file`, oldest first; none when it is missing. A damaged tail is dropped.
 std::vector<DialogClientRecord> ReadDialogClientRecords(const std::string& file);
+
+// Writes every byte to the descriptor, trying an interrupted write again; false when a write fails.
+bool WriteAllBytes(int descriptor, std::string_view bytes);

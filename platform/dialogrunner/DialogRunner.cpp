@@ -61,21 +61,11 @@ std::string ChoiceBody(const std::string& path) {
          "</FilePath></DialogResult>";
 }
 
-bool WriteAll(int descriptor, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = write(descriptor, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
 bool Reply(int descriptor, std::int32_t kind, std::uint32_t dataLength, std::string_view body) {
   char header[kHeaderSize];
   std::memcpy(header, &kind, 4);
   std::memcpy(header + 4, &dataLength, 4);
-  return WriteAll(descriptor, std::string_view(header, kHeaderSize)) && WriteAll(descriptor, body);
+  return WriteAllBytes(descriptor, std::string_view(header, kHeaderSize)) && WriteAllBytes(descriptor, body);
 }
 
 bool ReplyWithBody(int descriptor, std::string_view body) {
