@@ -1,3 +1,14 @@
+# The XML document model, relative to src/; the XML fuzz target and benchmark build it alone.
+set(LB_XML_SOURCES
+  base/XMLDocument.cpp
+  base/XMLNodeRecord.cpp
+  base/XMLReferences.cpp
+  base/XMLParseContents.cpp
+  base/XMLParser.cpp
+  base/XMLWriter.cpp
+  base/XMLFile.cpp
+  base/XMLBlockCache.cpp)
+
 # The common sources, relative to src/. Editions replace entries by file name.
 set(LB_COMMON_SOURCES
   base/PluginError.cpp
@@ -6,8 +17,7 @@ set(LB_COMMON_SOURCES
   base/DatedPath.cpp
   base/TextHelpers.cpp
   base/DebugString.cpp
-  base/XMLDocument.cpp
-  base/XMLBlockCache.cpp
+  ${LB_XML_SOURCES}
   base/MediaLinkDso.cpp
   base/DecimalText.cpp
   base/PluginProperty.cpp

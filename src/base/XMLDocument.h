@@ -115,8 +115,9 @@ class XMLNode {
   XMLClear const& getClear(int i = 0) const noexcept;
 
   // Entries an array of this record has room for: the array of one content kind, or
-  // the order of contents. Shows the growth policy (blocks of 50 and 150 while a parse
-  // runs, trimmed when an element closes; exact sizes otherwise).
+  // the order of contents. Shows the growth policy: the arrays of a parsed element hold
+  // exactly its contents (a parse gathers them in its own state and sizes the arrays
+  // when the element closes), and each later addition grows an array by one entry.
   int capacity(XMLElementType kind) const noexcept;
   int orderCapacity() const noexcept;
 
@@ -136,7 +137,10 @@ class XMLNode {
 
   // Writing. format 0 writes no whitespace between tags; any other value indents with
   // tabs. The text is allocated with malloc and released by the caller with free;
-  // nullptr for the null handle (and when the text would not fit an int).
+  // nullptr for the null handle (and when the text would not fit an int). Texts and
+  // attribute values are escaped so that the written text parses back to itself: the
+  // special characters as entities, bytes that start no valid UTF-8 sequence and the
+  // whitespace at either end of a text as numeric references; an empty text writes nothing.
   char* createXMLString(int format = 0, int* size = nullptr) const noexcept;
   // Writes the byte-order mark, the declaration line unless this node is a
   // declaration, and the text. The file is replaced as a whole: the text goes to a

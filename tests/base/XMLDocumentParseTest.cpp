@@ -56,6 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "<a><b/></a>tail<c/>"},
         ParseCase{"end_tag_that_matches_nothing", "<a><b></c>", eXMLErrorUnmatchedEndTag, 1, 11, "<null>"},
         ParseCase{"end_tag_at_the_top_level_ends_the_parse", "<a/></b><c/>", eXMLWarningUnmatchedEndTag, 1, 9, "<a/>"},
+        ParseCase{"end_tag_at_the_top_level_drops_the_text_before_it", "<a/>x</b>", eXMLWarningUnmatchedEndTag, 1, 10,
+                  "<a/>"},
+        ParseCase{"declaration_keeps_its_text_at_the_end", "<?xml?><a/>tail", eXMLErrorNone, 0, 0, "<?xml?><a/>tail"},
         ParseCase{"end_tags_ignore_case", "<a></A>", eXMLErrorNone, 0, 0, "<a/>"},
         ParseCase{"end_tag_name_must_end_at_a_separator", "<a></ab>", eXMLErrorUnmatchedEndTag, 1, 9, "<null>"},
         ParseCase{"processing_instruction_holds_what_follows", "<a><?pi x?><b/></a>", eXMLWarningUnmatchedEndTag, 1, 20,
@@ -66,6 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "<a b c=\"d\" e=\"f\" g=\"h\" i=\"j/k\"/>"},
         ParseCase{"declaration_drops_its_closing_question_mark", "<?xml standalone v=1.0?><r/>", eXMLErrorNone, 0, 0,
                   "<?xml standalone v=\"1.0\"?><r/>"},
+        ParseCase{"declaration_name_drops_its_closing_question_mark", "<?pi?><?xml? v='1'?>", eXMLErrorNone, 0, 0,
+                  "<?pi?><?xml v=\"1\"?>"},
+        ParseCase{"declaration_of_only_a_question_mark_has_no_name", "<?\?>", eXMLErrorMissingStartTagName, 1, 4,
+                  "<null>"},
         ParseCase{"quoted_value_with_lt", "<a b=\"x<y\">", eXMLErrorUnexpectedToken, 1, 9, "<null>"},
         ParseCase{"equals_sign_then_gt", "<a b=>", eXMLErrorUnexpectedToken, 1, 7, "<null>"},
         ParseCase{"equals_sign_without_name", "<a =b>", eXMLErrorUnexpectedToken, 1, 5, "<null>"},
@@ -80,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "<null>"},
         ParseCase{"name_ending_in_slash_closed", "<a/ x></a/ >", eXMLErrorNone, 0, 0, "<a/ x/>"},
         ParseCase{"name_starting_with_an_unmatched_quote", "<\"a x=1></\"a>", eXMLErrorNone, 0, 0, "<\"a x=\"1\"/>"},
-        ParseCase{"name_holding_a_lt_after_a_lead_byte", "<a\xC3<b></a\xC3<b>", eXMLErrorNone, 0, 0, "<a\xC3<b/>"},
+        ParseCase{"a_lead_byte_in_a_name_never_takes_a_lt_along", "<a\xC3<b></a\xC3<b>", eXMLErrorUnexpectedToken, 1, 5,
+                  "<null>"},
         // Clear sections.
         ParseCase{"character_data", "<a><![CDATA[<x>&amp;]]></a>", eXMLErrorNone, 0, 0, "<a><![CDATA[<x>&amp;]]></a>"},
         ParseCase{"empty_comment_keeps_an_empty_value", "<a><!----><b/></a>", eXMLErrorNone, 0, 0,
@@ -109,19 +117,22 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"hexadecimal_reference_with_a_bad_digit", "<a>&#xG;</a>", eXMLErrorUnknownCharacterEntity, 1, 11,
                   "<null>"},
         ParseCase{"bad_entity_in_an_attribute", "<a b=\"&x;\"/>", eXMLErrorUnknownCharacterEntity, 1, 11, "<null>"},
-        // The parser reads a byte after a lead byte as part of the character; the writer
-        // escapes it all the same.
-        ParseCase{"a_lead_byte_carries_an_ampersand", "<a>x&amp;y&#x41;\xC3&amp;</a>", eXMLErrorNone, 0, 0,
-                  "<a>x&amp;yA\xC3&amp;amp;</a>"},
+        ParseCase{"bad_entity_before_a_comment", "<a>x & y<!--c--></a>", eXMLErrorUnknownCharacterEntity, 1, 13,
+                  "<null>"},
+        // A lead byte takes along continuation bytes only, never an ASCII byte.
+        ParseCase{"a_lead_byte_never_carries_an_ampersand", "<a>x&amp;y&#x41;\xC3&amp;</a>", eXMLErrorNone, 0, 0,
+                  "<a>x&amp;yA&#195;&amp;</a>"},
         // Lines, columns and multi-byte characters.
         ParseCase{"error_on_the_third_line", "<a>\n<b>\n&bad;</b></a>", eXMLErrorUnknownCharacterEntity, 3, 8,
                   "<null>"},
         ParseCase{"a_two_byte_character_is_one_column", "<\xC3\xA9 b=>", eXMLErrorUnexpectedToken, 1, 7, "<null>"},
         ParseCase{"text_ends_inside_a_character", "<a>x\xE2", eXMLWarningUnmatchedEndTag, 1, 6, "<a/>"},
         ParseCase{"value_ends_inside_a_character", "<a b=\"\xF0", eXMLWarningUnmatchedEndTag, 1, 8,
-                  "<a b=\"&quot;\xF0\"/>"},
-        ParseCase{"a_lead_byte_carries_the_next_byte_with_it", "<a>\xC3<b/></a>", eXMLErrorNone, 0, 0,
-                  "<a>\xC3&lt;b/&gt;</a>"}),
+                  "<a b=\"&quot;&#240;\"/>"},
+        ParseCase{"a_stray_lead_byte_leaves_the_markup_after_it", "<a>\xC3<b/>\xE2\x82</a>", eXMLErrorNone, 0, 0,
+                  "<a>&#195;<b/>&#226;&#130;</a>"},
+        ParseCase{"a_stray_lead_byte_counts_one_column", "<a>\xE2\n\xF0x&bad;</a>", eXMLErrorUnknownCharacterEntity, 2,
+                  10, "<null>"}),
     [](testing::TestParamInfo<ParseCase> const& info) { return std::string(info.param.what); });
 
 TEST(XMLDocumentParse, NoTextAtAllIsError11WithoutPosition) {
@@ -164,10 +175,10 @@ TEST(XMLDocumentParse, CommentBeforeTheElementIsAClearSection) {
   EXPECT_EQ(&top.getClear(1), &XMLNode::emptyXMLClear);
 }
 
-TEST(XMLDocumentParse, EntitiesDecodeOnlyInTextsBeforeATag) {
+TEST(XMLDocumentParse, EntitiesDecodeInTextsBeforeTagsAndClearSectionsAlike) {
   EXPECT_STREQ(XMLNode::parseString("<a>x &amp; y<b/></a>").getText(0), "x & y");
-  EXPECT_STREQ(XMLNode::parseString("<a>x &amp; y <!--c--></a>").getText(0), "x &amp; y")
-      << "a text before a clear section stays verbatim, less its trailing whitespace";
+  EXPECT_STREQ(XMLNode::parseString("<a>x &amp; y <!--c--></a>").getText(0), "x & y")
+      << "decoded, less its trailing whitespace";
 }
 
 TEST(XMLDocumentParse, NumericReferenceGivesOneByteModulo256) {

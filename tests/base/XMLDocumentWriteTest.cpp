@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <ostream>
@@ -81,15 +82,39 @@ INSTANTIATE_TEST_SUITE_P(
                     return node;
                   },
                   "<a&<' b\"&/>"},
-        WriteCase{"multi_byte_characters_pass_whole",
+        WriteCase{"multi_byte_characters_pass_whole_and_a_cut_one_becomes_references",
                   [] { return elementWith([](XMLNode& n) { n.addText("\xC3\xA9<\xE2\x82\xAC&\xE2\x82"); }); },
-                  "<e>\xC3\xA9&lt;\xE2\x82\xAC&amp;\xE2\x82</e>"},
+                  "<e>\xC3\xA9&lt;\xE2\x82\xAC&amp;&#226;&#130;</e>"},
+        // Each byte that starts no well-formed sequence: lone continuation bytes, bytes that never
+        // lead, an overlong form, a surrogate and a sequence beyond U+10FFFF; around them the
+        // smallest and largest sequences of the lead bytes with narrowed ranges.
+        WriteCase{"bytes_that_start_no_valid_sequence_become_references",
+                  [] {
+                    return elementWith([](XMLNode& n) {
+                      n.addText("\x80\xBF\xC0\xC1\xF5\xFF|\xC0\x80|\xE0\x9F\xBF|\xED\xA0\x80|\xF0\x8F\xBF\xBF|\xF4\x90\x80\x80|"
+                                "\xE0\xA0\x80\xED\x9F\xBF\xF0\x90\x80\x80\xF4\x8F\xBF\xBF");
+                    });
+                  },
+                  "<e>&#128;&#191;&#192;&#193;&#245;&#255;|&#192;&#128;|&#224;&#159;&#191;|&#237;&#160;&#128;|"
+                  "&#240;&#143;&#191;&#191;|&#244;&#144;&#128;&#128;|"
+                  "\xE0\xA0\x80\xED\x9F\xBF\xF0\x90\x80\x80\xF4\x8F\xBF\xBF</e>"},
         WriteCase{"a_stray_lead_byte_leaves_the_next_special_character_escaped",
                   [] { return elementWith([](XMLNode& n) { n.addText("\xC3<\xE0\"x"); }); },
-                  "<e>\xC3&lt;\xE0&quot;x</e>"},
+                  "<e>&#195;&lt;&#224;&quot;x</e>"},
         WriteCase{"an_attribute_value_after_a_stray_lead_byte_stays_quoted",
                   [] { return elementWith([](XMLNode& n) { n.addAttribute("k", "\xE0\"/><x"); }); },
-                  "<e k=\"\xE0&quot;/&gt;&lt;x\"/>"},
+                  "<e k=\"&#224;&quot;/&gt;&lt;x\"/>"},
+        WriteCase{"whitespace_at_both_ends_of_a_text_becomes_references",
+                  [] {
+                    return elementWith([](XMLNode& n) {
+                      n.addText(" \t x  y \r\n");
+                      n.addChild("c");
+                      n.addText("  ");
+                    });
+                  },
+                  "<e>&#32;&#9;&#32;x  y&#32;&#13;&#10;<c/>&#32;&#32;</e>"},
+        WriteCase{"an_attribute_value_keeps_its_whitespace_between_quotes",
+                  [] { return elementWith([](XMLNode& n) { n.addAttribute("k", " v\t"); }); }, "<e k=\" v\t\"/>"},
         WriteCase{"contents_in_the_order_they_were_added",
                   [] {
                     return elementWith([](XMLNode& n) {
@@ -152,5 +177,91 @@ TEST(XMLDocumentWrite, ParsedTextComesBackNormalised) {
   EXPECT_EQ(textOf(XMLNode::parseString(textOf(parsed, 1).c_str())), normalised)
       << "the indented form parses back to the same tree";
 }
+
+// The tree by kind, children last, so that two trees that write alike still differ here: a
+// declaration's name after "?", an unnamed node as "-", texts, values and clear sections
+// in quotes with every byte outside printable ASCII as \xNN.
+std::string quoted(char const* text) {
+  std::string out = "\"";
+  for (char const* p = text; *p; ++p) {
+    auto byte = static_cast<unsigned char>(*p);
+    if (byte >= 0x20 && byte < 0x7F) {
+      out += *p;
+    } else {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02X", byte);
+      out += hex;
+    }
+  }
+  return out + "\"";
+}
+
+std::string treeOf(XMLNode const& node) {
+  std::string out = node.isDeclaration() ? "?" : "";
+  out += node.getName() ? node.getName() : "-";
+  out += "{";
+  for (int i = 0; i < node.nAttribute(); ++i) {
+    XMLAttribute const& attribute = node.getAttribute(i);
+    out += std::string(" @") + attribute.lpszName + (attribute.lpszValue ? "=" + quoted(attribute.lpszValue) : "");
+  }
+  for (int i = 0; i < node.nText(); ++i) {
+    out += " " + quoted(node.getText(i));
+  }
+  for (int i = 0; i < node.nClear(); ++i) {
+    XMLClear const& section = node.getClear(i);
+    out += std::string(" ") + section.lpszOpenTag + quoted(section.lpszValue) + section.lpszCloseTag;
+  }
+  for (int i = 0; i < node.nChildNode(); ++i) {
+    out += " " + treeOf(node.getChildNode(i));
+  }
+  return out + " }";
+}
+
+struct RoundTripCase {
+  char const* what;
+  char const* input;
+  char const* text;  // written from the parsed tree, and again from that text parsed
+  char const* tree;
+};
+
+void PrintTo(RoundTripCase const& c, std::ostream* out) { *out << c.what; }
+
+class RoundTripTable : public testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(RoundTripTable, WrittenTextIsAFixpoint) {
+  RoundTripCase const& c = GetParam();
+  XMLNode parsed = XMLNode::parseString(c.input);
+  EXPECT_EQ(treeOf(parsed), c.tree);
+  std::string written = textOf(parsed);
+  EXPECT_EQ(written, c.text);
+  XMLResults results{};
+  XMLNode again = XMLNode::parseString(written.c_str(), nullptr, &results);
+  EXPECT_EQ(results.error, eXMLErrorNone) << XMLNode::getError(results.error);
+  EXPECT_EQ(treeOf(again), c.tree);
+  EXPECT_EQ(textOf(again), written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    XMLDocumentWrite, RoundTripTable,
+    testing::Values(
+        RoundTripCase{"processing_instruction_without_attributes", "<?pi?><r/>", "<?pi?><r/>", "?pi{ r{ } }"},
+        RoundTripCase{"declaration_without_attributes_after_an_element", "<a/><?xml?>", "<a/><?xml?>",
+                      "-{ a{ } ?xml{ } }"},
+        RoundTripCase{"text_before_a_comment", "<a>x &amp; y <!--c--></a>", "<a>x &amp; y<!--c--></a>",
+                      "a{ \"x & y\" <!--\"c\"--> }"},
+        RoundTripCase{"text_before_a_clear_section", "<a>1 &lt; 2<![CDATA[<raw>]]></a>",
+                      "<a>1 &lt; 2<![CDATA[<raw>]]></a>", "a{ \"1 < 2\" <![CDATA[\"<raw>\"]]> }"},
+        RoundTripCase{"reference_of_128_or_more_before_markup", "<a>caf&#233;<b>kept</b></a>",
+                      "<a>caf&#233;<b>kept</b></a>", "a{ \"caf\\xE9\" b{ \"kept\" } }"},
+        RoundTripCase{"references_that_form_a_character_and_a_stray_lead_byte",
+                      "<a v=\"&#xFF;\">&#195;&#169;\xC3<b/></a>", "<a v=\"&#255;\">\xC3\xA9&#195;<b/></a>",
+                      "a{ @v=\"\\xFF\" \"\\xC3\\xA9\\xC3\" b{ } }"},
+        RoundTripCase{"references_of_whitespace_at_both_ends", "<a>&#32;x &#10;<b/>&#9;&#13;</a>",
+                      "<a>&#32;x&#32;&#10;<b/>&#9;&#13;</a>", "a{ \" x \\x0A\" \"\\x09\\x0D\" b{ } }"},
+        RoundTripCase{"declaration_ends_with_a_text", "<?pi?>x</pi>", "<?pi?>x", "?pi{ \"x\" }"},
+        RoundTripCase{"text_before_an_end_tag_at_the_top_level", "<a/>tail</c>", "<a/>", "a{ }"},
+        RoundTripCase{"empty_text", "<a>&#0;</a><b>x<c/>&#256;</b>", "<a/><b>x<c/></b>",
+                      "-{ a{ } b{ \"x\" c{ } } }"}),
+    [](testing::TestParamInfo<RoundTripCase> const& info) { return std::string(info.param.what); });
 
 }  // namespace

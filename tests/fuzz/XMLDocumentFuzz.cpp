@@ -1,9 +1,10 @@
-// Parses any input, writes the tree in both forms and parses the written text again.
-// Our own output must parse without error whenever the tree's names and texts are
-// plain: names of letters, digits and "_-.:" that neither open a verbatim section
-// nor start or end a tag, and every text free of multi-byte lead bytes that would
-// carry a following ASCII byte along (the parser steps over whole characters, so it
-// reads such a byte, or the entity the writer makes of it, as part of the character).
+// Parses any input and writes the tree in both forms. Whenever the tree's names are
+// plain (letters, digits, "_-.:" and bytes of 0x80 and above, and none that opens a
+// verbatim section), what the writer wrote is a fixpoint: the unformatted text parses
+// without error (a warning at most: a declaration holds what follows it up to the end
+// tag of its parent) and writes back to itself, and the indented text parses to a tree
+// that writes the same unformatted text. Names are written as they are, so other
+// names may read differently; those trees are still written and parsed again.
 
 #include "XMLDocument.h"
 
@@ -17,27 +18,6 @@
 namespace {
 
 using Text = std::unique_ptr<char, decltype(&std::free)>;
-
-// Length of the character a lead byte starts, as the model counts it.
-size_t characterLength(unsigned char byte) {
-  return byte >= 0xC2 && byte <= 0xDF ? 2 : byte >= 0xE0 && byte <= 0xEF ? 3 : byte >= 0xF0 && byte <= 0xF4 ? 4 : 1;
-}
-
-bool stepsCleanly(char const* text) {
-  if (!text) {
-    return true;
-  }
-  for (auto const* p = reinterpret_cast<unsigned char const*>(text); *p;) {
-    size_t length = characterLength(*p);
-    for (size_t k = 1; k < length; ++k) {
-      if (p[k] < 0x80) {
-        return false;
-      }
-    }
-    p += length;
-  }
-  return true;
-}
 
 bool equalsIgnoringCase(char const* a, char const* b) {
   for (; *a && *b; ++a, ++b) {
@@ -57,7 +37,7 @@ bool isPlainName(char const* name) {
       return false;
     }
   }
-  return stepsCleanly(name);
+  return true;
 }
 
 bool isPlainTree(XMLNode const& node) {
@@ -65,12 +45,7 @@ bool isPlainTree(XMLNode const& node) {
     return false;
   }
   for (int i = 0; i < node.nAttribute(); ++i) {
-    if (!isPlainName(node.getAttribute(i).lpszName) || !stepsCleanly(node.getAttribute(i).lpszValue)) {
-      return false;
-    }
-  }
-  for (int i = 0; i < node.nText(); ++i) {
-    if (!stepsCleanly(node.getText(i))) {
+    if (!isPlainName(node.getAttribute(i).lpszName)) {
       return false;
     }
   }
@@ -91,15 +66,22 @@ Text write(XMLNode const& node, int format) {
   return text;
 }
 
-// Parsing our own output of a plain tree must not fail.
-void checkReparses(char const* text, bool plain) {
+// Parses a written text and writes it again, unformatted; for a plain tree the result
+// must be the unformatted text first written.
+void checkFixpoint(char const* written, char const* unformatted, bool plain) {
   XMLResults results{};
-  XMLNode again = XMLNode::parseString(text, nullptr, &results);
-  if (plain && results.error > eXMLWarningUnmatchedEndTag) {
+  XMLNode again = XMLNode::parseString(written, nullptr, &results);
+  if (!plain) {
+    if (!again.isEmpty()) {
+      write(again, 0);
+    }
+    return;
+  }
+  if (results.error != eXMLErrorNone && results.error != eXMLWarningUnmatchedEndTag) {
     std::abort();
   }
-  if (!again.isEmpty()) {
-    write(again, 0);
+  if (std::strcmp(write(again, 0).get(), unformatted) != 0) {
+    std::abort();
   }
 }
 
@@ -127,8 +109,9 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
   }
   // Recursion depth of the tree check is bounded by the input size libFuzzer uses.
   bool plain = isPlainTree(node);
-  checkReparses(write(node, 0).get(), plain);
-  checkReparses(write(node, 1).get(), plain);
+  Text unformatted = write(node, 0);
+  checkFixpoint(unformatted.get(), unformatted.get(), plain);
+  checkFixpoint(write(node, 1).get(), unformatted.get(), plain);
   reshape(node);
   return 0;
 }
