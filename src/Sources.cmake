@@ -26,6 +26,15 @@ set(LB_COMMON_SOURCES
   base/XMLText.cpp
   base/PluginManager.cpp
   base/DrawCoordinates.cpp
+  base/SnapShapeText.cpp
+  base/SnapLine.cpp
+  base/SnapLineList.cpp
+  base/SnapPolygon.cpp
+  base/SnapPolygonList.cpp
+  base/SnapPoint.cpp
+  base/SnapPointManager.cpp
+  base/DrawLine.cpp
+  base/DrawLineList.cpp
   base/DrawManager.cpp
   base/DetectionRegion.cpp
   base/DetectionRegionList.cpp
@@ -58,6 +67,7 @@ set(LB_COMMON_SOURCES
   macLensBridge/NPArgsManager.cpp
   macLensBridge/PluginId.cpp
   macLensBridge/ScriptMethodTable.cpp
+  macLensBridge/ScriptEditionRows.cpp
   macLensBridge/OpenGLDraw.cpp
   macLensBridge/OpenGLFont.cpp
   macLensBridge/ZoomManager_mac.cpp

@@ -42,4 +42,19 @@ DrawPoint SnapPointToWindowPos(_MX_SnapPoint const& point, unsigned width, unsig
   return {TruncateToInt(static_cast<float>(width) * point.x), TruncateToInt(static_cast<float>(height) * point.y)};
 }
 
+float SnapDistance(_MX_SnapPoint const& a, _MX_SnapPoint const& b) {
+  const float dx = a.x - b.x;
+  const float dy = a.y - b.y;
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+MX_SnapColor ClampSnapColor(int r, int g, int b) {
+  auto part = [](int value) { return value < 0 || value > 255 ? 255 : value; };
+  return {part(r), part(g), part(b)};
+}
+
+unsigned LimitPointCount(int maximum, unsigned capacity) {
+  return maximum < 0 || static_cast<unsigned>(maximum) > capacity ? capacity : static_cast<unsigned>(maximum);
+}
+
 }  // namespace DrawCoordinates

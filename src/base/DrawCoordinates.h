@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 // The coordinate records that the overlay managers share, and the conversions between window
 // pixels of a play layer and the normalised coordinates of the snap shapes.
 //
@@ -54,5 +56,28 @@ _MX_SnapPoint WindowToSnapPoint(DrawPoint const& point, unsigned width, unsigned
 
 // size × point per axis, truncated. A layer with a side of 0 gives (0, 0).
 DrawPoint SnapPointToWindowPos(_MX_SnapPoint const& point, unsigned width, unsigned height);
+
+// Euclidean distance of two normalised points, computed in single precision.
+float SnapDistance(_MX_SnapPoint const& a, _MX_SnapPoint const& b);
+
+// A snap-shape colour with each part outside 0..255 taken as 255.
+MX_SnapColor ClampSnapColor(int r, int g, int b);
+
+// A point limit of a shape whose array holds capacity points: a larger or negative limit is the capacity.
+unsigned LimitPointCount(int maximum, unsigned capacity);
+
+// Point index of a shape's array when it is one of the count held, else missing.
+template <std::size_t Capacity>
+_MX_SnapPoint HeldPoint(_MX_SnapPoint const (&points)[Capacity], int count, int index, _MX_SnapPoint missing) {
+  return index < 0 || index >= count ? missing : points[index];
+}
+
+// Stores pos as point index of a shape's array when the index lies below the limit; otherwise nothing.
+template <std::size_t Capacity>
+void StorePoint(_MX_SnapPoint (&points)[Capacity], unsigned limit, int index, _MX_SnapPoint const& pos) {
+  if (index >= 0 && static_cast<unsigned>(index) < limit && static_cast<unsigned>(index) < Capacity) {
+    points[index] = pos;
+  }
+}
 
 }  // namespace DrawCoordinates

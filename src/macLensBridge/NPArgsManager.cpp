@@ -36,11 +36,11 @@ CNPArgsManager::CNPArgsManager(NPIdentifier name, const NPVariant* args, uint32_
 void CNPArgsManager::Init() {
   m_arguments.reserve(m_argCount);
   for (uint32_t i = 0; i < m_argCount; ++i) {
-    m_arguments.push_back(Convert(m_args[i]));
+    m_arguments.push_back(Convert(m_args[i], i));
   }
 }
 
-CNPArgsManager::Argument CNPArgsManager::Convert(const NPVariant& variant) {
+CNPArgsManager::Argument CNPArgsManager::Convert(const NPVariant& variant, unsigned index) {
   switch (variant.type) {
     case NPVariantType_Bool:
       return variant.value.boolValue;
@@ -52,6 +52,10 @@ CNPArgsManager::Argument CNPArgsManager::Convert(const NPVariant& variant) {
       const NPString& text = variant.value.stringValue;
       if (text.UTF8Characters == nullptr) {
         return std::string();
+      }
+      // Operations take C texts: one with a zero byte would reach them cut short.
+      if (memchr(text.UTF8Characters, '\0', text.UTF8Length) != nullptr) {
+        FailAt("string holds a zero byte, index = ", index);
       }
       return std::string(text.UTF8Characters, text.UTF8Length);
     }

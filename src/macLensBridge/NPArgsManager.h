@@ -18,7 +18,8 @@ class CNPArgsManager {
   CNPArgsManager& operator=(const CNPArgsManager&) = delete;
 
   // Converts every argument the page passed, also those the method ignores;
-  // a void, null or object argument fails the whole call.
+  // a void, null or object argument, or a text holding a zero byte, fails the
+  // whole call.
   void Init();
   // Writes the method's name to standard output.
   void PrintName() const;
@@ -41,7 +42,7 @@ class CNPArgsManager {
  private:
   using Argument = std::variant<bool, int32_t, double, std::string>;
 
-  static Argument Convert(const NPVariant& variant);
+  static Argument Convert(const NPVariant& variant, unsigned index);
   // The converted argument, or null when the page passed fewer.
   const Argument* At(unsigned index) const;
   bool CopyTextResult(const char* text);

@@ -1,197 +1,88 @@
 #include "ScriptMethodTable.h"
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 #include "LensBridge.h"
 #include "NPArgsManager.h"
+#include "ScriptBinding.h"
 
-// The camera edition's scriptable names, in the order the identifiers are
-// fetched. A row with an operation converts the arguments it needs, calls the
-// instance and stores the result of its kind; a row without one is a name the
-// page may see but not call.
+// The scriptable names of every edition, in the camera edition's order of
+// fetching the identifiers; an edition leaves out the names it drops and puts
+// in its own rows (ScriptEditionRows.cpp). A row binds a name to its instance
+// operation: Bind<&CLensBridge::Member> converts page argument i to parameter
+// i and stores the result of the return type's kind (ScriptBinding.h); an
+// operation that takes fixed values or a cast argument gets a function of its
+// own here; a row without an operation is a name the page may see but not call.
 
 namespace {
 
-constexpr ScriptMethod kCameraMethods[] = {
-    {"LBR_ArrangeWindow",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       bridge.ArrangeWindow(call.Parse<int>(0));
-       call.SetVoidResult();
-     }},
-    {"LBR_GetLocalConfig",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetResult(bridge.GetLocalConfig());
-     }},
-    {"LBR_SetLocalConfig",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetBoolResult(bridge.SetLocalConfig(call.Parse<const char*>(0)));
-     }},
-    {"LBR_CheckPluginUpdate",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetBoolResult(bridge.CheckPluginUpdate(call.Parse<const char*>(0)));
-     }},
-    {"LBR_Play",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetIntResult(bridge.Play(call.Parse<const char*>(0), call.Parse<const char*>(1), call.Parse<int>(2), call.Parse<const char*>(3), call.Parse<const char*>(4)));
-     }},
-    {"LBR_Stop",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetIntResult(bridge.Stop(call.Parse<int>(0)));
-     }},
-    {"LBR_Pause",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetIntResult(bridge.Pause(call.Parse<int>(0)));
-     }},
-    {"LBR_Pasue",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetIntResult(bridge.Pause(call.Parse<int>(0)));
-     }},
-    {"LBR_Resume",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetIntResult(bridge.Resume(call.Parse<int>(0)));
-     }},
-    {"LBR_Fast",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetIntResult(bridge.Fast(call.Parse<int>(0)));
-     }},
-    {"LBR_Slow",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetIntResult(bridge.Slow(call.Parse<int>(0)));
-     }},
-    {"LBR_FrameForward",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetIntResult(bridge.Frame(call.Parse<int>(0)));
-     }},
-    {"LBR_GetOSDTime",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetIntResult(bridge.GetOSDTime(call.Parse<int>(0)));
-     }},
-    {"LBR_ChangeRange",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetIntResult(bridge.ChangeRange(call.Parse<int>(0), call.Parse<const char*>(1), call.Parse<const char*>(2)));
-     }},
-    {"LBR_CapturePicture",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetIntResult(bridge.CapturePicture(call.Parse<int>(0), call.Parse<const char*>(1)));
-     }},
-    {"LBR_StartSave",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetIntResult(bridge.StartSave(call.Parse<int>(0), call.Parse<const char*>(1)));
-     }},
-    {"LBR_StopSave",
-     [](CLensBridge& bridge, CNPArgsManager& call) { call.SetIntResult(bridge.StopSave(call.Parse<int>(0))); }},
-    {"LBR_OpenSound",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetIntResult(bridge.OpenSound(call.Parse<int>(0)));
-     }},
-    {"LBR_CloseSound",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetIntResult(bridge.CloseSound());
-     }},
-    {"LBR_GetVolume",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetIntResult(bridge.GetVolume(call.Parse<int>(0)));
-     }},
-    {"LBR_SetVolume",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetIntResult(bridge.SetVolume(call.Parse<int>(0), call.Parse<int>(1)));
-     }},
+// The operation of a name whose parameters differ between editions: each
+// edition's own rows give it.
+constexpr ScriptOperation kEditionOperation = nullptr;
+
+// The HTTP requests take the page's last number as unsigned.
+template <auto Member>
+void BindHttpRequest(CLensBridge& bridge, CNPArgsManager& call) {
+  const int method = call.Parse<int>(0);
+  const char* url = call.Parse<const char*>(1);
+  const char* text1 = call.Parse<const char*>(2);
+  const char* text2 = call.Parse<const char*>(3);
+  const auto number = static_cast<unsigned>(call.Parse<int>(4));
+  StoreResult(call, (bridge.*Member)(method, url, text1, text2, number));
+}
+
+constexpr ScriptMethod kCommonRows[] = {
+    {"LBR_ArrangeWindow", Bind<&CLensBridge::ArrangeWindow>},
+    {"LBR_GetLocalConfig", Bind<&CLensBridge::GetLocalConfig>},
+    {"LBR_SetLocalConfig", Bind<&CLensBridge::SetLocalConfig>},
+    {"LBR_CheckPluginUpdate", Bind<&CLensBridge::CheckPluginUpdate>},
+    {"LBR_Play", Bind<&CLensBridge::Play>},
+    {"LBR_Stop", Bind<&CLensBridge::Stop>},
+    {"LBR_Pause", Bind<&CLensBridge::Pause>},
+    {"LBR_Pasue", Bind<&CLensBridge::Pause>},
+    {"LBR_Resume", Bind<&CLensBridge::Resume>},
+    {"LBR_Fast", Bind<&CLensBridge::Fast>},
+    {"LBR_Slow", Bind<&CLensBridge::Slow>},
+    {"LBR_FrameForward", Bind<&CLensBridge::Frame>},
+    {"LBR_GetOSDTime", Bind<&CLensBridge::GetOSDTime>},
+    {"LBR_ChangeRange", Bind<&CLensBridge::ChangeRange>},
+    {"LBR_CapturePicture", Bind<&CLensBridge::CapturePicture>},
+    {"LBR_StartSave", Bind<&CLensBridge::StartSave>},
+    {"LBR_StopSave", Bind<&CLensBridge::StopSave>},
+    {"LBR_OpenSound", Bind<&CLensBridge::OpenSound>},
+    {"LBR_CloseSound", Bind<&CLensBridge::CloseSound>},
+    {"LBR_GetVolume", Bind<&CLensBridge::GetVolume>},
+    {"LBR_SetVolume", Bind<&CLensBridge::SetVolume>},
     {"LBR_OpenFileBrowser", nullptr},
     {"LBR_ArrangeCustomWindow", nullptr},
-    {"LBR_GetRegionInfo",
-     [](CLensBridge& bridge, CNPArgsManager& call) { call.SetResult(bridge.GetRegionInfo()); }},
-    {"LBR_SetRegionInfo",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetIntResult(bridge.SetRegionInfo(call.Parse<const char*>(0)));
-     }},
-    {"LBR_SetDrawStatus",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetIntResult(bridge.SetDrawStatus(call.Parse<bool>(0)));
-     }},
-    {"LBR_ClearRegion",
-     [](CLensBridge& bridge, CNPArgsManager& call) { call.SetIntResult(bridge.ClearRegion()); }},
-    {"LBR_StartUpgrade",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetIntResult(bridge.StartUpgrade(call.Parse<const char*>(0), call.Parse<const char*>(1),
-                                             call.Parse<const char*>(2), call.Parse<const char*>(3)));
-     }},
-    {"LBR_StopUpgrade",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetIntResult(bridge.StopUpgrade());
-     }},
-    {"LBR_UpgradeStatus",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetIntResult(bridge.UpgradeStatus());
-     }},
-    {"LBR_UpgradeProgress",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetIntResult(bridge.UpgradeProgress());
-     }},
-    {"LBR_GetLastError",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetIntResult(bridge.GetLastError());
-     }},
+    {"LBR_GetRegionInfo", Bind<&CLensBridge::GetRegionInfo>},
+    {"LBR_SetRegionInfo", Bind<&CLensBridge::SetRegionInfo>},
+    {"LBR_SetDrawStatus", Bind<&CLensBridge::SetDrawStatus>},
+    {"LBR_ClearRegion", Bind<&CLensBridge::ClearRegion>},
+    {"LBR_StartUpgrade", Bind<&CLensBridge::StartUpgrade>},
+    {"LBR_StopUpgrade", Bind<&CLensBridge::StopUpgrade>},
+    {"LBR_UpgradeStatus", Bind<&CLensBridge::UpgradeStatus>},
+    {"LBR_UpgradeProgress", Bind<&CLensBridge::UpgradeProgress>},
+    {"LBR_GetLastError", Bind<&CLensBridge::GetLastError>},
     {"LBR_ExportDeviceLog", nullptr},
     {"LBR_ExportDeviceConfig", nullptr},
     {"LBR_ImportDeviceConfig", nullptr},
     {"LBR_GetTextOverlay", nullptr},
     {"LBR_SetTextOverlay", nullptr},
-    {"LBR_StartVoiceTalk",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetIntResult(bridge.StartVoiceTalk(call.Parse<const char*>(0), call.Parse<const char*>(1),
-                                               call.Parse<const char*>(2), call.Parse<const char*>(3),
-                                               call.Parse<int>(4), -1, -1, -1, -1));
-     }},
-    {"LBR_StartVoiceTalkEx",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetIntResult(bridge.StartVoiceTalk(call.Parse<const char*>(0), call.Parse<const char*>(1),
-                                               call.Parse<const char*>(2), call.Parse<const char*>(3),
-                                               call.Parse<int>(4), call.Parse<int>(5), call.Parse<int>(6), -1,
-                                               -1));
-     }},
-    {"LBR_StopVoiceTalk",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetIntResult(bridge.StopVoiceTalk());
-     }},
-    {"LBR_UploadFile",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetIntResult(bridge.UploadFile(call.Parse<const char*>(0), call.Parse<const char*>(1),
-                                           call.Parse<const char*>(2), call.Parse<const char*>(3),
-                                           call.Parse<int>(4)));
-     }},
-    {"LBR_StartDownload",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetIntResult(bridge.StartDownload(call.Parse<const char*>(0), call.Parse<const char*>(1),
-                                              call.Parse<const char*>(2), call.Parse<const char*>(3)));
-     }},
-    {"LBR_StartDownloadEx",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetIntResult(bridge.StartDownloadEx(call.Parse<const char*>(0), call.Parse<const char*>(1),
-                                                call.Parse<const char*>(2), call.Parse<const char*>(3),
-                                                call.Parse<const char*>(4)));
-     }},
-    {"LBR_StopDownload",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetIntResult(bridge.StopDownload(call.Parse<int>(0)));
-     }},
-    {"LBR_GetDownloadProgress",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetIntResult(bridge.GetDownloadProgress(call.Parse<int>(0)));
-     }},
-    {"LBR_GetDownloadStatus",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetIntResult(bridge.GetDownloadStatus(call.Parse<int>(0)));
-     }},
-    {"LBR_SetSpecialInfo",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetIntResult(bridge.SetSpecialInfo(call.Parse<const char*>(0), call.Parse<int>(1)));
-     }},
-    {"LBR_GetSpecialInfo",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetResult(bridge.GetSpecialInfo(call.Parse<int>(0)));
-     }},
-    {"LBR_SetPlayModeType",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetIntResult(bridge.SetPlayModeType(call.Parse<int>(0)));
-     }},
+    {"LBR_StartVoiceTalk", kEditionOperation},
+    {"LBR_StartVoiceTalkEx", kEditionOperation},
+    {"LBR_StopVoiceTalk", Bind<&CLensBridge::StopVoiceTalk>},
+    {"LBR_UploadFile", Bind<&CLensBridge::UploadFile>},
+    {"LBR_StartDownload", Bind<&CLensBridge::StartDownload>},
+    {"LBR_StartDownloadEx", Bind<&CLensBridge::StartDownloadEx>},
+    {"LBR_StopDownload", Bind<&CLensBridge::StopDownload>},
+    {"LBR_GetDownloadProgress", Bind<&CLensBridge::GetDownloadProgress>},
+    {"LBR_GetDownloadStatus", Bind<&CLensBridge::GetDownloadStatus>},
+    {"LBR_SetSpecialInfo", Bind<&CLensBridge::SetSpecialInfo>},
+    {"LBR_GetSpecialInfo", Bind<&CLensBridge::GetSpecialInfo>},
+    {"LBR_SetPlayModeType", Bind<&CLensBridge::SetPlayModeType>},
     {"LBR_FullScreenDisplay", nullptr},
     {"ArrangeWindow", nullptr},
     {"GetLocalConfig", nullptr},
@@ -200,11 +91,7 @@ constexpr ScriptMethod kCameraMethods[] = {
     {"StartRealPlay", nullptr},
     {"StopRealPlay", nullptr},
     {"StartRealPlayAll", nullptr},
-    {"StopRealPlayAll",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       bridge.StopRealPlayAll();
-       call.SetVoidResult();
-     }},
+    {"StopRealPlayAll", Bind<&CLensBridge::StopRealPlayAll>},
     {"StartRecord", nullptr},
     {"StopRecord", nullptr},
     {"StartRecordAll", nullptr},
@@ -217,23 +104,13 @@ constexpr ScriptMethod kCameraMethods[] = {
     {"GetFileVersion", nullptr},
     {"LBR_JPEGCapture", nullptr},
     {"LBR_ChangeSaveFilePath", nullptr},
-    {"LBR_SetCanFullScreen",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetIntResult(bridge.setCanFullScreen(call.Parse<int>(0)));
-     }},
-    {"LBR_SetZeroChanInfo",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       bridge.SetZeroChanInfo(call.Parse<int>(0), call.Parse<int>(1), call.Parse<int>(2));
-       call.SetVoidResult();
-     }},
+    {"LBR_SetCanFullScreen", Bind<&CLensBridge::setCanFullScreen>},
+    {"LBR_SetZeroChanInfo", Bind<&CLensBridge::SetZeroChanInfo>},
     {"LBR_GetInfo", nullptr},
     {"LBR_GetIpcImportErrorInfo", nullptr},
     {"LBR_SetOriginalString", nullptr},
     {"LBR_GetEncryptString", nullptr},
-    {"LBR_ReversePlay",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetIntResult(bridge.ReversePlay(call.Parse<const char*>(0), call.Parse<const char*>(1), call.Parse<int>(2), call.Parse<const char*>(3), call.Parse<const char*>(4)));
-     }},
+    {"LBR_ReversePlay", Bind<&CLensBridge::ReversePlay>},
     {"LBR_EnableZoom", nullptr},
     {"LBR_DisableZoom", nullptr},
     {"LBR_SetSnapLineInfo", nullptr},
@@ -242,50 +119,18 @@ constexpr ScriptMethod kCameraMethods[] = {
     {"LBR_ClearSnapInfo", nullptr},
     {"LBR_SetSnapPolygonInfo", nullptr},
     {"LBR_GetSnapPolygonInfo", nullptr},
-    {"LBR_StartUpgradeEx",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetIntResult(bridge.StartUpgradeEx(call.Parse<const char*>(0), call.Parse<const char*>(1),
-                                               call.Parse<const char*>(2), call.Parse<const char*>(3),
-                                               call.Parse<const char*>(4), call.Parse<const char*>(5)));
-     }},
-    {"LBR_SetTrsPlayBackParam",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetIntResult(bridge.SetTrsPlayBackParam(call.Parse<int>(0), call.Parse<const char*>(1)));
-     }},
-    {"LBR_SubmitHttpRequest",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetIntResult(bridge.SubmitHttpRequest(call.Parse<int>(0), call.Parse<const char*>(1),
-                                                  call.Parse<const char*>(2), call.Parse<const char*>(3),
-                                                  static_cast<unsigned>(call.Parse<int>(4))));
-     }},
-    {"LBR_SendHttpSynRequest",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetResult(bridge.SendHttpSynRequest(call.Parse<int>(0), call.Parse<const char*>(1),
-                                                call.Parse<const char*>(2), call.Parse<const char*>(3),
-                                                static_cast<unsigned>(call.Parse<int>(4))));
-     }},
+    {"LBR_StartUpgradeEx", Bind<&CLensBridge::StartUpgradeEx>},
+    {"LBR_SetTrsPlayBackParam", Bind<&CLensBridge::SetTrsPlayBackParam>},
+    {"LBR_SubmitHttpRequest", BindHttpRequest<&CLensBridge::SubmitHttpRequest>},
+    {"LBR_SendHttpSynRequest", BindHttpRequest<&CLensBridge::SendHttpSynRequest>},
     {"LBR_ExportReport", nullptr},
     {"LBR_SetSecretKey", nullptr},
     {"LBR_ClearTargetPolygon", nullptr},
     {"LBR_EnablePDC", nullptr},
-    {"LBR_StartAsynUpload",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetIntResult(bridge.StartAsynUpload(call.Parse<const char*>(0), call.Parse<const char*>(1),
-                                                call.Parse<const char*>(2), call.Parse<const char*>(3),
-                                                call.Parse<int>(4)));
-     }},
-    {"LBR_StopAsynUpload",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetIntResult(bridge.StopAsynUpload());
-     }},
-    {"LBR_GetUploadErrorInfo",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetResult(bridge.GetUploadErrorInfo());
-     }},
-    {"LBR_SetPackageType",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetIntResult(bridge.SetPackageType(call.Parse<int>(0)));
-     }},
+    {"LBR_StartAsynUpload", Bind<&CLensBridge::StartAsynUpload>},
+    {"LBR_StopAsynUpload", Bind<&CLensBridge::StopAsynUpload>},
+    {"LBR_GetUploadErrorInfo", Bind<&CLensBridge::GetUploadErrorInfo>},
+    {"LBR_SetPackageType", Bind<&CLensBridge::SetPackageType>},
     {"LBR_OpenDirectory", nullptr},
     {"LBR_SetCorrectionType", nullptr},
     {"LBR_SetPlaceType", nullptr},
@@ -307,30 +152,38 @@ constexpr ScriptMethod kCameraMethods[] = {
     {"LBR_StopFECCruise", nullptr},
     {"LBR_FECGetBoxPosList", nullptr},
     {"LBR_EnableIVS", nullptr},
-    {"LBR_SetPlayBackType",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetIntResult(bridge.SetPlayBackType(call.Parse<int>(0)));
-     }},
+    {"LBR_SetPlayBackType", Bind<&CLensBridge::SetPlayBackType>},
     {"LBR_SetPlaybackDrawType", nullptr},
     {"LBR_GetDrawLineInfo", nullptr},
     {"LBR_ClearDrawLineInfo", nullptr},
     {"LBR_ExportFile", nullptr},
-    {"LBR_GetHttpErrorInfo",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetResult(bridge.GetHttpErrorInfo());
-     }},
-    {"LBR_StartVoiceTalk_V20",
-     [](CLensBridge& bridge, CNPArgsManager& call) {
-       call.SetIntResult(bridge.StartVoiceTalk(call.Parse<const char*>(0), call.Parse<const char*>(1),
-                                               call.Parse<const char*>(2), call.Parse<const char*>(3),
-                                               call.Parse<int>(4), call.Parse<int>(5), call.Parse<int>(6),
-                                               call.Parse<int>(7), call.Parse<int>(8)));
-     }},
+    {"LBR_GetHttpErrorInfo", Bind<&CLensBridge::GetHttpErrorInfo>},
+    {"LBR_StartVoiceTalk_V20", kEditionOperation},
     {"LBR_GetSnapPointInfo", nullptr},
     {"LBR_SetSnapPointInfo", nullptr},
     {"LBR_GetDecryptString", nullptr},
 };
 
+bool IsNamed(const ScriptMethod& row, const char* name) { return std::strcmp(row.name, name) == 0; }
+
+std::vector<ScriptMethod> EditionTable(const ScriptEditionRows& edition) {
+  std::vector<ScriptMethod> table;
+  for (const ScriptMethod& common : kCommonRows) {
+    const auto dropped = std::find_if(edition.dropped.begin(), edition.dropped.end(),
+                                      [&](const char* name) { return IsNamed(common, name); });
+    if (dropped != edition.dropped.end()) {
+      continue;
+    }
+    const auto own = std::find_if(edition.own.begin(), edition.own.end(),
+                                  [&](const ScriptMethod& row) { return IsNamed(row, common.name); });
+    table.push_back(own != edition.own.end() ? *own : common);
+  }
+  return table;
+}
+
 }  // namespace
 
-std::span<const ScriptMethod> ScriptMethodTable() { return kCameraMethods; }
+std::span<const ScriptMethod> ScriptMethodTable() {
+  static const std::vector<ScriptMethod> table = EditionTable(EditionScriptRows());
+  return table;
+}

@@ -16,6 +16,19 @@ struct ScriptMethod {
   ScriptOperation operation;
 };
 
-// The edition's scriptable names in registration order. Each edition has its
-// own table file; this declaration is common to all of them.
+// The edition's scriptable names in registration order: the common rows
+// (ScriptMethodTable.cpp, written once for every edition) without the names
+// the edition drops, with the edition's own rows in the place of the common
+// rows of the same name. Built on first use, kept until process exit.
 std::span<const ScriptMethod> ScriptMethodTable();
+
+// What an edition registers otherwise than the common rows. Each edition has
+// its ScriptEditionRows.cpp; the camera edition's is the common one.
+struct ScriptEditionRows {
+  // Common names the edition does not register.
+  std::span<const char* const> dropped;
+  // Rows that replace the common row of their name: the operations whose
+  // parameters differ between editions.
+  std::span<const ScriptMethod> own;
+};
+ScriptEditionRows EditionScriptRows();

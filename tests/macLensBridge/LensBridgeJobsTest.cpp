@@ -6,9 +6,9 @@
 #include <string>
 
 #include "LensBridge.h"
-#include "LocalConfig.h"
 #include "PageCallRecorder.h"
 #include "PluginError.h"
+#include "SettingsScope.h"
 #include "base/DatedPathSources.h"
 #include "base/ScratchFolder.h"
 
@@ -29,17 +29,11 @@ class LensBridgeJobsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(m_engine.started());
-    CLocalConfig& settings = *CPluginManager::GetInstance()->GetLocalConfig();
-    m_savedSettings = settings.GetLocalConfig();
-    ASSERT_EQ(settings.SetLocalConfig(("<LocalConfigInfo><DownloadPath>" + DownloadBase() +
-                                       "</DownloadPath></LocalConfigInfo>")
-                                          .c_str()),
-              0);
+    ASSERT_TRUE(m_settings.applied());
     SetPluginLastError(kEarlierCode);
   }
   void TearDown() override {
     m_bridge.Shutdown();
-    CPluginManager::GetInstance()->GetLocalConfig()->SetLocalConfig(m_savedSettings.c_str());
     MXSim_SetText("MX_GetUploadErrorInfo", nullptr);
   }
 
@@ -60,11 +54,11 @@ class LensBridgeJobsTest : public ::testing::Test {
 
   DatedPathSources m_sources;
   ScratchFolder m_scratch;
+  SettingsScope m_settings{"<LocalConfigInfo><DownloadPath>" + DownloadBase() + "</DownloadPath></LocalConfigInfo>"};
   PageCallRecorder m_page;
   EngineSession m_engine;
   NPP_t m_npp{};
   CLensBridge m_bridge{&m_npp};
-  std::string m_savedSettings;
 };
 
 TEST_F(LensBridgeJobsTest, UpgradeRunsOnceAndReportsTheEngineStatusUntilStopped) {

@@ -13,7 +13,9 @@
 #include "MediaLinkTypes.h"
 #include "PageCall.h"
 #include "PageCallRecorder.h"
+#include "PlayView.h"
 #include "PluginManager_mac.h"
+#include "ShowViews.h"
 
 namespace {
 
@@ -182,6 +184,30 @@ TEST_F(HandOffTest, MessagesThatNoInstanceOwnsAreDropped) {
 
   EXPECT_EQ(m_page.count(), 0u);
   EXPECT_TRUE(bridge.IsInHttpList(handle));
+}
+
+// Voice talks and plays number their handles apart: a voice-talk message goes
+// to the instance whose talk has the handle, any other to the one whose play has it.
+TEST_F(HandOffTest, VoiceTalkMessageReachesTheTalkingInstance) {
+  CLensBridge& player = Create();
+  CLensBridge& talker = Create();
+  ShowViews(player);
+  ShowViews(talker);
+  const size_t layoutCalls = m_page.count();
+  ASSERT_EQ(player.Play("sim://pattern?w=160&h=120", "admin:secret", 2, "", ""), 0);
+  ASSERT_EQ(talker.StartVoiceTalk("sim://device", "admin:secret", "g711", "", 1, -1, -1, -1, -1), 0);
+  ASSERT_EQ(talker.GetVoiceTalkID(), player.GetPlayView(2)->GetPlayID()) << "both handles are the first of their kind";
+  const int handle = talker.GetVoiceTalkID();
+  MXSim_InjectMessage(handle, 3);
+  MXSim_InjectMessage(handle, 5);
+  EngineSession::Deliver();
+
+  const std::vector<PageCallRecorder::Call> calls = m_page.calls();
+  ASSERT_EQ(calls.size(), layoutCalls + 2);
+  EXPECT_EQ(calls[layoutCalls].npp, NppOf(1));
+  EXPECT_EQ(calls[layoutCalls].url, "javascript:PluginEventHandler(3, -1, 0)");
+  EXPECT_EQ(calls[layoutCalls + 1].npp, NppOf(0));
+  EXPECT_EQ(calls[layoutCalls + 1].url, "javascript:PluginEventHandler(5, 2, 0)");
 }
 
 TEST_F(HandOffTest, AnswerQueuedForADestroyedInstanceIsDropped) {

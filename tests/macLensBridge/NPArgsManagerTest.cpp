@@ -79,17 +79,23 @@ TEST_F(NPArgsManagerTest, IntArguments) {
 TEST_F(NPArgsManagerTest, TextArgumentsAreTerminatedCopiesOfTheirBytes) {
   const char utf8[] = "Gr\xC3\xBC\xC3\x9F" "e \xE6\x9D\xB1\xE4\xBA\xAC";
   std::string source = "abcdef";
-  NPVariant prefix;
-  STRINGN_TO_NPVARIANT(source.data(), 3, prefix);
-  NPVariant embeddedZero;
-  STRINGN_TO_NPVARIANT("ab\0cd", 5, embeddedZero);
-
-  Call call({Text(utf8), prefix, embeddedZero, Text("")});
+  Call call({Text(utf8), TextBytes(source.data(), 3), TextBytes("ab\0", 2), Text("")});
   EXPECT_STREQ(call.frame().Parse<const char*>(0), utf8);
   source[1] = 'X';
   EXPECT_STREQ(call.frame().Parse<const char*>(1), "abc");
   EXPECT_STREQ(call.frame().Parse<const char*>(2), "ab");
   EXPECT_STREQ(call.frame().Parse<const char*>(3), "");
+}
+
+// An operation would see the text cut at its zero byte, and could write or
+// ask for something else than the page named.
+TEST_F(NPArgsManagerTest, TextWithAZeroByteFailsTheWholeCall) {
+  for (const std::string& text : {std::string("x\0y", 3), std::string("\0", 1), std::string("xy\0", 3)}) {
+    std::vector<NPVariant> args = {Int(1), Text("x"), TextBytes(text.data(), static_cast<uint32_t>(text.size()))};
+    NPVariant result;
+    CNPArgsManager frame(GetStringIdentifier("LBR_Test"), args.data(), 3, &result);
+    EXPECT_THROW(frame.Init(), std::runtime_error) << text.size();
+  }
 }
 
 TEST_F(NPArgsManagerTest, TextAndBoolTakeOnlyTheirOwnKind) {

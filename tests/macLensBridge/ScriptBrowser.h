@@ -107,6 +107,12 @@ inline void Install() {
 
 // Script values as the page passes them.
 inline NPVariant Text(const char* text) { NPVariant variant; STRINGZ_TO_NPVARIANT(text, variant); return variant; }
+// A text of exactly `length` bytes, zero bytes included.
+inline NPVariant TextBytes(const char* bytes, uint32_t length) {
+  NPVariant variant;
+  STRINGN_TO_NPVARIANT(bytes, length, variant);
+  return variant;
+}
 inline NPVariant Int(int32_t value) { NPVariant variant; INT32_TO_NPVARIANT(value, variant); return variant; }
 inline NPVariant Number(double value) { NPVariant variant; DOUBLE_TO_NPVARIANT(value, variant); return variant; }
 inline NPVariant Boolean(bool value) { NPVariant variant; BOOLEAN_TO_NPVARIANT(value, variant); return variant; }

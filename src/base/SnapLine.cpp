@@ -1,0 +1,230 @@
+#include "SnapLine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// End-point tolerance: two parts, added in this order.
+constexpr float kPointTolerance = 0.005f;
+constexpr float kPointToleranceExtra = 0.01f;
+// Segment tolerance: the detour a point may add to the segment's length, added in this order.
+constexpr float kSegmentTolerance = 0.00003f;
+constexpr float kSegmentToleranceExtra = 0.001f;
+// Lengths below this count as this (no division by zero).
+constexpr float kShortestLength = 0.000001f;
+constexpr float kCountTickHalfLength = 0.15f;
+constexpr float kArrowLength = 0.05f;
+// A point this close to the line counts as on its positive side.
+constexpr float kSideTolerance = 0.000001f;
+constexpr unsigned kReversedArrow = 1;
+
+bool IsWithin(float value, float low, float high) { return value >= low && value <= high; }
+
+float ClampStartCoordinate(float value) {
+  if (std::isnan(value)) {
+    return CSnapLine::kPosMin;
+  }
+  return std::clamp(value, CSnapLine::kPosMin, CSnapLine::kPosMax);
+}
+
+float ClampEndCoordinate(float value, float stored) {
+  return std::isnan(value) ? stored : std::clamp(value, CSnapLine::kPosMin, CSnapLine::kPosMax);
+}
+
+bool SameBits(_MX_SnapPoint const& a, _MX_SnapPoint const& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+_MX_SnapPoint Midpoint(_MX_SnapPoint const& a, _MX_SnapPoint const& b) {
+  return {(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f};
+}
+
+}  // namespace
+
+CSnapLine::CSnapLine() : m_stVerticalLine{}, m_stBreakPoints{} {}
+
+void CSnapLine::SetCountWidth(float width) {
+  m_fCountWidth = width;
+  GetAllVerticalLines();
+}
+
+void CSnapLine::SetLineColor(int r, int g, int b) { m_stLineColor = DrawCoordinates::ClampSnapColor(r, g, b); }
+
+void CSnapLine::SetLineTips(char const* text) {
+  if (text != nullptr) {
+    m_strLineTips = text;
+  }
+}
+
+void CSnapLine::SetLineStartPos(_MX_SnapPoint const& pos) {
+  m_stStartPos = {ClampStartCoordinate(pos.x), ClampStartCoordinate(pos.y)};
+}
+
+void CSnapLine::SetLineEndPos(_MX_SnapPoint const& pos) {
+  m_stEndPos = {ClampEndCoordinate(pos.x, m_stEndPos.x), ClampEndCoordinate(pos.y, m_stEndPos.y)};
+}
+
+void CSnapLine::SetBreakLinePointMax(int maximum) {
+  m_uBreakPointMax = DrawCoordinates::LimitPointCount(maximum, kBreakPointCapacity);
+}
+
+void CSnapLine::ClearAllPoints() {
+  m_iBreakPointNum = 0;
+  m_bBreakLineClosed = false;
+}
+
+_MX_SnapPoint CSnapLine::GetBreakLinePoint(int index) const {
+  return DrawCoordinates::HeldPoint(m_stBreakPoints, m_iBreakPointNum, index, {kPosMin, kPosMin});
+}
+
+void CSnapLine::SetBreakLinePoint(int index, _MX_SnapPoint const& pos) {
+  DrawCoordinates::StorePoint(m_stBreakPoints, m_uBreakPointMax, index, pos);
+}
+
+_MX_SnapLinePos CSnapLine::GetVerticalLine(int index) const { return m_stVerticalLine[index == 1 ? 1 : 0]; }
+
+bool CSnapLine::IsOnPoint(float x, float y, _MX_SnapPoint p) const {
+  return p.x - kPointTolerance - kPointToleranceExtra < x && x < p.x + kPointTolerance + kPointToleranceExtra &&
+         p.y - kPointTolerance - kPointToleranceExtra < y && y < p.y + kPointTolerance + kPointToleranceExtra;
+}
+
+float CSnapLine::GetLength(_MX_SnapPoint const& a, _MX_SnapPoint const& b) {
+  return DrawCoordinates::SnapDistance(a, b);
+}
+
+float CSnapLine::GetLineLen() const { return GetLength(m_stStartPos, m_stEndPos); }
+
+bool CSnapLine::IsOnSegment(_MX_SnapPoint const& pt, _MX_SnapPoint const& a, _MX_SnapPoint const& b) {
+  return GetLength(a, b) + kSegmentTolerance + kSegmentToleranceExtra >= GetLength(pt, a) + GetLength(pt, b);
+}
+
+int CSnapLine::IsOnLine(_MX_SnapPoint pt, int width, int height) const {
+  if (m_iLineType != SNAP_LINE_BREAK) {
+    return IsOnLineEx(pt, width, height, m_stStartPos, m_stEndPos);
+  }
+  return OnBreakLinePoint(pt) != -1 ? SNAP_HIT_BREAK_POINT : OnBreakLine(pt);
+}
+
+int CSnapLine::IsOnLineEx(_MX_SnapPoint pt, int width, int height, _MX_SnapPoint a, _MX_SnapPoint b) const {
+  if (width < 1 || height < 1 || SameBits(a, b)) {
+    return SNAP_HIT_NONE;
+  }
+  if (IsOnPoint(pt.x, pt.y, a)) {
+    return SNAP_HIT_START;
+  }
+  if (IsOnPoint(pt.x, pt.y, b)) {
+    return SNAP_HIT_END;
+  }
+  return IsOnSegment(pt, a, b) ? SNAP_HIT_SEGMENT : SNAP_HIT_NONE;
+}
+
+int CSnapLine::isOnVertical(_MX_SnapPoint const& pt, int width, int height) {
+  if (!m_bShowPDCMark) {
+    return SNAP_HIT_NONE;
+  }
+  const int hit = IsOnLineEx(pt, width, height, m_stVerticalLine[0].start, m_stVerticalLine[0].end);
+  m_iSelVertical = hit == SNAP_HIT_NONE ? -1 : 0;
+  return hit;
+}
+
+int CSnapLine::OnBreakLinePoint(_MX_SnapPoint pt) const {
+  for (int index = 0; index < m_iBreakPointNum; ++index) {
+    if (IsOnPoint(pt.x, pt.y, m_stBreakPoints[index])) {
+      return index;
+    }
+  }
+  return -1;
+}
+
+int CSnapLine::OnBreakLine(_MX_SnapPoint pt) const {
+  for (int index = 1; index < m_iBreakPointNum; ++index) {
+    if (IsOnSegment(pt, m_stBreakPoints[index - 1], m_stBreakPoints[index])) {
+      return 0;
+    }
+  }
+  return -1;
+}
+
+int CSnapLine::AddPosToBreakLine(_MX_SnapPoint const& pos) {
+  const int count = m_iBreakPointNum;
+  if (count < 0 || static_cast<unsigned>(count) >= m_uBreakPointMax) {
+    m_bBreakLineClosed = true;
+    return -1;
+  }
+  m_stBreakPoints[count] = pos;
+  if (count == 0) {
+    m_stStartPos = pos;
+  } else {
+    m_stEndPos = pos;
+  }
+  m_iBreakPointNum = count + 1;
+  if (static_cast<unsigned>(m_iBreakPointNum) >= m_uBreakPointMax) {
+    m_bBreakLineClosed = true;
+  }
+  return 0;
+}
+
+void CSnapLine::SetBreakLinePoints(float dx, float dy) {
+  _MX_SnapPoint* const end = m_stBreakPoints + m_iBreakPointNum;
+  const bool allInside = std::all_of(m_stBreakPoints, end, [dx, dy](_MX_SnapPoint const& point) {
+    return IsWithin(point.x + dx, kPosMin, kPosMax) && IsWithin(point.y + dy, kPosMin, kPosMax);
+  });
+  if (!allInside) {
+    return;
+  }
+  for (_MX_SnapPoint* point = m_stBreakPoints; point != end; ++point) {
+    *point = {point->x + dx, point->y + dy};
+  }
+}
+
+void CSnapLine::GetAllVerticalLines() {
+  m_stVerticalLine[0] = GetVerticalLineByWidth(m_stStartPos, m_stEndPos);
+  m_stVerticalLine[1] = GetVerticalLineByWidth(m_stEndPos, m_stStartPos);
+}
+
+_MX_SnapLinePos CSnapLine::GetVerticalLineByWidth(_MX_SnapPoint a, _MX_SnapPoint b) {
+  _MX_SnapPoint left = a.x <= b.x ? a : b;
+  _MX_SnapPoint right = a.x <= b.x ? b : a;
+  if (a.x == b.x) {
+    left.y = std::min(a.y, b.y);
+    right.y = std::max(a.y, b.y);
+  }
+  float length = GetLength(left, right);
+  if (-kShortestLength < length && length < kShortestLength) {
+    length = kShortestLength;
+  }
+  if (m_fCountWidth >= length) {
+    m_fCountWidth = length;
+  }
+  const float width = m_fCountWidth;
+  const _MX_SnapPoint d{right.x - left.x, right.y - left.y};
+  const _MX_SnapPoint centre{left.x + d.x * width / length, left.y + d.y * width / length};
+  const _MX_SnapPoint first{centre.x - d.y * kCountTickHalfLength / length,
+                            centre.y + d.x * kCountTickHalfLength / length};
+  return {first, {2.0f * centre.x - first.x, 2.0f * centre.y - first.y}};
+}
+
+_MX_SnapLinePos CSnapLine::GetDemarcationLine() {
+  _MX_SnapPoint leftEnd = m_stStartPos;
+  if (m_stEndPos.x < m_stStartPos.x || (m_stEndPos.x == m_stStartPos.x && m_stStartPos.y > m_stEndPos.y)) {
+    leftEnd = m_stEndPos;
+  }
+  const _MX_SnapLinePos tick = GetVerticalLineByWidth(m_stStartPos, m_stEndPos);
+  return {leftEnd, Midpoint(tick.start, tick.end)};
+}
+
+_MX_SnapLinePos CSnapLine::GetPDCCenterArrowPos() const {
+  const _MX_SnapPoint middle = Midpoint(m_stStartPos, m_stEndPos);
+  const _MX_SnapPoint d{m_stEndPos.x - m_stStartPos.x, m_stEndPos.y - m_stStartPos.y};
+  const float length = std::max(GetLength(m_stStartPos, m_stEndPos), kShortestLength);
+  const float side = m_uArrowType == kReversedArrow ? -1.0f : 1.0f;
+  const _MX_SnapPoint normal{side * d.y / length, -side * d.x / length};
+  return {middle, {middle.x + kArrowLength * normal.x, middle.y + kArrowLength * normal.y}};
+}
+
+void CSnapLine::JudgePDCArrowPointLineRelative(_MX_SnapPoint p) {
+  const _MX_SnapPoint& s = m_stStartPos;
+  const _MX_SnapPoint& e = m_stEndPos;
+  const float cross = s.x * e.y + (e.x - s.x) * p.y + (s.y - e.y) * p.x - s.y * e.x;
+  m_uArrowType = cross < -kSideTolerance ? kReversedArrow : 0;
+}

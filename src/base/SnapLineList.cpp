@@ -1,0 +1,267 @@
+#include "SnapLineList.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
+#include "SnapShapeText.h"
+#include "XMLText.h"
+
+using namespace SnapShapeText;
+
+namespace {
+
+// The range coordinates read from a text are brought into.
+constexpr float kReadMin = 0.00001f;
+constexpr float kReadMax = 0.99999f;
+// A break-line closing minimum of 1 or less is taken as this.
+constexpr unsigned kDefaultCloseMin = 2;
+
+bool IsOpenBreakLine(CSnapLine const& line) {
+  return line.GetSnapLineType() == SNAP_LINE_BREAK && !line.GetBreakLineIsClosed();
+}
+
+bool SameIdentity(CSnapLine const& a, CSnapLine const& b) {
+  return a.GetSnapLineID() == b.GetSnapLineID() && a.GetSnapLineType() == b.GetSnapLineType();
+}
+
+void ReadLineKind(XMLNode const& element, CSnapLine& line) {
+  if (auto id = ChildInteger(element, "id")) {
+    line.SetLineId(*id);
+  }
+  if (auto type = ChildInteger(element, "LineTypeEx")) {
+    line.SetLineTypeEx(*type);
+  }
+  // A LineType element, even one without text, hides CustomType.
+  char const* customName = element.getChildNode("LineType").isEmpty() ? "CustomType" : "LineType";
+  if (auto custom = ChildInteger(element, customName)) {
+    line.SetCustomType(*custom);
+  }
+  if (auto change = ChildInteger(element, "MoveChange")) {
+    line.SetMoveChange(*change);
+  }
+  if (auto arrow = ChildInteger(element, "ArrowType")) {
+    line.SetArrowType(static_cast<unsigned>(*arrow));
+  }
+}
+
+void ReadLineLook(XMLNode const& element, CSnapLine& line) {
+  XMLNode color = element.getChildNode("color");
+  if (!color.isEmpty()) {
+    const MX_SnapColor parts = ReadColorParts(color);
+    line.SetLineColor(parts.r, parts.g, parts.b);
+  }
+  char const* shoulder = ChildText(element, "bSpShoulder");
+  line.SetSpShoulder(shoulder != nullptr && std::string_view(shoulder) == "true");
+  line.SetLineTips(ChildLabel(element, "Tips"));
+}
+
+// An end without both coordinates is (0, 0), which the line stores as its lowest coordinate.
+_MX_SnapPoint ReadLineEnd(XMLNode const& end) {
+  const std::optional<_MX_SnapPoint> pos = ChildPoint(end, "x", "y");
+  return pos ? ClampPoint(*pos, kReadMin, kReadMax) : _MX_SnapPoint{0.0f, 0.0f};
+}
+
+// Both ends or neither: a line with one end missing gets both at the lowest stored coordinate.
+void ReadLineEnds(XMLNode const& element, CSnapLine& line) {
+  XMLNode start = element.getChildNode("StartPos");
+  XMLNode end = element.getChildNode("EndPos");
+  const bool bothPresent = !start.isEmpty() && !end.isEmpty();
+  const _MX_SnapPoint missing{0.0f, 0.0f};
+  line.SetLineStartPos(bothPresent ? ReadLineEnd(start) : missing);
+  line.SetLineEndPos(bothPresent ? ReadLineEnd(end) : missing);
+}
+
+void ReadCountLine(XMLNode const& element, CSnapLine& line) {
+  if (auto width = ChildFloat(element, "CountWidth")) {
+    line.SetCountWidth(*width);
+  }
+  line.SetLineState(ChildFlag(element, "LineSelected").value_or(false));
+  if (auto arrowPoint = ChildPoint(element.getChildNode("PDCArrowPos"), "Ep_x", "Ep_y")) {
+    line.JudgePDCArrowPointLineRelative(*arrowPoint);
+  }
+  if (auto show = ChildFlag(element, "PDCShowMark")) {
+    line.SetShowPDCMark(*show);
+  }
+}
+
+// A line without a kind, or a break line, takes the BreakLine element when it has one.
+bool ReadsBreakLine(XMLNode const& element) {
+  return element.getChildNode("LineTypeEx").isEmpty() || ChildInteger(element, "LineTypeEx") == SNAP_LINE_BREAK;
+}
+
+// False when the line refuses a point: it then holds more than its limit.
+bool ReadBreakPoints(XMLNode const& pointList, CSnapLine& line) {
+  if (pointList.nChildNode("point") == 0) {
+    // An empty break line is the one the user goes on to draw.
+    line.ClearAllPoints();
+    line.SetLineState(true);
+    return true;
+  }
+  _MX_SnapPoint pos{0.0f, 0.0f};
+  return ForEachChild(pointList, "point", [&pos, &line](XMLNode const& point) {
+    pos = ClampPoint(ChildPoint(point, "x", "y").value_or(pos), kReadMin, kReadMax);
+    return line.AddPosToBreakLine(pos) == 0;
+  });
+}
+
+bool ReadBreakLine(XMLNode const& breakLine, CSnapLine& line) {
+  if (auto closed = ChildFlag(breakLine, "isClosed")) {
+    line.SetBreakLineIsClosed(*closed);
+  }
+  const int closeMin = ChildInteger(breakLine, "MinClosed").value_or(0);
+  line.SetBreakLineCloseMin(static_cast<unsigned>(closeMin) > 1 ? static_cast<unsigned>(closeMin) : kDefaultCloseMin);
+  line.SetBreakLinePointMax(ChildInteger(breakLine, "PointNumMax").value_or(CSnapLine::kBreakPointCapacity));
+  const bool taken = ReadBreakPoints(breakLine.getChildNode("pointList"), line);
+  if (auto show = ChildFlag(breakLine, "isShowArrow")) {
+    line.SetBreakShowArrow(*show);
+  }
+  return taken;
+}
+
+// Fills a default line from its SnapLine element; false when the line cannot be stored as written.
+bool ReadSnapLine(XMLNode const& element, CSnapLine& line) {
+  ReadLineKind(element, line);
+  ReadLineLook(element, line);
+  ReadLineEnds(element, line);
+  ReadCountLine(element, line);
+  XMLNode breakLine = element.getChildNode("BreakLine");
+  const bool taken = breakLine.isEmpty() || !ReadsBreakLine(element) || ReadBreakLine(breakLine, line);
+  if (auto edit = ChildInteger(element, "EditType")) {
+    line.SetLineEditType(*edit);
+  }
+  return taken;
+}
+
+void AddPointElement(XMLNode& parent, char const* name, _MX_SnapPoint const& pos) {
+  XMLNode element = parent.addChild(name);
+  AddPointChildren(element, "x", "y", pos);
+}
+
+void AddCountLineElements(XMLNode& element, CSnapLine& line) {
+  AddFloatChild(element, "CountWidth", line.GetCountWidth());
+  AddSegmentChild(element, "Demarcation", line.GetDemarcationLine());
+  AddSegmentChild(element, "PDCArrow", line.GetPDCCenterArrowPos());
+  AddFlagChild(element, "PDCShowMark", line.GetPDCShowMark());
+}
+
+// The direction arrow of each segment, as a line from its two points with the break line's arrow type.
+void AddBreakArrows(XMLNode& breakLine, CSnapLine const& line) {
+  XMLNode arrows = breakLine.addChild("BLArrowList");
+  for (int index = 0; index + 1 < line.GetBreakLinePointNum(); ++index) {
+    CSnapLine segment;
+    segment.SetArrowType(line.GetSnapLineArrowType());
+    segment.SetLineStartPos(line.GetBreakLinePoint(index));
+    segment.SetLineEndPos(line.GetBreakLinePoint(index + 1));
+    AddSegmentChild(arrows, "BLArrow", segment.GetPDCCenterArrowPos());
+  }
+}
+
+void AddBreakLineElement(XMLNode& element, CSnapLine const& line) {
+  XMLNode breakLine = element.addChild("BreakLine");
+  AddFlagChild(breakLine, "isClosed", line.GetBreakLineIsClosed());
+  AddFlagChild(breakLine, "isShowArrow", line.GetBreakShowArrow());
+  XMLNode pointList = breakLine.addChild("pointList");
+  for (int index = 0; index < line.GetBreakLinePointNum(); ++index) {
+    AddPointElement(pointList, "point", line.GetBreakLinePoint(index));
+  }
+  if (line.GetBreakShowArrow()) {
+    AddBreakArrows(breakLine, line);
+  }
+}
+
+// Computing the demarcation of a separate-count line may lower its stored count width, after the
+// width has been written.
+void AddSnapLineElement(XMLNode& list, CSnapLine& line) {
+  XMLNode element = list.addChild("SnapLine");
+  AddIntegerChild(element, "id", line.GetSnapLineID());
+  AddIntegerChild(element, "LineTypeEx", line.GetSnapLineType());
+  AddIntegerChild(element, "CustomType", line.GetSnapCustomLineType());
+  AddIntegerChild(element, "MoveChange", line.GetSnapMoveChange());
+  AddIntegerChild(element, "ArrowType", static_cast<int>(line.GetSnapLineArrowType()));
+  AddTextChild(element, "Tips", line.GetSnapLineTips().c_str());
+  AddPointElement(element, "StartPos", line.GetSnapLineStartPos());
+  AddPointElement(element, "EndPos", line.GetSnapLineEndPos());
+  AddFlagChild(element, "LineSelected", line.GetSnapLineState());
+  if (line.GetSnapLineType() == SNAP_LINE_SEPARATE_COUNT) {
+    AddCountLineElements(element, line);
+  }
+  AddColorChild(element, line.GetLineColor());
+  if (line.GetSnapLineType() == SNAP_LINE_BREAK) {
+    AddBreakLineElement(element, line);
+  }
+}
+
+}  // namespace
+
+CSnapLineList::CSnapLineList() = default;
+
+CSnapLineList::~CSnapLineList() = default;
+
+int CSnapLineList::SetSnapLineListInfo(char const* text) {
+  return ReadShapeElements(text, "SnapLineList", "SnapLine", [this](XMLNode const& element) {
+    CSnapLine line;
+    if (!ReadSnapLine(element, line)) {
+      return false;
+    }
+    AddLine(line);
+    return true;
+  });
+}
+
+char const* CSnapLineList::GetSnapLineListInfo() {
+  XMLNode document = CreateXmlDocument();
+  XMLNode list = document.addChild("SnapLineList");
+  {
+    CThreadLockGuard hold(m_lock);
+    for (CSnapLine& line : m_lineList) {
+      AddSnapLineElement(list, line);
+    }
+  }
+  return StoreDocumentText(document, m_strXml);
+}
+
+void CSnapLineList::AddLine(CSnapLine const& line) {
+  if (line.GetSnapLineID() < 1) {
+    return;
+  }
+  CThreadLockGuard hold(m_lock);
+  const bool replaced =
+      std::erase_if(m_lineList, [&line](CSnapLine const& stored) { return SameIdentity(stored, line); }) > 0;
+  if (line.GetBreakLinePointNum() == 0) {
+    for (CSnapLine& stored : m_lineList) {
+      if (stored.GetSnapLineType() == SNAP_LINE_BREAK && stored.GetSnapLineID() != line.GetSnapLineID()) {
+        stored.SetLineState(false);
+      }
+    }
+  }
+  if (IsOpenBreakLine(line) && !replaced && std::any_of(m_lineList.begin(), m_lineList.end(), IsOpenBreakLine)) {
+    return;
+  }
+  m_lineList.push_back(line);
+}
+
+void CSnapLineList::RemoveAllLine() {
+  CThreadLockGuard hold(m_lock);
+  m_lineList.clear();
+}
+
+void CSnapLineList::RestAllLineState() {
+  CThreadLockGuard hold(m_lock);
+  for (CSnapLine& line : m_lineList) {
+    line.SetLineState(false);
+  }
+}
+
+CSnapLine CSnapLineList::GetSelectedLine() {
+  CThreadLockGuard hold(m_lock);
+  auto selected =
+      std::find_if(m_lineList.begin(), m_lineList.end(), [](CSnapLine const& line) { return line.GetSnapLineState(); });
+  return selected == m_lineList.end() ? CSnapLine() : *selected;
+}
+
+std::list<CSnapLine> const& CSnapLineList::GetSnapLineList() {
+  CThreadLockGuard hold(m_lock);
+  m_drawLineList = m_lineList;
+  return m_drawLineList;
+}

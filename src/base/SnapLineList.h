@@ -1,0 +1,50 @@
+#pragma once
+
+// The rule lines of one play window and their SnapLineList text, which the page sets and reads.
+//
+// A line's identity is its id with its kind: lines of one id and different kinds are different
+// lines. A line that arrives under a stored identity replaces that line and moves to the end of
+// the list, which is the drawing order. Lines with an id below 1 are never stored, and only one
+// open break line is held at a time. Reading a text merges its lines into the list.
+//
+// Coordinates read from a text are brought into [0.00001, 0.99999], so that a stored line and its
+// break points can always be moved.
+
+#include <list>
+#include <string>
+
+#include "SnapLine.h"
+#include "ThreadLock.h"
+
+class CSnapLineList {
+ public:
+  CSnapLineList();
+  virtual ~CSnapLineList();
+  CSnapLineList(const CSnapLineList&) = delete;
+  CSnapLineList& operator=(const CSnapLineList&) = delete;
+
+  // Reads a SnapLineList text and adds its lines. 0, also when no line was stored; -1 with last
+  // error 22 (does not parse) or 23 (no SnapLineList), nothing changed; -1 with last error 5 when
+  // a break line held more points than its limit: that line is not stored, the others are. A null
+  // text gives 0.
+  int SetSnapLineListInfo(char const* text);
+  // The SnapLineList text of the stored lines, owned by the list and valid until the next call.
+  char const* GetSnapLineListInfo();
+
+  // Stores a copy under its identity. A line without break points deselects every stored break
+  // line of another id; a second open break line is dropped unless it replaces a stored line.
+  void AddLine(CSnapLine const& line);
+  void RemoveAllLine();
+  // Deselects every stored line.
+  void RestAllLineState();
+  // A copy of the first selected line, or a default line (id 0, kind none).
+  CSnapLine GetSelectedLine();
+  // A snapshot of the stored lines for drawing and hit tests, valid until the next call.
+  std::list<CSnapLine> const& GetSnapLineList();
+
+ private:
+  CThreadLock m_lock;
+  std::string m_strXml;
+  std::list<CSnapLine> m_lineList;
+  std::list<CSnapLine> m_drawLineList;
+};

@@ -1,0 +1,371 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "PluginError.h"
+#include "SnapLineList.h"
+#include "base/SnapFixtures.h"
+
+// The line list and its SnapLineList text: exact bytes of the written text, the identity and
+// break-line rules of storing, the reading rules of each element, refusals and hostile texts.
+
+namespace {
+
+using namespace snap_fixtures;
+
+class SnapLineListTest : public SnapTextTest {
+ protected:
+  CSnapLineList list;
+};
+
+std::string PointText(_MX_SnapPoint point) { return FloatText(point.x) + "," + FloatText(point.y); }
+
+// What a stored line is in the tables: id/kind, then the break-line state and the selection.
+std::string Summary(CSnapLine const& line) {
+  std::string text = std::to_string(line.GetSnapLineID()) + "/" + std::to_string(line.GetSnapLineType());
+  if (line.GetSnapLineType() == SNAP_LINE_BREAK) {
+    text +=
+        std::string(line.GetBreakLineIsClosed() ? " closed " : " open ") + std::to_string(line.GetBreakLinePointNum());
+  }
+  if (!line.GetSnapLineTips().empty()) {
+    text += " " + line.GetSnapLineTips();
+  }
+  return text + (line.GetSnapLineState() ? " selected" : "");
+}
+
+std::vector<std::string> Summaries(CSnapLineList& list) {
+  std::vector<std::string> summaries;
+  for (CSnapLine const& line : list.GetSnapLineList()) {
+    summaries.push_back(Summary(line));
+  }
+  return summaries;
+}
+
+std::string Plain(int id, int type, char const* more = "") {
+  return "<id>" + std::to_string(id) + "</id><LineTypeEx>" + std::to_string(type) + "</LineTypeEx>" + more;
+}
+
+std::string Line(int id, int type, char const* more = "") {
+  return "<SnapLine>" + Plain(id, type, more) + "</SnapLine>";
+}
+
+std::string Break(int id, char const* closed, std::string const& points, char const* limit = "") {
+  return "<SnapLine>" + Plain(id, SNAP_LINE_BREAK) + "<BreakLine><isClosed>" + closed + "</isClosed>" + limit + points +
+         "</BreakLine></SnapLine>";
+}
+
+const std::string kTwoPoints = PointList({{"0.1", "0.1"}, {"0.5", "0.5"}});
+const std::string kThreePoints = PointList({{"0.1", "0.1"}, {"0.5", "0.5"}, {"0.9", "0.1"}});
+const std::string kFourPoints = PointList({{"0.1", "0.1"}, {"0.5", "0.5"}, {"0.9", "0.1"}, {"0.9", "0.9"}});
+
+std::string ThirtyPoints() {
+  std::string points = "<pointList>";
+  for (int index = 0; index < 30; ++index) {
+    points += "<point><x>0." + std::to_string(10 + index) + "</x><y>0.5</y></point>";
+  }
+  return points + "</pointList>";
+}
+
+TEST_F(SnapLineListTest, PageTextOfEveryKindIsWrittenInItsCanonicalForm) {
+  ASSERT_EQ(list.SetSnapLineListInfo(kPageLineText.c_str()), 0);
+  EXPECT_EQ(list.GetSnapLineListInfo(), kCanonicalLineText);
+  EXPECT_EQ(GetPluginLastError(), static_cast<int>(kEarlierCode));
+
+  CSnapLineList again;
+  ASSERT_EQ(again.SetSnapLineListInfo(kCanonicalLineText.c_str()), 0);
+  EXPECT_EQ(again.GetSnapLineListInfo(), kCanonicalLineText) << "the written text reads back to itself";
+}
+
+TEST_F(SnapLineListTest, WriterAddsTheCountBlockAndTheBreakArrows) {
+  ASSERT_EQ(list.SetSnapLineListInfo(LineText(Plain(7, SNAP_LINE_SEPARATE_COUNT,
+                                                    "<StartPos><x>0.2</x><y>0.5</y></StartPos>"
+                                                    "<EndPos><x>0.8</x><y>0.5</y></EndPos>"))
+                                         .c_str()),
+            0);
+  const std::string written = list.GetSnapLineListInfo();
+  EXPECT_NE(written.find("<LineSelected>false</LineSelected><CountWidth>0.000001</CountWidth><Demarcation>"
+                         "<Sp_x>0.200000</Sp_x><Sp_y>0.500000</Sp_y><Ep_x>0.200001</Ep_x><Ep_y>0.500000</Ep_y>"
+                         "</Demarcation><PDCArrow><Sp_x>0.500000</Sp_x><Sp_y>0.500000</Sp_y><Ep_x>0.500000</Ep_x>"
+                         "<Ep_y>0.450000</Ep_y></PDCArrow><PDCShowMark>false</PDCShowMark><color>"),
+            std::string::npos)
+      << written;
+
+  list.RemoveAllLine();
+  ASSERT_EQ(list.SetSnapLineListInfo(
+                LineText(Plain(8, SNAP_LINE_BREAK, "<ArrowType>1</ArrowType><BreakLine><isShowArrow>t</isShowArrow>") +
+                         kThreePoints + "</BreakLine>")
+                    .c_str()),
+            0);
+  EXPECT_NE(std::string(list.GetSnapLineListInfo())
+                .find("<BLArrowList><BLArrow><Sp_x>0.300000</Sp_x><Sp_y>0.300000</Sp_y><Ep_x>0.264645</Ep_x>"
+                      "<Ep_y>0.335355</Ep_y></BLArrow><BLArrow><Sp_x>0.700000</Sp_x><Sp_y>0.300000</Sp_y>"
+                      "<Ep_x>0.735355</Ep_x><Ep_y>0.335355</Ep_y></BLArrow></BLArrowList></BreakLine>"),
+            std::string::npos)
+      << list.GetSnapLineListInfo();
+}
+
+TEST_F(SnapLineListTest, WriterKeepsSignsAndWritesEmptyElements) {
+  CSnapLine line;
+  line.SetLineId(1);
+  line.SetLineTypeEx(SNAP_LINE_BREAK);
+  line.SetArrowType(0xFFFFFFFFu);
+  line.SetBreakLineIsClosed(true);
+  line.SetBreakShowArrow(true);
+  list.AddLine(line);
+  EXPECT_EQ(list.GetSnapLineListInfo(),
+            LineText("<id>1</id><LineTypeEx>2</LineTypeEx><CustomType>0</CustomType><MoveChange>0</MoveChange>"
+                     "<ArrowType>-1</ArrowType><Tips/><StartPos><x>0.000000</x><y>0.000000</y></StartPos>"
+                     "<EndPos><x>0.000000</x><y>0.000000</y></EndPos><LineSelected>false</LineSelected>"
+                     "<color><r>0</r><g>0</g><b>0</b></color><BreakLine><isClosed>true</isClosed>"
+                     "<isShowArrow>true</isShowArrow><pointList/><BLArrowList/></BreakLine>"));
+  list.RemoveAllLine();
+  EXPECT_EQ(list.GetSnapLineListInfo(), kDeclaration + "<SnapLineList/>");
+}
+
+std::vector<StoreCase> StoreCases() {
+  return {
+      {"same identity twice in one text",
+       {LineListText(Line(1, 0, "<Tips>a</Tips>") + Line(1, 0, "<Tips>b</Tips>"))},
+       0,
+       kEarlierCode,
+       {"1/0 b"}},
+      {"same id, other kind",
+       {LineListText(Line(3, 0) + Break(3, "true", kTwoPoints))},
+       0,
+       kEarlierCode,
+       {"3/0", "3/2 closed 2"}},
+      {"an updated line moves to the end",
+       {LineListText(Line(1, 0) + Line(2, 0) + Line(3, 0)), LineListText(Line(1, 0, "<Tips>new</Tips>"))},
+       0,
+       kEarlierCode,
+       {"2/0", "3/0", "1/0 new"}},
+      {"ids below 1 are not stored", {LineListText(Line(0, 0) + Line(-5, 1) + Line(2, 1))}, 0, kEarlierCode, {"2/1"}},
+      {"a second open break line is dropped",
+       {LineListText(Break(1, "false", kTwoPoints) + Break(2, "false", kTwoPoints))},
+       0,
+       kEarlierCode,
+       {"1/2 open 2"}},
+      {"a closed second break line is stored",
+       {LineListText(Break(1, "false", kTwoPoints) + Break(2, "true", kTwoPoints))},
+       0,
+       kEarlierCode,
+       {"1/2 open 2", "2/2 closed 2"}},
+      {"an open break line replaces its own identity",
+       {LineListText(Break(1, "false", kTwoPoints)), LineListText(Break(1, "false", kThreePoints))},
+       0,
+       kEarlierCode,
+       {"1/2 open 3"}},
+      {"a plain line deselects break lines of other ids",
+       {LineListText(Break(1, "false", "") + Line(2, 0, "<LineSelected>true</LineSelected>")),
+        LineListText(Line(3, 1))},
+       0,
+       kEarlierCode,
+       {"1/2 open 0", "2/0 selected", "3/1"}},
+      {"a break line without points is open and selected",
+       {LineListText(Break(4, "true", ""))},
+       0,
+       kEarlierCode,
+       {"4/2 open 0 selected"}},
+      {"exactly the limit closes",
+       {LineListText(Break(5, "false", kThreePoints, "<PointNumMax>3</PointNumMax>"))},
+       0,
+       kEarlierCode,
+       {"5/2 closed 3"}},
+      {"a point beyond the limit refuses the line, the rest is read",
+       {LineListText(Break(5, "true", kTwoPoints)),
+        LineListText(Break(5, "false", kFourPoints, "<PointNumMax>3</PointNumMax>") + Line(6, 0))},
+       -1,
+       PLUGIN_ERROR_BAD_ARGUMENT,
+       {"5/2 closed 2", "6/0"}},
+      {"thirty points in a twenty-point line",
+       {LineListText(Break(5, "true", ThirtyPoints()))},
+       -1,
+       PLUGIN_ERROR_BAD_ARGUMENT,
+       {}},
+      {"a refused open break line blocks nothing",
+       {LineListText(Break(5, "false", kFourPoints, "<PointNumMax>2</PointNumMax>") + Break(6, "false", kTwoPoints))},
+       -1,
+       PLUGIN_ERROR_BAD_ARGUMENT,
+       {"6/2 open 2"}},
+      {"no break data for another kind",
+       {LineListText(Line(7, 0, "<BreakLine><pointList/></BreakLine>"))},
+       0,
+       kEarlierCode,
+       {"7/0"}},
+      {"a text that does not parse changes nothing",
+       {LineListText(Line(1, 0)), "<SnapLineList><SnapLine>"},
+       -1,
+       PLUGIN_ERROR_XML_PARSE,
+       {"1/0"}},
+      {"an unmatched end tag does not parse",
+       {LineListText(Line(1, 0)) + "</SnapLine>"},
+       -1,
+       PLUGIN_ERROR_XML_PARSE,
+       {}},
+      {"a text without SnapLineList changes nothing",
+       {LineListText(Line(1, 0)), kDeclaration + "<Lines/>"},
+       -1,
+       PLUGIN_ERROR_XML_ELEMENT,
+       {"1/0"}},
+  };
+}
+
+TEST_F(SnapLineListTest, StoringFollowsIdentityAndBreakLineRules) {
+  for (StoreCase const& c : StoreCases()) {
+    CheckStoreCase(c, &CSnapLineList::SetSnapLineListInfo, Summaries);
+  }
+}
+
+TEST_F(SnapLineListTest, NullTextChangesNothing) {
+  ASSERT_EQ(list.SetSnapLineListInfo(LineListText(Line(1, 0)).c_str()), 0);
+  EXPECT_EQ(list.SetSnapLineListInfo(nullptr), 0);
+  EXPECT_EQ(Summaries(list), std::vector<std::string>{"1/0"});
+  EXPECT_EQ(GetPluginLastError(), static_cast<int>(kEarlierCode));
+}
+
+// One field of a line read from a text, as the tables compare it.
+const std::map<std::string, std::function<std::string(CSnapLine const&)>> kFields = {
+    {"id", [](CSnapLine const& l) { return std::to_string(l.GetSnapLineID()); }},
+    {"kind", [](CSnapLine const& l) { return std::to_string(l.GetSnapLineType()); }},
+    {"custom", [](CSnapLine const& l) { return std::to_string(l.GetSnapCustomLineType()); }},
+    {"arrow", [](CSnapLine const& l) { return std::to_string(l.GetSnapLineArrowType()); }},
+    {"color",
+     [](CSnapLine const& l) {
+       const MX_SnapColor c = l.GetLineColor();
+       return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
+     }},
+    {"shoulder", [](CSnapLine const& l) { return std::to_string(l.GetSpShoulder()); }},
+    {"selected", [](CSnapLine const& l) { return std::to_string(l.GetSnapLineState()); }},
+    {"mark", [](CSnapLine const& l) { return std::to_string(l.GetPDCShowMark()); }},
+    {"tips", [](CSnapLine const& l) { return l.GetSnapLineTips(); }},
+    {"ends",
+     [](CSnapLine const& l) { return PointText(l.GetSnapLineStartPos()) + " " + PointText(l.GetSnapLineEndPos()); }},
+    {"count", [](CSnapLine const& l) { return FloatText(l.GetCountWidth()); }},
+    {"points", [](CSnapLine const& l) { return std::to_string(l.GetBreakLinePointNum()); }},
+    {"first", [](CSnapLine const& l) { return PointText(l.GetBreakLinePoint(0)); }},
+    {"limits",
+     [](CSnapLine const& l) {
+       return std::to_string(l.GetBreakLineCloseMin()) + " " + std::to_string(l.GetBreakLinePointMax());
+     }},
+    {"show arrow", [](CSnapLine const& l) { return std::to_string(l.GetBreakShowArrow()); }},
+    {"edit", [](CSnapLine const& l) { return std::to_string(l.GetLineEditType()); }},
+};
+
+struct FieldCase {
+  char const* name;
+  std::string elements;  // of one SnapLine with id 1
+  char const* field;
+  std::string value;
+};
+
+const std::string kEnds = "<StartPos><x>0.2</x><y>0.5</y></StartPos><EndPos><x>0.8</x><y>0.5</y></EndPos>";
+
+std::vector<FieldCase> FieldCases() {
+  return {
+      {"flag tr", "<LineSelected>tr</LineSelected>", "selected", "1"},
+      {"flag t", "<PDCShowMark>t</PDCShowMark>", "mark", "1"},
+      {"flag True", "<LineSelected>True</LineSelected>", "selected", "0"},
+      {"flag yes", "<LineSelected>yes</LineSelected>", "selected", "0"},
+      {"flag truer", "<LineSelected>truer</LineSelected>", "selected", "0"},
+      {"flag without text", "<LineSelected/>", "selected", "0"},
+      {"shoulder true", "<bSpShoulder>true</bSpShoulder>", "shoulder", "1"},
+      {"shoulder t", "<bSpShoulder>t</bSpShoulder>", "shoulder", "0"},
+      {"shoulder without text", "<bSpShoulder/>", "shoulder", "0"},
+      {"colour clamps", "<color><r>300</r><g>-1</g><b>128</b></color>", "color", "255,255,128"},
+      {"colour part missing", "<color><r>10</r><g>20</g></color>", "color", "10,20,0"},
+      {"colour of a saturated number", "<color><r>99999999999</r><g>0</g><b>0</b></color>", "color", "255,0,0"},
+      {"no colour", "", "color", "0,0,0"},
+      {"end missing", "<StartPos><x>0.3</x><y>0.3</y></StartPos>", "ends", "0.000001,0.000001 0.000001,0.000001"},
+      {"ends clamped", "<StartPos><x>1.5</x><y>-2</y></StartPos><EndPos><x>0.5</x><y>0.99999999</y></EndPos>", "ends",
+       "0.999990,0.000010 0.500000,0.999990"},
+      {"end without y", "<StartPos><x>0.3</x></StartPos><EndPos><x>0.5</x><y>0.5</y></EndPos>", "ends",
+       "0.000001,0.000001 0.500000,0.500000"},
+      {"CustomType", "<CustomType>5</CustomType>", "custom", "5"},
+      {"LineType before CustomType", "<LineType>7</LineType><CustomType>5</CustomType>", "custom", "7"},
+      {"LineType without text hides CustomType", "<LineType/><CustomType>5</CustomType>", "custom", "0"},
+      {"ArrowType -1", "<ArrowType>-1</ArrowType>", "arrow", "4294967295"},
+      {"arrow point above the line",
+       kEnds + "<ArrowType>0</ArrowType><PDCArrowPos><Ep_x>0.5</Ep_x><Ep_y>0.3</Ep_y></PDCArrowPos>", "arrow", "1"},
+      {"arrow point below the line",
+       kEnds + "<ArrowType>1</ArrowType><PDCArrowPos><Ep_x>0.5</Ep_x><Ep_y>0.7</Ep_y></PDCArrowPos>", "arrow", "0"},
+      {"arrow point without y", kEnds + "<ArrowType>1</ArrowType><PDCArrowPos><Ep_x>0.5</Ep_x></PDCArrowPos>", "arrow",
+       "1"},
+      {"count width above the length", kEnds + "<CountWidth>0.9</CountWidth>", "count", "0.600000"},
+      {"count width", kEnds + "<CountWidth>0.25</CountWidth>", "count", "0.250000"},
+      {"break data without a kind", "<BreakLine>" + kTwoPoints + "</BreakLine>", "points", "2"},
+      {"kind stays none", "<BreakLine>" + kTwoPoints + "</BreakLine>", "kind", "-1"},
+      {"kind without text reads no break data", "<LineTypeEx/><BreakLine>" + kTwoPoints + "</BreakLine>", "points",
+       "0"},
+      {"break points clamped", "<LineTypeEx>2</LineTypeEx><BreakLine>" + PointList({{"-1", "7"}}) + "</BreakLine>",
+       "first", "0.000010,0.999990"},
+      {"break point without y repeats the previous",
+       "<LineTypeEx>2</LineTypeEx><BreakLine><pointList><point><x>0.5</x></point></pointList></BreakLine>", "first",
+       "0.000010,0.000010"},
+      {"break limits",
+       "<LineTypeEx>2</LineTypeEx><BreakLine><MinClosed>5</MinClosed><PointNumMax>7</PointNumMax></BreakLine>",
+       "limits", "5 7"},
+      {"break limits out of range",
+       "<LineTypeEx>2</LineTypeEx><BreakLine><MinClosed>1</MinClosed><PointNumMax>50</PointNumMax></BreakLine>",
+       "limits", "2 20"},
+      {"negative break limits",
+       "<LineTypeEx>2</LineTypeEx><BreakLine><MinClosed>-1</MinClosed><PointNumMax>-1</PointNumMax></BreakLine>",
+       "limits", "4294967295 20"},
+      {"break arrows", "<LineTypeEx>2</LineTypeEx><BreakLine><isShowArrow>tru</isShowArrow></BreakLine>", "show arrow",
+       "1"},
+      {"edit permission", "<EditType>2</EditType>", "edit", "2"},
+      {"huge id", "<id>99999999999</id>", "id", std::to_string(INT_MAX)},
+      {"not a number", "<StartPos><x>nan</x><y>inf</y></StartPos><EndPos><x>1e40</x><y>-1e40</y></EndPos>", "ends",
+       "0.000010,0.000010 0.000010,0.000010"},
+      {"count width not a number", kEnds + "<CountWidth>NaN</CountWidth>", "count", "0.000000"},
+  };
+}
+
+TEST_F(SnapLineListTest, EachElementFollowsItsReadingRule) {
+  for (FieldCase const& c : FieldCases()) {
+    SCOPED_TRACE(c.name);
+    CSnapLineList fresh;
+    const std::string elements = c.elements.find("<id>") == std::string::npos ? "<id>1</id>" + c.elements : c.elements;
+    ASSERT_EQ(fresh.SetSnapLineListInfo(LineText(elements).c_str()), 0);
+    ASSERT_EQ(fresh.GetSnapLineList().size(), 1u);
+    EXPECT_EQ(kFields.at(c.field)(fresh.GetSnapLineList().front()), c.value);
+  }
+}
+
+TEST_F(SnapLineListTest, LabelsWithMarkupAndHighBytesReadBackEqual) {
+  const std::string label = "<&'\"> caf\xC3\xA9 \xE2\x86\x92 \xFF";
+  ASSERT_EQ(
+      list.SetSnapLineListInfo(
+          LineText("<id>1</id><Tips>&lt;&amp;&apos;&quot;&gt; caf\xC3\xA9 \xE2\x86\x92 \xFF</Tips>" + kEnds).c_str()),
+      0);
+  EXPECT_EQ(list.GetSnapLineList().front().GetSnapLineTips(), label);
+  const std::string written = list.GetSnapLineListInfo();
+  EXPECT_NE(written.find("<Tips>&lt;&amp;&apos;&quot;&gt; caf"), std::string::npos) << written;
+
+  CSnapLineList again;
+  ASSERT_EQ(again.SetSnapLineListInfo(written.c_str()), 0);
+  EXPECT_EQ(again.GetSnapLineList().front().GetSnapLineTips(), label);
+  EXPECT_EQ(again.GetSnapLineListInfo(), written);
+}
+
+TEST_F(SnapLineListTest, SelectionAndSnapshotFollowTheStoredLines) {
+  ASSERT_EQ(list.SetSnapLineListInfo(LineListText(Line(1, 0) + Line(2, 1, "<LineSelected>true</LineSelected>") +
+                                                  Line(3, 3, "<LineSelected>true</LineSelected>"))
+                                         .c_str()),
+            0);
+  EXPECT_EQ(list.GetSelectedLine().GetSnapLineID(), 2);
+  std::list<CSnapLine> const& snapshot = list.GetSnapLineList();
+  list.RestAllLineState();
+  EXPECT_TRUE(snapshot.back().GetSnapLineState()) << "the snapshot is a copy";
+  const CSnapLine none = list.GetSelectedLine();
+  EXPECT_EQ(none.GetSnapLineID(), 0);
+  EXPECT_EQ(none.GetSnapLineType(), SNAP_LINE_NONE);
+  list.RemoveAllLine();
+  EXPECT_TRUE(list.GetSnapLineList().empty());
+}
+
+}  // namespace

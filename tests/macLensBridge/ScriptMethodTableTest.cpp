@@ -1,0 +1,329 @@
+#include "ScriptMethodTable.h"
+
+#include <fnmatch.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <set>
+#include <span>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "LensBridge.h"
+#include "LocalConfig.h"
+#include "PageCallRecorder.h"
+#include "PlayView.h"
+#include "PluginId.h"
+#include "SettingsScope.h"
+#include "PluginError.h"
+#include "ShowViews.h"
+#include "base/DatedPathSources.h"
+#include "base/ScratchFolder.h"
+
+namespace {
+
+using namespace script_browser;
+
+constexpr const char* kStream = "sim://pattern?w=160&h=120";
+constexpr const char* kDevice = "sim://device";
+// A download that stays at its start: its first part waits an hour.
+constexpr const char* kHeldDownload = "sim://clip?size=1000&pause=3600000";
+
+// The call log entries made since the last clear.
+std::vector<std::string> EngineCalls() {
+  std::vector<std::string> calls;
+  for (int i = 0; i < MXSim_GetCallCount(); ++i) {
+    char entry[1024];
+    MXSim_GetCall(i, entry, sizeof entry);
+    calls.push_back(entry);
+  }
+  return calls;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ostringstream text;
+  text << std::ifstream(path, std::ios::binary).rdbuf();
+  return text.str();
+}
+
+// Every path under the folder.
+std::set<std::string> FilesUnder(const std::string& folder) {
+  std::set<std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    files.insert(entry.path().string());
+  }
+  return files;
+}
+
+// An instance with its 64 views and its scriptable object as the browser
+// holds it, against the stand-in engine, with every folder of the settings in
+// a scratch folder, a fixed date and plenty of free space.
+class ScriptMethodTableTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_engine.started());
+    ASSERT_TRUE(m_settings.applied());
+    ASSERT_TRUE(m_bridge.Setup());
+    m_object = m_bridge.GetScriptableObject();
+    ASSERT_NE(m_object, nullptr);
+    ShowViews(m_bridge);
+    m_upload = m_scratch.path() + "/upload.bin";
+    std::ofstream(m_upload, std::ios::binary) << "abc";
+    MXSim_ClearCalls();
+    VOID_TO_NPVARIANT(m_result);
+  }
+  void TearDown() override {
+    ReleaseVariantValue(&m_result);
+    m_bridge.Shutdown();
+    ReleaseObject(m_object);
+  }
+
+  std::string Settings() const {
+    std::string xml = "<LocalConfigInfo>";
+    for (const char* folder : {"RecordPath", "CapturePath", "PlaybackFilePath", "PlaybackPicPath", "DownloadPath"}) {
+      xml += std::string("<") + folder + ">" + m_scratch.path() + "/" + folder + "</" + folder + ">";
+    }
+    return xml + "</LocalConfigInfo>";
+  }
+  bool Invoke(const char* name, const std::vector<NPVariant>& args) {
+    ReleaseVariantValue(&m_result);
+    return m_object->_class->invoke(m_object, NPN_GetStringIdentifier(name), args.data(),
+                                    static_cast<uint32_t>(args.size()), &m_result);
+  }
+
+  DatedPathSources m_sources;
+  ScratchFolder m_scratch;
+  SettingsScope m_settings{Settings()};
+  PageCallRecorder m_page;
+  EngineSession m_engine;
+  NPP_t m_npp{};
+  CLensBridge m_bridge{&m_npp};
+  NPObject* m_object = nullptr;
+  NPVariant m_result{};
+  std::string m_upload;
+};
+
+// One page call of a row, with the Part's argument types, and what it must
+// do: the engine call the stand-in logs for it (a pattern, * for pointers;
+// empty: no engine call at all), the kind of its result with, for Int32 and
+// Bool, its value, and for some rows without an engine call what the
+// operation changed.
+struct RowCall {
+  const char* name;
+  std::vector<NPVariant> args;
+  std::string engineCall;
+  NPVariantType resultType;
+  std::optional<int> answer = std::nullopt;
+  std::function<bool()> changed = nullptr;
+};
+
+}  // namespace
+
+// The calls run in order, as a page would make them: a play on window 3
+// before its controls, a job before its queries and its stop. Distinct values
+// show a row that reads the wrong index or stores the wrong kind.
+TEST_F(ScriptMethodTableTest, EveryRowReachesItsOperationWithThePagesArguments) {
+  const std::string upload = m_upload;
+  const std::string trsParam =
+      "<CompressionInfo><TransBitrate>2048</TransBitrate><TransFrameRate>25</TransFrameRate>"
+      "<TransResolution>3</TransResolution></CompressionInfo>";
+  const std::string settings = Settings();
+  const std::string information =
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?><Information><WebVersion><Type>ipc</Type></WebVersion>"
+      "</Information>";
+  const std::string regions =
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?><DetectionRegionInfo><RegionType>roi</RegionType>"
+      "</DetectionRegionInfo>";
+  const std::string downloaded = m_scratch.path() + "/DownloadPath/" + DatedPathSources::kDateName;
+  const RowCall calls[] = {
+      {"LBR_ArrangeWindow", {Int(2)}, "", NPVariantType_Void, std::nullopt,
+       [&] { return m_bridge.GetWindowNumType() == 2; }},
+      {"LBR_SetPlayBackType", {Int(1)}, "", NPVariantType_Int32, 0},
+      {"LBR_Play", {Text(kStream), Text("admin:secret"), Int(3), Text("20160307T100000Z"), Text("")},
+       "MX_Play(\"sim://pattern?w=160&h=120\", ***, 0, *, \"20160307T100000Z\", \"\", 0, NULL, NULL, 0)",
+       NPVariantType_Int32, 0},
+      {"LBR_Pause", {Int(3)}, "MX_Pause(0)", NPVariantType_Int32, 0},
+      {"LBR_Resume", {Number(3.5)}, "MX_Resume(0)", NPVariantType_Int32, 0},
+      {"LBR_Pasue", {Int(3)}, "MX_Pause(0)", NPVariantType_Int32, 0},
+      {"LBR_Fast", {Int(3)}, "MX_Fast(0)", NPVariantType_Int32, 0},
+      {"LBR_Slow", {Int(3)}, "MX_Slow(0)", NPVariantType_Int32, 0},
+      {"LBR_FrameForward", {Int(3)}, "MX_FrameForward(0)", NPVariantType_Int32, 0},
+      {"LBR_GetOSDTime", {Int(3)}, "MX_GetOSDTime(0, *)", NPVariantType_Int32},
+      {"LBR_ChangeRange", {Int(3), Text("20160307T110000Z"), Text("20160307T120000Z")},
+       "MX_ChangeRange(0, \"20160307T110000Z\", \"20160307T120000Z\")", NPVariantType_Int32, 0},
+      {"LBR_OpenSound", {Int(3)}, "MX_OpenSound(0)", NPVariantType_Int32, 0},
+      {"LBR_SetVolume", {Int(3), Int(37)}, "MX_SetVolume(0, 24247)", NPVariantType_Int32, 0},
+      {"LBR_GetVolume", {Int(3)}, "MX_GetVolume(0)", NPVariantType_Int32, 37},
+      {"LBR_CloseSound", {Int(5)}, "MX_CloseSound()", NPVariantType_Int32, 0},
+      {"LBR_CapturePicture", {Int(3), Text("snap")}, "MX_JPEGCapture(0, \"*/2016-03-07/snap.jpg\")",
+       NPVariantType_Int32, 0},
+      {"LBR_SetPackageType", {Int(3)}, "", NPVariantType_Int32, 0},
+      {"LBR_StartSave", {Int(3), Text("door")}, "MX_StartSave(0, \"*/2016-03-07/door.mp4\", 3)", NPVariantType_Int32,
+       0},
+      {"LBR_StopSave", {Int(3)}, "MX_StopSave(0)", NPVariantType_Int32, 0},
+      {"LBR_SetTrsPlayBackParam", {Int(3), Text(trsParam.c_str())}, "", NPVariantType_Int32, 0,
+       [&] { return m_bridge.GetPlayView(3)->trsPlayBackParam().dwVideoBitrate == 2048; }},
+      {"LBR_SetPlayModeType", {Int(2)}, "", NPVariantType_Int32, 0, [&] { return m_bridge.GetPlayModeType() == 2; }},
+      {"LBR_SetCanFullScreen", {Int(1)}, "", NPVariantType_Int32, 0,
+       [&] { return m_bridge.GetPlayView(63)->canFullScreen() == 1; }},
+      {"LBR_SetZeroChanInfo", {Int(1), Int(0), Int(3)}, "", NPVariantType_Void, std::nullopt,
+       [&] { return m_bridge.GetPlayView(3)->zeroChanPlaying(); }},
+      {"LBR_Stop", {Int(3)}, "MX_Stop(0)", NPVariantType_Int32, 0},
+      {"LBR_ReversePlay", {Text(kStream), Text("admin:secret"), Int(4), Text("20160307T100000Z"), Text("b")},
+       "MX_ReversePlay(\"sim://pattern?w=160&h=120\", ***, 0, *, \"20160307T100000Z\", \"b\")", NPVariantType_Int32,
+       0},
+      {"StopRealPlayAll", {}, "MX_Stop(0)", NPVariantType_Void},
+
+      {"LBR_StartUpgrade", {Text(kDevice), Text("admin:secret"), Text(""), Text("/firmware.bin")},
+       "MX_StartUpgrade(\"sim://device\", ***, \"\", \"/firmware.bin\", NULL, NULL)", NPVariantType_Int32, 0},
+      {"LBR_StopUpgrade", {}, "MX_StopUpgrade(0)", NPVariantType_Int32, 0},
+      {"LBR_StartUpgradeEx", {Text(kDevice), Text("a:b"), Text("c"), Text("d"), Text("e"), Text("f")},
+       "MX_StartUpgrade(\"sim://device\", ***, \"c\", \"d\", \"e\", \"f\")", NPVariantType_Int32, 0},
+      {"LBR_UpgradeStatus", {}, "MX_UpgradeStatus(0, *, *)", NPVariantType_Int32, 0},
+      {"LBR_UpgradeProgress", {}, "MX_UpgradeStatus(0, *, *)", NPVariantType_Int32, 0},
+      {"LBR_StartVoiceTalk", {Text(kDevice), Text("a:b"), Text("g711"), Text("x"), Int(1)},
+       "MX_StartVoiceTalk(\"sim://device\", ***, \"g711\", \"x\", 1, -1, -1, -1, -1)", NPVariantType_Int32, 0},
+      {"LBR_StopVoiceTalk", {}, "MX_StopVoiceTalk(0)", NPVariantType_Int32, 0},
+      {"LBR_StartVoiceTalkEx", {Text(kDevice), Text("a:b"), Text("g711"), Text("x"), Int(1), Int(2), Int(3)},
+       "MX_StartVoiceTalk(\"sim://device\", ***, \"g711\", \"x\", 1, 2, 3, -1, -1)", NPVariantType_Int32, 0},
+      {"LBR_StopVoiceTalk", {}, "MX_StopVoiceTalk(0)", NPVariantType_Int32, 0},
+      {"LBR_StartVoiceTalk_V20",
+       {Text(kDevice), Text("a:b"), Text("g711"), Text("x"), Int(1), Int(2), Int(3), Int(4), Int(5)},
+       "MX_StartVoiceTalk(\"sim://device\", ***, \"g711\", \"x\", 1, 2, 3, 4, 5)", NPVariantType_Int32, 0},
+      {"LBR_StartDownload", {Text(kHeldDownload), Text("admin:secret"), Text("clip"), Text("x")},
+       "MX_StartDownloadEx(\"" + std::string(kHeldDownload) + "\", ***, \"" + downloaded + "/clip.mp4\", 3, \"x\")",
+       NPVariantType_Int32, 0},
+      {"LBR_GetDownloadProgress", {Int(0)}, "MX_GetDownloadStatus(0, *, *)", NPVariantType_Int32, 0},
+      {"LBR_GetDownloadStatus", {Int(0)}, "MX_GetDownloadStatus(0, *, *)", NPVariantType_Int32, 0},
+      {"LBR_StopDownload", {Int(0)}, "MX_StopDownload(0)", NPVariantType_Int32, 0},
+      {"LBR_StartDownloadEx", {Text(kHeldDownload), Text("admin:secret"), Text("clip.avi"), Text("x"), Text("y")},
+       "MX_StartDownloadEx(\"" + std::string(kHeldDownload) + "\", ***, \"" + downloaded + "/clip.avi\", 3, \"x\")",
+       NPVariantType_Int32, 0},
+      {"LBR_UploadFile", {Text(kDevice), Text("admin:secret"), Text(upload.c_str()), Text("x"), Int(7)},
+       "MX_Upload(\"sim://device\", ***, \"" + upload + "\", \"x\", 7)", NPVariantType_Int32, 0},
+      {"LBR_StartAsynUpload", {Text(kHeldDownload), Text("admin:secret"), Text("x"), Text(upload.c_str()), Int(7)},
+       "MX_StartAsynUpload(\"" + std::string(kHeldDownload) + "\", ***, \"x\", \"" + upload + "\", NULL, 0)",
+       NPVariantType_Int32, 0},
+      {"LBR_GetUploadErrorInfo", {}, "MX_GetUploadErrorInfo(0, *)", NPVariantType_String},
+      {"LBR_StopAsynUpload", {}, "MX_StopAsynUpload(0)", NPVariantType_Int32, 0},
+      {"LBR_SubmitHttpRequest", {Int(1), Text("sim://device/ISAPI"), Text("admin:secret"), Text("body"), Int(-1)},
+       "MX_SubmitHttpRequest(1, \"sim://device/ISAPI\", ***, \"body\", -1)", NPVariantType_Int32, 0},
+      {"LBR_SendHttpSynRequest", {Int(2), Text("sim://device/ISAPI"), Text("admin:secret"), Text("body"), Int(30)},
+       "MX_SendHttpSynRequest(2, \"sim://device/ISAPI\", ***, \"body\", 30, *)", NPVariantType_String},
+      {"LBR_GetHttpErrorInfo", {}, "MX_GetHTTPErrorInfo(*, *)", NPVariantType_String},
+
+      {"LBR_GetLocalConfig", {}, "", NPVariantType_String},
+      {"LBR_SetLocalConfig", {Text(settings.c_str())}, "", NPVariantType_Bool, true},
+      {"LBR_CheckPluginUpdate", {Text("")}, "", NPVariantType_Bool, false},
+      {"LBR_SetSpecialInfo", {Text(information.c_str()), Int(0)}, "", NPVariantType_Int32, 0},
+      {"LBR_GetSpecialInfo", {Int(1)}, "", NPVariantType_String},
+      {"LBR_SetRegionInfo", {Text(regions.c_str())}, "", NPVariantType_Int32, 0},
+      {"LBR_GetRegionInfo", {}, "", NPVariantType_String},
+      {"LBR_SetDrawStatus", {Boolean(true)}, "", NPVariantType_Int32, 0},
+      {"LBR_ClearRegion", {}, "", NPVariantType_Int32, 0},
+      {"LBR_GetLastError", {}, "", NPVariantType_Int32, 4242},
+  };
+
+  std::set<std::string> called;
+  for (const RowCall& c : calls) {
+    SCOPED_TRACE(c.name);
+    if (CPluginId::Instance().Find(NPN_GetStringIdentifier(c.name)) == nullptr) {
+      continue;  // a name this edition does not register
+    }
+    MXSim_ClearCalls();
+    SetPluginLastError(4242);
+    ASSERT_TRUE(Invoke(c.name, c.args)) << "the row has no operation or refused its arguments";
+    const std::vector<std::string> engine = EngineCalls();
+    if (c.engineCall.empty()) {
+      EXPECT_TRUE(engine.empty()) << ::testing::PrintToString(engine);
+    } else {
+      const std::string function = c.engineCall.substr(0, c.engineCall.find('(') + 1);
+      std::vector<std::string> matching;
+      for (const std::string& entry : engine) {
+        if (entry.starts_with(function)) matching.push_back(entry);
+      }
+      ASSERT_EQ(matching.size(), 1u) << ::testing::PrintToString(engine);
+      EXPECT_EQ(fnmatch(c.engineCall.c_str(), matching[0].c_str(), 0), 0) << matching[0];
+    }
+    ASSERT_EQ(m_result.type, c.resultType);
+    if (c.answer && c.resultType == NPVariantType_Int32) {
+      EXPECT_EQ(m_result.value.intValue, *c.answer);
+    } else if (c.answer && c.resultType == NPVariantType_Bool) {
+      EXPECT_EQ(m_result.value.boolValue, *c.answer != 0);
+    }
+    if (c.changed) {
+      EXPECT_TRUE(c.changed());
+    }
+    called.insert(c.name);
+  }
+
+  for (const ScriptMethod& row : ScriptMethodTable()) {
+    if (row.operation != nullptr) {
+      EXPECT_TRUE(called.contains(row.name)) << row.name << " is called by no case";
+    }
+  }
+}
+
+// A text the operation would see cut at its zero byte never reaches it:
+// no engine call, no file, no settings written.
+TEST_F(ScriptMethodTableTest, ATextWithAZeroByteReachesNoOperation) {
+  ASSERT_EQ(m_bridge.Play(kStream, "admin:secret", 3, "", ""), 0);
+  const std::string settings = Settings() + std::string(1, '\0') + "<LocalConfigInfo/>";
+  const std::string upload = m_upload + std::string(1, '\0') + "x";
+  const auto bytes = [](const std::string& text) { return TextBytes(text.data(), static_cast<uint32_t>(text.size())); };
+  const struct {
+    const char* name;
+    std::vector<NPVariant> args;
+  } cases[] = {
+      {"LBR_StartSave", {Int(3), TextBytes("door\0.txt", 9)}},
+      {"LBR_CapturePicture", {Int(3), TextBytes("snap\0x", 6)}},
+      {"LBR_StartDownload", {Text(kHeldDownload), Text(""), TextBytes("clip\0x", 6), Text("")}},
+      {"LBR_UploadFile", {Text(kDevice), Text(""), bytes(upload), Text(""), Int(0)}},
+      {"LBR_SetLocalConfig", {bytes(settings)}},
+      {"LBR_SetSpecialInfo", {TextBytes("<Information/>\0<x>", 18), Int(0)}},
+      {"LBR_Play", {TextBytes("sim://pattern\0x", 15), Text("admin:secret"), Int(4), Text(""), Text("")}},
+      {"LBR_SubmitHttpRequest", {Int(0), TextBytes("sim://device\0/x", 15), Text(""), Text(""), Int(0)}},
+  };
+  const std::string configFile = CPluginManager::GetInstance()->GetLocalConfig()->GetConfigFilePath();
+  const std::string savedConfig = ReadFile(configFile);
+  const std::set<std::string> savedFiles = FilesUnder(m_scratch.path());
+  MXSim_ClearCalls();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetPluginLastError(4242);
+    EXPECT_FALSE(Invoke(c.name, c.args));
+    EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_BAD_ARGUMENT);
+  }
+  EXPECT_EQ(EngineCalls(), std::vector<std::string>());
+  EXPECT_EQ(FilesUnder(m_scratch.path()), savedFiles);
+  EXPECT_EQ(ReadFile(configFile), savedConfig);
+}
+
+// The edition's own rows stand where the common rows of their names stand,
+// the names it drops are not registered, and no name is registered twice.
+TEST(ScriptEditionRowsTest, OwnRowsReplaceTheCommonRowsOfTheirNames) {
+  const ScriptEditionRows edition = EditionScriptRows();
+  const std::span<const ScriptMethod> table = ScriptMethodTable();
+  const auto rowNamed = [&](const char* name) {
+    return std::find_if(table.begin(), table.end(),
+                        [&](const ScriptMethod& row) { return std::strcmp(row.name, name) == 0; });
+  };
+  for (const ScriptMethod& own : edition.own) {
+    const auto row = rowNamed(own.name);
+    ASSERT_NE(row, table.end()) << own.name << " replaces no common row";
+    EXPECT_EQ(row->operation, own.operation) << own.name;
+  }
+  for (const char* dropped : edition.dropped) {
+    EXPECT_EQ(rowNamed(dropped), table.end()) << dropped;
+  }
+  std::set<std::string> names;
+  for (const ScriptMethod& row : table) {
+    EXPECT_TRUE(names.insert(row.name).second) << row.name;
+  }
+}
