@@ -23,7 +23,16 @@ std::string SimFormatArgument(unsigned int value) { return std::to_string(value)
 
 std::string SimFormatArgument(double value) { return Printed("%g", value); }
 
-std::string SimFormatArgument(const char* text) { return text != nullptr ? "\"" + std::string(text) + "\"" : kNull; }
+std::string SimFormatArgument(const char* text) {
+  if (text == nullptr) {
+    return kNull;
+  }
+  // Appended piece by piece: g++ 12 at -O3 misreads "literal" + string as an overlapping copy.
+  std::string quoted(1, '"');
+  quoted += text;
+  quoted += '"';
+  return quoted;
+}
 
 std::string SimFormatArgument(char* buffer) { return SimFormatArgument(static_cast<const void*>(buffer)); }
 

@@ -18,8 +18,9 @@ unsigned ClampGridSize(long long value, unsigned largest) {
   return static_cast<unsigned>(std::clamp<long long>(value, 1, largest));
 }
 
+// A size of 0 is not known yet (no units loaded): the value stays as read.
 int ClampCoordinate(int value, unsigned largest) {
-  return static_cast<int>(std::clamp<long long>(value, 0, largest));
+  return largest == 0 ? value : static_cast<int>(std::clamp<long long>(value, 0, largest));
 }
 
 bool IsGridSize(int value, unsigned largest, int smallest) {

@@ -1,12 +1,10 @@
 #include "PageCall.h"
 
-#include <cstdio>
-
-#include "TextHelpers.h"
+#include <algorithm>
+#include <initializer_list>
 
 namespace {
 
-constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 constexpr char32_t kLineSeparator = 0x2028;
 constexpr char32_t kParagraphSeparator = 0x2029;
 
@@ -48,37 +46,121 @@ CodePoint DecodeUTF8(std::string_view text) {
   return {value, form.length};
 }
 
-// The escape of a character that may not stand as it is in a single-quoted script string; empty for
-// one that may.
-std::string EscapeOf(char32_t character) {
+// How a character that may not stand as it is in a single-quoted script string is written instead;
+// empty for one that may.
+struct Escape {
+  char text[6];
+  size_t length;
+
+  std::string_view View() const { return {text, length}; }
+};
+
+constexpr Escape kNoEscape{{}, 0};
+constexpr Escape kReplacement{{'\xEF', '\xBF', '\xBD'}, 3};  // U+FFFD for a byte that starts no valid sequence
+
+Escape EscapeOf(char32_t character) {
   switch (character) {
-    case '\\': return "\\\\";
-    case '\'': return "\\'";
-    case '"': return "\\\"";
-    case '\n': return "\\n";
-    case '\r': return "\\r";
-    case '\t': return "\\t";
+    case '\\': return {{'\\', '\\'}, 2};
+    case '\'': return {{'\\', '\''}, 2};
+    case '"': return {{'\\', '"'}, 2};
+    case '\n': return {{'\\', 'n'}, 2};
+    case '\r': return {{'\\', 'r'}, 2};
+    case '\t': return {{'\\', 't'}, 2};
     default: break;
   }
   if (character < 0x20 || character == 0x7F || character == kLineSeparator || character == kParagraphSeparator) {
-    char escape[16];
-    std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned>(character));
+    constexpr char kHexDigits[] = "0123456789ABCDEF";
+    Escape escape{{'\\', 'u'}, 6};
+    for (size_t digit = 0; digit < 4; ++digit) {
+      escape.text[5 - digit] = kHexDigits[(character >> (4 * digit)) & 0xF];
+    }
     return escape;
   }
-  return std::string();
+  return kNoEscape;
 }
 
-std::string Quoted(std::string_view text) {
-  std::string quoted(1, '\'');
-  quoted += PageCall::EscapeScriptText(text);
-  quoted += '\'';
-  return quoted;
+// A printable ASCII character other than the backslash and the quotes: the common case, decided
+// without decoding.
+bool StandsAsItIs(char character) {
+  return character >= 0x20 && character < 0x7F && character != '\\' && character != '\'' && character != '"';
 }
 
-// The URL of a call: percent signs doubled, as the browser decodes them before running the script.
-std::string ScriptURL(std::string call) {
-  std::string url = "javascript:" + call;
-  ReplaceAll(url, "%", "%25");
+// Hands `emit` the escaped form of `text` in order: runs of characters that stand as they are, and
+// the escape of each one that may not.
+template <typename Emit>
+void EscapeInto(std::string_view text, Emit&& emit) {
+  size_t runStart = 0;
+  size_t position = 0;
+  while (position < text.size()) {
+    if (StandsAsItIs(text[position])) {
+      ++position;
+      continue;
+    }
+    const CodePoint point = DecodeUTF8(text.substr(position));
+    const Escape escape = point.length == 0 ? kReplacement : EscapeOf(point.value);
+    const size_t consumed = point.length == 0 ? 1 : point.length;
+    if (escape.length > 0) {
+      if (position > runStart) {
+        emit(text.substr(runStart, position - runStart));
+      }
+      emit(escape.View());
+      runStart = position + consumed;
+    }
+    position += consumed;
+  }
+  emit(text.substr(runStart));
+}
+
+// One piece of a page call: script code as it stands, or a text argument that goes between single
+// quotes, escaped.
+struct Piece {
+  std::string_view text;
+  bool isTextArgument = false;
+};
+
+Piece Text(std::string_view text) { return {text, true}; }
+
+template <typename Emit>
+void EmitPiece(Piece const& piece, Emit&& emit) {
+  if (!piece.isTextArgument) {
+    emit(piece.text);
+    return;
+  }
+  emit("'");
+  EscapeInto(piece.text, emit);
+  emit("'");
+}
+
+constexpr std::string_view kScheme = "javascript:";
+constexpr std::string_view kEscapedPercent = "%25";
+
+// The length of a part of the URL once every '%' is written as %25.
+size_t URLLength(std::string_view part) {
+  return part.size() + (kEscapedPercent.size() - 1) * static_cast<size_t>(std::count(part.begin(), part.end(), '%'));
+}
+
+void AppendToURL(std::string& url, std::string_view part) {
+  for (size_t percent = part.find('%'); percent != std::string_view::npos; percent = part.find('%')) {
+    url.append(part.substr(0, percent));
+    url.append(kEscapedPercent);
+    part.remove_prefix(percent + 1);
+  }
+  url.append(part);
+}
+
+// The URL of a call, with every '%' written as %25 since the browser decodes percent escapes before it
+// runs the script. Its length is measured first, so the text is built once, at its final size.
+std::string ScriptURL(std::initializer_list<Piece> pieces) {
+  size_t length = kScheme.size();
+  for (Piece const& piece : pieces) {
+    EmitPiece(piece, [&length](std::string_view part) { length += URLLength(part); });
+  }
+  std::string url;
+  url.reserve(length);
+  url.append(kScheme);
+  for (Piece const& piece : pieces) {
+    EmitPiece(piece, [&url](std::string_view part) { AppendToURL(url, part); });
+  }
   return url;
 }
 
@@ -89,35 +171,22 @@ namespace PageCall {
 std::string EscapeScriptText(std::string_view text) {
   std::string escaped;
   escaped.reserve(text.size());
-  while (!text.empty()) {
-    const CodePoint point = DecodeUTF8(text);
-    if (point.length == 0) {
-      escaped += kReplacementCharacter;
-      text.remove_prefix(1);
-      continue;
-    }
-    const std::string escape = EscapeOf(point.value);
-    if (escape.empty()) {
-      escaped.append(text.substr(0, point.length));
-    } else {
-      escaped += escape;
-    }
-    text.remove_prefix(point.length);
-  }
+  EscapeInto(text, [&escaped](std::string_view part) { escaped.append(part); });
   return escaped;
 }
 
 std::string PluginEventHandler(int code, int second, int third) {
-  return ScriptURL("PluginEventHandler(" + std::to_string(code) + ", " + std::to_string(second) + ", " +
-                   std::to_string(third) + ")");
+  const std::string numbers = std::to_string(code) + ", " + std::to_string(second) + ", " + std::to_string(third);
+  return ScriptURL({{"PluginEventHandler("}, {numbers}, {")"}});
 }
 
 std::string GetHttpInfo(int handle, std::string_view answer) {
-  return ScriptURL("GetHttpInfo(" + std::to_string(handle) + "," + Quoted(answer) + ", 0)");
+  const std::string number = std::to_string(handle);
+  return ScriptURL({{"GetHttpInfo("}, {number}, {","}, Text(answer), {", 0)"}});
 }
 
 std::string WithText(std::string_view function, std::string_view text) {
-  return ScriptURL(std::string(function) + "(" + Quoted(text) + ")");
+  return ScriptURL({{function}, {"("}, Text(text), {")"}});
 }
 
 }  // namespace PageCall

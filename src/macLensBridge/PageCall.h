@@ -11,6 +11,8 @@
 //   U+2028 and U+2029 escaped, and every invalid UTF-8 byte replaced by U+FFFD;
 // - then every '%' of the whole URL is written as %25, since the browser
 //   percent-decodes a javascript: URL before it runs it.
+// Each URL is measured first and then written once at that length, so the
+// cost stays linear however many characters a text has to escape.
 namespace PageCall {
 
 // The text as the body of a single-quoted script string (without the quotes).

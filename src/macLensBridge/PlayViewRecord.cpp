@@ -131,7 +131,9 @@ void PlayView::recordTimerFireMethod(appkit::Timer& /*timer*/) {
 std::string PlayView::recordPartPath(unsigned part) const {
   std::string path = curDayRecordPath + "/" + recordFileName;
   if (part > 0) {
-    path += "_" + std::to_string(part);
+    // Appended piece by piece: g++ 12 at -O3 misreads "literal" + string as an overlapping copy.
+    path += '_';
+    path += std::to_string(part);
   }
   return path + ".mp4";
 }

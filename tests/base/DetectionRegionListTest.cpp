@@ -376,6 +376,23 @@ TEST_F(RegionTextTest, MotionDetectionKeepsTheUnitsWhenItsGridIsOutOfRange) {
   EXPECT_EQ(RegionsOf(list), (std::vector<CDetectionRegion>{Region({6, 2}, {10, 4}, {8, 8}, {4, 6})}));
 }
 
+TEST_F(RegionTextTest, MotionDetectionWithoutAGridInAFreshWindowKeepsItsCornersAsRead) {
+  const std::string text =
+      kDeclaration + "<MotionDetection>" +
+      OneRegionList("MotionDetectionRegionList", "MotionDetectionRegion", {{6, 2}, {900, 4}, {8, 700}, {-3, 6}}) +
+      "</MotionDetection>";
+  ASSERT_EQ(editor.SetDrawContent(text.c_str()), 0);
+  EXPECT_EQ(RegionsOf(list), (std::vector<CDetectionRegion>{Region({6, 2}, {900, 4}, {8, 700}, {-3, 6})}));
+  EXPECT_NE(std::string(editor.GetDrawContent()).find(CoordinatesXml({{6, 2}, {900, 4}, {8, 700}, {-3, 6}})),
+            std::string::npos)
+      << editor.GetDrawContent();
+
+  // Once a grid is known, the same corners are clamped to it.
+  ASSERT_EQ(editor.SetDrawContent(kMotionDetectionDevice), 0);
+  ASSERT_EQ(editor.SetDrawContent(text.c_str()), 0);
+  EXPECT_EQ(RegionsOf(list), (std::vector<CDetectionRegion>{Region({6, 2}, {22, 4}, {8, 18}, {0, 6})}));
+}
+
 TEST_F(RegionTextTest, MoveDetectionSizesEachStayWithinTheCellMap) {
   struct Case {
     const char* rows;

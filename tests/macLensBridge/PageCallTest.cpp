@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -58,6 +59,38 @@ TEST(PageCallTest, EveryPercentSignOfTheUrlIsEscapedAfterTheText) {
   EXPECT_EQ(PageCall::GetHttpInfo(1, "100% %27"), "javascript:GetHttpInfo(1,'100%25 %2527', 0)");
   EXPECT_EQ(PageCall::WithText("MouseEvent", "it's 5%"), "javascript:MouseEvent('it\\'s 5%25')");
 }
+
+// A megabyte of one repeated unit, with the unit's form in the URL repeated as often.
+struct LongTextCase {
+  const char* name;
+  std::string unit;
+  std::string escapedUnit;
+};
+
+class LongTextTest : public ::testing::TestWithParam<LongTextCase> {};
+
+TEST_P(LongTextTest, AMegabyteAnswerIsEscapedExactly) {
+  constexpr size_t kTextSize = size_t{1} << 20;
+  std::string text;
+  std::string escaped;
+  for (size_t size = 0; size < kTextSize; size += GetParam().unit.size()) {
+    text += GetParam().unit;
+    escaped += GetParam().escapedUnit;
+  }
+  const std::string url = PageCall::GetHttpInfo(9, text);
+  const std::string expected = "javascript:GetHttpInfo(9,'" + escaped + "', 0)";
+  ASSERT_EQ(url.size(), expected.size());
+  // Compared whole, but only the first difference is shown: the texts are megabytes long.
+  const auto difference = std::mismatch(url.begin(), url.end(), expected.begin()).first - url.begin();
+  EXPECT_TRUE(url == expected) << "first difference at " << difference;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, LongTextTest,
+    ::testing::Values(LongTextCase{"Letters", "abcd", "abcd"}, LongTextCase{"Percent", "%", "%25"},
+                      LongTextCase{"Quotes", "'\"", "\\'\\\""},
+                      LongTextCase{"Mixed", "%'a\"", "%25\\'a\\\""}),
+    [](const ::testing::TestParamInfo<LongTextCase>& info) { return std::string(info.param.name); });
 
 TEST(PageCallTest, TextCallQuotesItsArgument) {
   EXPECT_EQ(PageCall::WithText("GetSelectWndInfo", "<?xml version=\"1.0\"?><a/>"),

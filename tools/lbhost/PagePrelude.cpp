@@ -24,6 +24,17 @@ const char pagePrelude[] = R"JS((function (native, scriptArgs, defaultBundle) {
     return number;
   }
 
+  // An integer field as the plug-in reads its own integer arguments: truncated toward zero, refused
+  // when not finite or outside the field's range.
+  function truncatedIn(value, low, high, what) {
+    var number = finiteNumber(value, what);
+    var truncated = number < 0 ? Math.ceil(number) : Math.floor(number);
+    if (truncated < low || truncated > high) {
+      throw new RangeError(what + ' must be a number from ' + low + ' to ' + high + ', not ' + value);
+    }
+    return truncated;
+  }
+
   function seconds(value, what) {
     var number = finiteNumber(value, what);
     if (number < 0) throw new RangeError(what + ' must not be negative');
@@ -79,11 +90,17 @@ const char pagePrelude[] = R"JS((function (native, scriptArgs, defaultBundle) {
     function field(name, fallback) {
       return event[name] === undefined ? fallback : finiteNumber(event[name], 'sendEvent: ' + name);
     }
+    function integerField(name, fallback, low, high) {
+      return event[name] === undefined ? fallback : truncatedIn(event[name], low, high, 'sendEvent: ' + name);
+    }
     var pressOrRelease = type === 2 || type === 3;
+    // The ranges of the event record's fields: 32-bit button and click count, unsigned 32-bit
+    // modifier flags, unsigned 16-bit key code.
     return native.sendEvent(object, type, [
-      field('x', 0), field('y', 0), field('button', 0), field('clicks', pressOrRelease ? 1 : 0),
-      field('modifiers', 0), field('deltaX', 0), field('deltaY', 0), field('deltaZ', 0),
-      field('keyCode', 0), event.isRepeat ? 1 : 0, event.hasFocus ? 1 : 0,
+      field('x', 0), field('y', 0), integerField('button', 0, -2147483648, 2147483647),
+      integerField('clicks', pressOrRelease ? 1 : 0, -2147483648, 2147483647),
+      integerField('modifiers', 0, 0, 4294967295), field('deltaX', 0), field('deltaY', 0), field('deltaZ', 0),
+      integerField('keyCode', 0, 0, 65535), event.isRepeat ? 1 : 0, event.hasFocus ? 1 : 0,
       field('width', 0), field('height', 0)
     ]);
   });

@@ -34,6 +34,26 @@ assertEqual(plugin.lastEvent(), '8 key 53');
 assertThrows(function () { sendEvent(plugin, { type: 'wobble' }); }, /unknown event type/);
 assertThrows(function () { sendEvent(plugin, { type: 'mouseMoved', x: NaN }); }, /finite/);
 
+// The integer fields are read as the plug-in reads its integer arguments: truncated toward zero,
+// refused outside the range of the event record's field.
+sendEvent(plugin, { type: 'mouseDown', button: -2147483648, clicks: 2.9, modifiers: 4294967295 });
+assertEqual(plugin.lastEvent(), '2 at 0,0 button -2147483648 clicks 2', 'the range edges pass, truncated');
+sendEvent(plugin, { type: 'keyDown', keyCode: 65535.5 });
+assertEqual(plugin.lastEvent(), '8 key 65535');
+[
+  { type: 'mouseDown', modifiers: -1, refusal: /sendEvent: modifiers must be a number from 0 to 4294967295/ },
+  { type: 'mouseDown', modifiers: 4294967296, refusal: /modifiers must be a number from 0 to 4294967295/ },
+  { type: 'mouseDown', button: 2147483648, refusal: /button must be a number from -2147483648 to 2147483647/ },
+  { type: 'mouseUp', clicks: -2147483649, refusal: /clicks must be a number from -2147483648/ },
+  { type: 'keyDown', keyCode: 65536, refusal: /keyCode must be a number from 0 to 65535/ },
+  { type: 'keyDown', keyCode: -1, refusal: /keyCode must be a number from 0 to 65535/ },
+  { type: 'keyDown', modifiers: Infinity, refusal: /modifiers must be a finite number/ },
+  { type: 'scrollWheel', clicks: NaN, refusal: /clicks must be a finite number/ }
+].forEach(function (hostile) {
+  assertThrows(function () { sendEvent(plugin, hostile); }, hostile.refusal, JSON.stringify(hostile));
+});
+assertEqual(plugin.lastEvent(), '8 key 65535', 'a refused event never reaches the plug-in');
+
 assert(now() === 0, 'the virtual clock starts at 0');
 runLoop(2.5);
 assertEqual(now(), 2.5, 'and moves only while the loop runs');
