@@ -32,6 +32,10 @@ class APPKIT_API Compositor {
 
   static void display(Layer& root);
   static Image snapshot(const Layer& root);
+  // The same picture into `image`, whose pixels are reused when it has the
+  // root's size already (as a window keeps its frame from one repaint to the
+  // next); the empty image when the root has no usable size.
+  static void snapshot(const Layer& root, Image& image);
 };
 
 }  // namespace appkit

@@ -2,6 +2,8 @@
 
 #include <GL/osmesa.h>
 
+#include <cstdlib>
+#include <mutex>
 #include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -42,9 +44,24 @@ class MesaAllocations {
 
 OSMesaContext toOSMesa(void* context) { return static_cast<OSMesaContext>(context); }
 
+// Mesa's software rasterizer runs one pool of threads for the whole process,
+// sized when the first context is made. Every layer's draw ends with a finish,
+// so with a pool each layer pays for waking the threads and waiting for them,
+// which for the small layers of a grid costs more than the pixels; even a
+// full-screen layer of bars and overlays gains little from them. So the
+// drawing thread rasterizes itself (no pool). A count set in the environment
+// is kept.
+constexpr const char* kRasterThreads = "0";
+
+void chooseRasterThreads() {
+  static std::once_flag chosen;
+  std::call_once(chosen, [] { ::setenv("LP_NUM_THREADS", kRasterThreads, 0); });
+}
+
 }  // namespace
 
 Ref<GLContext> GLContext::create(const GLPixelFormat& format) {
+  chooseRasterThreads();
   const MesaAllocations mesa;
   OSMesaContext context = OSMesaCreateContextExt(OSMESA_RGBA, format.depthBits, format.stencilBits, 0, nullptr);
   if (!context) return nullptr;

@@ -52,16 +52,16 @@ bool OpenGLLayer::prepareContext() {
   return m_context->resize(width, height);
 }
 
+// A layer that cannot draw costs no OpenGL work: its context is not even made current.
 void OpenGLLayer::drawFrame(TimeInterval layerTime) {
-  const Ref<GLContext> previous(GLContext::current());
   const Ref<GLContext> context = m_context;
+  const DisplayTime displayTime{layerTime};
+  if (!canDrawInCGLContext(*context, m_pixelFormat, layerTime, displayTime)) return;
+  const Ref<GLContext> previous(GLContext::current());
   if (!GLContext::setCurrent(context.get())) return;
   resetDrawingState(*context);
-  const DisplayTime displayTime{layerTime};
-  if (canDrawInCGLContext(*context, m_pixelFormat, layerTime, displayTime)) {
-    drawInCGLContext(*context, m_pixelFormat, layerTime, displayTime);
-    glFinish();
-  }
+  drawInCGLContext(*context, m_pixelFormat, layerTime, displayTime);
+  glFinish();
   GLContext::setCurrent(previous.get());
 }
 

@@ -11,12 +11,13 @@
 //     changed (the context itself, with its display lists, is kept); a layer
 //     less than one pixel wide or high, or larger than Image::kMaxSide, is
 //     not drawn;
-//  4. makes the context current with a viewport of the buffer's size and
+//  4. asks canDrawInCGLContext(); when it answers false the buffer keeps
+//     what it had, and nothing more is done (no context is made current);
+//  5. makes the context current with a viewport of the buffer's size and
 //     identity projection and model-view matrices (matrix mode GL_MODELVIEW);
-//  5. when canDrawInCGLContext() answers true, calls drawInCGLContext() and
-//     waits until OpenGL has finished, so the buffer holds the new pixels;
-//     otherwise the buffer keeps what it had;
-//  6. makes the previously current context current again.
+//  6. calls drawInCGLContext() and waits until OpenGL has finished, so the
+//     buffer holds the new pixels;
+//  7. makes the previously current context current again.
 // The layer's contents() are the buffer. A subclass may call the draw of
 // other OpenGL layers (its sublayers, say) with its own context; layers that
 // only draw that way are best kept hidden, so that they are not displayed and

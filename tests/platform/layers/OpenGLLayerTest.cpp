@@ -17,12 +17,14 @@ class ProbeLayer : public OpenGLLayer {
   int contextsMade = 0;
   int draws = 0;
   GLContext* currentWhileDrawing = nullptr;
+  GLContext* currentWhileAsked = nullptr;
 
   Ref<GLContext> copyCGLContextForPixelFormat(const GLPixelFormat& pixelFormat) override {
     ++contextsMade;
     return OpenGLLayer::copyCGLContextForPixelFormat(pixelFormat);
   }
   bool canDrawInCGLContext(GLContext&, const GLPixelFormat&, TimeInterval, const DisplayTime&) override {
+    currentWhileAsked = GLContext::current();
     return canDraw;
   }
   void drawInCGLContext(GLContext& context, const GLPixelFormat& pixelFormat, TimeInterval layerTime,
@@ -202,6 +204,81 @@ TEST(OpenGLLayerTest, TheSnapshotShowsTheBufferUprightAtTheLayersFrame) {
   EXPECT_EQ(image.pixel(14, 15), (Pixel{0, 0, 255, 255}));
   EXPECT_EQ(image.pixel(10, 14), (Pixel{0, 0, 0, 255}));
   EXPECT_EQ(image.pixel(30, 24), (Pixel{0, 0, 0, 255}));
+}
+
+// The repaint tick marks every cell; one whose picture did not change is asked, and no more.
+TEST(OpenGLLayerTest, AnUnchangedLayerIsAskedWithNoContextCurrentAndNotDrawn) {
+  Ref<Layer> root = makeRef<Layer>();
+  root->setFrame(makeRect(0, 0, 16, 8));
+  Ref<ProbeLayer> changed = probeLayer(makeRect(0, 0, 8, 8));
+  Ref<ProbeLayer> unchanged = probeLayer(makeRect(8, 0, 8, 8));
+  changed->paint = [] { clearTo(0, 1, 0, 1); };
+  unchanged->paint = [] { clearTo(0, 0, 1, 1); };
+  for (ProbeLayer* layer : {changed.get(), unchanged.get()}) {
+    root->addSublayer(layer);
+    layer->setNeedsDisplay();
+  }
+  Compositor::display(*root);
+
+  unchanged->canDraw = false;
+  for (ProbeLayer* layer : {changed.get(), unchanged.get()}) layer->setNeedsDisplay();
+  Compositor::display(*root);
+  EXPECT_EQ(unchanged->currentWhileAsked, nullptr);
+  EXPECT_EQ(changed->currentWhileAsked, nullptr);
+  EXPECT_EQ(changed->draws, 2);
+  EXPECT_EQ(unchanged->draws, 1);
+  EXPECT_EQ(unchanged->context()->pixel(7, 7), (Pixel{0, 0, 255, 255}));
+}
+
+// A glyph as a font keeps it: one bitmap in a display list of the layer's own.
+GLuint compileGlyph() {
+  static const GLubyte rows[8] = {0xff, 0x81, 0x81, 0x81, 0x81, 0x81, 0x81, 0xff};
+  const GLuint list = glGenLists(1);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glNewList(list, GL_COMPILE);
+  glBitmap(8, 8, 0, 0, 8, 0, rows);
+  glEndList();
+  return list;
+}
+
+TEST(OpenGLLayerTest, LayersDrawnInTurnKeepTheirOwnListsAndPixels) {
+  Ref<Layer> root = makeRef<Layer>();
+  root->setFrame(makeRect(0, 0, 40, 20));
+  struct Drawn {
+    Ref<ProbeLayer> layer;
+    GLuint glyph = 0;
+    Pixel ground;
+    Pixel ink;
+  };
+  Drawn drawn[] = {{probeLayer(makeRect(0, 0, 16, 16)), 0, {255, 0, 0, 255}, {0, 255, 0, 255}},
+                   {probeLayer(makeRect(20, 0, 16, 16)), 0, {0, 0, 255, 255}, {255, 255, 255, 255}}};
+  for (Drawn& d : drawn) {
+    root->addSublayer(d.layer.get());
+    d.layer->paint = [&d] {
+      if (d.glyph == 0) d.glyph = compileGlyph();
+      clearTo(d.ground.red / 255.0f, d.ground.green / 255.0f, d.ground.blue / 255.0f, 1);
+      pixelProjection(*d.layer);
+      glColor3ub(d.ink.red, d.ink.green, d.ink.blue);
+      glRasterPos2i(4, 4);
+      glCallList(d.glyph);
+    };
+    d.layer->setNeedsDisplay();
+  }
+  Compositor::display(*root);
+  for (int pass = 0; pass < 3; ++pass) {
+    Drawn& again = drawn[pass % 2];
+    again.layer->setNeedsDisplay();
+    Compositor::display(*root);
+    for (const Drawn& d : drawn) {
+      const GLContext& context = *d.layer->context();
+      EXPECT_EQ(context.pixel(4, 4), d.ink) << pass;    // the glyph's corner
+      EXPECT_EQ(context.pixel(7, 7), d.ground) << pass;  // its hollow
+      EXPECT_EQ(context.pixel(12, 4), d.ground) << pass;
+    }
+  }
+  EXPECT_EQ(drawn[0].layer->draws, 3);
+  EXPECT_EQ(drawn[1].layer->draws, 2);
+  EXPECT_NE(drawn[0].layer->context(), drawn[1].layer->context());
 }
 
 }  // namespace

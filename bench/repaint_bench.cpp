@@ -1,0 +1,330 @@
+// Repaint cost of an instance's layer tree as lbhost builds it: the CameraPlugin bundle in lbhost's
+// browser, a grid of 1, 4, 16 or 64 windows at 800 x 600 and 1920 x 1080 playing sim: streams,
+// with and without detection regions (play mode "motiondetect", a grid region on window 0). The
+// compositor's display (every cell with a new picture) and the flatten of the tree into one image
+// are measured apart, and so is an idle tick (nothing new to draw). In the same run the floor: one
+// full-frame textured quad on OSMesa and a memcpy of the frame. Ends with each figure's ratio to
+// its floor. Run by hand, ideally in a Release build: build/bench/repaint_bench
+
+#include <GL/gl.h>
+#include <benchmark/benchmark.h>
+#include <dlfcn.h>
+#include <duktape.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "AppKitBinding.h"
+#include "Browser.h"
+#include "Compositor.h"
+#include "GLContext.h"
+#include "Layer.h"
+#include "MediaLinkSim.h"
+#include "PageFunctions.h"
+#include "PluginInstance.h"
+#include "ScriptPage.h"
+#include "npruntime.h"
+
+namespace {
+
+constexpr const char* kBundle = "CameraPlugin";
+constexpr double kRepaintTick = 0.04;
+constexpr const char* kStream = "sim://pattern?fps=120";
+// A 22 x 18 grid region, as a device sends it: window 0 draws its outline and grid lines.
+constexpr const char* kRegion =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?><MotionDetection version=\"2.0\"><enabled>true</enabled>"
+    "<Grid><rowGranularity>18</rowGranularity><columnGranularity>22</columnGranularity></Grid>"
+    "<MotionDetectionRegionList version=\"2.0\"><MotionDetectionRegion version=\"2.0\"><id>1</id>"
+    "<RegionCoordinatesList>"
+    "<RegionCoordinates><positionX>2</positionX><positionY>4</positionY></RegionCoordinates>"
+    "<RegionCoordinates><positionX>10</positionX><positionY>4</positionY></RegionCoordinates>"
+    "<RegionCoordinates><positionX>10</positionX><positionY>12</positionY></RegionCoordinates>"
+    "<RegionCoordinates><positionX>2</positionX><positionY>12</positionY></RegionCoordinates>"
+    "</RegionCoordinatesList></MotionDetectionRegion></MotionDetectionRegionList></MotionDetection>";
+
+struct FrameSize {
+  int width;
+  int height;
+};
+
+std::string sizeName(FrameSize size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
+
+// The process's page and browser, as lbhost's main sets them up, for every benchmark.
+class Host {
+ public:
+  Host() : m_browser(LB_BUNDLE_DIR, m_page) {
+    lbhost::installPageFunctions(m_page, {{}, kBundle});
+    m_page.runSource("function PluginEventHandler() {} function GetSelectWndInfo() {}", "repaint bench");
+    lbhost::appkit_binding::useVirtualClock(true);
+  }
+  ~Host() { m_browser.shutdown(); }
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
+
+  lbhost::Browser& browser() { return m_browser; }
+  // A page element for the instance, as embed() gives it one.
+  void giveElement(lbhost::PluginInstance& instance) {
+    duk_context* ctx = m_page.context();
+    duk_push_object(ctx);
+    m_page.setElement(instance, duk_normalize_index(ctx, -1));
+    duk_pop(ctx);
+  }
+
+ private:
+  lbhost::ScriptPage m_page;
+  lbhost::Browser m_browser;
+};
+
+// Made and gone within main, before the plug-in's and the stand-in's statics go.
+Host* g_host = nullptr;
+
+Host& host() { return *g_host; }
+
+// One CameraPlugin instance with a grid of `side` x `side` windows, each playing its own stream.
+class GridInstance {
+ public:
+  GridInstance(int side, FrameSize size, bool regions, bool playing)
+      : m_instance(host().browser().newInstance(
+            kBundle, {{"wndtype", std::to_string(side)}, {"playmode", regions ? "motiondetect" : "normal"}})) {
+    host().giveElement(m_instance);
+    if (const NPError answer = m_instance.create(""); answer != NPERR_NO_ERROR) {
+      throw std::runtime_error("NPP_New failed with " + std::to_string(answer));
+    }
+    m_instance.setWindow(static_cast<uint32_t>(size.width), static_cast<uint32_t>(size.height));
+    m_object = m_instance.scriptableObject();
+    if (!m_object) throw std::runtime_error("no scriptable object");
+    if (regions) call("LBR_SetRegionInfo", {text(kRegion)});
+    for (int window = 0; playing && window < side * side; ++window) {
+      call("LBR_Play", {text(kStream), text("bench:bench"), number(window), text(""), text("")});
+      m_plays.push_back(window);
+    }
+    m_playInfo = engineFunction<decltype(MXSim_GetPlayInfo)>("MXSim_GetPlayInfo");
+    m_frames.assign(m_plays.size(), 0);
+    lbhost::appkit_binding::runUntilIdle();
+  }
+  ~GridInstance() { host().browser().destroyInstance(m_instance); }
+  GridInstance(const GridInstance&) = delete;
+  GridInstance& operator=(const GridInstance&) = delete;
+
+  appkit::Layer& root() const { return *m_instance.layer(); }
+
+  // Until every play has shown a frame since the last call.
+  void awaitNewPictures() {
+    for (std::size_t i = 0; i < m_plays.size(); ++i) {
+      MXSim_PlayInfo info{};
+      while (m_playInfo(m_plays[i], &info) == 0 && info.frames == m_frames[i]) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+      }
+      m_frames[i] = info.frames;
+    }
+  }
+  // One repaint tick: every visible window asks for a display.
+  static void tick() { lbhost::appkit_binding::runFor(kRepaintTick); }
+
+ private:
+  static NPVariant text(const char* value) {
+    NPVariant variant;
+    STRINGZ_TO_NPVARIANT(value, variant);
+    return variant;
+  }
+  static NPVariant number(int value) {
+    NPVariant variant;
+    INT32_TO_NPVARIANT(value, variant);
+    return variant;
+  }
+  void call(const char* method, std::vector<NPVariant> arguments) {
+    NPVariant result;
+    VOID_TO_NPVARIANT(result);
+    const NPIdentifier name = host().browser().identifiers().forString(method);
+    m_object->_class->invoke(m_object, name, arguments.data(), static_cast<uint32_t>(arguments.size()), &result);
+  }
+  // The engine copy that the bundle loaded.
+  template <class Function>
+  static Function* engineFunction(const char* name) {
+    const std::string path = std::string(LB_BUNDLE_DIR) + "/" + kBundle + ".plugin/libMediaLink.so";
+    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    return reinterpret_cast<Function*>(library ? dlsym(library, name) : nullptr);
+  }
+
+  lbhost::PluginInstance& m_instance;
+  NPObject* m_object = nullptr;
+  std::vector<int> m_plays;
+  std::vector<unsigned int> m_frames;
+  decltype(MXSim_GetPlayInfo)* m_playInfo = nullptr;
+};
+
+// Every window shows its picture once before the clock runs: the first display makes the contexts.
+void showFirstPictures(GridInstance& grid) {
+  grid.awaitNewPictures();
+  GridInstance::tick();
+  appkit::Compositor::display(grid.root());
+}
+
+void displayGrid(benchmark::State& state, int side, FrameSize size, bool regions) {
+  GridInstance grid(side, size, regions, true);
+  showFirstPictures(grid);
+  for (auto _ : state) {
+    state.PauseTiming();
+    grid.awaitNewPictures();
+    GridInstance::tick();
+    state.ResumeTiming();
+    appkit::Compositor::display(grid.root());
+  }
+}
+
+void flattenGrid(benchmark::State& state, int side, FrameSize size, bool regions) {
+  GridInstance grid(side, size, regions, true);
+  showFirstPictures(grid);
+  appkit::Image frame;
+  for (auto _ : state) {
+    appkit::Compositor::snapshot(grid.root(), frame);
+    benchmark::DoNotOptimize(frame.data());
+  }
+}
+
+// A tick and a display of a grid with nothing new to show.
+void idleTick(benchmark::State& state, int side, FrameSize size) {
+  GridInstance grid(side, size, false, false);
+  GridInstance::tick();
+  appkit::Compositor::display(grid.root());
+  for (auto _ : state) {
+    GridInstance::tick();
+    appkit::Compositor::display(grid.root());
+  }
+}
+
+// One textured quad over the whole frame, drawn and finished.
+void floorQuad(benchmark::State& state, FrameSize size) {
+  const appkit::Ref<appkit::GLContext> context = appkit::GLContext::create({});
+  if (!context || !context->resize(size.width, size.height) || !appkit::GLContext::setCurrent(context.get())) {
+    state.SkipWithError("no OpenGL context");
+    return;
+  }
+  std::vector<std::uint8_t> picture(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4);
+  for (std::size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<std::uint8_t>(i * 7);
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, picture.data());
+  glEnable(GL_TEXTURE_2D);
+  glViewport(0, 0, size.width, size.height);
+  for (auto _ : state) {
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0);
+    glVertex2f(-1, -1);
+    glTexCoord2f(1, 0);
+    glVertex2f(1, -1);
+    glTexCoord2f(1, 1);
+    glVertex2f(1, 1);
+    glTexCoord2f(0, 1);
+    glVertex2f(-1, 1);
+    glEnd();
+    glFinish();
+  }
+  glDeleteTextures(1, &texture);
+  appkit::GLContext::setCurrent(nullptr);
+}
+
+void floorMemcpy(benchmark::State& state, FrameSize size) {
+  const std::size_t bytes = static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4;
+  std::vector<std::uint8_t> from(bytes, 1);
+  std::vector<std::uint8_t> to(bytes);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), bytes);
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+constexpr FrameSize kSizes[] = {{800, 600}, {1920, 1080}};
+constexpr int kSides[] = {1, 2, 4, 8};
+
+std::string gridName(const char* what, int side, FrameSize size, bool regions) {
+  return std::string(what) + "/" + std::to_string(side * side) + "cells/" + sizeName(size) +
+         (regions ? "/regions" : "/plain");
+}
+
+template <class... Arguments>
+void add(const std::string& name, Arguments&&... arguments) {
+  benchmark::RegisterBenchmark(name.c_str(), std::forward<Arguments>(arguments)...)->Unit(benchmark::kMillisecond);
+}
+
+void registerBenchmarks() {
+  for (const FrameSize size : kSizes) {
+    add("floor/quad/" + sizeName(size), floorQuad, size);
+    add("floor/memcpy/" + sizeName(size), floorMemcpy, size);
+    for (const int side : kSides) {
+      for (const bool regions : {false, true}) {
+        add(gridName("display", side, size, regions), displayGrid, side, size, regions);
+        add(gridName("flatten", side, size, regions), flattenGrid, side, size, regions);
+      }
+    }
+    add("idle-tick/64cells/" + sizeName(size), idleTick, 8, size);
+  }
+}
+
+// After the usual table: every display as a multiple of the quad and every flatten as a multiple
+// of the memcpy, both of its frame size.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
+
+  void ReportRuns(std::vector<Run> const& runs) override {
+    for (Run const& run : runs) {
+      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+        m_milliseconds[run.benchmark_name()] = run.GetAdjustedRealTime() * 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    std::printf("\n%-36s %10s %10s %10s\n", "figure", "ms", "floor ms", "ratio");
+    for (auto const& [name, milliseconds] : m_milliseconds) {
+      const std::string floor = floorOf(name);
+      const auto found = m_milliseconds.find(floor);
+      if (floor.empty() || found == m_milliseconds.end()) continue;
+      std::printf("%-36s %10.3f %10.3f %10.2f  (%s)\n", name.c_str(), milliseconds, found->second,
+                  milliseconds / found->second, floor.c_str());
+    }
+  }
+
+ private:
+  static std::string floorOf(const std::string& name) {
+    const std::size_t size = name.find('/', name.find('/') + 1) + 1;
+    const std::string frame = name.substr(size, name.find('/', size) - size);
+    if (name.starts_with("display/") || name.starts_with("idle-tick/")) return "floor/quad/" + frame;
+    if (name.starts_with("flatten/")) return "floor/memcpy/" + frame;
+    return {};
+  }
+
+  std::map<std::string, double> m_milliseconds;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  registerBenchmarks();
+  benchmark::Initialize(&argc, argv);
+  {
+    Host theHost;
+    g_host = &theHost;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    g_host = nullptr;
+  }
+  benchmark::Shutdown();
+  return 0;
+}
