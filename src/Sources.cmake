@@ -36,6 +36,14 @@ set(LB_COMMON_SOURCES
   base/DrawLine.cpp
   base/DrawLineList.cpp
   base/DrawManager.cpp
+  base/DrawSnapManager.cpp
+  base/DrawSnapManagerLine.cpp
+  base/DrawSnapManagerWholeLine.cpp
+  base/DrawSnapManagerBreakLine.cpp
+  base/DrawSnapManagerRectangle.cpp
+  base/DrawSnapManagerPolygon.cpp
+  base/DrawSnapManagerPoint.cpp
+  base/DrawSnapManagerSearchLine.cpp
   base/DetectionRegion.cpp
   base/DetectionRegionList.cpp
   base/RegionDocument.cpp

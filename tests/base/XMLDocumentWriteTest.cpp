@@ -180,9 +180,10 @@ TEST(XMLDocumentWrite, ParsedTextComesBackNormalised) {
 
 // The tree by kind, children last, so that two trees that write alike still differ here: a
 // declaration's name after "?", an unnamed node as "-", texts, values and clear sections
-// in quotes with every byte outside printable ASCII as \xNN.
-std::string quoted(char const* text) {
-  std::string out = "\"";
+// in quotes with every byte outside printable ASCII as \xNN. Appended piece by piece:
+// g++ -O3 takes "literal" + std::string for an overlapping copy.
+void appendQuoted(std::string& out, char const* text) {
+  out += '"';
   for (char const* p = text; *p; ++p) {
     auto byte = static_cast<unsigned char>(*p);
     if (byte >= 0x20 && byte < 0x7F) {
@@ -193,7 +194,7 @@ std::string quoted(char const* text) {
       out += hex;
     }
   }
-  return out + "\"";
+  out += '"';
 }
 
 std::string treeOf(XMLNode const& node) {
@@ -202,17 +203,27 @@ std::string treeOf(XMLNode const& node) {
   out += "{";
   for (int i = 0; i < node.nAttribute(); ++i) {
     XMLAttribute const& attribute = node.getAttribute(i);
-    out += std::string(" @") + attribute.lpszName + (attribute.lpszValue ? "=" + quoted(attribute.lpszValue) : "");
+    out += " @";
+    out += attribute.lpszName;
+    if (attribute.lpszValue) {
+      out += '=';
+      appendQuoted(out, attribute.lpszValue);
+    }
   }
   for (int i = 0; i < node.nText(); ++i) {
-    out += " " + quoted(node.getText(i));
+    out += ' ';
+    appendQuoted(out, node.getText(i));
   }
   for (int i = 0; i < node.nClear(); ++i) {
     XMLClear const& section = node.getClear(i);
-    out += std::string(" ") + section.lpszOpenTag + quoted(section.lpszValue) + section.lpszCloseTag;
+    out += ' ';
+    out += section.lpszOpenTag;
+    appendQuoted(out, section.lpszValue);
+    out += section.lpszCloseTag;
   }
   for (int i = 0; i < node.nChildNode(); ++i) {
-    out += " " + treeOf(node.getChildNode(i));
+    out += ' ';
+    out += treeOf(node.getChildNode(i));
   }
   return out + " }";
 }

@@ -1,0 +1,325 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "DrawSnapManager.h"
+#include "base/SnapFixtures.h"
+#include "base/SnapManagerProbe.h"
+
+// Line editing driven by press, drag, release and right-click sequences on a 704 × 576 layer: what
+// a press hits, what a drag moves within the line's permission and the range, and building a break
+// line click by click. Window points of the fixture lines: line 1 runs from (70, 115) to (211, 230),
+// break line 3 through (70, 346), (211, 346) and (352, 518), count line 5 from (141, 288) to
+// (422, 288) with its count tick at x 317.
+
+namespace {
+
+using namespace snap_fixtures;
+using namespace snap_gestures;
+
+using Prepare = std::function<void(SnapManagerProbe&)>;
+const Prepare kAsLoaded = [](SnapManagerProbe&) {};
+const Prepare kAddMode = [](SnapManagerProbe& m) { m.SetOperationMode(SNAP_MODE_ADD); };
+
+std::string Ends(char const* sx, char const* sy, char const* ex, char const* ey) {
+  return "<StartPos><x>" + std::string(sx) + "</x><y>" + sy + "</y></StartPos><EndPos><x>" + ex + "</x><y>" + ey +
+         "</y></EndPos>";
+}
+
+std::string PlainLine(int id, int type, std::string const& more) {
+  return "<SnapLine><id>" + std::to_string(id) + "</id><LineTypeEx>" + std::to_string(type) + "</LineTypeEx>" + more +
+         "</SnapLine>";
+}
+
+// Two lines on the same place, the first with the given permission.
+std::string TwoLines(int edit) {
+  return LineListText(
+      PlainLine(7, SNAP_LINE_NORMAL,
+                Ends("0.2", "0.2", "0.6", "0.2") + "<EditType>" + std::to_string(edit) + "</EditType>") +
+      PlainLine(8, SNAP_LINE_NORMAL, Ends("0.2", "0.2", "0.6", "0.2")));
+}
+
+// A separate-count line from (0.2, 0.5) to (0.6, 0.5) with its tick at 0.45.
+std::string CountLine(int edit, char const* showMark) {
+  return LineListText(PlainLine(9, SNAP_LINE_SEPARATE_COUNT,
+                                Ends("0.2", "0.5", "0.6", "0.5") + "<CountWidth>0.25</CountWidth><PDCShowMark>" +
+                                    showMark + "</PDCShowMark><EditType>" + std::to_string(edit) + "</EditType>"));
+}
+
+// An open, selected break line of id 3 holding `points` points along y 0.1, with a limit of 20.
+std::string OpenBreakLine(int points) {
+  std::string list = "<pointList>";
+  for (int index = 0; index < points; ++index) {
+    list += "<point><x>" + std::to_string(0.04 * (index + 1)) + "</x><y>0.1</y></point>";
+  }
+  return LineListText(PlainLine(3, SNAP_LINE_BREAK,
+                                "<LineSelected>true</LineSelected><BreakLine><isClosed>false</isClosed>"
+                                "<PointNumMax>20</PointNumMax>" +
+                                    list + "</pointList></BreakLine>"));
+}
+
+std::string Selected(bool selected) {
+  return std::string("<LineSelected>") + (selected ? "true" : "false") + "</LineSelected>";
+}
+
+struct Row {
+  char const* name;
+  std::string text;
+  Prepare prepare;
+  std::vector<Step> steps;
+  unsigned mode;
+  bool editClosed;
+  std::vector<std::string> written;  // fragments of the SnapLineList text, in order
+};
+
+void CheckRows(std::vector<Row> const& rows) {
+  for (Row const& row : rows) {
+    SCOPED_TRACE(row.name);
+    SnapManagerProbe manager;
+    ASSERT_EQ(manager.SetDrawLineInfo(row.text.c_str()), 0);
+    row.prepare(manager);
+    Play(manager, LineGesture(), row.steps);
+    EXPECT_EQ(manager.mode(), row.mode);
+    EXPECT_EQ(manager.editClosed(), row.editClosed);
+    ExpectInOrder(manager.GetDrawLineInfo(), row.written);
+    EXPECT_FALSE(manager.mouseDown());
+    EXPECT_EQ(manager.hitMode(), SNAP_HIT_NONE);
+    EXPECT_TRUE(manager.lockIsFree());
+  }
+}
+
+TEST(SnapLineEditTest, APressHitsTheFirstLineInListOrder) {
+  struct Case {
+    char const* name;
+    std::string text;
+    DrawPoint press;
+    bool picked;
+    int hit;
+    int id;
+    int breakPoint;
+    float countHalfWidth;
+  };
+  const Case cases[] = {
+      {"line 1 start", kPageLineText, {70, 115}, true, SNAP_HIT_START, 1, -1, -1.0f},
+      {"line 1 end", kPageLineText, {211, 230}, true, SNAP_HIT_END, 1, -1, -1.0f},
+      {"line 1 segment", kPageLineText, {141, 173}, true, SNAP_HIT_SEGMENT, 1, -1, -1.0f},
+      {"break point 1 of line 3", kPageLineText, {211, 346}, true, SNAP_HIT_BREAK_POINT, 3, 1, -1.0f},
+      {"a segment of break line 3", kPageLineText, {282, 432}, true, SNAP_HIT_SEGMENT, 3, -1, -1.0f},
+      {"the count tick of line 5 comes first", kPageLineText, {317, 230}, true, SNAP_HIT_SEGMENT, 5, -1, 0.125f},
+      {"the count line itself", kPageLineText, {211, 288}, true, SNAP_HIT_SEGMENT, 5, -1, -1.0f},
+      {"nothing", kPageLineText, {600, 500}, false, SNAP_HIT_NONE, 0, -1, -1.0f},
+      {"of two lines on one place the first", TwoLines(0), {282, 115}, true, SNAP_HIT_SEGMENT, 7, -1, -1.0f},
+      {"a locked line lets the press through", TwoLines(2), {282, 115}, true, SNAP_HIT_SEGMENT, 8, -1, -1.0f},
+      {"a line that moves only whole is not picked by its end", TwoLines(1), {422, 115}, true, SNAP_HIT_END, 8, -1,
+       -1.0f},
+      {"a locked count line is picked", CountLine(2, "true"), {211, 288}, true, SNAP_HIT_SEGMENT, 9, -1, -1.0f},
+      {"a hidden count mark hides the tick", CountLine(0, "false"), {317, 230}, false, SNAP_HIT_NONE, 0, -1, -1.0f},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.name);
+    SnapManagerProbe manager;
+    ASSERT_EQ(manager.SetDrawLineInfo(c.text.c_str()), 0);
+    EXPECT_EQ(manager.MouseDown_Line(c.press, kWidth, kHeight), c.picked);
+    EXPECT_EQ(manager.hitMode(), c.hit);
+    EXPECT_EQ(manager.selPointIndex(), c.breakPoint);
+    EXPECT_FLOAT_EQ(manager.countHalfWidth(), c.countHalfWidth);
+    const CSnapLine current = manager.GetCurLine();
+    EXPECT_EQ(current.GetSnapLineID(), c.id);
+    if (c.picked) {
+      EXPECT_TRUE(current.GetSnapLineState());
+      CSnapLine const& stored = manager.lines().GetSnapLineList().back();
+      EXPECT_EQ(stored.GetSnapLineID(), c.id) << "the picked line moves to the end";
+      EXPECT_TRUE(stored.GetSnapLineState());
+    }
+    EXPECT_TRUE(manager.lockIsFree());
+  }
+}
+
+TEST(SnapLineEditTest, DragsMoveWhatThePressHit) {
+  CheckRows({
+      {"the start alone", kPageLineText, kAsLoaded, {Press(70, 115, 1), Drag(140, 115), Release()}, SNAP_MODE_SELECT,
+       true, {"<id>1</id>", Ends("0.199432", "0.200000", "0.300000", "0.400000") + Selected(true)}},
+      {"the end alone", kPageLineText, kAsLoaded, {Press(211, 230, 1), Drag(211, 288), Release()}, SNAP_MODE_SELECT,
+       true, {"<id>1</id>", Ends("0.100000", "0.200000", "0.300000", "0.500694")}},
+      {"the segment moves the whole line", kPageLineText, kAsLoaded, {Press(141, 173, 1), Drag(211, 230), Release()},
+       SNAP_MODE_SELECT, true, {"<id>1</id>", Ends("0.199432", "0.298958", "0.399432", "0.498958")}},
+      {"a refused event is dropped, the next one counts from the press", kPageLineText, kAsLoaded,
+       {Press(70, 115, 1), Drag(-10, 115), Drag(35, 115), Release()}, SNAP_MODE_SELECT, true,
+       {"<id>1</id>", Ends("0.050284", "0.200000", "0.300000", "0.400000")}},
+      {"a whole line slides along the edge it meets", kPageLineText, kAsLoaded,
+       {Press(141, 173, 1), Drag(0, 230), Release()}, SNAP_MODE_SELECT, true,
+       {"<id>1</id>", Ends("0.100000", "0.298958", "0.300000", "0.498958")}},
+      {"a break point alone, the line's ends stay", kPageLineText, kAsLoaded,
+       {Press(211, 346, 1), Drag(211, 400), Release()}, SNAP_MODE_SELECT, true,
+       {"<id>3</id>", Ends("0.100000", "0.600000", "0.500000", "0.900000"),
+        "<point><x>0.100000</x><y>0.600000</y></point><point><x>0.300000</x><y>0.693750</y></point>"
+        "<point><x>0.500000</x><y>0.900000</y></point>"}},
+      {"a whole break line moves its points, not its ends", kPageLineText, kAsLoaded,
+       {Press(141, 346, 1), Drag(176, 317), Release()}, SNAP_MODE_SELECT, true,
+       {"<id>3</id>", Ends("0.100000", "0.600000", "0.500000", "0.900000"),
+        "<point><x>0.149716</x><y>0.549653</y></point><point><x>0.349716</x><y>0.549653</y></point>"
+        "<point><x>0.549716</x><y>0.849653</y></point>"}},
+      {"permission 0: the first line moves", TwoLines(0), kAsLoaded, {Press(282, 115, 1), Drag(282, 173), Release()},
+       SNAP_MODE_SELECT, true,
+       {"<id>8</id>", Ends("0.200000", "0.200000", "0.600000", "0.200000"), "<id>7</id>",
+        Ends("0.200000", "0.300694", "0.600000", "0.300694")}},
+      {"permission 1: moved whole by its segment", TwoLines(1), kAsLoaded,
+       {Press(282, 115, 1), Drag(282, 173), Release()}, SNAP_MODE_SELECT, true,
+       {"<id>8</id>", Ends("0.200000", "0.200000", "0.600000", "0.200000"), "<id>7</id>",
+        Ends("0.200000", "0.300694", "0.600000", "0.300694")}},
+      {"permission 1: a press on its end drags the line behind", TwoLines(1), kAsLoaded,
+       {Press(422, 115, 1), Drag(422, 173), Release()}, SNAP_MODE_SELECT, true,
+       {"<id>7</id>", Ends("0.200000", "0.200000", "0.600000", "0.200000"), "<id>8</id>",
+        Ends("0.200000", "0.200000", "0.600000", "0.300694")}},
+      {"permission 2: the line behind moves", TwoLines(2), kAsLoaded, {Press(282, 115, 1), Drag(282, 173), Release()},
+       SNAP_MODE_SELECT, true,
+       {"<id>7</id>", Ends("0.200000", "0.200000", "0.600000", "0.200000"), "<id>8</id>",
+        Ends("0.200000", "0.300694", "0.600000", "0.300694")}},
+      {"a locked count line refuses moves", CountLine(2, "true"), kAsLoaded,
+       {Press(211, 288, 1), Drag(281, 320), Release()}, SNAP_MODE_SELECT, true,
+       {Ends("0.200000", "0.500000", "0.600000", "0.500000") + Selected(true) + "<CountWidth>0.250000</CountWidth>"}},
+      {"its count tick still follows the drag along the line", CountLine(2, "true"), kAsLoaded,
+       {Press(317, 230, 1), Drag(352, 260), Release()}, SNAP_MODE_SELECT, true,
+       {Ends("0.200000", "0.500000", "0.600000", "0.500000") + Selected(true) + "<CountWidth>0.299716</CountWidth>"}},
+      {"a count tick stays strictly inside its line", CountLine(0, "true"), kAsLoaded,
+       {Press(317, 230, 1), Drag(402, 230), Drag(500, 230), Release()}, SNAP_MODE_SELECT, true,
+       {"<CountWidth>0.370739</CountWidth>"}},
+      {"an empty click deselects every line", kPageLineText, kAsLoaded, {Press(600, 500, 0), Release()},
+       SNAP_MODE_SELECT, true,
+       {Selected(false), Selected(false), Selected(false), Selected(false), Selected(false)}},
+      {"in add mode a press still picks, a drag only moves the rubber band", kPageLineText, kAddMode,
+       {Press(70, 115, 1), Drag(140, 115), Release()}, SNAP_MODE_ADD, true,
+       {"<id>1</id>", Ends("0.100000", "0.200000", "0.300000", "0.400000") + Selected(true)}},
+      {"a second gesture starts from the stored line", kPageLineText, kAsLoaded,
+       {Press(70, 115, 1), Drag(140, 115), Release(), Press(140, 115, 1), Drag(140, 173), Release()},
+       SNAP_MODE_SELECT, true, {"<id>1</id>", Ends("0.199432", "0.300694", "0.300000", "0.400000")}},
+  });
+}
+
+TEST(SnapLineEditTest, BuildingABreakLine) {
+  CheckRows({
+      {"the 19th point leaves the line open", OpenBreakLine(18), kAsLoaded, {Press(352, 460, 0), Release()},
+       SNAP_MODE_ADD, false,
+       {"<id>3</id>", Selected(true), "<isClosed>false</isClosed>",
+        "<point><x>0.720000</x><y>0.100000</y></point><point><x>0.500000</x><y>0.798611</y></point></pointList>"}},
+      {"the 20th point fills it: closed, stored, select mode", OpenBreakLine(19), kAsLoaded, {Press(352, 460, 0)},
+       SNAP_MODE_SELECT, true,
+       {"<id>3</id>", Selected(true), "<isClosed>true</isClosed>",
+        "<point><x>0.760000</x><y>0.100000</y></point><point><x>0.500000</x><y>0.798611</y></point></pointList>"}},
+      {"after it closed a click deselects it and the next picks it", OpenBreakLine(19), kAsLoaded,
+       {Press(352, 460, 0), Release(), Press(352, 460, 1), Release()}, SNAP_MODE_SELECT, true,
+       {"<id>3</id>", Selected(true), "<isClosed>true</isClosed>"}},
+      {"a right click at one point keeps the line open", OpenBreakLine(0), kAsLoaded,
+       {Press(70, 58, 0), Release(), RightClick(0)}, SNAP_MODE_ADD, true,
+       {"<id>3</id>", Selected(true), "<isClosed>false</isClosed>",
+        "<pointList><point><x>0.099432</x><y>0.100694</y></point></pointList>"}},
+      {"a click after it goes on building", OpenBreakLine(0), kAsLoaded,
+       {Press(70, 58, 0), Release(), RightClick(0), Press(140, 58, 0), Release()}, SNAP_MODE_ADD, false,
+       {"<isClosed>false</isClosed>"}},
+      {"a right click at two points closes and deselects it", OpenBreakLine(0), kAsLoaded,
+       {Press(70, 58, 0), Release(), Press(140, 58, 0), Release(), RightClick(1)}, SNAP_MODE_SELECT, true,
+       {"<id>3</id>", Selected(false), "<isClosed>true</isClosed>",
+        "<pointList><point><x>0.099432</x><y>0.100694</y></point><point><x>0.198864</x><y>0.100694</y></point>"
+        "</pointList>"}},
+      {"a right click in select mode does nothing", kPageLineText, kAsLoaded, {RightClick(0)}, SNAP_MODE_SELECT, true,
+       {"<id>2</id>", Selected(true)}},
+      {"an empty click keeps the open line selected", OpenBreakLine(2), kAsLoaded,
+       {Press(352, 288, 0), Release(), Press(600, 500, 0), Release()}, SNAP_MODE_ADD, false,
+       {"<id>3</id>", Selected(true), "<isClosed>false</isClosed>"}},
+  });
+}
+
+TEST(SnapLineEditTest, ABreakLineDrawsItsRubberBandInAddMode) {
+  SnapManagerProbe manager;
+  ASSERT_EQ(manager.SetDrawLineInfo(OpenBreakLine(1).c_str()), 0);
+  Play(manager, LineGesture(), {Press(100, 100, 0), Drag(300, 200)});
+  EXPECT_EQ(manager.movePoint(), (DrawPoint{300, 200}));
+  EXPECT_EQ(manager.GetCurLine().GetBreakLinePointNum(), 2);
+  EXPECT_TRUE(manager.lockIsFree());
+}
+
+TEST(SnapLineEditTest, UpDateLinePosKeepsToTheRangeAndThePermission) {
+  struct Move {
+    int hit;
+    float dx;
+    float dy;
+    int result;
+  };
+  struct Case {
+    char const* name;
+    std::string text;
+    DrawPoint press;  // empty: the current line is not picked
+    std::vector<Move> moves;
+    std::vector<std::string> written;
+  };
+  const std::string rightLine = LineListText(PlainLine(11, SNAP_LINE_NORMAL, Ends("0.9", "0.5", "0.5", "0.5")));
+  const std::string edgeLine = LineListText(PlainLine(12, SNAP_LINE_NORMAL, Ends("0.5", "0.5", "0.99999", "0.5")));
+  const std::string slideLine = LineListText(PlainLine(13, SNAP_LINE_NORMAL, Ends("0.1", "0.2", "0.5", "0.2")));
+  const Case cases[] = {
+      {"a start at x 0.999995 is refused and stays at the last accepted place", rightLine, {634, 288},
+       {{SNAP_HIT_START, 0.05f, 0.0f, 0}, {SNAP_HIT_START, 0.099995f, 0.0f, -1}},
+       {Ends("0.950000", "0.500000", "0.500000", "0.500000")}},
+      {"an end at exactly 0.99999 still lets the start move", edgeLine, {352, 288},
+       {{SNAP_HIT_START, 0.1f, 0.0f, 0}}, {Ends("0.600000", "0.500000", "0.999990", "0.500000")}},
+      {"a whole line keeps its previous x offset and moves down", slideLine, {211, 115},
+       {{SNAP_HIT_SEGMENT, -0.2f, 0.1f, 0}}, {Ends("0.100000", "0.300000", "0.500000", "0.300000")}},
+      {"permission 1 refuses a point and allows the whole line", TwoLines(1), {282, 115},
+       {{SNAP_HIT_START, 0.1f, 0.0f, -1}, {SNAP_HIT_SEGMENT, 0.1f, 0.0f, 0}},
+       {"<id>7</id>", Ends("0.300000", "0.200000", "0.700000", "0.200000")}},
+      {"a refused break point keeps the offset it had", kPageLineText, {352, 518},
+       {{SNAP_HIT_BREAK_POINT, 0.0f, 0.2f, -1}, {SNAP_HIT_BREAK_POINT, 0.0f, 0.05f, 0}},
+       {"<point><x>0.500000</x><y>0.950000</y></point>"}},
+      {"no current line", kPageLineText, {-1, -1}, {{SNAP_HIT_SEGMENT, 0.1f, 0.0f, -1}},
+       {"<id>1</id>", Ends("0.100000", "0.200000", "0.300000", "0.400000")}},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.name);
+    SnapManagerProbe manager;
+    ASSERT_EQ(manager.SetDrawLineInfo(c.text.c_str()), 0);
+    if (c.press.x >= 0) {
+      ASSERT_TRUE(manager.MouseDown_Line(c.press, kWidth, kHeight));
+    }
+    for (Move const& move : c.moves) {
+      EXPECT_EQ(manager.UpDateLinePos(move.hit, move.dx, move.dy), move.result);
+    }
+    ExpectInOrder(manager.GetDrawLineInfo(), c.written);
+    EXPECT_TRUE(manager.lockIsFree());
+  }
+}
+
+TEST(SnapLineEditTest, UpDateCountLenFollowsTheLineInTheDirectionOfIncreasingX) {
+  struct Case {
+    char const* name;
+    char const* start;
+    char const* end;
+    float dx;
+    float dy;
+    float width;
+  };
+  const Case cases[] = {
+      {"left to right", "<x>0.2</x><y>0.5</y>", "<x>0.6</x><y>0.5</y>", 0.05f, 0.0f, 0.25f},
+      {"right to left", "<x>0.6</x><y>0.5</y>", "<x>0.2</x><y>0.5</y>", 0.05f, 0.0f, 0.25f},
+      {"not below the length", "<x>0.2</x><y>0.5</y>", "<x>0.6</x><y>0.5</y>", 0.25f, 0.0f, 0.2f},
+      {"vertical: downwards", "<x>0.5</x><y>0.6</y>", "<x>0.5</x><y>0.2</y>", 0.3f, 0.05f, 0.25f},
+      {"an offset of nothing", "<x>0.2</x><y>0.5</y>", "<x>0.6</x><y>0.5</y>", 0.0000005f, 0.0f, 0.2f},
+      {"a line of no length", "<x>0.3</x><y>0.5</y>", "<x>0.3</x><y>0.5</y>", 0.05f, 0.05f, 0.000001f},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.name);
+    SnapManagerProbe manager;
+    const std::string text = LineListText(PlainLine(
+        9, SNAP_LINE_SEPARATE_COUNT,
+        std::string("<StartPos>") + c.start + "</StartPos><EndPos>" + c.end + "</EndPos><CountWidth>0.2</CountWidth>"));
+    ASSERT_EQ(manager.SetDrawLineInfo(text.c_str()), 0);
+    manager.curLine() = manager.lines().GetSnapLineList().front();
+    manager.curLine().SetLineState(true);
+    manager.setCountHalfWidth(0.1f);
+    manager.UpDateCountLen(c.dx, c.dy);
+    EXPECT_FLOAT_EQ(manager.lines().GetSnapLineList().front().GetCountWidth(), c.width);
+    EXPECT_TRUE(manager.lockIsFree());
+  }
+}
+
+}  // namespace
