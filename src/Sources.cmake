@@ -50,6 +50,13 @@ set(LB_COMMON_SOURCES
   base/RegionEdit.cpp
   base/RegionDragBounds.cpp
   base/DrawRegionManager.cpp
+  base/OSDOverlay.cpp
+  base/OSDPlacement.cpp
+  base/OSDOverlayList.cpp
+  base/OSDOverlayText.cpp
+  base/FishEyeBox.cpp
+  base/DrawOSDManager.cpp
+  base/DrawOSDManagerFishEye.cpp
   base/ZoomDisplayRegion.cpp
   base/ZoomManager.cpp
   base/win/EZoomManager.cpp
@@ -80,11 +87,14 @@ set(LB_COMMON_SOURCES
   macLensBridge/OpenGLFont.cpp
   macLensBridge/ZoomManager_mac.cpp
   macLensBridge/DrawRegionManager_mac.cpp
+  macLensBridge/DrawOSDManager_mac.cpp
+  macLensBridge/DrawOSDManagerFishEye_mac.cpp
   macLensBridge/ColorValue.cpp
   macLensBridge/PlayLayer.cpp
   macLensBridge/PlayView.cpp
   macLensBridge/PlayViewDraw.cpp
   macLensBridge/PlayViewOverlay.cpp
+  macLensBridge/PlayViewTextOverlay.cpp
   macLensBridge/PlayViewMouse.cpp
   macLensBridge/PlayViewRecord.cpp
   macLensBridge/PlayViewPlay.cpp

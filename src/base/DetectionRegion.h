@@ -8,6 +8,8 @@
 // with the corners p0 bottom-left, p1 bottom-right, p2 top-right, p3 top-left (counter-clockwise);
 // its hit tests, drag rules and drawing rely on that order.
 
+#include "BaseResolution.h"
+
 // The units a region list is held in.
 enum RegionCoordinateType : unsigned {
   REGION_TYPE_BASE_RESOLUTION = 0,
@@ -34,11 +36,6 @@ enum RegionKind : unsigned {
 constexpr unsigned kMaxGridRows = 18;
 constexpr unsigned kMaxGridColumns = 22;
 
-// The base resolution a document gets when it names none.
-constexpr unsigned kDefaultBaseWidth = 704;
-constexpr unsigned kDefaultBaseHeightPAL = 576;
-constexpr unsigned kDefaultBaseHeightNTSC = 480;
-
 // "No limit" for the number of regions the editor may hold.
 constexpr unsigned kNoRegionLimit = 4294967295u;
 
@@ -46,11 +43,6 @@ struct _RegionCoordinates {
   int x = 0;
   int y = 0;
   friend bool operator==(_RegionCoordinates const&, _RegionCoordinates const&) = default;
-};
-
-struct _BaseResolution {
-  unsigned width;
-  unsigned height;
 };
 
 struct _Granularity {

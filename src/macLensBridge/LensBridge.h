@@ -204,12 +204,15 @@ class CLensBridge {
   int StopSave(int index);
   int CapturePicture(int index, const char* name);
 
-  // Detection regions of window 0 (LensBridgeOverlay.cpp). Before the views exist: last error 5,
-  // -1 (the text: null). An empty text: last error 5, -1. Otherwise the view's result.
+  // Detection regions and text overlays of window 0 (LensBridgeOverlay.cpp). Before the views
+  // exist: last error 5, -1 (the text: null). An empty text: last error 5, -1. Otherwise the
+  // view's result.
   const char* GetRegionInfo();
   int SetRegionInfo(const char* text);
   int SetDrawStatus(bool drawing);
   int ClearRegion();
+  const char* GetTextOverlay();
+  int SetTextOverlay(const char* text);
 
   // What the manager's finders ask.
   int GetVoiceTalkID() const { return m_iVoiceTalkID; }

@@ -1,4 +1,4 @@
-// The page's overlay methods that act on window 0: the detection regions.
+// The page's overlay methods that act on window 0: the detection regions and the text overlays.
 
 #include "LensBridge.h"
 #include "PlayView.h"
@@ -15,6 +15,15 @@ PlayView* FirstWindow(const CLensBridge& bridge) {
   return view;
 }
 
+// A null text or one whose first byte is 0, with last error 5.
+bool IsEmptyText(const char* text) {
+  if (text != nullptr && text[0] != '\0') {
+    return false;
+  }
+  SetPluginLastError(PLUGIN_ERROR_BAD_ARGUMENT);
+  return true;
+}
+
 }  // namespace
 
 const char* CLensBridge::GetRegionInfo() {
@@ -23,8 +32,7 @@ const char* CLensBridge::GetRegionInfo() {
 }
 
 int CLensBridge::SetRegionInfo(const char* text) {
-  if (text == nullptr || text[0] == '\0') {
-    SetPluginLastError(PLUGIN_ERROR_BAD_ARGUMENT);
+  if (IsEmptyText(text)) {
     return -1;
   }
   PlayView* view = FirstWindow(*this);
@@ -39,4 +47,17 @@ int CLensBridge::SetDrawStatus(bool drawing) {
 int CLensBridge::ClearRegion() {
   PlayView* view = FirstWindow(*this);
   return view != nullptr ? view->clearRegion() : -1;
+}
+
+const char* CLensBridge::GetTextOverlay() {
+  PlayView* view = FirstWindow(*this);
+  return view != nullptr ? view->getTextOverlay() : nullptr;
+}
+
+int CLensBridge::SetTextOverlay(const char* text) {
+  if (IsEmptyText(text)) {
+    return -1;
+  }
+  PlayView* view = FirstWindow(*this);
+  return view != nullptr ? view->setTextOverlay(text) : -1;
 }

@@ -54,6 +54,7 @@ PlayView::PlayView(int index, const _COLOR_PROPERTY& colors)
   _playLayer = appkit::makeRef<PlayLayer>(colors.SubBkColor);
   _backgroundLayer->addSublayer(_playLayer.get());
   _drawRegionMgr = CreateManager<CDrawRegionManager_mac>();
+  _drawOSDMgr = CreateManager<CDrawOSDManager_mac>();
   _zoomMgr = CreateManager<CZoomManager_mac>();
   // The spare pair is attached to nothing; it goes with the view.
   _fullScreenBkLayer = makeCellLayer(backgroundColor.get(), borderColor.get());

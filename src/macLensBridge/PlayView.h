@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "DrawOSDManager_mac.h"
 #include "DrawRegionManager_mac.h"
 #include "EZoomManager.h"
 #include "Geometry.h"
@@ -70,6 +71,7 @@ class PlayView : public appkit::Object {
   appkit::Layer* layer() const { return _curBackgroundLayer.get(); }
   PlayLayer* curPlayLayer() const { return _curPlayLayer.get(); }
   CDrawRegionManager_mac* drawRegionMgr() const { return _drawRegionMgr.get(); }
+  CDrawOSDManager_mac* drawOSDMgr() const { return _drawOSDMgr.get(); }
   CZoomManager_mac* zoomMgr() const { return _zoomMgr.get(); }
   bool zoomEnable() const { return m_bZoomEnable; }
   int expandMode() const { return m_iExpandMode; }
@@ -202,6 +204,13 @@ class PlayView : public appkit::Object {
   int clearRegion();
   bool drawingRegion() const { return isDrawingRegion; }
 
+  // Text overlays of the view (PlayViewTextOverlay.cpp), passed to its text-overlay manager; a
+  // view without one answers with last error 7 and NULL or 0.
+  // The `OSD` text, owned by the manager until its next call.
+  const char* getTextOverlay();
+  // The manager's result: 0, or -1 with last error 22 or 23.
+  int setTextOverlay(const char* text);
+
   // Mouse input (PlayViewMouse.cpp), points in the current cell layer (origin bottom left). Button
   // 0 is the left one; a click count of 2 is a double click.
   void mouseDown(int button, int clickCount, appkit::Point point);
@@ -293,6 +302,7 @@ class PlayView : public appkit::Object {
   std::mutex _playLock;
   std::unique_ptr<CDrawRegionManager_mac> _drawRegionMgr;
   bool isDrawingRegion = false;
+  std::unique_ptr<CDrawOSDManager_mac> _drawOSDMgr;
   std::unique_ptr<CZoomManager_mac> _zoomMgr;
   appkit::Ref<PluginDelegate> _pluginDelegate;
   CLensBridge* _plugin = nullptr;

@@ -11,6 +11,8 @@ enum PlayMode : unsigned {
   PLAY_MODE_MOTION_DETECT = 1,
   PLAY_MODE_TAMPER_DETECT = 2,
   PLAY_MODE_PRIVACY_MASK = 3,
+  PLAY_MODE_TEXT_OVERLAY = 4,
+  PLAY_MODE_OSD_SETTING = 5,
   PLAY_MODE_FISHEYE = 7,
 };
 
@@ -28,6 +30,12 @@ void DrawRegions(PlayView& view, OverlaySize size) {
   }
 }
 
+void DrawTextOverlays(PlayView& view, OverlaySize size) {
+  if (view.drawOSDMgr() != nullptr) {
+    view.drawOSDMgr()->Draw(nullptr, size.width, size.height);
+  }
+}
+
 // Only a fisheye view that is not expanded draws over its picture: the zoom rubber band while
 // zoom is on.
 void DrawFisheyeOverlay(PlayView& view, OverlaySize size) {
@@ -40,6 +48,14 @@ void DrawFisheyeOverlay(PlayView& view, OverlaySize size) {
 
 OverlaySize PlayLayerOverlaySize(const PlayView& view) {
   return OverlaySize{Side(view.playLayerWidth()), Side(view.playLayerHeight())};
+}
+
+void ForwardOverlayMouse(const PlayView& view, CDrawManager* manager, OverlayMouseOperation operation,
+                         DrawPoint const& point) {
+  if (manager != nullptr) {
+    const OverlaySize size = PlayLayerOverlaySize(view);
+    (manager->*operation)(point, size.width, size.height);
+  }
 }
 
 void MXDrawFunc(int /*play*/, void* /*context*/, void* user) {
@@ -63,6 +79,10 @@ void DrawFun(void* user) {
     case PLAY_MODE_TAMPER_DETECT:
     case PLAY_MODE_PRIVACY_MASK:
       DrawRegions(view, size);
+      break;
+    case PLAY_MODE_TEXT_OVERLAY:
+    case PLAY_MODE_OSD_SETTING:
+      DrawTextOverlays(view, size);
       break;
     case PLAY_MODE_FISHEYE:
       DrawFisheyeOverlay(view, size);

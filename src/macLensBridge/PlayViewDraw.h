@@ -1,9 +1,13 @@
 #pragma once
 
 // The frame road of a play view: the engine's per-frame callback and the overlay function that the
-// view registers on its play layer.
+// view registers on its play layer; and how the view hands its overlay managers their work.
 
+#include "PluginError.h"
+
+class CDrawManager;
 class PlayView;
+struct DrawPoint;
 
 // What every overlay manager of a view draws and hit-tests in: the play layer's size in pixels.
 struct OverlaySize {
@@ -11,6 +15,21 @@ struct OverlaySize {
   unsigned height;
 };
 OverlaySize PlayLayerOverlaySize(const PlayView& view);
+
+// The press, release and drag that every overlay manager takes.
+using OverlayMouseOperation = void (CDrawManager::*)(DrawPoint const& point, unsigned width, unsigned height);
+// Hands a mouse event to a manager of the view with the play layer's size; nothing without one.
+void ForwardOverlayMouse(const PlayView& view, CDrawManager* manager, OverlayMouseOperation operation,
+                         DrawPoint const& point);
+
+// A manager of the view, or null with last error 7.
+template <class Manager>
+Manager* RequireOverlayManager(Manager* manager) {
+  if (manager == nullptr) {
+    SetPluginLastError(PLUGIN_ERROR_NO_OBJECT);
+  }
+  return manager;
+}
 
 // The engine's per-frame callback, called on an engine thread after each rendered picture: with a
 // view as `user` it sets the update mark of the view's current play layer, and nothing else.

@@ -1,7 +1,9 @@
 // Mouse input of a view: the events the instance routes to it, handed to the manager of the
-// view's play mode. So far only the region editor of play modes 1 to 3 takes part.
+// view's play mode. So far the region editor of play modes 1 to 3 and the text-overlay manager of
+// play modes 4 and 5 take part.
 
 #include "PlayView.h"
+#include "PlayViewDraw.h"
 #include "PluginManager.h"
 
 namespace {
@@ -11,6 +13,7 @@ constexpr int kSingleClick = 1;
 constexpr int kDoubleClick = 2;
 
 bool EditsRegions(unsigned playMode) { return playMode >= 1 && playMode <= 3; }
+bool EditsTextOverlays(unsigned playMode) { return playMode == 4 || playMode == 5; }
 
 // The modes in which a double click toggles full screen whatever m_iCanFullScreen says.
 bool DoubleClickTogglesFullScreen(unsigned playMode) { return playMode == 0 || playMode == 7; }
@@ -29,6 +32,8 @@ void PlayView::mouseDown(int button, int clickCount, appkit::Point point) {
   if (clickCount == kSingleClick) {
     if (EditsRegions(_playModeType)) {
       regionMouseDown(convertToDrawPoint(point));
+    } else if (EditsTextOverlays(_playModeType)) {
+      ForwardOverlayMouse(*this, _drawOSDMgr.get(), &CDrawManager::MouseDown, convertToDrawPoint(point));
     }
   } else if (clickCount == kDoubleClick) {
     leftDoubleClick();
@@ -38,6 +43,8 @@ void PlayView::mouseDown(int button, int clickCount, appkit::Point point) {
 void PlayView::mouseUp(int button, int /*clickCount*/, appkit::Point point) {
   if (button == kLeftButton && EditsRegions(_playModeType)) {
     regionMouseUp(convertToDrawPoint(point));
+  } else if (button == kLeftButton && EditsTextOverlays(_playModeType)) {
+    ForwardOverlayMouse(*this, _drawOSDMgr.get(), &CDrawManager::MouseUp, convertToDrawPoint(point));
   }
 }
 
@@ -50,6 +57,8 @@ void PlayView::mouseMove(appkit::Point point) {
 void PlayView::mouseDragged(appkit::Point point) {
   if (EditsRegions(_playModeType)) {
     regionMouseMoved(convertToDrawPoint(point), true);
+  } else if (EditsTextOverlays(_playModeType)) {
+    ForwardOverlayMouse(*this, _drawOSDMgr.get(), &CDrawManager::MouseDrag, convertToDrawPoint(point));
   }
 }
 

@@ -28,14 +28,7 @@ const appkit::Cursor& CursorOf(RegionCursor cursor) {
   return appkit::Cursor::arrowCursor();
 }
 
-// The region manager, or null with last error 7.
-CDrawRegionManager_mac* RequireRegions(const PlayView& view) {
-  CDrawRegionManager_mac* regions = view.drawRegionMgr();
-  if (regions == nullptr) {
-    SetPluginLastError(PLUGIN_ERROR_NO_OBJECT);
-  }
-  return regions;
-}
+CDrawRegionManager_mac* RequireRegions(const PlayView& view) { return RequireOverlayManager(view.drawRegionMgr()); }
 
 }  // namespace
 
@@ -69,17 +62,11 @@ int PlayView::clearRegion() {
 }
 
 void PlayView::regionMouseDown(DrawPoint point) {
-  if (_drawRegionMgr) {
-    const OverlaySize size = PlayLayerOverlaySize(*this);
-    _drawRegionMgr->MouseDown(point, size.width, size.height);
-  }
+  ForwardOverlayMouse(*this, _drawRegionMgr.get(), &CDrawManager::MouseDown, point);
 }
 
 void PlayView::regionMouseUp(DrawPoint point) {
-  if (_drawRegionMgr) {
-    const OverlaySize size = PlayLayerOverlaySize(*this);
-    _drawRegionMgr->MouseUp(point, size.width, size.height);
-  }
+  ForwardOverlayMouse(*this, _drawRegionMgr.get(), &CDrawManager::MouseUp, point);
 }
 
 void PlayView::regionMouseMoved(DrawPoint point, bool buttonDown) {

@@ -1,12 +1,10 @@
-#include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "Compositor.h"
 #include "Cursor.h"
 #include "PlayView.h"
-#include "PlayViewDraw.h"
+#include "PlayingLayer.h"
 #include "PluginError.h"
 #include "base/RegionFixtures.h"
 
@@ -159,46 +157,21 @@ TEST_F(PlayViewOverlayTest, TheCursorFollowsTheHitCodeOfTheCurrentRegion) {
       << "the drag moved the region: " << Text();
 }
 
-// An opaque grey picture, as the engine's render layer draws it.
-class GreyPicture : public appkit::OpenGLLayer {
- public:
-  void drawInCGLContext(appkit::GLContext& context, const appkit::GLPixelFormat& pixelFormat,
-                        appkit::TimeInterval layerTime, const appkit::DisplayTime& displayTime) override {
-    glClearColor(0.5f, 0.5f, 0.5f, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    OpenGLLayer::drawInCGLContext(context, pixelFormat, layerTime, displayTime);
-  }
-};
-
 TEST_F(PlayViewOverlayTest, ThePlayLayerDrawsTheRegionsInTheRegionModesOnly) {
   ASSERT_EQ(m_view->setRegionInfo(GeneralRoiText("transparent").c_str()), 0);
-  PlayLayer& layer = *m_view->curPlayLayer();
-  layer.addSublayer(appkit::makeRef<GreyPicture>().get());
-  ASSERT_EQ(layer.startPlay(), 0);
-  layer.rigisterDrawFun(&DrawFun, m_view.get());
-  const Pixel red{255, 0, 0, 255};
-  auto redNear = [&layer, red](int x, int y) {
-    for (int dx = -1; dx <= 1; ++dx)
-      for (int dy = -1; dy <= 1; ++dy)
-        if (layer.context()->pixel(x + dx, y + dy) == red) return true;
-    return false;
-  };
+  PlayingLayer layer(*m_view);
   struct Case {
     unsigned mode;
     bool drawn;
   };
   for (const Case c : {Case{1, true}, Case{0, false}, Case{3, true}, Case{4, false}}) {
     m_view->setPlayModeType(c.mode);
-    layer.refreshPlay();
-    layer.setNeedsDisplay();
-    appkit::Compositor::display(layer);
-    ASSERT_NE(layer.context(), nullptr);
+    layer.display();
     // OpenGL counts rows from the bottom: the region's left edge and its top edge.
-    EXPECT_EQ(redNear(100, 176), c.drawn) << "play mode " << c.mode;
-    EXPECT_EQ(redNear(200, 276), c.drawn) << "play mode " << c.mode;
-    EXPECT_EQ(layer.context()->pixel(200, 176), layer.context()->pixel(650, 20)) << "inside shows the picture";
+    EXPECT_EQ(layer.redNear(100, 176), c.drawn) << "play mode " << c.mode;
+    EXPECT_EQ(layer.redNear(200, 276), c.drawn) << "play mode " << c.mode;
+    EXPECT_EQ(layer.pixel(200, 176), layer.pixel(650, 20)) << "inside shows the picture";
   }
-  layer.stopPlay();
 }
 
 }  // namespace

@@ -146,6 +146,9 @@ TEST_F(ScriptMethodTableTest, EveryRowReachesItsOperationWithThePagesArguments) 
   const std::string regions =
       "<?xml version=\"1.0\" encoding=\"utf-8\"?><DetectionRegionInfo><RegionType>roi</RegionType>"
       "</DetectionRegionInfo>";
+  const std::string textOverlays =
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?><OSD><channelNameOverlay><ChannelName>Gate</ChannelName>"
+      "</channelNameOverlay></OSD>";
   const std::string downloaded = m_scratch.path() + "/DownloadPath/" + DatedPathSources::kDateName;
   const RowCall calls[] = {
       {"LBR_ArrangeWindow", {Int(2)}, "", NPVariantType_Void, std::nullopt,
@@ -253,6 +256,11 @@ TEST_F(ScriptMethodTableTest, EveryRowReachesItsOperationWithThePagesArguments) 
       {"LBR_GetRegionInfo", {}, "", NPVariantType_String},
       {"LBR_SetDrawStatus", {Boolean(true)}, "", NPVariantType_Int32, 0},
       {"LBR_ClearRegion", {}, "", NPVariantType_Int32, 0},
+      {"LBR_SetTextOverlay", {Text(textOverlays.c_str())}, "", NPVariantType_Int32, 0},
+      {"LBR_GetTextOverlay", {}, "", NPVariantType_String, std::nullopt,
+       [&] {
+         return std::string(m_bridge.GetTextOverlay()).find("<ChannelName>Gate</ChannelName>") != std::string::npos;
+       }},
       {"LBR_GetLastError", {}, "", NPVariantType_Int32, 4242},
   };
 

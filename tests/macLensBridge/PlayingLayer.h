@@ -1,0 +1,54 @@
+#pragma once
+
+// A view's play layer as it stands during a play: an opaque grey picture, as the engine's render
+// layer draws it, with the view's overlay function drawn over it at every display.
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include "Compositor.h"
+#include "PlayView.h"
+#include "PlayViewDraw.h"
+
+class GreyPicture : public appkit::OpenGLLayer {
+ public:
+  void drawInCGLContext(appkit::GLContext& context, const appkit::GLPixelFormat& pixelFormat,
+                        appkit::TimeInterval layerTime, const appkit::DisplayTime& displayTime) override {
+    glClearColor(0.5f, 0.5f, 0.5f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    OpenGLLayer::drawInCGLContext(context, pixelFormat, layerTime, displayTime);
+  }
+};
+
+class PlayingLayer {
+ public:
+  explicit PlayingLayer(PlayView& view) : m_layer(*view.curPlayLayer()) {
+    m_layer.addSublayer(appkit::makeRef<GreyPicture>().get());
+    EXPECT_EQ(m_layer.startPlay(), 0);
+    m_layer.rigisterDrawFun(&DrawFun, &view);
+  }
+  ~PlayingLayer() { m_layer.stopPlay(); }
+  PlayingLayer(const PlayingLayer&) = delete;
+  PlayingLayer& operator=(const PlayingLayer&) = delete;
+
+  // One frame: the picture, then the overlays of the view's play mode.
+  void display() {
+    m_layer.refreshPlay();
+    m_layer.setNeedsDisplay();
+    appkit::Compositor::display(m_layer);
+    ASSERT_NE(m_layer.context(), nullptr);
+  }
+  // OpenGL's coordinates: rows count from the bottom.
+  appkit::Pixel pixel(int x, int y) const { return m_layer.context()->pixel(x, y); }
+  // A line through integer vertices may light the pixel on either side.
+  bool redNear(int x, int y) const {
+    const appkit::Pixel red{255, 0, 0, 255};
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy)
+        if (pixel(x + dx, y + dy) == red) return true;
+    return false;
+  }
+
+ private:
+  PlayLayer& m_layer;
+};
