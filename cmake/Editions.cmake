@@ -68,6 +68,14 @@ function(lb_add_edition key module edition_dir)
       VERBATIM)
     list(APPEND copies ${copy})
   endforeach()
+  # The dialog client, which the plug-in starts from the bundle's depends folder.
+  set(runner ${bundle}/depends/DialogRunner)
+  add_custom_command(OUTPUT ${runner}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${bundle}/depends
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:DialogRunner> ${runner}
+    DEPENDS DialogRunner
+    VERBATIM)
+  list(APPEND copies ${runner})
   add_custom_target(${module}_libraries ALL DEPENDS ${copies})
   add_dependencies(${module} ${module}_libraries)
   set_property(GLOBAL APPEND PROPERTY LB_EDITIONS ${key})

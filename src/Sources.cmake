@@ -65,6 +65,11 @@ set(LB_COMMON_SOURCES
   macLensBridge/LensBridgeEvents.cpp
   macLensBridge/LensBridgeHttp.cpp
   macLensBridge/LensBridgeJobs.cpp
+  macLensBridge/LensBridgeFiles.cpp
+  macLensBridge/LensBridgeInfo.cpp
+  macLensBridge/MySavePanel.cpp
+  macLensBridge/MySavePanelProcess.cpp
+  macLensBridge/MyOpenPanel.cpp
   macLensBridge/LensBridgeRecord.cpp
   macLensBridge/LensBridgePlay.cpp
   macLensBridge/PageCall.cpp

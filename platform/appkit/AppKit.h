@@ -10,5 +10,7 @@
 #include "Number.h"
 #include "Object.h"
 #include "RunLoop.h"
+#include "SavePanel.h"
 #include "String.h"
 #include "Timer.h"
+#include "Workspace.h"

@@ -4,8 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
 #include "MediaLink.h"
 #include "SimCalls.h"
+#include "SimFiles.h"
 #include "SimHttp.h"
 #include "SimTransfers.h"
 
@@ -77,18 +83,39 @@ int FileWritingCall(const char* function, const char* url, const Logged&... logg
       url, logged...);
 }
 
-// A synchronous transfer that reads the local file `path`.
+// An export of the `sim:` device's data: the whole local file `path`, one line naming the engine
+// function and the address. `logged` are the arguments after the address, in their order.
 template <typename... Logged>
-int FileReadingCall(const char* function, const char* url, const char* path, const Logged&... logged) {
+int ExportCall(const char* function, const char* url, const char* path, const Logged&... logged) {
   return SimStatusCall(
       function,
       [&](SimCall& call) {
         if (!SimAddress::IsSim(url)) {
           return call.Fail(MX_SIM_BAD_ADDRESS);
         }
-        return IsReadableFile(path) ? 0 : call.Fail(MX_SIM_BAD_ARGUMENT);
+        if (IsEmpty(path)) {
+          return call.Fail(MX_SIM_BAD_ARGUMENT);
+        }
+        const std::string content = std::string(function) + " " + url + "\n";
+        return SimWriteWholeFile(path, content) ? 0 : call.Fail(MX_SIM_FILE_ERROR);
       },
       url, logged...);
+}
+
+// Reads the whole regular file at `path`: its size, or nothing when it cannot be read.
+std::optional<std::uint64_t> ReadWholeFile(const char* path) {
+  if (!IsReadableFile(path)) {
+    return std::nullopt;
+  }
+  std::unique_ptr<SimSourceFile> file = SimSourceFile::Open(path);
+  if (!file) {
+    return std::nullopt;
+  }
+  std::uint64_t read = file->Consume(file->Size());
+  if (read != file->Size() || file->Failed()) {
+    return std::nullopt;
+  }
+  return read;
 }
 
 }  // namespace
@@ -179,21 +206,40 @@ int MX_GetUploadErrorInfo(int upload, char* text) {
 }
 
 int MX_ExportDeviceLog(const char* url, const char* path, int type) {
-  return FileWritingCall(__func__, url, path, type);
+  return ExportCall(__func__, url, path, path, type);
 }
 
-int MX_ExportReport(const char* url, const char* path, int type) { return FileWritingCall(__func__, url, path, type); }
+int MX_ExportReport(const char* url, const char* path, int type) {
+  return ExportCall(__func__, url, path, path, type);
+}
 
 int MX_ExportDeviceConfig(const char* url, const char* text, const char* path) {
-  return FileWritingCall(__func__, url, text, path);
+  return ExportCall(__func__, url, path, text, path);
 }
 
 int MX_ExportFile(const char* url, const char* text1, const char* path, const char* text2, int value1, int value2) {
-  return FileWritingCall(__func__, url, text1, path, text2, value1, value2);
+  return ExportCall(__func__, url, path, text1, path, text2, value1, value2);
 }
 
+// The import-error text tells why the latest import failed; a successful import empties it.
 int MX_ImportDeviceConfig(const char* url, const char* text, const char* path) {
-  return FileReadingCall(__func__, url, path, text, path);
+  return SimStatusCall(
+      __func__,
+      [&](SimCall& call) {
+        if (!SimAddress::IsSim(url)) {
+          return call.Fail(MX_SIM_BAD_ADDRESS);
+        }
+        std::optional<std::uint64_t> size = ReadWholeFile(path);
+        if (!size) {
+          call.world.texts.Set(SimText::ImportError, std::string("cannot read the file ") + (path ? path : ""));
+          return call.Fail(MX_SIM_FILE_ERROR);
+        }
+        call.world.texts.Set(SimText::ImportError, "");
+        ++call.world.imports;
+        call.world.importedBytes += *size;
+        return 0;
+      },
+      url, text, path);
 }
 
 int MX_GetIpcImportErrorInfo(char* text) {

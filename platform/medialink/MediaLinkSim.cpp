@@ -188,6 +188,14 @@ unsigned long long MXSim_GetUploadedBytes() {
   return Sim().WithWorld([](SimWorld& world) { return world.uploadedBytes; });
 }
 
+unsigned int MXSim_GetImportCount() {
+  return Sim().WithWorld([](SimWorld& world) { return world.imports; });
+}
+
+unsigned long long MXSim_GetImportedBytes() {
+  return Sim().WithWorld([](SimWorld& world) { return world.importedBytes; });
+}
+
 int MXSim_GetPlayInfo(int play, MXSim_PlayInfo* info) {
   if (info == nullptr) {
     return -1;

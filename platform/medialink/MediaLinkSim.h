@@ -66,6 +66,16 @@
 // - Captures (MX_JPEGCapture, MX_BMPCapture) write the play's current pattern frame at its picture
 //   size as a JPEG or a 24-bit BMP (SimCapture.h) at the path given; a path that exists already or
 //   cannot be written fails with MX_SIM_FILE_ERROR and leaves no file.
+// - Exports (MX_ExportDeviceLog, MX_ExportDeviceConfig, MX_ExportReport, MX_ExportFile) of a `sim:`
+//   address write the whole file at the path given, replacing one that is there: one line of the
+//   engine function's name, a space and the address (for example "MX_ExportReport sim://device"
+//   and a line feed), first into a temporary file in the same folder, then renamed, so that the
+//   path holds the old file or the complete new one. A path whose folder takes no file fails with
+//   MX_SIM_FILE_ERROR and leaves nothing behind.
+// - The configuration import (MX_ImportDeviceConfig) of a `sim:` address reads the whole local file
+//   (a readable regular file) and counts it (MXSim_GetImportCount, MXSim_GetImportedBytes); one that
+//   cannot be read fails with MX_SIM_FILE_ERROR, and the MX_GetIpcImportErrorInfo text then says so
+//   and names the path, until an import succeeds, which empties it.
 // - Uploads read the whole local file they are given (a readable regular file, else
 //   MX_SIM_BAD_ARGUMENT) and send it: to a `sim:` address the device accepts and counts it
 //   (MXSim_GetUploadCount, MXSim_GetUploadedBytes); to an http:// or https:// address for real, as
@@ -99,9 +109,8 @@
 // What it does not simulate (yet)
 // - No video: the picture is the test pattern above; the fisheye overlay and decoded-frame callbacks
 //   are stored but never called.
-// - No files from exports, fisheye captures (MX_FEC_CapturePIC) or MX_Download: they fail with
-//   MX_SIM_NOT_SIMULATED; downloads of other than `sim:` addresses fail with
-//   MX_SIM_BAD_ADDRESS; the configuration import only checks that the local file can be read.
+// - No files from fisheye captures (MX_FEC_CapturePIC) or MX_Download: they fail with
+//   MX_SIM_NOT_SIMULATED; downloads of other than `sim:` addresses fail with MX_SIM_BAD_ADDRESS.
 // - No network but the HTTP above, no device protocol, no real sound.
 //
 // Call log: every MX_ call is logged with its arguments as "MX_Name(arg, arg)": integers and enums in
@@ -235,6 +244,9 @@ MX_SIM_API int MXSim_WaitJob(int kind, int handle);
 // completed and their bytes.
 MX_SIM_API unsigned int MXSim_GetUploadCount();
 MX_SIM_API unsigned long long MXSim_GetUploadedBytes();
+// The configuration imports it received since the engine was initialised, and their bytes.
+MX_SIM_API unsigned int MXSim_GetImportCount();
+MX_SIM_API unsigned long long MXSim_GetImportedBytes();
 
 // Fills `info` with the state of `play`. 0, or -1 for an unknown play or a null `info`.
 MX_SIM_API int MXSim_GetPlayInfo(int play, MXSim_PlayInfo* info);

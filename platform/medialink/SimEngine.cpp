@@ -40,6 +40,8 @@ void SimWorld::EndSession() {
   displayBuffers = 1;
   uploads = 0;
   uploadedBytes = 0;
+  imports = 0;
+  importedBytes = 0;
   httpError.clear();
 }
 

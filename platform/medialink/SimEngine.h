@@ -39,6 +39,9 @@ struct SimWorld {
   // What the device of `sim:` addresses received: uploads completed and their bytes.
   unsigned int uploads = 0;
   unsigned long long uploadedBytes = 0;
+  // Configuration imports the device of `sim:` addresses received, and their bytes.
+  unsigned int imports = 0;
+  unsigned long long importedBytes = 0;
   // Why the latest HTTP request sent for real failed; empty while none has.
   std::string httpError;
 

@@ -38,20 +38,44 @@ bool WriteAll(int descriptor, const char* bytes, std::size_t count) {
   return true;
 }
 
+// Creates a new temporary file beside `target` and names it in `temporary`: its descriptor, or -1.
+int CreateTemporaryBeside(const std::string& target, std::string& temporary) {
+  if (target.empty() || target.back() == '/') {
+    return -1;
+  }
+  temporary = FolderOf(target) + "." + NameOf(target) + ".XXXXXX";
+  int descriptor = mkstemp(temporary.data());
+  if (descriptor >= 0) {
+    // mkstemp keeps the file to its owner; a finished file is an ordinary one.
+    fchmod(descriptor, 0644);
+  }
+  return descriptor;
+}
+
 }  // namespace
 
 std::unique_ptr<SimPartFile> SimPartFile::Create(const std::string& target) {
-  if (target.empty() || target.back() == '/') {
-    return nullptr;
-  }
-  std::string temporary = FolderOf(target) + "." + NameOf(target) + ".XXXXXX";
-  int descriptor = mkstemp(temporary.data());
+  std::string temporary;
+  int descriptor = CreateTemporaryBeside(target, temporary);
   if (descriptor < 0) {
     return nullptr;
   }
-  // mkstemp keeps the file to its owner; a finished download is an ordinary file.
-  fchmod(descriptor, 0644);
   return std::unique_ptr<SimPartFile>(new SimPartFile(target, temporary, descriptor));
+}
+
+bool SimWriteWholeFile(const std::string& target, const std::string& content) {
+  std::string temporary;
+  int descriptor = CreateTemporaryBeside(target, temporary);
+  if (descriptor < 0) {
+    return false;
+  }
+  bool written = WriteAll(descriptor, content.data(), content.size());
+  written = close(descriptor) == 0 && written;
+  if (!written || rename(temporary.c_str(), target.c_str()) != 0) {
+    unlink(temporary.c_str());
+    return false;
+  }
+  return true;
 }
 
 SimPartFile::~SimPartFile() { Discard(); }

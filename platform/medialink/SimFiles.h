@@ -40,6 +40,11 @@ class SimPartFile {
   bool m_settled = false;
 };
 
+// Writes `content` as the whole file at `target`, which it replaces: first into a temporary file in
+// the target's folder, then renamed, so that the target is either the old file or the complete new
+// one. False (and nothing left behind) when the folder takes no file or a write fails.
+bool SimWriteWholeFile(const std::string& target, const std::string& content);
+
 // A local regular file opened to be sent.
 class SimSourceFile {
  public:

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -29,6 +30,8 @@ bool SimTexts::Set(const char* function, const char* text) {
   }
   return false;
 }
+
+void SimTexts::Set(SimText which, std::string text) { m_texts[static_cast<std::size_t>(which)] = std::move(text); }
 
 const std::string& SimTexts::Get(SimText which) const { return m_texts[static_cast<std::size_t>(which)]; }
 

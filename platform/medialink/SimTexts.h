@@ -13,6 +13,7 @@ class SimTexts {
 
   // Sets the text of the engine function `function`; false for a function without a text.
   bool Set(const char* function, const char* text);
+  void Set(SimText which, std::string text);
   const std::string& Get(SimText which) const;
 
  private:

@@ -127,11 +127,46 @@ class CLensBridge {
   int StopDownload(int handle);
   int GetDownloadProgress(int handle);
   int GetDownloadStatus(int handle);
-  // Uploads send the local file `path` to `url`.
+  // Uploads send the local file `path` to `url`; without a path the asynchronous
+  // upload has the user choose the file, and a cancel gives -1 without a code.
   int UploadFile(const char* url, const char* text1, const char* path, const char* text2, int number);
   int StartAsynUpload(const char* url, const char* text1, const char* text2, const char* path, int unused);
   int StopAsynUpload();
   std::string GetUploadErrorInfo();
+
+  // Device files (LensBridgeFiles.cpp). The exports have the user choose the
+  // local file in a save dialog and the engine write it there: the engine's
+  // result, 1 when the user cancelled (the last-error code unchanged), or -1
+  // (code 5 for an empty url, 602 for 16 MiB or less free in the chosen folder;
+  // no code for a log or report file not named ".txt"). A configuration export
+  // with a name suggests it in the in-process dialog whatever the browser; type
+  // 1 offers "xls" files only then. The import sends the page's file, or one the
+  // user chooses when it names none: the engine's result, 1 cancelled, -1 (code 5).
+  int ExportDeviceLog(const char* url, const char* unused, int unusedValue);
+  int ExportDeviceConfig(const char* url, const char* text, const char* name, int type);
+  int ImportDeviceConfig(const char* url, const char* text, const char* path, int unused);
+  int ExportReport(const char* url, const char* name, int unused);
+  int ExportFile(const char* url, const char* text1, const char* text2, int value1, int value2);
+  // The path the user chose in an open dialog starting in `folder` (the home
+  // folder when empty): folders only for type 0, files only otherwise; empty
+  // when cancelled.
+  std::string OpenFileBrowser(int type, const char* folder);
+  // Opens an existing folder in the file browser (backslashes taken as
+  // slashes); anything else opens nothing. Always 0.
+  int OpenDirectory(const char* folder);
+
+  // Engine information and texts (LensBridgeInfo.cpp). A text is empty when the
+  // engine fails (its code in the last error). Type 0 of GetInfo is the
+  // network information; other types are empty without an engine call. The
+  // encryption texts use the text and flag stored by SetOriginalString (always
+  // 0; the third text is not used); the decryption's own flag is not read. The
+  // keys live in the engine alone.
+  std::string GetInfo(int type);
+  std::string GetIpcImportErrorInfo();
+  int SetOriginalString(const char* text, bool encrypt, const char* unused);
+  std::string GetEncryptString(int type);
+  std::string GetDecryptString(int type, bool unused, const char* text);
+  int SetSecretKey(int type, const char* key);
 
   // Play and window methods (LensBridgePlay.cpp). A window index is taken as unsigned and must be
   // below 64: otherwise last error 5 and -1 (nothing for the methods without a result).
@@ -238,4 +273,7 @@ class CLensBridge {
   int m_iFishListenerID = -1;
   // Taken around changes of m_pHttpIDSet.
   CThreadLock m_HttpLock;
+  // The text that the encryption methods hand the engine, and their flag.
+  std::string m_strOriginalString;
+  bool m_bEncrypt = false;
 };

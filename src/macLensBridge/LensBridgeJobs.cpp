@@ -193,12 +193,14 @@ int CLensBridge::StartAsynUpload(const char* url, const char* text1, const char*
   if (IsEmpty(url)) {
     return Refuse(PLUGIN_ERROR_BAD_ARGUMENT);
   }
-  // Without a file the page would have the user choose one; there is no file
-  // dialog for uploads yet, so that ends as a dialog the user cancelled.
-  if (m_iAsynUploadID >= 0 || IsEmpty(path)) {
+  if (m_iAsynUploadID >= 0) {
     return -1;
   }
-  m_iAsynUploadID = StoredHandle(Engine().StartAsynUpload(url, text1, text2, path, nullptr, 0));
+  const std::string file = IsEmpty(path) ? OpenFileBrowser(1, path) : std::string(path);
+  if (file.empty()) {
+    return -1;
+  }
+  m_iAsynUploadID = StoredHandle(Engine().StartAsynUpload(url, text1, text2, file.c_str(), nullptr, 0));
   return StartResult(m_iAsynUploadID);
 }
 

@@ -33,6 +33,20 @@ void BindHttpRequest(CLensBridge& bridge, CNPArgsManager& call) {
   StoreResult(call, (bridge.*Member)(method, url, text1, text2, number));
 }
 
+// The device log export passes no second text and 0.
+void ExportDeviceLogRow(CLensBridge& bridge, CNPArgsManager& call) {
+  StoreResult(call, bridge.ExportDeviceLog(call.Parse<const char*>(0), nullptr, 0));
+}
+
+// The configuration export and import pass the page's three texts and 0.
+template <auto Member>
+void BindConfigurationFile(CLensBridge& bridge, CNPArgsManager& call) {
+  const char* url = call.Parse<const char*>(0);
+  const char* text = call.Parse<const char*>(1);
+  const char* file = call.Parse<const char*>(2);
+  StoreResult(call, (bridge.*Member)(url, text, file, 0));
+}
+
 constexpr ScriptMethod kCommonRows[] = {
     {"LBR_ArrangeWindow", Bind<&CLensBridge::ArrangeWindow>},
     {"LBR_GetLocalConfig", Bind<&CLensBridge::GetLocalConfig>},
@@ -55,7 +69,7 @@ constexpr ScriptMethod kCommonRows[] = {
     {"LBR_CloseSound", Bind<&CLensBridge::CloseSound>},
     {"LBR_GetVolume", Bind<&CLensBridge::GetVolume>},
     {"LBR_SetVolume", Bind<&CLensBridge::SetVolume>},
-    {"LBR_OpenFileBrowser", nullptr},
+    {"LBR_OpenFileBrowser", Bind<&CLensBridge::OpenFileBrowser>},
     {"LBR_ArrangeCustomWindow", nullptr},
     {"LBR_GetRegionInfo", Bind<&CLensBridge::GetRegionInfo>},
     {"LBR_SetRegionInfo", Bind<&CLensBridge::SetRegionInfo>},
@@ -66,9 +80,9 @@ constexpr ScriptMethod kCommonRows[] = {
     {"LBR_UpgradeStatus", Bind<&CLensBridge::UpgradeStatus>},
     {"LBR_UpgradeProgress", Bind<&CLensBridge::UpgradeProgress>},
     {"LBR_GetLastError", Bind<&CLensBridge::GetLastError>},
-    {"LBR_ExportDeviceLog", nullptr},
-    {"LBR_ExportDeviceConfig", nullptr},
-    {"LBR_ImportDeviceConfig", nullptr},
+    {"LBR_ExportDeviceLog", ExportDeviceLogRow},
+    {"LBR_ExportDeviceConfig", BindConfigurationFile<&CLensBridge::ExportDeviceConfig>},
+    {"LBR_ImportDeviceConfig", BindConfigurationFile<&CLensBridge::ImportDeviceConfig>},
     {"LBR_GetTextOverlay", Bind<&CLensBridge::GetTextOverlay>},
     {"LBR_SetTextOverlay", Bind<&CLensBridge::SetTextOverlay>},
     {"LBR_StartVoiceTalk", kEditionOperation},
@@ -106,10 +120,10 @@ constexpr ScriptMethod kCommonRows[] = {
     {"LBR_ChangeSaveFilePath", nullptr},
     {"LBR_SetCanFullScreen", Bind<&CLensBridge::setCanFullScreen>},
     {"LBR_SetZeroChanInfo", Bind<&CLensBridge::SetZeroChanInfo>},
-    {"LBR_GetInfo", nullptr},
-    {"LBR_GetIpcImportErrorInfo", nullptr},
-    {"LBR_SetOriginalString", nullptr},
-    {"LBR_GetEncryptString", nullptr},
+    {"LBR_GetInfo", Bind<&CLensBridge::GetInfo>},
+    {"LBR_GetIpcImportErrorInfo", Bind<&CLensBridge::GetIpcImportErrorInfo>},
+    {"LBR_SetOriginalString", Bind<&CLensBridge::SetOriginalString>},
+    {"LBR_GetEncryptString", Bind<&CLensBridge::GetEncryptString>},
     {"LBR_ReversePlay", Bind<&CLensBridge::ReversePlay>},
     {"LBR_EnableZoom", Bind<&CLensBridge::EnableZoom>},
     {"LBR_DisableZoom", Bind<&CLensBridge::DisableZoom>},
@@ -123,15 +137,15 @@ constexpr ScriptMethod kCommonRows[] = {
     {"LBR_SetTrsPlayBackParam", Bind<&CLensBridge::SetTrsPlayBackParam>},
     {"LBR_SubmitHttpRequest", BindHttpRequest<&CLensBridge::SubmitHttpRequest>},
     {"LBR_SendHttpSynRequest", BindHttpRequest<&CLensBridge::SendHttpSynRequest>},
-    {"LBR_ExportReport", nullptr},
-    {"LBR_SetSecretKey", nullptr},
+    {"LBR_ExportReport", Bind<&CLensBridge::ExportReport>},
+    {"LBR_SetSecretKey", Bind<&CLensBridge::SetSecretKey>},
     {"LBR_ClearTargetPolygon", nullptr},
     {"LBR_EnablePDC", nullptr},
     {"LBR_StartAsynUpload", Bind<&CLensBridge::StartAsynUpload>},
     {"LBR_StopAsynUpload", Bind<&CLensBridge::StopAsynUpload>},
     {"LBR_GetUploadErrorInfo", Bind<&CLensBridge::GetUploadErrorInfo>},
     {"LBR_SetPackageType", Bind<&CLensBridge::SetPackageType>},
-    {"LBR_OpenDirectory", nullptr},
+    {"LBR_OpenDirectory", Bind<&CLensBridge::OpenDirectory>},
     {"LBR_SetCorrectionType", nullptr},
     {"LBR_SetPlaceType", nullptr},
     {"LBR_StartFishListener", nullptr},
@@ -156,12 +170,12 @@ constexpr ScriptMethod kCommonRows[] = {
     {"LBR_SetPlaybackDrawType", nullptr},
     {"LBR_GetDrawLineInfo", nullptr},
     {"LBR_ClearDrawLineInfo", nullptr},
-    {"LBR_ExportFile", nullptr},
+    {"LBR_ExportFile", Bind<&CLensBridge::ExportFile>},
     {"LBR_GetHttpErrorInfo", Bind<&CLensBridge::GetHttpErrorInfo>},
     {"LBR_StartVoiceTalk_V20", kEditionOperation},
     {"LBR_GetSnapPointInfo", nullptr},
     {"LBR_SetSnapPointInfo", nullptr},
-    {"LBR_GetDecryptString", nullptr},
+    {"LBR_GetDecryptString", Bind<&CLensBridge::GetDecryptString>},
 };
 
 bool IsNamed(const ScriptMethod& row, const char* name) { return std::strcmp(row.name, name) == 0; }

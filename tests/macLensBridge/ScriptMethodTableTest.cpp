@@ -22,6 +22,7 @@
 #include "PluginId.h"
 #include "SettingsScope.h"
 #include "PluginError.h"
+#include "SavePanel.h"
 #include "ShowViews.h"
 #include "base/DatedPathSources.h"
 #include "base/ScratchFolder.h"
@@ -75,15 +76,20 @@ class ScriptMethodTableTest : public ::testing::Test {
     ShowViews(m_bridge);
     m_upload = m_scratch.path() + "/upload.bin";
     std::ofstream(m_upload, std::ios::binary) << "abc";
+    // Every dialog chooses the same file of the scratch folder.
+    appkit::SavePanel::setAnswerer(
+        [this](const appkit::PanelRequest&) { return std::optional<std::string>(ChosenFile()); });
     MXSim_ClearCalls();
     VOID_TO_NPVARIANT(m_result);
   }
   void TearDown() override {
+    appkit::SavePanel::setAnswerer(nullptr);
     ReleaseVariantValue(&m_result);
     m_bridge.Shutdown();
     ReleaseObject(m_object);
   }
 
+  std::string ChosenFile() const { return m_scratch.path() + "/chosen.txt"; }
   std::string Settings() const {
     std::string xml = "<LocalConfigInfo>";
     for (const char* folder : {"RecordPath", "CapturePath", "PlaybackFilePath", "PlaybackPicPath", "DownloadPath"}) {
@@ -225,6 +231,26 @@ TEST_F(ScriptMethodTableTest, EveryRowReachesItsOperationWithThePagesArguments) 
       {"LBR_SendHttpSynRequest", {Int(2), Text("sim://device/ISAPI"), Text("admin:secret"), Text("body"), Int(30)},
        "MX_SendHttpSynRequest(2, \"sim://device/ISAPI\", ***, \"body\", 30, *)", NPVariantType_String},
       {"LBR_GetHttpErrorInfo", {}, "MX_GetHTTPErrorInfo(*, *)", NPVariantType_String},
+
+      {"LBR_ExportDeviceLog", {Text(kDevice)}, "MX_ExportDeviceLog(\"sim://device\", \"*/chosen.txt\", 0)",
+       NPVariantType_Int32, 0},
+      {"LBR_ExportDeviceConfig", {Text(kDevice), Text("cfg"), Text("")},
+       "MX_ExportDeviceConfig(\"sim://device\", \"cfg\", \"*/chosen.txt\")", NPVariantType_Int32, 0},
+      {"LBR_ExportReport", {Text(kDevice), Text("r.txt"), Int(3)},
+       "MX_ExportReport(\"sim://device\", \"*/chosen.txt\", 0)", NPVariantType_Int32, 0},
+      {"LBR_ExportFile", {Text(kDevice), Text("a"), Text("b"), Int(5), Int(6)},
+       "MX_ExportFile(\"sim://device\", \"a\", \"*/chosen.txt\", \"b\", 5, 6)", NPVariantType_Int32, 0},
+      {"LBR_ImportDeviceConfig", {Text(kDevice), Text("s"), Text(upload.c_str())},
+       "MX_ImportDeviceConfig(\"sim://device\", \"s\", \"" + upload + "\")", NPVariantType_Int32, 0},
+      {"LBR_GetIpcImportErrorInfo", {}, "MX_GetIpcImportErrorInfo(*)", NPVariantType_String},
+      {"LBR_OpenFileBrowser", {Int(2), Text("/start")}, "", NPVariantType_String},
+      {"LBR_OpenDirectory", {Text("/no/such/folder")}, "", NPVariantType_Int32, 0},
+      {"LBR_GetInfo", {Int(0)}, "MX_GetNetworkInfo(*)", NPVariantType_String},
+      {"LBR_SetSecretKey", {Int(1), Text("key")}, "MX_SetSecretKey(1, ***)", NPVariantType_Int32, 0},
+      {"LBR_SetOriginalString", {Text("text"), Boolean(true), Text("x")}, "", NPVariantType_Int32, 0},
+      {"LBR_GetEncryptString", {Int(2)}, "MX_Encrypt(2, ***, *, *, NULL, 1)", NPVariantType_String},
+      {"LBR_GetDecryptString", {Int(3), Boolean(false), Text("00")}, "MX_Decrypt(3, \"00\", *, *, NULL, 1)",
+       NPVariantType_String},
 
       {"LBR_GetLocalConfig", {}, "", NPVariantType_String},
       {"LBR_SetLocalConfig", {Text(settings.c_str())}, "", NPVariantType_Bool, true},

@@ -8,6 +8,7 @@
 #include "AppKitBinding.h"
 #include "Browser.h"
 #include "Cursor.h"
+#include "DesktopFunctions.h"
 #include "EngineFunctions.h"
 #include "FileFunctions.h"
 #include "HttpServerFunctions.h"
@@ -321,6 +322,7 @@ void installPageFunctions(ScriptPage& page, const PageSetup& setup) {
   installEngineFunctions(page);
   installFileFunctions(page);
   installHttpServerFunctions(page);
+  installDesktopFunctions(page);
 }
 
 }  // namespace lbhost

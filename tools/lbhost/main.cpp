@@ -10,6 +10,7 @@
 
 #include "AppKitBinding.h"
 #include "Browser.h"
+#include "DesktopFunctions.h"
 #include "PageFunctions.h"
 #include "ScriptPage.h"
 
@@ -92,6 +93,24 @@ Page interface (globals):
                        or with mode 'close' none (the connection closes once
                        the request is in); returns "http://127.0.0.1:PORT"
   httpRequests()       [{method, target, authorization, body}] it received
+  answerDialog(answer) the answer to every file dialog from now on, in the
+                       browser's process and in the dialog client: a path
+                       chooses it, null cancels (the default); {client: c}
+                       has the dialog client misbehave (a dialog in the
+                       browser's process is cancelled): c 'exit' (no reply),
+                       'closePipe' (closes its reply end, waits to be ended),
+                       'body' (replies with the text body as the reply's body),
+                       'dataLength' (a header claiming dataLength bytes, then
+                       body)
+  dialogRequests()     the dialogs asked, oldest first: {form: 'panel', kind
+                       ('save' or 'open'), directory, name, types,
+                       canCreateDirectories, canChooseFiles,
+                       canChooseDirectories} for a panel in the browser's
+                       process, {form: 'client', pid, arguments (reply and
+                       request descriptor, the dialog text), descriptors (the
+                       ones it held)} for a dialog client started
+  openedFolders()      the paths the plug-in opened in the file browser
+                       (a recording opener stands in for xdg-open)
   assert(c, m), assertEqual(a, e, m), assertThrows(fn, /re/, m)
   scriptArgs           the ARGs;  defaultBundle: --bundle or $LB_BUNDLE
 )";
@@ -132,6 +151,7 @@ std::optional<Options> parse(int argc, char** argv) {
 }
 
 int run(const Options& options) {
+  lbhost::Desktop desktop;
   lbhost::ScriptPage page;
   lbhost::Browser browser(options.bundleRoot, page);
   lbhost::installPageFunctions(page, options.setup);

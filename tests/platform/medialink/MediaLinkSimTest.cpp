@@ -207,12 +207,9 @@ TEST_F(SimEngineTest, UploadsNeedAReadableLocalFile) {
   close(file);
   EXPECT_EQ(MX_Upload("sim://device", "", path, "", 0), 0);
   EXPECT_GE(MX_StartAsynUpload("sim://device", "", "", path, nullptr, 0), 0);
-  EXPECT_EQ(MX_ImportDeviceConfig("sim://device", "", path), 0);
   unlink(path);
   EXPECT_EQ(MX_Upload("sim://device", "", path, "", 0), -1);
   EXPECT_EQ(MX_GetLastError(), MX_SIM_BAD_ARGUMENT);
-  EXPECT_EQ(MX_ExportDeviceConfig("sim://device", "", path), -1);
-  EXPECT_EQ(MX_GetLastError(), MX_SIM_NOT_SIMULATED);
 }
 
 // A buffer with a canary region behind the part that the engine may fill.

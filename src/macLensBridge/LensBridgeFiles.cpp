@@ -1,0 +1,169 @@
+// Device files of an instance: exports of the device's log, configuration,
+// reports and files into a local file the user chooses in a save dialog, the
+// configuration import from a local file, and the file and folder choosers.
+// A dialog runs out of process when the browser is Safari, in process
+// otherwise; a cancelled dialog is no error.
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "AutoreleasePool.h"
+#include "DatedPath.h"
+#include "LensBridge.h"
+#include "MyOpenPanel.h"
+#include "PluginError.h"
+#include "PluginManager.h"
+#include "TextHelpers.h"
+#include "Workspace.h"
+
+namespace {
+
+// An export needs more than 0xFFFFFF bytes free in the chosen folder, that is at least 16 MiB.
+constexpr uint64_t kExportFreeBytes = 0x1000000;
+// What an export's dialog gives when the user cancels it.
+constexpr int kCancelled = 1;
+
+CMediaLinkDso& Engine() { return *CPluginManager::GetInstance()->GetMediaLinkDso(); }
+
+bool IsEmpty(const char* text) { return text == nullptr || text[0] == '\0'; }
+
+// 1 shows the dialog through the dialog client (Safari), 0 in the browser's process.
+unsigned DialogModeByBrowser() { return CPluginManager::GetInstance()->IsSafari() ? 1 : 0; }
+
+// How an export asks for its file.
+struct ExportDialog {
+  unsigned mode;
+  std::vector<std::string> allowedTypes;
+  std::string suggestedName;
+  // The chosen path must end with it, in any letter case; null: any path.
+  const char* requiredSuffix = nullptr;
+};
+
+ExportDialog TextFileDialog(std::string suggestedName = std::string()) {
+  return {DialogModeByBrowser(), {"txt"}, std::move(suggestedName), ".txt"};
+}
+
+ExportDialog ConfigDialog(const char* name, int type) {
+  if (IsEmpty(name)) {
+    return {DialogModeByBrowser(), {"xls"}, {}};
+  }
+  // A named export suggests the name, which only the in-process dialog shows.
+  ExportDialog dialog{0, {}, name};
+  if (type == 1) {
+    dialog.allowedTypes = {"xls"};
+  }
+  return dialog;
+}
+
+// The folder that will hold the file at `path`.
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) {
+    return ".";
+  }
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool EndsWithIgnoringCase(std::string text, const std::string& suffix) {
+  UpperToLower(text.data());
+  return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// The common steps of an export: the address, the dialog, the free space and the suffix; then
+// `write(path)` has the engine write the chosen file, and its result is the result.
+template <typename Write>
+int RunExport(const char* url, const ExportDialog& dialog, Write write) {
+  appkit::AutoreleasePool pool;
+  if (IsEmpty(url)) {
+    SetPluginLastError(PLUGIN_ERROR_BAD_ARGUMENT);
+    return -1;
+  }
+  appkit::Ref<MySavePanel> panel = MySavePanel::initWithMode(dialog.mode);
+  panel->setAllowedFileTypes(dialog.allowedTypes);
+  panel->setFilename(dialog.suggestedName);
+  if (panel->runModal() != 1) {
+    return kCancelled;
+  }
+  const std::string path = panel->filename();
+  if (FreeSpaceAt(FolderOf(path).c_str()) < kExportFreeBytes) {
+    SetPluginLastError(PLUGIN_ERROR_NO_SPACE);
+    return -1;
+  }
+  if (dialog.requiredSuffix != nullptr && !EndsWithIgnoringCase(path, dialog.requiredSuffix)) {
+    return -1;
+  }
+  return write(path.c_str());
+}
+
+// The folder as one absolute path with its links resolved, when it is an existing folder.
+std::optional<std::string> ExistingFolder(const std::string& folder) {
+  std::unique_ptr<char, decltype(&std::free)> resolved(realpath(folder.c_str(), nullptr), &std::free);
+  struct stat status {};
+  if (!resolved || stat(resolved.get(), &status) != 0 || !S_ISDIR(status.st_mode)) {
+    return std::nullopt;
+  }
+  return std::string(resolved.get());
+}
+
+}  // namespace
+
+int CLensBridge::ExportDeviceLog(const char* url, const char* /*unused*/, int /*unused*/) {
+  return RunExport(url, TextFileDialog(), [&](const char* file) { return Engine().ExportDeviceLog(url, file, 0); });
+}
+
+int CLensBridge::ExportDeviceConfig(const char* url, const char* text, const char* name, int type) {
+  return RunExport(url, ConfigDialog(name, type),
+                   [&](const char* file) { return Engine().ExportDeviceConfig(url, text, file); });
+}
+
+int CLensBridge::ExportReport(const char* url, const char* name, int /*unused*/) {
+  return RunExport(url, TextFileDialog(IsEmpty(name) ? std::string() : name),
+                   [&](const char* file) { return Engine().ExportReoprt(url, file, 0); });
+}
+
+int CLensBridge::ExportFile(const char* url, const char* text1, const char* text2, int value1, int value2) {
+  return RunExport(url, ExportDialog{DialogModeByBrowser(), {}, {}}, [&](const char* file) {
+    return Engine().ExportFile(url, text1, file, text2, value1, value2);
+  });
+}
+
+int CLensBridge::ImportDeviceConfig(const char* url, const char* text, const char* path, int /*unused*/) {
+  appkit::AutoreleasePool pool;
+  if (IsEmpty(url)) {
+    SetPluginLastError(PLUGIN_ERROR_BAD_ARGUMENT);
+    return -1;
+  }
+  const std::string file = IsEmpty(path) ? OpenFileBrowser(1, path) : std::string(path);
+  if (file.empty()) {
+    return kCancelled;
+  }
+  return Engine().ImportDeviceConfig(url, text, file.c_str());
+}
+
+std::string CLensBridge::OpenFileBrowser(int type, const char* folder) {
+  appkit::AutoreleasePool pool;
+  appkit::Ref<MyOpenPanel> panel =
+      MyOpenPanel::initWithModeAndType(DialogModeByBrowser(), static_cast<unsigned>(type));
+  if (!IsEmpty(folder)) {
+    panel->setDirectory(folder);
+  }
+  return panel->runModal() == 1 ? panel->filename() : std::string();
+}
+
+int CLensBridge::OpenDirectory(const char* folder) {
+  appkit::AutoreleasePool pool;
+  if (folder == nullptr) {
+    return 0;
+  }
+  std::string path = folder;
+  ReplaceAll(path, "\\", "/");
+  if (const std::optional<std::string> existing = ExistingFolder(path)) {
+    appkit::Workspace::openFile(*existing);
+  }
+  return 0;
+}
