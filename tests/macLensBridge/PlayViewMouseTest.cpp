@@ -27,7 +27,8 @@ class NotificationLog {
     appkit::NotificationCenter::defaultCenter().addObserver(this, "", &view, [this](const appkit::Notification& n) {
       std::string entry = n.name();
       if (const appkit::Number* type = n.userInfo()->number(PluginDelegate::kEventType)) {
-        entry += " " + std::to_string(type->unsignedIntValue());
+        entry += ' ';  // appended piece by piece: g++ -O3 takes " " + std::string for an overlap
+        entry += std::to_string(type->unsignedIntValue());
       }
       EXPECT_EQ(n.userInfo()->number(PluginDelegate::kViewIndex)->unsignedIntValue(), 5u) << entry;
       m_entries.push_back(entry);
