@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 #include "RowOpacity.h"
 
@@ -55,13 +56,26 @@ void blend(std::uint8_t* below, const std::uint8_t* source) {
   below[kAlpha] = unitToByte(alpha);
 }
 
-std::vector<const Layer*> inZOrder(const std::vector<Ref<Layer>>& sublayers) {
-  std::vector<const Layer*> ordered;
-  ordered.reserve(sublayers.size());
-  for (const Ref<Layer>& sublayer : sublayers) ordered.push_back(sublayer.get());
-  std::stable_sort(ordered.begin(), ordered.end(),
-                   [](const Layer* a, const Layer* b) { return a->zPosition() < b->zPosition(); });
-  return ordered;
+// Colour rows kept from one flatten to the next.
+constexpr std::size_t kColourRowsKept = 64;
+
+// A border's pixel or two are copied in place; longer spans by memcpy.
+constexpr int kShortCopy = 4;
+
+void copyPixels(std::uint8_t* target, const std::uint8_t* source, int count) {
+  if (count > kShortCopy) {
+    std::memcpy(target, source, pixelBytes(count));
+    return;
+  }
+  for (int x = 0; x < count; ++x) std::memcpy(target + pixelBytes(x), source + pixelBytes(x), kPixelBytes);
+}
+
+// Sublayers in painting order: by z position, equal ones in list order.
+void sortByZ(std::vector<Ref<Layer>>& sublayers) {
+  const auto lower = [](const Ref<Layer>& a, const Ref<Layer>& b) { return a->zPosition() < b->zPosition(); };
+  if (!std::is_sorted(sublayers.begin(), sublayers.end(), lower)) {
+    std::stable_sort(sublayers.begin(), sublayers.end(), lower);
+  }
 }
 
 // The parts of `span` outside the sorted, disjoint spans `covered`, into `parts`.
@@ -91,8 +105,24 @@ void cover(std::vector<Span>& covered, Span span) {
 
 }  // namespace
 
-LayerFlattener::LayerFlattener(const Layer& root, int width, int height) : m_width(width), m_height(height) {
+void LayerFlattener::flatten(const Layer& root, Image& image) {
+  startImage(image.width(), image.height());
+  m_steps.clear();
   addLayer(root, {0, 0});
+  if (m_steps != m_plannedSteps) plan();
+  for (const Band& band : m_bands) paintBand(image, band);
+  m_held.clear();
+}
+
+// Colour rows have the image's width; a new width, or more colours than a tree shows, starts them
+// (and so the plan) afresh.
+void LayerFlattener::startImage(int width, int height) {
+  if (width == m_width && height == m_height && m_colourRows.size() <= kColourRowsKept) return;
+  m_width = width;
+  m_height = height;
+  m_colourRows.clear();
+  m_plannedSteps.clear();
+  m_bands.clear();
 }
 
 // `origin` is the layer's bottom-left corner in the root's coordinates.
@@ -101,13 +131,14 @@ void LayerFlattener::addLayer(const Layer& layer, Point origin) {
   const PixelBox box = frameBox(origin, layer.frame().size, m_height);
   if (const Color* background = layer.backgroundColor()) addFill(box, toPixel(*background));
   if (const Image* contents = layer.contents()) addContents(box, layer, *contents);
-  const std::vector<Ref<Layer>> sublayers = layer.sublayers();
-  m_held.insert(m_held.end(), sublayers.begin(), sublayers.end());
-  for (const Layer* sublayer : inZOrder(sublayers)) {
+  std::vector<Ref<Layer>> sublayers = layer.sublayers();
+  sortByZ(sublayers);
+  for (const Ref<Layer>& sublayer : sublayers) {
     const Point offset = sublayer->frame().origin;
     addLayer(*sublayer, {origin.x + offset.x, origin.y + offset.y});
   }
   addBorder(box, layer);
+  std::move(sublayers.begin(), sublayers.end(), std::back_inserter(m_held));
 }
 
 void LayerFlattener::addFill(const PixelBox& box, Pixel pixel) {
@@ -171,7 +202,11 @@ const std::uint8_t* LayerFlattener::colourRow(Pixel pixel) {
   return row.data();
 }
 
-void LayerFlattener::paint(Image& image) {
+void LayerFlattener::plan() {
+  m_plannedSteps = m_steps;
+  m_bands.clear();
+  m_copies.clear();
+  m_blends.clear();
   std::vector<int> edges{0, m_height};
   for (const Step& step : m_steps) {
     edges.push_back(step.box.top);
@@ -179,33 +214,35 @@ void LayerFlattener::paint(Image& image) {
   }
   std::sort(edges.begin(), edges.end());
   edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-  for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
-    planBand(edges[i], edges[i + 1]);
-    paintBand(image, edges[i], edges[i + 1]);
-  }
+  for (std::size_t i = 0; i + 1 < edges.size(); ++i) planBand(edges[i], edges[i + 1]);
 }
 
 // From the topmost step down: what each step shows of the band, and what it hides below itself.
 void LayerFlattener::planBand(int top, int bottom) {
-  m_copies.clear();
-  m_blends.clear();
+  m_bandCopies.clear();
+  m_bandBlends.clear();
   m_covered.clear();
   for (auto step = m_steps.rbegin(); step != m_steps.rend(); ++step) {
     if (step->box.top > top || step->box.bottom < bottom) continue;
     uncovered(Span{step->box.left, step->box.right}, m_covered, m_parts);
     if (step->opaque) {
-      addPaints(m_copies, *step, top);
+      addPaints(m_bandCopies, *step, top);
       cover(m_covered, Span{step->box.left, step->box.right});
     } else {
-      addPaints(m_blends, *step, top);
+      addPaints(m_bandBlends, *step, top);
     }
   }
   // What no opaque step covers starts transparent, whatever the image held before.
   uncovered(Span{0, m_width}, m_covered, m_parts);
   const Step bare{{0, top, m_width, bottom}, true, colourRow({}), 0};
-  addPaints(m_copies, bare, top);
-  std::reverse(m_blends.begin(), m_blends.end());
+  addPaints(m_bandCopies, bare, top);
   mergeCopies();
+  Band band{top, bottom, m_copies.size(), 0, m_blends.size(), 0};
+  m_copies.insert(m_copies.end(), m_bandCopies.begin(), m_bandCopies.end());
+  m_blends.insert(m_blends.end(), m_bandBlends.rbegin(), m_bandBlends.rend());
+  band.endCopy = m_copies.size();
+  band.endBlend = m_blends.size();
+  m_bands.push_back(band);
 }
 
 // The uncovered parts just found, from the step's source at the band's top row.
@@ -219,10 +256,11 @@ void LayerFlattener::addPaints(std::vector<Paint>& paints, const Step& step, int
 // Copies that lie side by side in the image and in one source become one (a border beside the
 // next cell's border, say). Copies never overlap, so their order does not matter.
 void LayerFlattener::mergeCopies() {
-  if (m_copies.empty()) return;
-  std::sort(m_copies.begin(), m_copies.end(), [](const Paint& a, const Paint& b) { return a.left < b.left; });
-  auto merged = m_copies.begin();
-  for (auto next = merged + 1; next != m_copies.end(); ++next) {
+  std::vector<Paint>& copies = m_bandCopies;
+  if (copies.empty()) return;
+  std::sort(copies.begin(), copies.end(), [](const Paint& a, const Paint& b) { return a.left < b.left; });
+  auto merged = copies.begin();
+  for (auto next = merged + 1; next != copies.end(); ++next) {
     if (next->left == merged->right && next->sourceStride == merged->sourceStride &&
         next->source == merged->source + pixelBytes(merged->right - merged->left)) {
       merged->right = next->right;
@@ -230,21 +268,30 @@ void LayerFlattener::mergeCopies() {
       *++merged = *next;
     }
   }
-  m_copies.erase(merged + 1, m_copies.end());
+  copies.erase(merged + 1, copies.end());
 }
 
-void LayerFlattener::paintBand(Image& image, int top, int bottom) const {
+// Copies one at a time down the band, so that each reads one source straight through; the blends
+// then row by row, over the copies.
+void LayerFlattener::paintBand(Image& image, const Band& band) const {
   const std::size_t imageStride = pixelBytes(m_width);
-  std::uint8_t* row = image.data() + static_cast<std::size_t>(top) * imageStride;
-  for (std::size_t line = 0; line < static_cast<std::size_t>(bottom - top); ++line, row += imageStride) {
-    for (const Paint& copy : m_copies) {
-      std::memcpy(row + pixelBytes(copy.left), copy.source + line * copy.sourceStride,
-                  pixelBytes(copy.right - copy.left));
+  std::uint8_t* const first = image.data() + static_cast<std::size_t>(band.top) * imageStride;
+  const auto lines = static_cast<std::size_t>(band.bottom - band.top);
+  const auto copies = m_copies.begin();
+  const auto blends = m_blends.begin();
+  for (auto copy = copies + band.firstCopy; copy != copies + band.endCopy; ++copy) {
+    std::uint8_t* target = first + pixelBytes(copy->left);
+    const std::uint8_t* source = copy->source;
+    const int count = copy->right - copy->left;
+    for (std::size_t line = 0; line < lines; ++line, target += imageStride, source += copy->sourceStride) {
+      copyPixels(target, source, count);
     }
-    for (const Paint& paint : m_blends) {
-      const std::uint8_t* source = paint.source + line * paint.sourceStride;
-      std::uint8_t* target = row + pixelBytes(paint.left);
-      for (int x = paint.left; x < paint.right; ++x, target += kPixelBytes, source += kPixelBytes) {
+  }
+  for (std::size_t line = 0; line < lines && band.firstBlend != band.endBlend; ++line) {
+    for (auto paint = blends + band.firstBlend; paint != blends + band.endBlend; ++paint) {
+      const std::uint8_t* source = paint->source + line * paint->sourceStride;
+      std::uint8_t* target = first + line * imageStride + pixelBytes(paint->left);
+      for (int x = paint->left; x < paint->right; ++x, target += kPixelBytes, source += kPixelBytes) {
         blend(target, source);
       }
     }

@@ -17,6 +17,9 @@
 // order. Since an opaque pixel replaces whatever lies below it, the result is
 // the same as painting every step over the whole of its box, and each pixel
 // is written by one copy plus one blend for each translucent step above it.
+// The plan is kept: the next flatten whose steps are the same (the tree and
+// the opacity of its contents unchanged, new pixels or not) paints by it at
+// once.
 #pragma once
 
 #include <cstddef>
@@ -37,15 +40,13 @@ struct PixelBox {
   int bottom = 0;
 
   bool isEmpty() const noexcept { return left >= right || top >= bottom; }
+  friend bool operator==(const PixelBox&, const PixelBox&) = default;
 };
 
 class LayerFlattener {
  public:
-  // The steps of the tree under `root` for an image of this size.
-  LayerFlattener(const Layer& root, int width, int height);
-
-  // Paints every pixel of the image, which has the size given above.
-  void paint(Image& image);
+  // Paints every pixel of the image, which is not empty, with the tree under `root`.
+  void flatten(const Layer& root, Image& image);
 
  private:
   // Image pixel (x, y) of the box comes from source + (y - top) * sourceStride + (x - left) * 4.
@@ -55,6 +56,7 @@ class LayerFlattener {
     bool opaque = false;
     const std::uint8_t* source = nullptr;
     std::size_t sourceStride = 0;
+    friend bool operator==(const Step&, const Step&) = default;
   };
   struct Span {
     int left = 0;
@@ -67,7 +69,17 @@ class LayerFlattener {
     const std::uint8_t* source = nullptr;
     std::size_t sourceStride = 0;
   };
+  // Rows [top, bottom) and their paints: copies [firstCopy, endCopy), then blends [firstBlend, endBlend).
+  struct Band {
+    int top = 0;
+    int bottom = 0;
+    std::size_t firstCopy = 0;
+    std::size_t endCopy = 0;
+    std::size_t firstBlend = 0;
+    std::size_t endBlend = 0;
+  };
 
+  void startImage(int width, int height);
   void addLayer(const Layer& layer, Point origin);
   void addFill(const PixelBox& box, Pixel pixel);
   void addContents(const PixelBox& box, const Layer& layer, const Image& contents);
@@ -75,21 +87,27 @@ class LayerFlattener {
   void addStep(const PixelBox& box, bool opaque, const std::uint8_t* source, std::size_t sourceStride);
   const std::uint8_t* colourRow(Pixel pixel);
 
+  void plan();
   void planBand(int top, int bottom);
   void addPaints(std::vector<Paint>& paints, const Step& step, int top);
   void mergeCopies();
-  void paintBand(Image& image, int top, int bottom) const;
+  void paintBand(Image& image, const Band& band) const;
 
-  int m_width;
-  int m_height;
+  int m_width = 0;
+  int m_height = 0;
   std::vector<Step> m_steps;
+  // The steps that the plan below was made for.
+  std::vector<Step> m_plannedSteps;
+  std::vector<Band> m_bands;
+  std::vector<Paint> m_copies;
+  std::vector<Paint> m_blends;
   // The layers whose contents the steps show, kept while they are painted.
   std::vector<Ref<Layer>> m_held;
   // A row of the image's width in each colour that a step paints, by its RGBA bytes.
   std::map<std::uint32_t, std::vector<std::uint8_t>> m_colourRows;
-  // The plan of the band being painted: opaque copies, then blends from the lowest up.
-  std::vector<Paint> m_copies;
-  std::vector<Paint> m_blends;
+  // The band being planned: opaque copies, and blends from the highest down.
+  std::vector<Paint> m_bandCopies;
+  std::vector<Paint> m_bandBlends;
   std::vector<Span> m_covered;
   std::vector<Span> m_parts;
 };
