@@ -158,15 +158,12 @@ void LayerFlattener::addContents(const PixelBox& box, const Layer& layer, const 
   const RowOpacity& opacity = known ? *known : measured;
   const std::size_t stride = pixelBytes(contents.width());
   const std::uint8_t* const firstColumn = contents.bytes().data() + pixelBytes(clipped.left - placed.left);
-  for (int top = clipped.top; top < clipped.bottom;) {
-    const RowKind kind = opacity.row(top - placed.top);
-    int bottom = top + 1;
-    while (bottom < clipped.bottom && opacity.row(bottom - placed.top) == kind) ++bottom;
-    if (kind != RowKind::Clear) {
-      addStep({clipped.left, top, clipped.right, bottom}, kind == RowKind::Opaque,
-              firstColumn + static_cast<std::size_t>(top - placed.top) * stride, stride);
-    }
-    top = bottom;
+  for (const RowOpacity::Run& run : opacity.runs()) {
+    const int top = std::max(clipped.top, placed.top + run.top);
+    const int bottom = std::min(clipped.bottom, placed.top + run.bottom);
+    if (top >= bottom || run.kind == RowKind::Clear) continue;
+    addStep({clipped.left, top, clipped.right, bottom}, run.kind == RowKind::Opaque,
+            firstColumn + static_cast<std::size_t>(top - placed.top) * stride, stride);
   }
 }
 

@@ -37,19 +37,27 @@ RowKind kindOf(const std::uint8_t* row, std::size_t count) {
 
 RowOpacity RowOpacity::of(const Image& image) {
   RowOpacity opacity;
-  opacity.m_rows.reserve(static_cast<std::size_t>(image.height()));
-  const auto rowBytes = static_cast<std::size_t>(image.width()) * kPixelBytes;
+  opacity.m_known = true;
+  const auto width = static_cast<std::size_t>(image.width());
   for (int y = 0; y < image.height(); ++y) {
-    opacity.m_rows.push_back(kindOf(image.bytes().data() + static_cast<std::size_t>(y) * rowBytes,
-                                    static_cast<std::size_t>(image.width())));
+    opacity.addRow(y, kindOf(image.bytes().data() + static_cast<std::size_t>(y) * width * kPixelBytes, width));
   }
   return opacity;
 }
 
 RowOpacity RowOpacity::allClear(int height) {
   RowOpacity opacity;
-  opacity.m_rows.assign(static_cast<std::size_t>(height), RowKind::Clear);
+  opacity.m_known = true;
+  if (height > 0) opacity.m_runs.push_back({0, height, RowKind::Clear});
   return opacity;
+}
+
+void RowOpacity::addRow(int y, RowKind kind) {
+  if (m_runs.empty() || m_runs.back().kind != kind) {
+    m_runs.push_back({y, y + 1, kind});
+  } else {
+    m_runs.back().bottom = y + 1;
+  }
 }
 
 }  // namespace appkit

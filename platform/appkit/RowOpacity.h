@@ -15,6 +15,13 @@ enum class RowKind : unsigned char { Opaque, Clear, Mixed };
 
 class RowOpacity {
  public:
+  // Rows [top, bottom) from the top, all of one kind.
+  struct Run {
+    int top = 0;
+    int bottom = 0;
+    RowKind kind = RowKind::Mixed;
+  };
+
   // Knows nothing: isKnown() is false.
   RowOpacity() = default;
 
@@ -23,12 +30,15 @@ class RowOpacity {
   // Every row of an image of this height is clear (a new, transparent one).
   static RowOpacity allClear(int height);
 
-  bool isKnown() const noexcept { return !m_rows.empty(); }
-  // Row y from the top; isKnown() first.
-  RowKind row(int y) const noexcept { return m_rows[static_cast<std::size_t>(y)]; }
+  bool isKnown() const noexcept { return m_known; }
+  // The rows top first, neighbouring runs of different kinds.
+  const std::vector<Run>& runs() const noexcept { return m_runs; }
 
  private:
-  std::vector<RowKind> m_rows;
+  void addRow(int y, RowKind kind);
+
+  bool m_known = false;
+  std::vector<Run> m_runs;
 };
 
 }  // namespace appkit
