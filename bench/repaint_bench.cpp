@@ -4,12 +4,15 @@
 // compositor's display (every cell with a new picture) and the flatten of the tree into one image
 // are measured apart, and so is an idle tick (nothing new to draw). In the same run the floor: one
 // full-frame textured quad on OSMesa and a memcpy of the frame. Ends with each figure's ratio to
-// its floor. Run by hand, ideally in a Release build: build/bench/repaint_bench
+// its floor. The real-time case runs 64 plays at 25 fps under a 25 Hz compositor on the real clock
+// for a few seconds and counts composites, changed cells and CPU use. Run by hand, ideally in a
+// Release build: build/bench/repaint_bench
 
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 #include <duktape.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -20,6 +23,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -29,6 +33,7 @@
 #include "GLContext.h"
 #include "Layer.h"
 #include "MediaLinkSim.h"
+#include "Timer.h"
 #include "PageFunctions.h"
 #include "PluginInstance.h"
 #include "ScriptPage.h"
@@ -39,6 +44,10 @@ namespace {
 constexpr const char* kBundle = "CameraPlugin";
 constexpr double kRepaintTick = 0.04;
 constexpr const char* kStream = "sim://pattern?fps=120";
+// The real-time case: plays at the device's usual rate, composited at the same rate for a few seconds.
+constexpr const char* kRealTimeStream = "sim://pattern?fps=25";
+constexpr double kCompositorInterval = 0.04;
+constexpr double kRealTimeSeconds = 4;
 // A 22 x 18 grid region, as a device sends it: window 0 draws its outline and grid lines.
 constexpr const char* kRegion =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?><MotionDetection version=\"2.0\"><enabled>true</enabled>"
@@ -92,7 +101,7 @@ Host& host() { return *g_host; }
 // One CameraPlugin instance with a grid of `side` x `side` windows, each playing its own stream.
 class GridInstance {
  public:
-  GridInstance(int side, FrameSize size, bool regions, bool playing)
+  GridInstance(int side, FrameSize size, bool regions, bool playing, const char* stream = kStream)
       : m_instance(host().browser().newInstance(
             kBundle, {{"wndtype", std::to_string(side)}, {"playmode", regions ? "motiondetect" : "normal"}})) {
     host().giveElement(m_instance);
@@ -104,7 +113,7 @@ class GridInstance {
     if (!m_object) throw std::runtime_error("no scriptable object");
     if (regions) call("LBR_SetRegionInfo", {text(kRegion)});
     for (int window = 0; playing && window < side * side; ++window) {
-      call("LBR_Play", {text(kStream), text("bench:bench"), number(window), text(""), text("")});
+      call("LBR_Play", {text(stream), text("bench:bench"), number(window), text(""), text("")});
       m_plays.push_back(window);
     }
     m_playInfo = engineFunction<decltype(MXSim_GetPlayInfo)>("MXSim_GetPlayInfo");
@@ -127,8 +136,8 @@ class GridInstance {
       m_frames[i] = info.frames;
     }
   }
-  // One repaint tick: every visible window asks for a display.
-  static void tick() { lbhost::appkit_binding::runFor(kRepaintTick); }
+  // One repaint tick (every visible window asks for a display), or the loop run for that long.
+  static void tick(double seconds = kRepaintTick) { lbhost::appkit_binding::runFor(seconds); }
 
  private:
   static NPVariant text(const char* value) {
@@ -202,6 +211,91 @@ void idleTick(benchmark::State& state, int side, FrameSize size) {
   }
 }
 
+// The seconds of CPU the process (every thread) has used so far.
+double processCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec * 1e-6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The layers with contents in the tree, and one row of each as it stood at the last look: a new
+// picture of the test pattern moves its bars, so that row changes with every picture.
+class PictureWatch {
+ public:
+  explicit PictureWatch(const appkit::Layer& root) { collect(root); }
+
+  // The layers whose row differs from the last look.
+  std::size_t changedSinceLastLook() {
+    std::size_t changed = 0;
+    for (Watched& watched : m_watched) {
+      const appkit::Image& picture = *watched.layer->contents();
+      const std::uint8_t* row = picture.bytes().data() + picture.bytes().size() / 2;
+      if (std::memcmp(row, watched.row.data(), watched.row.size()) == 0) continue;
+      std::memcpy(watched.row.data(), row, watched.row.size());
+      ++changed;
+    }
+    return changed;
+  }
+  std::size_t count() const { return m_watched.size(); }
+
+ private:
+  struct Watched {
+    appkit::Ref<appkit::Layer> layer;
+    std::vector<std::uint8_t> row;
+  };
+  void collect(const appkit::Layer& layer) {
+    if (layer.isHidden()) return;
+    if (const appkit::Image* picture = layer.contents()) {
+      m_watched.push_back({appkit::Ref<appkit::Layer>(const_cast<appkit::Layer*>(&layer)),
+                           std::vector<std::uint8_t>(static_cast<std::size_t>(picture->width()) * 4)});
+    }
+    for (const appkit::Ref<appkit::Layer>& sublayer : layer.sublayers()) collect(*sublayer);
+  }
+
+  std::vector<Watched> m_watched;
+};
+
+// 64 plays at 25 fps and a 25 Hz compositor timer on the main loop, on the real clock: each
+// composite displays the tree and flattens it. Counters: composites a second, the share of cells
+// whose picture changed per composite, the longest composite, and the CPU the whole process used
+// (engine threads included) as a share of one core.
+void realTime(benchmark::State& state, FrameSize size) {
+  GridInstance grid(8, size, true, true, kRealTimeStream);
+  showFirstPictures(grid);
+  PictureWatch pictures(grid.root());
+  pictures.changedSinceLastLook();
+  lbhost::appkit_binding::useVirtualClock(false);
+  appkit::Image frame;
+  std::size_t composites = 0;
+  std::size_t changed = 0;
+  double longest = 0;
+  const appkit::Ref<appkit::Timer> compositor = appkit::Timer::scheduled(kCompositorInterval, true, [&](appkit::Timer&) {
+    const auto start = std::chrono::steady_clock::now();
+    appkit::Compositor::display(grid.root());
+    appkit::Compositor::snapshot(grid.root(), frame);
+    longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    changed += pictures.changedSinceLastLook();
+    ++composites;
+  });
+  double seconds = 0;
+  double cpuSeconds = 0;
+  for (auto _ : state) {
+    const double cpuStart = processCpuSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    GridInstance::tick(kRealTimeSeconds);
+    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    cpuSeconds = processCpuSeconds() - cpuStart;
+  }
+  compositor->invalidate();
+  lbhost::appkit_binding::useVirtualClock(true);
+  state.counters["composites/s"] = static_cast<double>(composites) / seconds;
+  state.counters["changed"] =
+      composites ? static_cast<double>(changed) / static_cast<double>(composites * pictures.count()) : 0;
+  state.counters["longest_ms"] = longest * 1e3;
+  state.counters["cpu_core"] = cpuSeconds / seconds;
+}
+
 // One textured quad over the whole frame, drawn and finished.
 void floorQuad(benchmark::State& state, FrameSize size) {
   const appkit::Ref<appkit::GLContext> context = appkit::GLContext::create({});
@@ -271,6 +365,11 @@ void registerBenchmarks() {
       }
     }
     add("idle-tick/64cells/" + sizeName(size), idleTick, 8, size);
+  }
+  for (const FrameSize size : kSizes) {
+    benchmark::RegisterBenchmark(("real-time/64cells/" + sizeName(size) + "/regions").c_str(), realTime, size)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
   }
 }
 

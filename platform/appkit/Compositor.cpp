@@ -28,7 +28,9 @@ void Compositor::snapshot(const Layer& root, Image& image) {
   const int width = Image::sideInPixels(bounds.width());
   const int height = Image::sideInPixels(bounds.height());
   if (image.width() != width || image.height() != height) image = Image(width, height);
-  if (!image.isEmpty()) LayerFlattener(root, width, height).paint(image);
+  // Each thread keeps its flattener, and with it the plan of its last tree.
+  thread_local LayerFlattener flattener;
+  if (!image.isEmpty()) flattener.flatten(root, image);
 }
 
 }  // namespace appkit

@@ -87,6 +87,7 @@ GLContext* GLContext::current() noexcept { return t_current; }
 
 bool GLContext::bind() {
   if (m_pixels.isEmpty()) return false;
+  m_opacity = RowOpacity();
   const MesaAllocations mesa;
   if (!OSMesaMakeCurrent(toOSMesa(m_osmesa), m_pixels.data(), GL_UNSIGNED_BYTE, width(), height())) return false;
   // Rows top first, as an Image keeps them.
@@ -99,10 +100,16 @@ bool GLContext::resize(int width, int height) {
   Image pixels(width, height);
   if (pixels.isEmpty()) return false;
   m_pixels = std::move(pixels);
+  m_opacity = RowOpacity::allClear(height);
   if (t_current != this || bind()) return true;
   // Never leave OpenGL drawing into the buffer just freed.
   setCurrent(nullptr);
   return false;
+}
+
+void GLContext::finish() {
+  glFinish();
+  m_opacity = RowOpacity::of(m_pixels);
 }
 
 }  // namespace appkit

@@ -15,6 +15,7 @@
 
 #include "Image.h"
 #include "Object.h"
+#include "RowOpacity.h"
 
 namespace appkit {
 
@@ -47,6 +48,13 @@ class APPKIT_API GLContext final : public Object {
   // The buffer as it stands (after the last finished draw), rows top first.
   const Image& image() const noexcept { return m_pixels; }
 
+  // Waits until OpenGL has finished drawing into the buffer (the context is
+  // current), then notes which of its rows are opaque.
+  void finish();
+  // Those rows, known from the last finish() or from a new buffer until the
+  // context is next made current (it may be drawn into again then).
+  const RowOpacity& opacity() const noexcept { return m_opacity; }
+
  private:
   explicit GLContext(void* osmesaContext) : m_osmesa(osmesaContext) {}
   ~GLContext() override;
@@ -54,6 +62,7 @@ class APPKIT_API GLContext final : public Object {
 
   void* const m_osmesa;
   Image m_pixels;
+  RowOpacity m_opacity;
 };
 
 }  // namespace appkit

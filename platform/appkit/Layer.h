@@ -38,6 +38,8 @@
 
 namespace appkit {
 
+class RowOpacity;
+
 enum AutoresizingMask : unsigned {
   kLayerWidthSizable = 2,
   kLayerHeightSizable = 16,
@@ -92,6 +94,9 @@ class APPKIT_API Layer : public Object {
   // What the layer shows above its background, rows top first, placed at
   // the bottom-left of its frame; a plain layer has none.
   virtual const Image* contents() const { return nullptr; }
+  // Which rows of the contents are opaque, when the layer knows that without
+  // reading them; null otherwise.
+  virtual const RowOpacity* contentsOpacity() const { return nullptr; }
 
  protected:
   ~Layer() override;

@@ -3,12 +3,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
+
+#include "RowOpacity.h"
 
 namespace appkit {
 namespace {
 
 // Far beyond any image, and small enough that sums of two stay in an int.
 constexpr Float kCoordinateLimit = 1 << 28;
+
+constexpr std::size_t kPixelBytes = 4;
+constexpr std::size_t kAlpha = 3;
 
 // A coordinate rounded to whole pixels; NaN becomes 0.
 int pixelCoordinate(Float value) {
@@ -31,8 +37,7 @@ Pixel toPixel(const Color& color) {
   return {unitToByte(color.red()), unitToByte(color.green()), unitToByte(color.blue()), unitToByte(color.alpha())};
 }
 
-constexpr std::size_t kPixelBytes = 4;
-constexpr std::size_t kAlpha = 3;
+std::size_t pixelBytes(int count) { return static_cast<std::size_t>(count) * kPixelBytes; }
 
 // Source over the pixel at `below`, with straight (not premultiplied) alpha.
 void blend(std::uint8_t* below, const std::uint8_t* source) {
@@ -51,32 +56,73 @@ void blend(std::uint8_t* below, const std::uint8_t* source) {
   below[kAlpha] = unitToByte(alpha);
 }
 
-std::uint8_t* pixelAt(Image& image, int x, int y) {
-  return image.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width()) +
-                         static_cast<std::size_t>(x)) * kPixelBytes;
+// Colour rows kept from one flatten to the next.
+constexpr std::size_t kColourRowsKept = 64;
+
+// A border's pixel or two are copied in place; longer spans by memcpy.
+constexpr int kShortCopy = 4;
+
+void copyPixels(std::uint8_t* target, const std::uint8_t* source, int count) {
+  if (count > kShortCopy) {
+    std::memcpy(target, source, pixelBytes(count));
+    return;
+  }
+  for (int x = 0; x < count; ++x) std::memcpy(target + pixelBytes(x), source + pixelBytes(x), kPixelBytes);
 }
 
-const std::uint8_t* pixelAt(const Image& image, int x, int y) {
-  return image.bytes().data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width()) +
-                                 static_cast<std::size_t>(x)) * kPixelBytes;
+// Sublayers in painting order: by z position, equal ones in list order.
+void sortByZ(std::vector<Ref<Layer>>& sublayers) {
+  const auto lower = [](const Ref<Layer>& a, const Ref<Layer>& b) { return a->zPosition() < b->zPosition(); };
+  if (!std::is_sorted(sublayers.begin(), sublayers.end(), lower)) {
+    std::stable_sort(sublayers.begin(), sublayers.end(), lower);
+  }
 }
 
-std::vector<const Layer*> inZOrder(const std::vector<Ref<Layer>>& sublayers) {
-  std::vector<const Layer*> ordered;
-  ordered.reserve(sublayers.size());
-  for (const Ref<Layer>& sublayer : sublayers) ordered.push_back(sublayer.get());
-  std::stable_sort(ordered.begin(), ordered.end(),
-                   [](const Layer* a, const Layer* b) { return a->zPosition() < b->zPosition(); });
-  return ordered;
+// The parts of `span` outside the sorted, disjoint spans `covered`, into `parts`.
+template <class Span>
+void uncovered(Span span, const std::vector<Span>& covered, std::vector<Span>& parts) {
+  parts.clear();
+  for (const Span& cover : covered) {
+    if (cover.right <= span.left) continue;
+    if (cover.left >= span.right) break;
+    if (cover.left > span.left) parts.push_back({span.left, cover.left});
+    span.left = std::max(span.left, cover.right);
+  }
+  if (span.left < span.right) parts.push_back(span);
+}
+
+// Adds `span` to the sorted, disjoint spans `covered`, joining those it touches.
+template <class Span>
+void cover(std::vector<Span>& covered, Span span) {
+  auto first = std::find_if(covered.begin(), covered.end(), [&](const Span& s) { return s.right >= span.left; });
+  auto last = first;
+  while (last != covered.end() && last->left <= span.right) {
+    span = {std::min(span.left, last->left), std::max(span.right, last->right)};
+    ++last;
+  }
+  covered.insert(covered.erase(first, last), span);
 }
 
 }  // namespace
 
-// Transparent, over the pixels of a row that no step paints.
-const LayerFlattener::Step LayerFlattener::kClear{};
-
-LayerFlattener::LayerFlattener(const Layer& root, int width, int height) : m_width(width), m_height(height) {
+void LayerFlattener::flatten(const Layer& root, Image& image) {
+  startImage(image.width(), image.height());
+  m_steps.clear();
   addLayer(root, {0, 0});
+  if (m_steps != m_plannedSteps) plan();
+  for (const Band& band : m_bands) paintBand(image, band);
+  m_held.clear();
+}
+
+// Colour rows have the image's width; a new width, or more colours than a tree shows, starts them
+// (and so the plan) afresh.
+void LayerFlattener::startImage(int width, int height) {
+  if (width == m_width && height == m_height && m_colourRows.size() <= kColourRowsKept) return;
+  m_width = width;
+  m_height = height;
+  m_colourRows.clear();
+  m_plannedSteps.clear();
+  m_bands.clear();
 }
 
 // `origin` is the layer's bottom-left corner in the root's coordinates.
@@ -84,28 +130,41 @@ void LayerFlattener::addLayer(const Layer& layer, Point origin) {
   if (layer.isHidden()) return;
   const PixelBox box = frameBox(origin, layer.frame().size, m_height);
   if (const Color* background = layer.backgroundColor()) addFill(box, toPixel(*background));
-  if (const Image* contents = layer.contents()) addContents(box, *contents);
-  const std::vector<Ref<Layer>> sublayers = layer.sublayers();
-  m_held.insert(m_held.end(), sublayers.begin(), sublayers.end());
-  for (const Layer* sublayer : inZOrder(sublayers)) {
+  if (const Image* contents = layer.contents()) addContents(box, layer, *contents);
+  std::vector<Ref<Layer>> sublayers = layer.sublayers();
+  sortByZ(sublayers);
+  for (const Ref<Layer>& sublayer : sublayers) {
     const Point offset = sublayer->frame().origin;
     addLayer(*sublayer, {origin.x + offset.x, origin.y + offset.y});
   }
   addBorder(box, layer);
+  std::move(sublayers.begin(), sublayers.end(), std::back_inserter(m_held));
 }
 
 void LayerFlattener::addFill(const PixelBox& box, Pixel pixel) {
   const PixelBox clipped = intersection(box, {0, 0, m_width, m_height});
   if (pixel.alpha == 0 || clipped.isEmpty()) return;
-  m_steps.push_back({clipped, pixel});
+  addStep(clipped, pixel.alpha == 255, colourRow(pixel) + pixelBytes(clipped.left), 0);
 }
 
-// The contents stand on the bottom-left corner of the box and are clipped to it.
-void LayerFlattener::addContents(const PixelBox& box, const Image& contents) {
+// The contents stand on the bottom-left corner of the box and are clipped to it: one step for
+// each run of rows of one kind, none for clear rows.
+void LayerFlattener::addContents(const PixelBox& box, const Layer& layer, const Image& contents) {
   const PixelBox placed{box.left, box.bottom - contents.height(), box.left + contents.width(), box.bottom};
   const PixelBox clipped = intersection(intersection(box, placed), {0, 0, m_width, m_height});
   if (clipped.isEmpty()) return;
-  m_steps.push_back({clipped, {}, &contents, placed.left, placed.top});
+  const RowOpacity* known = layer.contentsOpacity();
+  const RowOpacity measured = known ? RowOpacity() : RowOpacity::of(contents);
+  const RowOpacity& opacity = known ? *known : measured;
+  const std::size_t stride = pixelBytes(contents.width());
+  const std::uint8_t* const firstColumn = contents.bytes().data() + pixelBytes(clipped.left - placed.left);
+  for (const RowOpacity::Run& run : opacity.runs()) {
+    const int top = std::max(clipped.top, placed.top + run.top);
+    const int bottom = std::min(clipped.bottom, placed.top + run.bottom);
+    if (top >= bottom || run.kind == RowKind::Clear) continue;
+    addStep({clipped.left, top, clipped.right, bottom}, run.kind == RowKind::Opaque,
+            firstColumn + static_cast<std::size_t>(top - placed.top) * stride, stride);
+  }
 }
 
 // Four bands inside the box that do not overlap, so every pixel blends once.
@@ -124,7 +183,27 @@ void LayerFlattener::addBorder(const PixelBox& box, const Layer& layer) {
   addFill({innerRight, innerTop, box.right, innerBottom}, pixel);
 }
 
-void LayerFlattener::paint(Image& image) {
+void LayerFlattener::addStep(const PixelBox& box, bool opaque, const std::uint8_t* source, std::size_t sourceStride) {
+  m_steps.push_back({box, opaque, source, sourceStride});
+}
+
+const std::uint8_t* LayerFlattener::colourRow(Pixel pixel) {
+  const std::uint8_t bytes[kPixelBytes] = {pixel.red, pixel.green, pixel.blue, pixel.alpha};
+  std::uint32_t key;
+  std::memcpy(&key, bytes, sizeof key);
+  std::vector<std::uint8_t>& row = m_colourRows[key];
+  if (row.empty()) {
+    row.resize(pixelBytes(m_width));
+    for (std::size_t x = 0; x < row.size(); x += kPixelBytes) std::memcpy(row.data() + x, bytes, kPixelBytes);
+  }
+  return row.data();
+}
+
+void LayerFlattener::plan() {
+  m_plannedSteps = m_steps;
+  m_bands.clear();
+  m_copies.clear();
+  m_blends.clear();
   std::vector<int> edges{0, m_height};
   for (const Step& step : m_steps) {
     edges.push_back(step.box.top);
@@ -132,178 +211,86 @@ void LayerFlattener::paint(Image& image) {
   }
   std::sort(edges.begin(), edges.end());
   edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-  for (std::size_t i = 0; i + 1 < edges.size(); ++i) paintBand(image, edges[i], edges[i + 1]);
+  for (std::size_t i = 0; i + 1 < edges.size(); ++i) planBand(edges[i], edges[i + 1]);
 }
 
-// Rows no step begins or ends in: the same steps cross every one of them.
-void LayerFlattener::paintBand(Image& image, int top, int bottom) {
-  std::vector<std::size_t> active;
-  for (std::size_t i = 0; i < m_steps.size(); ++i) {
-    if (m_steps[i].box.top <= top && m_steps[i].box.bottom >= bottom) active.push_back(i);
-  }
-  std::vector<RowKind> kinds;
-  const auto replan = [&](int y) {
-    kinds.clear();
-    for (const std::size_t i : active) {
-      if (m_steps[i].contents) kinds.push_back(contentsRowKind(m_steps[i], y));
-    }
-    planRow(active, kinds);
-  };
-  replan(top);
-  for (int y = top; y < bottom; ++y) {
-    // Most rows are like the one above; one that is not is planned anew and painted again whole.
-    if (!paintRow(image, y)) {
-      replan(y);
-      paintRow(image, y);
-    }
-  }
-}
-
-namespace {
-
-// Pixels are combined two at a time as 64-bit words, and-ed or or-ed together;
-// only the alpha bytes of the result are read.
-constexpr std::size_t kPairBytes = 2 * kPixelBytes;
-
-template <class Combine>
-std::uint64_t combinePixels(const std::uint8_t* source, std::size_t count, std::uint64_t start, Combine combine) {
-  std::uint64_t result = start;
-  std::size_t x = 0;
-  for (; x + 2 <= count; x += 2) {
-    std::uint64_t pair;
-    std::memcpy(&pair, source + x * kPixelBytes, kPairBytes);
-    result = combine(result, pair);
-  }
-  if (x < count) {
-    std::uint64_t pair = start;
-    std::memcpy(&pair, source + x * kPixelBytes, kPixelBytes);
-    result = combine(result, pair);
-  }
-  return result;
-}
-
-// The alpha bytes of both pixels of a combined word, or-ed (`any`) or and-ed.
-std::uint8_t alphaOf(std::uint64_t pair, bool any) {
-  std::uint8_t bytes[kPairBytes];
-  std::memcpy(bytes, &pair, kPairBytes);
-  const std::uint8_t first = bytes[kAlpha];
-  const std::uint8_t second = bytes[kPixelBytes + kAlpha];
-  return any ? first | second : first & second;
-}
-
-bool allOpaque(const std::uint8_t* source, std::size_t count) {
-  const auto all = combinePixels(source, count, ~std::uint64_t{0}, [](std::uint64_t a, std::uint64_t b) { return a & b; });
-  return alphaOf(all, false) == 255;
-}
-
-bool allClear(const std::uint8_t* source, std::size_t count) {
-  const auto any = combinePixels(source, count, 0, [](std::uint64_t a, std::uint64_t b) { return a | b; });
-  return alphaOf(any, true) == 0;
-}
-
-// Copies the pixels; true when every one of them was opaque.
-bool copyOpaque(std::uint8_t* target, const std::uint8_t* source, std::size_t count) {
-  std::memcpy(target, source, count * kPixelBytes);
-  return allOpaque(target, count);
-}
-
-}  // namespace
-
-LayerFlattener::RowKind LayerFlattener::contentsRowKind(const Step& step, int y) const {
-  const std::uint8_t* source = pixelAt(*step.contents, step.box.left - step.contentsLeft, y - step.contentsTop);
-  const auto count = static_cast<std::size_t>(step.box.right - step.box.left);
-  if (allOpaque(source, count)) return RowKind::Opaque;
-  return allClear(source, count) ? RowKind::Clear : RowKind::Mixed;
-}
-
-namespace {
-
-// The parts of `span` outside the sorted, disjoint spans `covered`.
-template <class Span>
-std::vector<Span> uncovered(Span span, const std::vector<Span>& covered) {
-  std::vector<Span> parts;
-  for (const Span& cover : covered) {
-    if (cover.right <= span.left) continue;
-    if (cover.left >= span.right) break;
-    if (cover.left > span.left) parts.push_back({span.left, cover.left});
-    span.left = std::max(span.left, cover.right);
-  }
-  if (span.left < span.right) parts.push_back(span);
-  return parts;
-}
-
-// Adds `span` to the sorted, disjoint spans `covered`, joining those it touches.
-template <class Span>
-void cover(std::vector<Span>& covered, Span span) {
-  auto first = std::find_if(covered.begin(), covered.end(), [&](const Span& s) { return s.right >= span.left; });
-  auto last = first;
-  while (last != covered.end() && last->left <= span.right) {
-    span = {std::min(span.left, last->left), std::max(span.right, last->right)};
-    ++last;
-  }
-  covered.insert(covered.erase(first, last), span);
-}
-
-}  // namespace
-
-// From the topmost step down: what each step shows of the row, and what it hides below itself.
-void LayerFlattener::planRow(const std::vector<std::size_t>& active, const std::vector<RowKind>& kinds) {
-  m_plan.clear();
+// From the topmost step down: what each step shows of the band, and what it hides below itself.
+void LayerFlattener::planBand(int top, int bottom) {
+  m_bandCopies.clear();
+  m_bandBlends.clear();
   m_covered.clear();
-  auto kind = kinds.rbegin();
-  for (auto i = active.rbegin(); i != active.rend(); ++i) {
-    const Step& step = m_steps[*i];
-    const RowKind rowKind = step.contents ? *kind++ : step.pixel.alpha == 255 ? RowKind::Opaque : RowKind::Mixed;
-    const Span whole{step.box.left, step.box.right};
-    std::vector<Span> spans = uncovered(whole, m_covered);
-    if (!spans.empty()) m_plan.push_back({*i, rowKind, std::move(spans)});
-    if (rowKind == RowKind::Opaque) cover(m_covered, whole);
+  for (auto step = m_steps.rbegin(); step != m_steps.rend(); ++step) {
+    if (step->box.top > top || step->box.bottom < bottom) continue;
+    uncovered(Span{step->box.left, step->box.right}, m_covered, m_parts);
+    if (step->opaque) {
+      addPaints(m_bandCopies, *step, top);
+      cover(m_covered, Span{step->box.left, step->box.right});
+    } else {
+      addPaints(m_bandBlends, *step, top);
+    }
   }
   // What no opaque step covers starts transparent, whatever the image held before.
-  std::vector<Span> bare = uncovered(Span{0, m_width}, m_covered);
-  if (!bare.empty()) m_plan.push_back({kBareRow, RowKind::Opaque, std::move(bare)});
-  std::reverse(m_plan.begin(), m_plan.end());
+  uncovered(Span{0, m_width}, m_covered, m_parts);
+  const Step bare{{0, top, m_width, bottom}, true, colourRow({}), 0};
+  addPaints(m_bandCopies, bare, top);
+  mergeCopies();
+  Band band{top, bottom, m_copies.size(), 0, m_blends.size(), 0};
+  m_copies.insert(m_copies.end(), m_bandCopies.begin(), m_bandCopies.end());
+  m_blends.insert(m_blends.end(), m_bandBlends.rbegin(), m_bandBlends.rend());
+  band.endCopy = m_copies.size();
+  band.endBlend = m_blends.size();
+  m_bands.push_back(band);
 }
 
-// False as soon as a contents row turns out other than planned (the row is then unfinished).
-bool LayerFlattener::paintRow(Image& image, int y) const {
-  for (const Visible& visible : m_plan) {
-    const Step& step = visible.step == kBareRow ? kClear : m_steps[visible.step];
-    for (const Span& span : visible.spans) {
-      std::uint8_t* target = pixelAt(image, span.left, y);
-      const auto count = static_cast<std::size_t>(span.right - span.left);
-      if (step.contents) {
-        const std::uint8_t* source = pixelAt(*step.contents, span.left - step.contentsLeft, y - step.contentsTop);
-        if (!paintContents(visible.kind, target, source, count)) return false;
-      } else {
-        paintColour(visible.kind, target, step.pixel, count);
-      }
+// The uncovered parts just found, from the step's source at the band's top row.
+void LayerFlattener::addPaints(std::vector<Paint>& paints, const Step& step, int top) {
+  const std::uint8_t* const row = step.source + static_cast<std::size_t>(top - step.box.top) * step.sourceStride;
+  for (const Span& part : m_parts) {
+    paints.push_back({part.left, part.right, row + pixelBytes(part.left - step.box.left), step.sourceStride});
+  }
+}
+
+// Copies that lie side by side in the image and in one source become one (a border beside the
+// next cell's border, say). Copies never overlap, so their order does not matter.
+void LayerFlattener::mergeCopies() {
+  std::vector<Paint>& copies = m_bandCopies;
+  if (copies.empty()) return;
+  std::sort(copies.begin(), copies.end(), [](const Paint& a, const Paint& b) { return a.left < b.left; });
+  auto merged = copies.begin();
+  for (auto next = merged + 1; next != copies.end(); ++next) {
+    if (next->left == merged->right && next->sourceStride == merged->sourceStride &&
+        next->source == merged->source + pixelBytes(merged->right - merged->left)) {
+      merged->right = next->right;
+    } else {
+      *++merged = *next;
     }
   }
-  return true;
+  copies.erase(merged + 1, copies.end());
 }
 
-bool LayerFlattener::paintContents(RowKind kind, std::uint8_t* target, const std::uint8_t* source,
-                                   std::size_t count) {
-  switch (kind) {
-    case RowKind::Opaque:
-      return copyOpaque(target, source, count);
-    case RowKind::Clear:
-      return allClear(source, count);
-    case RowKind::Mixed:
-      break;
+// Copies one at a time down the band, so that each reads one source straight through; the blends
+// then row by row, over the copies.
+void LayerFlattener::paintBand(Image& image, const Band& band) const {
+  const std::size_t imageStride = pixelBytes(m_width);
+  std::uint8_t* const first = image.data() + static_cast<std::size_t>(band.top) * imageStride;
+  const auto lines = static_cast<std::size_t>(band.bottom - band.top);
+  const auto copies = m_copies.begin();
+  const auto blends = m_blends.begin();
+  for (auto copy = copies + band.firstCopy; copy != copies + band.endCopy; ++copy) {
+    std::uint8_t* target = first + pixelBytes(copy->left);
+    const std::uint8_t* source = copy->source;
+    const int count = copy->right - copy->left;
+    for (std::size_t line = 0; line < lines; ++line, target += imageStride, source += copy->sourceStride) {
+      copyPixels(target, source, count);
+    }
   }
-  for (std::size_t x = 0; x < count; ++x) blend(target + x * kPixelBytes, source + x * kPixelBytes);
-  return true;
-}
-
-void LayerFlattener::paintColour(RowKind kind, std::uint8_t* target, Pixel pixel, std::size_t count) {
-  const std::uint8_t source[kPixelBytes] = {pixel.red, pixel.green, pixel.blue, pixel.alpha};
-  for (std::size_t x = 0; x < count; ++x) {
-    if (kind == RowKind::Opaque) {
-      std::memcpy(target + x * kPixelBytes, source, kPixelBytes);
-    } else {
-      blend(target + x * kPixelBytes, source);
+  for (std::size_t line = 0; line < lines && band.firstBlend != band.endBlend; ++line) {
+    for (auto paint = blends + band.firstBlend; paint != blends + band.endBlend; ++paint) {
+      const std::uint8_t* source = paint->source + line * paint->sourceStride;
+      std::uint8_t* target = first + line * imageStride + pixelBytes(paint->left);
+      for (int x = paint->left; x < paint->right; ++x, target += kPixelBytes, source += kPixelBytes) {
+        blend(target, source);
+      }
     }
   }
 }

@@ -1,20 +1,30 @@
 // LayerFlattener: the pixel work of Compositor::snapshot().
 //
-// The tree is first turned into a list of paint steps in painting order (a
-// colour over a box, or a layer's contents placed in a box), each clipped to
-// the image. The image is then painted row by row. Within a row, a step is
-// painted only where no later step covers it with opaque pixels: an opaque
-// colour, or contents whose row is opaque across the step. Since an opaque
-// pixel replaces whatever lies below it, the result is the same as painting
-// every step over the whole of its box; the work is about one write a pixel.
-// Opaque contents rows are copied whole; translucent pixels are blended one
-// by one. A row is painted by the plan of the row above it when both lie
-// between the same step edges; the copy checks on the way that the contents
-// are as planned (all opaque, all clear, or neither), and a row where they
-// are not is planned anew and painted again.
+// The tree is first turned into a list of paint steps in painting order, each
+// a box of the image painted from a source: a colour, or a layer's contents
+// placed in the box, clipped to the image. A step is opaque (a colour of full
+// alpha, or contents rows that are all opaque) or translucent (blended pixel
+// by pixel); contents are split into runs of rows of one kind, and their
+// clear rows are left out. Which contents rows are opaque comes from the
+// layer when it knows (an OpenGL layer notes it when it draws), else it is
+// read once here.
+//
+// The image is then painted in bands of rows that no step begins or ends in:
+// the same steps cross every row of a band, so the band is planned once.
+// Within it, a step is painted only where no later opaque step covers it, and
+// the topmost opaque step at a pixel (or transparency, where there is none) is
+// copied with memcpy; translucent steps above it are blended over it in
+// order. Since an opaque pixel replaces whatever lies below it, the result is
+// the same as painting every step over the whole of its box, and each pixel
+// is written by one copy plus one blend for each translucent step above it.
+// The plan is kept: the next flatten whose steps are the same (the tree and
+// the opacity of its contents unchanged, new pixels or not) paints by it at
+// once.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <map>
 #include <vector>
 
 #include "Image.h"
@@ -30,60 +40,76 @@ struct PixelBox {
   int bottom = 0;
 
   bool isEmpty() const noexcept { return left >= right || top >= bottom; }
+  friend bool operator==(const PixelBox&, const PixelBox&) = default;
 };
 
 class LayerFlattener {
  public:
-  // The steps of the tree under `root` for an image of this size.
-  LayerFlattener(const Layer& root, int width, int height);
-
-  // Paints every pixel of the image, which has the size given above.
-  void paint(Image& image);
+  // Paints every pixel of the image, which is not empty, with the tree under `root`.
+  void flatten(const Layer& root, Image& image);
 
  private:
-  // A colour over the box, or, with contents, the contents pixel
-  // (x - contentsLeft, y - contentsTop) at each image pixel (x, y) of the box.
+  // Image pixel (x, y) of the box comes from source + (y - top) * sourceStride + (x - left) * 4.
+  // A colour's source is a row of that colour with a stride of 0.
   struct Step {
     PixelBox box;
-    Pixel pixel;
-    const Image* contents = nullptr;
-    int contentsLeft = 0;
-    int contentsTop = 0;
+    bool opaque = false;
+    const std::uint8_t* source = nullptr;
+    std::size_t sourceStride = 0;
+    friend bool operator==(const Step&, const Step&) = default;
   };
   struct Span {
     int left = 0;
     int right = 0;
   };
-  // How a step's contents row is painted: copied, left out, or blended.
-  enum class RowKind : unsigned char { Opaque, Clear, Mixed };
-  // The spans of one step to paint in a row.
-  struct Visible {
-    std::size_t step = 0;
-    RowKind kind = RowKind::Mixed;
-    std::vector<Span> spans;
+  // Pixels [left, right) of each row of a band, from a source that starts at the band's top row.
+  struct Paint {
+    int left = 0;
+    int right = 0;
+    const std::uint8_t* source = nullptr;
+    std::size_t sourceStride = 0;
   };
-  static constexpr std::size_t kBareRow = ~std::size_t{0};
-  static const Step kClear;
+  // Rows [top, bottom) and their paints: copies [firstCopy, endCopy), then blends [firstBlend, endBlend).
+  struct Band {
+    int top = 0;
+    int bottom = 0;
+    std::size_t firstCopy = 0;
+    std::size_t endCopy = 0;
+    std::size_t firstBlend = 0;
+    std::size_t endBlend = 0;
+  };
 
+  void startImage(int width, int height);
   void addLayer(const Layer& layer, Point origin);
   void addFill(const PixelBox& box, Pixel pixel);
-  void addContents(const PixelBox& box, const Image& contents);
+  void addContents(const PixelBox& box, const Layer& layer, const Image& contents);
   void addBorder(const PixelBox& box, const Layer& layer);
+  void addStep(const PixelBox& box, bool opaque, const std::uint8_t* source, std::size_t sourceStride);
+  const std::uint8_t* colourRow(Pixel pixel);
 
-  void paintBand(Image& image, int top, int bottom);
-  RowKind contentsRowKind(const Step& step, int y) const;
-  void planRow(const std::vector<std::size_t>& active, const std::vector<RowKind>& kinds);
-  bool paintRow(Image& image, int y) const;
-  static bool paintContents(RowKind kind, std::uint8_t* target, const std::uint8_t* source, std::size_t count);
-  static void paintColour(RowKind kind, std::uint8_t* target, Pixel pixel, std::size_t count);
+  void plan();
+  void planBand(int top, int bottom);
+  void addPaints(std::vector<Paint>& paints, const Step& step, int top);
+  void mergeCopies();
+  void paintBand(Image& image, const Band& band) const;
 
-  int m_width;
-  int m_height;
+  int m_width = 0;
+  int m_height = 0;
   std::vector<Step> m_steps;
+  // The steps that the plan below was made for.
+  std::vector<Step> m_plannedSteps;
+  std::vector<Band> m_bands;
+  std::vector<Paint> m_copies;
+  std::vector<Paint> m_blends;
   // The layers whose contents the steps show, kept while they are painted.
   std::vector<Ref<Layer>> m_held;
-  std::vector<Visible> m_plan;
+  // A row of the image's width in each colour that a step paints, by its RGBA bytes.
+  std::map<std::uint32_t, std::vector<std::uint8_t>> m_colourRows;
+  // The band being planned: opaque copies, and blends from the highest down.
+  std::vector<Paint> m_bandCopies;
+  std::vector<Paint> m_bandBlends;
   std::vector<Span> m_covered;
+  std::vector<Span> m_parts;
 };
 
 }  // namespace appkit

@@ -34,6 +34,10 @@ void OpenGLLayer::drawInCGLContext(GLContext&, const GLPixelFormat&, TimeInterva
 
 void OpenGLLayer::releaseCGLContext(GLContext&) {}
 
+const RowOpacity* OpenGLLayer::contentsOpacity() const {
+  return m_context && m_context->opacity().isKnown() ? &m_context->opacity() : nullptr;
+}
+
 void OpenGLLayer::displayIfNeeded(TimeInterval layerTime) {
   if (!needsDisplay() && !m_asynchronous) return;
   clearNeedsDisplay();
@@ -61,7 +65,7 @@ void OpenGLLayer::drawFrame(TimeInterval layerTime) {
   if (!GLContext::setCurrent(context.get())) return;
   resetDrawingState(*context);
   drawInCGLContext(*context, m_pixelFormat, layerTime, displayTime);
-  glFinish();
+  context->finish();
   GLContext::setCurrent(previous.get());
 }
 

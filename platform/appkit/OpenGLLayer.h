@@ -16,7 +16,8 @@
 //  5. makes the context current with a viewport of the buffer's size and
 //     identity projection and model-view matrices (matrix mode GL_MODELVIEW);
 //  6. calls drawInCGLContext() and waits until OpenGL has finished, so the
-//     buffer holds the new pixels;
+//     buffer holds the new pixels; which rows are opaque is noted then, so
+//     that the compositor need not read them (see GLContext::finish());
 //  7. makes the previously current context current again.
 // The layer's contents() are the buffer. A subclass may call the draw of
 // other OpenGL layers (its sublayers, say) with its own context; layers that
@@ -67,6 +68,7 @@ class APPKIT_API OpenGLLayer : public Layer {
 
   void displayIfNeeded(TimeInterval layerTime) override;
   const Image* contents() const override { return m_context ? &m_context->image() : nullptr; }
+  const RowOpacity* contentsOpacity() const override;
 
  protected:
   ~OpenGLLayer() override;

@@ -206,6 +206,29 @@ TEST(OpenGLLayerTest, TheSnapshotShowsTheBufferUprightAtTheLayersFrame) {
   EXPECT_EQ(image.pixel(30, 24), (Pixel{0, 0, 0, 255}));
 }
 
+// The compositor trusts what a draw left in the buffer only until the context is next made
+// current: pixels drawn then (a clear, say) show as they are, between two snapshots of one tree.
+TEST(OpenGLLayerTest, PixelsDrawnOutsideTheLayersDrawShowAsTheyAre) {
+  Ref<Layer> root = makeRef<Layer>();
+  root->setFrame(makeRect(0, 0, 8, 8));
+  Ref<ProbeLayer> layer = probeLayer(makeRect(0, 0, 8, 8));
+  layer->setBackgroundColor(Color::genericRGB(1, 0, 0, 1).get());
+  root->addSublayer(layer.get());
+  layer->paint = [] { clearTo(0, 1, 0, 1); };
+  layer->setNeedsDisplay();
+  Compositor::display(*root);
+  Image image;
+  Compositor::snapshot(*root, image);
+  EXPECT_EQ(image.pixel(3, 3), (Pixel{0, 255, 0, 255}));
+
+  ASSERT_TRUE(GLContext::setCurrent(layer->context()));
+  clearTo(0, 0, 0, 0);
+  glFinish();
+  GLContext::setCurrent(nullptr);
+  Compositor::snapshot(*root, image);
+  EXPECT_EQ(image.pixel(3, 3), (Pixel{255, 0, 0, 255}));
+}
+
 // The repaint tick marks every cell; one whose picture did not change is asked, and no more.
 TEST(OpenGLLayerTest, AnUnchangedLayerIsAskedWithNoContextCurrentAndNotDrawn) {
   Ref<Layer> root = makeRef<Layer>();
