@@ -46,6 +46,7 @@ set(LB_COMMON_SOURCES
   base/DrawSnapManagerSearchLine.cpp
   base/DetectionRegion.cpp
   base/DetectionRegionList.cpp
+  base/CustomWindowList.cpp
   base/RegionDocument.cpp
   base/RegionEdit.cpp
   base/RegionDragBounds.cpp
