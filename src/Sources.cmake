@@ -47,6 +47,7 @@ set(LB_COMMON_SOURCES
   base/DetectionRegion.cpp
   base/DetectionRegionList.cpp
   base/CustomWindowList.cpp
+  base/WindowArrangement.cpp
   base/RegionDocument.cpp
   base/RegionEdit.cpp
   base/RegionDragBounds.cpp
