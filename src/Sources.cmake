@@ -46,6 +46,8 @@ set(LB_COMMON_SOURCES
   base/DrawSnapManagerSearchLine.cpp
   base/DetectionRegion.cpp
   base/DetectionRegionList.cpp
+  base/CustomWindowList.cpp
+  base/WindowArrangement.cpp
   base/RegionDocument.cpp
   base/RegionEdit.cpp
   base/RegionDragBounds.cpp
