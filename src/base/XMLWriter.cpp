@@ -155,7 +155,9 @@ void writeRaw(Sink& out, char const* text) {
 
 // Serialises an element and everything below it, depth first without recursion.
 // formatted indents with tabs by depth and puts tags, texts and clear sections on
-// lines of their own.
+// lines of their own, except that texts written one after another share a line: they
+// read back as one text (a declaration has no end tag, so its last text meets the text
+// that follows it), and a line break between them would become part of that text.
 template <class Sink>
 class CreateXMLStringR {
  public:
@@ -188,6 +190,7 @@ class CreateXMLStringR {
           break;
       }
     }
+    endTextLine();
   }
 
  private:
@@ -214,10 +217,19 @@ class CreateXMLStringR {
     }
   }
 
+  // Ends the line of the texts written last, before markup or at the end.
+  void endTextLine() {
+    if (m_textLineOpen) {
+      endLine();
+      m_textLineOpen = false;
+    }
+  }
+
   void writeStartTag(XMLNodeDataTag const& node, int depth) {
     if (!node.hasName()) {
       return;
     }
+    endTextLine();
     indent(depth);
     m_out.put('<');
     if (node.isDeclaration) {
@@ -244,6 +256,7 @@ class CreateXMLStringR {
     if (!node.hasName() || node.isDeclaration || !node.hasContentBesidesAttributes()) {
       return;
     }
+    endTextLine();
     indent(depth);
     m_out.write("</");
     writeRaw(m_out, node.lpszName);
@@ -257,12 +270,15 @@ class CreateXMLStringR {
     if (!*text) {
       return;
     }
-    indent(depth + 1);
+    if (!m_textLineOpen) {
+      indent(depth + 1);
+    }
     writeTextEscaped(m_out, text);
-    endLine();
+    m_textLineOpen = true;
   }
 
   void writeClear(XMLClear const& section, int depth) {
+    endTextLine();
     indent(depth + 1);
     writeRaw(m_out, section.lpszOpenTag);
     writeRaw(m_out, section.lpszValue);
@@ -272,6 +288,7 @@ class CreateXMLStringR {
 
   Sink& m_out;
   bool m_formatted;
+  bool m_textLineOpen = false;  // a text was written on a line not ended yet
   std::vector<OpenElement> m_open;
 };
 
