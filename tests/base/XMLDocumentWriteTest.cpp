@@ -276,6 +276,8 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"declaration_ends_with_a_text", "<?pi?>x</pi>", "<?pi?>x", "?pi{ \"x\" }"},
         RoundTripCase{"texts_on_both_sides_of_a_declaration_end", "<?b?>x</b>y<c/>", "<?b?>xy<c/>",
                       "-{ \"y\" ?b{ \"x\" } c{ } }", "?b{ \"xy\" c{ } }"},
+        RoundTripCase{"whitespace_where_texts_on_both_sides_of_a_declaration_end_meet", "<?b?>&#32;x&#32;</b>y&#10;<c/>",
+                      "<?b?>&#32;x y&#10;<c/>", "-{ \"y\\x0A\" ?b{ \" x \" } c{ } }", "?b{ \" x y\\x0A\" c{ } }"},
         RoundTripCase{"text_before_an_end_tag_at_the_top_level", "<a/>tail</c>", "<a/>", "a{ }"},
         RoundTripCase{"empty_text", "<a>&#0;</a><b>x<c/>&#256;</b>", "<a/><b>x<c/></b>",
                       "-{ a{ } b{ \"x\" c{ } } }"}),
