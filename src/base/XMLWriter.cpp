@@ -195,7 +195,7 @@ class CreateXMLStringR {
           break;
       }
     }
-    endTextLine();
+    endTextRun();
   }
 
  private:
@@ -223,12 +223,12 @@ class CreateXMLStringR {
   }
 
   // Ends the run of texts written last, before markup or at the end.
-  void endTextLine() {
-    if (m_textLineOpen) {
+  void endTextRun() {
+    if (m_textRunOpen) {
       writeReferences(m_out, m_pendingSpace.data(), m_pendingSpace.data() + m_pendingSpace.size());
       m_pendingSpace.clear();
       endLine();
-      m_textLineOpen = false;
+      m_textRunOpen = false;
     }
   }
 
@@ -236,7 +236,7 @@ class CreateXMLStringR {
     if (!node.hasName()) {
       return;
     }
-    endTextLine();
+    endTextRun();
     indent(depth);
     m_out.put('<');
     if (node.isDeclaration) {
@@ -263,7 +263,7 @@ class CreateXMLStringR {
     if (!node.hasName() || node.isDeclaration || !node.hasContentBesidesAttributes()) {
       return;
     }
-    endTextLine();
+    endTextRun();
     indent(depth);
     m_out.write("</");
     writeRaw(m_out, node.lpszName);
@@ -278,24 +278,24 @@ class CreateXMLStringR {
     if (!*text) {
       return;
     }
-    auto [first, last, end] = splitWhitespace(text);
-    if (!m_textLineOpen) {
+    auto [body, trailing, end] = splitWhitespace(text);
+    if (!m_textRunOpen) {
       indent(depth + 1);
-      writeReferences(m_out, text, first);
-      m_textLineOpen = true;
-    } else if (first == end) {
+      writeReferences(m_out, text, body);
+      m_textRunOpen = true;
+    } else if (body == end) {
       m_pendingSpace.append(text, end);
       return;
     } else {
       m_out.write(m_pendingSpace);
-      m_out.write(text, static_cast<size_t>(first - text));
+      m_out.write(text, static_cast<size_t>(body - text));
     }
-    toXMLString(m_out, first, last);
-    m_pendingSpace.assign(last, end);
+    toXMLString(m_out, body, trailing);
+    m_pendingSpace.assign(trailing, end);
   }
 
   void writeClear(XMLClear const& section, int depth) {
-    endTextLine();
+    endTextRun();
     indent(depth + 1);
     writeRaw(m_out, section.lpszOpenTag);
     writeRaw(m_out, section.lpszValue);
@@ -305,7 +305,7 @@ class CreateXMLStringR {
 
   Sink& m_out;
   bool m_formatted;
-  bool m_textLineOpen = false;  // a run of texts was begun and not ended yet
+  bool m_textRunOpen = false;  // a run of texts was begun and not ended yet
   std::string m_pendingSpace;   // the whitespace the run ends with so far, not written yet
   std::vector<OpenElement> m_open;
 };
