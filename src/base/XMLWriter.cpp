@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -128,22 +129,24 @@ void toXMLString(Sink& out, char const* text, char const* end) {
   out.write(run, static_cast<size_t>(end - run));
 }
 
-// A text escaped, with the whitespace it begins and ends with as references: the
-// parser drops the whitespace at both ends of a text.
-template <class Sink>
-void writeTextEscaped(Sink& out, char const* text) {
-  char const* first = text;
-  while (isWhitespace(*first)) {
-    ++first;
+// A text as its leading whitespace, its body and its trailing whitespace.
+struct TextParts {
+  char const* body;
+  char const* trailing;
+  char const* end;
+};
+
+TextParts splitWhitespace(char const* text) {
+  char const* body = text;
+  while (isWhitespace(*body)) {
+    ++body;
   }
-  char const* end = first + std::strlen(first);
-  char const* last = end;
-  while (last > first && isWhitespace(last[-1])) {
-    --last;
+  char const* end = body + std::strlen(body);
+  char const* trailing = end;
+  while (trailing > body && isWhitespace(trailing[-1])) {
+    --trailing;
   }
-  writeReferences(out, text, first);
-  toXMLString(out, first, last);
-  writeReferences(out, last, end);
+  return {body, trailing, end};
 }
 
 template <class Sink>
@@ -156,6 +159,10 @@ void writeRaw(Sink& out, char const* text) {
 // Serialises an element and everything below it, depth first without recursion.
 // formatted indents with tabs by depth and puts tags, texts and clear sections on
 // lines of their own.
+// Texts written one after another read back as one text (a declaration has no end
+// tag, so its last text meets the text that follows it), so they are written as one:
+// on one line, and with whitespace as references only at the ends of the whole run,
+// as the parser drops the whitespace at both ends of a text.
 template <class Sink>
 class CreateXMLStringR {
  public:
@@ -188,6 +195,7 @@ class CreateXMLStringR {
           break;
       }
     }
+    endTextRun();
   }
 
  private:
@@ -214,10 +222,21 @@ class CreateXMLStringR {
     }
   }
 
+  // Ends the run of texts written last, before markup or at the end.
+  void endTextRun() {
+    if (m_textRunOpen) {
+      writeReferences(m_out, m_pendingSpace.data(), m_pendingSpace.data() + m_pendingSpace.size());
+      m_pendingSpace.clear();
+      endLine();
+      m_textRunOpen = false;
+    }
+  }
+
   void writeStartTag(XMLNodeDataTag const& node, int depth) {
     if (!node.hasName()) {
       return;
     }
+    endTextRun();
     indent(depth);
     m_out.put('<');
     if (node.isDeclaration) {
@@ -244,6 +263,7 @@ class CreateXMLStringR {
     if (!node.hasName() || node.isDeclaration || !node.hasContentBesidesAttributes()) {
       return;
     }
+    endTextRun();
     indent(depth);
     m_out.write("</");
     writeRaw(m_out, node.lpszName);
@@ -252,17 +272,30 @@ class CreateXMLStringR {
   }
 
   // An empty text writes nothing, so it does not come back when the text is read;
-  // its element still gets start and end tags.
+  // its element still gets start and end tags. The whitespace a text ends with waits
+  // for what follows: within a run of texts it is written as it is.
   void writeText(char const* text, int depth) {
     if (!*text) {
       return;
     }
-    indent(depth + 1);
-    writeTextEscaped(m_out, text);
-    endLine();
+    auto [body, trailing, end] = splitWhitespace(text);
+    if (!m_textRunOpen) {
+      indent(depth + 1);
+      writeReferences(m_out, text, body);
+      m_textRunOpen = true;
+    } else if (body == end) {
+      m_pendingSpace.append(text, end);
+      return;
+    } else {
+      m_out.write(m_pendingSpace);
+      m_out.write(text, static_cast<size_t>(body - text));
+    }
+    toXMLString(m_out, body, trailing);
+    m_pendingSpace.assign(trailing, end);
   }
 
   void writeClear(XMLClear const& section, int depth) {
+    endTextRun();
     indent(depth + 1);
     writeRaw(m_out, section.lpszOpenTag);
     writeRaw(m_out, section.lpszValue);
@@ -272,6 +305,8 @@ class CreateXMLStringR {
 
   Sink& m_out;
   bool m_formatted;
+  bool m_textRunOpen = false;  // a run of texts was begun and not ended yet
+  std::string m_pendingSpace;   // the whitespace the run ends with so far, not written yet
   std::vector<OpenElement> m_open;
 };
 

@@ -233,6 +233,9 @@ struct RoundTripCase {
   char const* input;
   char const* text;  // written from the parsed tree, and again from that text parsed
   char const* tree;
+  // The tree the written text parses to, where it differs: a declaration, written
+  // without end tag, takes in what follows it.
+  char const* writtenTree = nullptr;
 };
 
 void PrintTo(RoundTripCase const& c, std::ostream* out) { *out << c.what; }
@@ -248,8 +251,9 @@ TEST_P(RoundTripTable, WrittenTextIsAFixpoint) {
   XMLResults results{};
   XMLNode again = XMLNode::parseString(written.c_str(), nullptr, &results);
   EXPECT_EQ(results.error, eXMLErrorNone) << XMLNode::getError(results.error);
-  EXPECT_EQ(treeOf(again), c.tree);
+  EXPECT_EQ(treeOf(again), c.writtenTree ? c.writtenTree : c.tree);
   EXPECT_EQ(textOf(again), written);
+  EXPECT_EQ(textOf(XMLNode::parseString(textOf(parsed, 1).c_str())), written) << "from the indented text";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -270,6 +274,10 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"references_of_whitespace_at_both_ends", "<a>&#32;x &#10;<b/>&#9;&#13;</a>",
                       "<a>&#32;x&#32;&#10;<b/>&#9;&#13;</a>", "a{ \" x \\x0A\" \"\\x09\\x0D\" b{ } }"},
         RoundTripCase{"declaration_ends_with_a_text", "<?pi?>x</pi>", "<?pi?>x", "?pi{ \"x\" }"},
+        RoundTripCase{"texts_on_both_sides_of_a_declaration_end", "<?b?>x</b>y<c/>", "<?b?>xy<c/>",
+                      "-{ \"y\" ?b{ \"x\" } c{ } }", "?b{ \"xy\" c{ } }"},
+        RoundTripCase{"whitespace_where_texts_on_both_sides_of_a_declaration_end_meet", "<?b?>&#32;x&#32;</b>y&#10;<c/>",
+                      "<?b?>&#32;x y&#10;<c/>", "-{ \"y\\x0A\" ?b{ \" x \" } c{ } }", "?b{ \" x y\\x0A\" c{ } }"},
         RoundTripCase{"text_before_an_end_tag_at_the_top_level", "<a/>tail</c>", "<a/>", "a{ }"},
         RoundTripCase{"empty_text", "<a>&#0;</a><b>x<c/>&#256;</b>", "<a/><b>x<c/></b>",
                       "-{ a{ } b{ \"x\" c{ } } }"}),
