@@ -75,6 +75,11 @@ set(LB_COMMON_SOURCES
   macLensBridge/OpenGLFont.cpp
   macLensBridge/ZoomManager_mac.cpp
   macLensBridge/DrawRegionManager_mac.cpp
+  macLensBridge/DrawSnapManager_mac.cpp
+  macLensBridge/DrawSnapPolygon_mac.cpp
+  macLensBridge/DrawSnapLine_mac.cpp
+  macLensBridge/DrawDetectLine_mac.cpp
+  macLensBridge/DrawSearchLine_mac.cpp
   macLensBridge/ColorValue.cpp
   macLensBridge/PlayLayer.cpp
   macLensBridge/PlayView.cpp
