@@ -1,6 +1,7 @@
 // Drawing of the snap rule lines by their kind: normal lines, arrow lines, break lines, cross lines
 // and people-counting lines with their count tick, parallel count lines and direction arrow.
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <list>
