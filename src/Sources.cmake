@@ -91,6 +91,11 @@ set(LB_COMMON_SOURCES
   macLensBridge/DrawRegionManager_mac.cpp
   macLensBridge/DrawOSDManager_mac.cpp
   macLensBridge/DrawOSDManagerFishEye_mac.cpp
+  macLensBridge/DrawSnapManager_mac.cpp
+  macLensBridge/DrawSnapPolygon_mac.cpp
+  macLensBridge/DrawSnapLine_mac.cpp
+  macLensBridge/DrawDetectLine_mac.cpp
+  macLensBridge/DrawSearchLine_mac.cpp
   macLensBridge/ColorValue.cpp
   macLensBridge/PlayLayer.cpp
   macLensBridge/PlayView.cpp

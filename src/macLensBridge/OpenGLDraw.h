@@ -41,6 +41,17 @@ struct CPointDiff {
 CPoint operator-(CPoint const& point, CPointDiff const& offset);
 CPointDiff operator-(CPoint const& to, CPoint const& from);
 
+// A line style that a drawing pass keeps and changes as it goes.
+struct Pen {
+  int lineWidth = 1;
+  CColor color;
+};
+
+// A fill colour that a drawing pass keeps and changes as it goes.
+struct SolidBrush {
+  CColor color;
+};
+
 class COpenGLDraw {
  public:
   COpenGLDraw() = default;
