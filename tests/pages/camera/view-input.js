@@ -46,6 +46,13 @@ function barWidth(image) {
   }
   return widest;
 }
+// Snapshots until the picture passes the test: the engine redraws a cell only at its next frame,
+// which comes in real time.
+function pictureWhere(name, test) {
+  var image = null;
+  waitFor(function () { image = picture(name); return test(image); }, 5);
+  return image;
+}
 // The engine hands out play handles from 0, so window w plays handle w.
 function regionOf(window) { return engine.playInfo(window).region; }
 
@@ -69,25 +76,31 @@ assertEqual(colourAt(selected, 0, 120), '0,0,255', 'window 0 the plain one');
 var wholeBar = barWidth(selected);
 assertEqual(plugin.LBR_EnableZoom(3, 0), 0);
 drag([400, 300], [560, 420]);
-var banded = picture('camera-view-input-band.png');
-function isRed(x, y) { return colourAt(banded, x, y) === '255,0,0'; }
-function redNear(x, y) { return isRed(x, y) || isRed(x - 1, y) || isRed(x, y - 1) || isRed(x + 1, y) || isRed(x, y + 1); }
 // The band spans layer pixels (80, 60) to (240, 180) of window 3. Each edge crosses several bars,
-// so the pattern's own red bar cannot stand in for it.
-for (var along = 0; along <= 8; ++along) {
-  var y = 304 + along * 14, x = 404 + along * 19;
-  assert(redNear(400, y) && redNear(560, y), 'the band\'s sides at y ' + y);
-  assert(redNear(x, 300) && redNear(x, 420), 'the band\'s top and bottom at x ' + x);
+// so the pattern's own red bar cannot stand in for it. Gives the first edge missing, or ''.
+function bandMissing(banded) {
+  function isRed(x, y) { return colourAt(banded, x, y) === '255,0,0'; }
+  function redNear(x, y) { return isRed(x, y) || isRed(x - 1, y) || isRed(x, y - 1) || isRed(x + 1, y) || isRed(x, y + 1); }
+  for (var along = 0; along <= 8; ++along) {
+    var y = 304 + along * 14, x = 404 + along * 19;
+    if (!(redNear(400, y) && redNear(560, y))) return 'the band\'s sides at y ' + y;
+    if (!(redNear(x, 300) && redNear(x, 420))) return 'the band\'s top and bottom at x ' + x;
+  }
+  return '';
 }
+var banded = pictureWhere('camera-view-input-band.png', function (image) { return bandMissing(image) === ''; });
+assertEqual(bandMissing(banded), '', 'the red band while dragging');
 release(560, 420);
 var region = regionOf(3);
 assert(region !== null, 'window 3 shows a part of its picture');
 assertEqual([region.left, region.top, region.right, region.bottom].join(','), '480,270,1440,810');
-var zoomedBar = barWidth(picture('camera-view-input-zoomed.png'));
+var zoomedBar = barWidth(pictureWhere('camera-view-input-zoomed.png',
+                                      function (image) { return barWidth(image) >= 1.8 * wholeBar; }));
 assert(zoomedBar >= 1.8 * wholeBar, 'the picture zooms: bars ' + wholeBar + ' then ' + zoomedBar + ' wide');
 plugin.LBR_DisableZoom(3);
 assertEqual(regionOf(3), null, 'the whole picture again');
-assert(barWidth(picture('camera-view-input-whole.png')) < 1.2 * wholeBar, 'the picture is whole again');
+var wholeAgain = pictureWhere('camera-view-input-whole.png', function (image) { return barWidth(image) < 1.2 * wholeBar; });
+assert(barWidth(wholeAgain) < 1.2 * wholeBar, 'the picture is whole again');
 takeCalls();
 
 // 3D positioning in window 1: the marked area goes to the page.
