@@ -10,16 +10,39 @@ set(LB_COMMON_INCLUDE_DIRS
   ${LB_SRC_DIR}/macLensBridge
   ${LB_SRC_DIR}/macLensBridge/SocketDebug)
 
-# Resolves the common source list for an edition folder (empty for the camera edition).
-function(lb_edition_sources out edition_dir)
+# Each edition folder holds a short list, Edition.cmake, of what its build takes otherwise than
+# the common lists (all empty when not set; the camera edition has no folder):
+#   LB_EDITION_SOURCES_LEFT_OUT   common sources it leaves out, relative to src/
+#   LB_EDITION_SOURCES_ADDED      its own further sources, relative to its folder
+#   LB_EDITION_ENGINE             its build of the stand-in engine (default: the common one)
+#   LB_EDITION_BUNDLE_LIBRARIES   further libraries its bundle carries
+#   LB_EDITION_TESTS_LEFT_OUT     common test files it leaves out, relative to tests/
+#   LB_EDITION_TESTS_ADDED        its own further test files, relative to tests/editions/<folder>
+# Files of the edition folder replace common sources of the same name, and files of
+# tests/editions/<folder> common test files of the same name.
+
+# Swaps in the file of the same name from `replacement_dir` for each entry of `list` (relative to
+# `base_dir`), leaving out the entries of `left_out`.
+function(lb_swap_by_name out list base_dir replacement_dir left_out)
   set(result)
-  foreach(src IN LISTS LB_COMMON_SOURCES)
-    get_filename_component(name ${src} NAME)
-    if(edition_dir AND EXISTS ${edition_dir}/${name})
-      list(APPEND result ${edition_dir}/${name})
+  foreach(entry IN LISTS list)
+    get_filename_component(name ${entry} NAME)
+    if(entry IN_LIST left_out)
+      continue()
+    elseif(replacement_dir AND EXISTS ${replacement_dir}/${name})
+      list(APPEND result ${replacement_dir}/${name})
     else()
-      list(APPEND result ${LB_SRC_DIR}/${src})
+      list(APPEND result ${base_dir}/${entry})
     endif()
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# Resolves the common source list for an edition folder (empty for the camera edition).
+function(lb_edition_sources out edition_dir left_out added)
+  lb_swap_by_name(result "${LB_COMMON_SOURCES}" ${LB_SRC_DIR} "${edition_dir}" "${left_out}")
+  foreach(entry IN LISTS added)
+    list(APPEND result ${edition_dir}/${entry})
   endforeach()
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
@@ -29,7 +52,21 @@ endfunction()
 # laid out as the bundle folder <ModuleName>.plugin in the build tree.
 function(lb_add_edition key module edition_dir)
   string(TOLOWER ${key} lower)
-  lb_edition_sources(sources "${edition_dir}")
+  set(LB_EDITION_SOURCES_LEFT_OUT)
+  set(LB_EDITION_SOURCES_ADDED)
+  set(LB_EDITION_ENGINE ${LB_ENGINE})
+  set(LB_EDITION_BUNDLE_LIBRARIES)
+  set(LB_EDITION_TESTS_LEFT_OUT)
+  set(LB_EDITION_TESTS_ADDED)
+  if(edition_dir)
+    include(${edition_dir}/Edition.cmake)
+    get_filename_component(folder ${edition_dir} NAME)
+    set_property(GLOBAL PROPERTY LB_${key}_TEST_FOLDER ${folder})
+  endif()
+  set_property(GLOBAL PROPERTY LB_${key}_ENGINE ${LB_EDITION_ENGINE})
+  set_property(GLOBAL PROPERTY LB_${key}_TESTS_LEFT_OUT ${LB_EDITION_TESTS_LEFT_OUT})
+  set_property(GLOBAL PROPERTY LB_${key}_TESTS_ADDED ${LB_EDITION_TESTS_ADDED})
+  lb_edition_sources(sources "${edition_dir}" "${LB_EDITION_SOURCES_LEFT_OUT}" "${LB_EDITION_SOURCES_ADDED}")
   set(objects lb_${lower})
   add_library(${objects} OBJECT ${sources})
   if(edition_dir)
@@ -56,12 +93,18 @@ function(lb_add_edition key module edition_dir)
   set(LB_VERSION_MODULE ${module})
   set(LB_VERSION_TEXT "${PROJECT_VERSION_MAJOR}, ${PROJECT_VERSION_MINOR}, ${PROJECT_VERSION_PATCH}, 0")
   configure_file(${LB_SRC_DIR}/macLensBridge/version.xml.in ${bundle}/version.xml @ONLY)
-  # The bundle carries the engine library beside the module, as the plug-in
-  # looks for it in its own folder at run time.
+  # The bundle carries its edition's engine build (and further libraries) beside the module, as
+  # the plug-in looks for them in its own folder at run time.
   # The copy follows every rebuild of the library, not only of the module.
   set(copies)
-  foreach(runtime IN LISTS LB_BUNDLE_LIBRARIES)
-    set(copy ${bundle}/${CMAKE_SHARED_LIBRARY_PREFIX}${runtime}${CMAKE_SHARED_LIBRARY_SUFFIX})
+  set(libraries ${LB_EDITION_ENGINE} ${LB_BUNDLE_LIBRARIES} ${LB_EDITION_BUNDLE_LIBRARIES})
+  set_property(GLOBAL PROPERTY LB_${key}_BUNDLE_LIBRARIES ${libraries})
+  foreach(runtime IN LISTS libraries)
+    get_target_property(name ${runtime} OUTPUT_NAME)
+    if(NOT name)
+      set(name ${runtime})
+    endif()
+    set(copy ${bundle}/${CMAKE_SHARED_LIBRARY_PREFIX}${name}${CMAKE_SHARED_LIBRARY_SUFFIX})
     add_custom_command(OUTPUT ${copy}
       COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${runtime}> ${copy}
       DEPENDS ${runtime}

@@ -124,7 +124,7 @@ list(APPEND LB_COMMON_LIBRARIES OSMesa)
 # The engine's records (header only; the engine itself is loaded at run time).
 list(APPEND LB_COMMON_LIBRARIES MediaLinkRecords)
 
-# Shared libraries copied into every bundle folder beside the module
-# (targets defined under platform/).
+# The stand-in engine build that a bundle carries unless its edition names its own, and further
+# shared libraries copied into every bundle folder beside the module (targets defined under platform/).
+set(LB_ENGINE MediaLink)
 set(LB_BUNDLE_LIBRARIES)
-list(APPEND LB_BUNDLE_LIBRARIES MediaLink)

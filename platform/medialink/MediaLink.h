@@ -8,15 +8,15 @@
 
 #define MX_API extern "C" __attribute__((visibility("default")))
 
+// MX_Play, MX_FEC_PTZ2Window(Ex), MX_StartUpgrade and MX_StartVoiceTalk in this edition's forms.
+#include "MediaLinkForms.h"
+
 // Lifetime and errors
 MX_API int MX_InitLib(const char* folder);
 MX_API int MX_FiniLib();
 MX_API unsigned int MX_GetLastError();
 
 // Playback and display
-MX_API int MX_Play(const char* url, const char* auth, unsigned int protocolType, void* window, const char* startTime,
-                   const char* stopTime, int fisheyeMain, const MX_COMPRESSION_INFO_V30* compression,
-                   const _MX_SR_PARAM* superResolution, int playSourceGroup);
 MX_API int MX_ReversePlay(const char* url, const char* auth, unsigned int protocolType, void* window,
                           const char* startTime, const char* stopTime);
 MX_API int MX_Stop(int play);
@@ -57,8 +57,6 @@ MX_API int MX_FEC_UpDateParam(int mainPlay, int subPlay, const _MX_FISHEYEPARAM*
 MX_API int MX_FEC_GetParam(int mainPlay, int subPlay, _MX_FISHEYEPARAM* param);
 MX_API int MX_FEC_TestScan(int mainPlay, int subPlay, float step, float* pan, float* tilt,
                            MX_FECPLACETYPE placeType);
-MX_API int MX_FEC_PTZ2WindowEx(int mainPlay, int subPlay, int command, _MX_PTZPARAM first, _MX_PTZPARAM second,
-                               _MX_PTZPARAM third, const float* firstValue, const float* secondValue);
 MX_API int MX_FECRigisterDrawFun(int mainPlay, int subPlay, MXFECDrawProc draw, void* user);
 MX_API int MX_FEC_IsInFinshDraw(int play, float x, float y, int* hit);
 MX_API int MX_FEC_SetFinshDraw(int mainPlay, int subPlay);
@@ -69,12 +67,8 @@ MX_API int MX_StopFishListener(int listener);
 MX_API int MX_SetFishMsgCallBack(MXFishMsgProc callback);
 
 // Device jobs and transfers
-MX_API int MX_StartUpgrade(const char* url, const char* text1, const char* text2, const char* text3,
-                           const char* text4, const char* text5);
 MX_API int MX_StopUpgrade(int upgrade);
 MX_API int MX_UpgradeStatus(int upgrade, unsigned int* state, unsigned int* progress);
-MX_API int MX_StartVoiceTalk(const char* url, const char* text1, const char* text2, const char* text3,
-                             unsigned int number, int value1, int value2, int value3, int value4);
 MX_API int MX_StopVoiceTalk(int talk);
 MX_API int MX_StartDownload(const char* url, const char* auth, const char* path, const char* text);
 MX_API int MX_StartDownloadEx(const char* url, const char* auth, const char* path, int packageType,

@@ -12,6 +12,7 @@
 #include "MediaLink.h"
 #include "SimCalls.h"
 #include "SimFiles.h"
+#include "SimForms.h"
 #include "SimHttp.h"
 #include "SimTransfers.h"
 
@@ -22,19 +23,6 @@ bool IsEmpty(const char* text) { return text == nullptr || *text == '\0'; }
 bool IsReadableFile(const char* path) {
   struct stat status{};
   return !IsEmpty(path) && stat(path, &status) == 0 && S_ISREG(status.st_mode) && access(path, R_OK) == 0;
-}
-
-int OpenJob(SimCall& call, MXSimJobKind kind, const char* url) {
-  if (!SimAddress::IsSim(url)) {
-    return call.Fail(MX_SIM_BAD_ADDRESS);
-  }
-  int handle = call.world.jobs.Open(kind);
-  return handle >= 0 ? handle : call.Fail(MX_SIM_TOO_MANY_HANDLES);
-}
-
-template <typename... Logged>
-int StartJob(const char* function, MXSimJobKind kind, const char* url, const Logged&... logged) {
-  return SimStatusCall(function, [&](SimCall& call) { return OpenJob(call, kind, url); }, url, logged...);
 }
 
 // Closes the job; a transfer has ended and released its files once this returns.
@@ -120,21 +108,18 @@ std::optional<std::uint64_t> ReadWholeFile(const char* path) {
 
 }  // namespace
 
-int MX_StartUpgrade(const char* url, const char* text1, const char* text2, const char* text3, const char* text4,
-                    const char* text5) {
-  return StartJob(__func__, MX_SIM_JOB_UPGRADE, url, SimSecret{text1}, text2, text3, text4, text5);
+int SimOpenJob(SimCall& call, MXSimJobKind kind, const char* url) {
+  if (!SimAddress::IsSim(url)) {
+    return call.Fail(MX_SIM_BAD_ADDRESS);
+  }
+  int handle = call.world.jobs.Open(kind);
+  return handle >= 0 ? handle : call.Fail(MX_SIM_TOO_MANY_HANDLES);
 }
 
 int MX_StopUpgrade(int upgrade) { return StopJob(__func__, MX_SIM_JOB_UPGRADE, upgrade); }
 
 int MX_UpgradeStatus(int upgrade, unsigned int* state, unsigned int* progress) {
   return JobStatus(__func__, MX_SIM_JOB_UPGRADE, upgrade, state, progress);
-}
-
-int MX_StartVoiceTalk(const char* url, const char* text1, const char* text2, const char* text3, unsigned int number,
-                      int value1, int value2, int value3, int value4) {
-  return StartJob(__func__, MX_SIM_JOB_VOICE_TALK, url, SimSecret{text1}, text2, text3, number, value1, value2, value3,
-                  value4);
 }
 
 int MX_StopVoiceTalk(int talk) { return StopJob(__func__, MX_SIM_JOB_VOICE_TALK, talk); }
@@ -249,13 +234,13 @@ int MX_GetIpcImportErrorInfo(char* text) {
 }
 
 int MX_StartFishListener(const char* url, const char* text1, const char* text2) {
-  return StartJob(__func__, MX_SIM_JOB_FISH_LISTENER, url, text1, text2);
+  return SimStartJob(__func__, MX_SIM_JOB_FISH_LISTENER, url, text1, text2);
 }
 
 int MX_StopFishListener(int listener) { return StopJob(__func__, MX_SIM_JOB_FISH_LISTENER, listener); }
 
 int MX_StartAlarmChan(const char* url, const char* text1, const char* text2) {
-  return StartJob(__func__, MX_SIM_JOB_ALARM_CHANNEL, url, text1, text2);
+  return SimStartJob(__func__, MX_SIM_JOB_ALARM_CHANNEL, url, text1, text2);
 }
 
 int MX_StopAlarmChan(int alarm) { return StopJob(__func__, MX_SIM_JOB_ALARM_CHANNEL, alarm); }
@@ -268,7 +253,7 @@ int MX_SubmitHttpRequest(int method, const char* url, const char* text1, const c
         if (SimIsHttpAddress(url)) {
           return SimSubmitHttpRequest(call, method, url, text1, text2, number);
         }
-        return OpenJob(call, MX_SIM_JOB_HTTP_REQUEST, url);
+        return SimOpenJob(call, MX_SIM_JOB_HTTP_REQUEST, url);
       },
       method, url, SimSecret{text1}, text2, number);
 }
@@ -287,7 +272,7 @@ int MX_SendHttpSynRequest(int method, const char* url, const char* text1, const 
           toSend = !SimHttpMethod(method).empty();
           return toSend ? 0 : call.Fail(MX_SIM_BAD_ARGUMENT);
         }
-        int request = OpenJob(call, MX_SIM_JOB_HTTP_REQUEST, url);
+        int request = SimOpenJob(call, MX_SIM_JOB_HTTP_REQUEST, url);
         if (request >= 0) {
           SimFillText(answer, MX_LONG_TEXT_CAPACITY, call.world.texts.Get(SimText::HttpAnswer));
         }

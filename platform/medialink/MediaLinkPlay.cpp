@@ -7,6 +7,7 @@
 #include "MediaLink.h"
 #include "SimCapture.h"
 #include "SimCalls.h"
+#include "SimForms.h"
 
 namespace {
 
@@ -21,21 +22,6 @@ int AttachPicture(SimCall& call, int handle) {
   SimPlay& play = *call.world.plays.Find(handle);
   play.render = SimRenderAttachment(play.window, handle);
   return handle;
-}
-
-int StartPlay(SimCall& call, const char* url, void* window, const char* startTime, const char* stopTime,
-              bool reverse) {
-  std::optional<SimAddress> address = SimAddress::Parse(url);
-  if (!address) {
-    return call.Fail(MX_SIM_BAD_ADDRESS);
-  }
-  SimPlay play;
-  play.address = *address;
-  play.window = window;
-  play.reverse = reverse;
-  play.rangeStart = TextOrEmpty(startTime);
-  play.rangeStop = TextOrEmpty(stopTime);
-  return AttachPicture(call, call.world.plays.Start(std::move(play)));
 }
 
 // Moves the play's speed one step; refused beyond the fastest or slowest.
@@ -104,19 +90,25 @@ int CapturePicture(SimCall& call, int handle, const SimPlay& play, const char* p
 
 }  // namespace
 
-int MX_Play(const char* url, const char* auth, unsigned int protocolType, void* window, const char* startTime,
-            const char* stopTime, int fisheyeMain, const MX_COMPRESSION_INFO_V30* compression,
-            const _MX_SR_PARAM* superResolution, int playSourceGroup) {
-  return SimStatusCall(
-      __func__, [&](SimCall& call) { return StartPlay(call, url, window, startTime, stopTime, false); }, url,
-      SimSecret{auth}, protocolType, window, startTime, stopTime, fisheyeMain, compression, superResolution,
-      playSourceGroup);
+int SimStartPlay(SimCall& call, const char* url, void* window, const char* startTime, const char* stopTime,
+                 bool reverse) {
+  std::optional<SimAddress> address = SimAddress::Parse(url);
+  if (!address) {
+    return call.Fail(MX_SIM_BAD_ADDRESS);
+  }
+  SimPlay play;
+  play.address = *address;
+  play.window = window;
+  play.reverse = reverse;
+  play.rangeStart = TextOrEmpty(startTime);
+  play.rangeStop = TextOrEmpty(stopTime);
+  return AttachPicture(call, call.world.plays.Start(std::move(play)));
 }
 
 int MX_ReversePlay(const char* url, const char* auth, unsigned int protocolType, void* window,
                    const char* startTime, const char* stopTime) {
   return SimStatusCall(
-      __func__, [&](SimCall& call) { return StartPlay(call, url, window, startTime, stopTime, true); }, url,
+      __func__, [&](SimCall& call) { return SimStartPlay(call, url, window, startTime, stopTime, true); }, url,
       SimSecret{auth}, protocolType, window, startTime, stopTime);
 }
 
@@ -429,17 +421,6 @@ int MX_FEC_TestScan(int mainPlay, int subPlay, float step, float* pan, float* ti
         return 0;
       },
       step, pan, tilt, placeType);
-}
-
-int MX_FEC_PTZ2WindowEx(int mainPlay, int subPlay, int command, _MX_PTZPARAM first, _MX_PTZPARAM second,
-                        _MX_PTZPARAM third, const float* firstValue, const float* secondValue) {
-  return SimSubPlayCall(
-      __func__, mainPlay, subPlay,
-      [&](SimCall&, SimPlay& sub) {
-        sub.fisheye.stPTZParam = first;
-        return 0;
-      },
-      command, first, second, third, firstValue, secondValue);
 }
 
 int MX_FECRigisterDrawFun(int mainPlay, int subPlay, MXFECDrawProc draw, void* user) {
