@@ -114,6 +114,13 @@ set(LB_COMMON_SOURCES
   macLensBridge/LensBridgeMouse.cpp
   macLensBridge/SocketDebug/SocketDebug.cpp
 )
+# Operations that an edition replaces with a file of the same name.
+list(APPEND LB_COMMON_SOURCES
+  macLensBridge/LensBridgeVoiceTalk.cpp
+  macLensBridge/PlayViewPlayCall.cpp
+  macLensBridge/PlayViewRuleInfo.cpp
+  macLensBridge/PlayViewRuleSteps.cpp
+  macLensBridge/EngineCallbacks.cpp)
 
 # Libraries every edition links.
 set(LB_COMMON_LIBRARIES pthread dl)

@@ -5,4 +5,6 @@ set(LB_EDITION_ENGINE MediaLinkRecorder)
 set(LB_EDITION_BUNDLE_LIBRARIES)
 set(LB_EDITION_TESTS_LEFT_OUT)
 set(LB_EDITION_TESTS_ADDED
+  RecorderSettingsTest.cpp
+  RecorderMethodTableTest.cpp
   RecorderColorsTest.cpp)

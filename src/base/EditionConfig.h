@@ -20,6 +20,21 @@ inline constexpr bool kSocketDebugPrints = false;
 inline constexpr bool kDebugStringPrints = false;
 }  // namespace EditionConfig
 
+// Features of the edition (1) or left out of its build (0), and the forms of its operations that
+// differ between editions. Preprocessor switches, as some of them remove declarations.
+// The engine's fisheye information messages and the manager's operation that takes them.
+#define LB_FEATURE_FISH_INFO 1
+// The page's file export, HTTP error text and decryption.
+#define LB_FEATURE_FILE_EXPORT 1
+#define LB_FEATURE_HTTP_ERROR_INFO 1
+#define LB_FEATURE_DECRYPT 1
+// The page's choice of the playback source group.
+#define LB_FEATURE_PLAYBACK_SOURCE 1
+// The temperature overlay settings (point, line, box) and the private-data capture flag.
+#define LB_FEATURE_TEMPERATURE_OVERLAY 1
+// The numbers after the four texts of a voice talk start.
+#define LB_VOICE_TALK_NUMBERS 5
+
 // The colour table of an instance, in record order: field, key of the `colors`
 // tag parameter (nullptr: the page cannot set it) and built-in value, 0x00BBGGRR.
 #define LB_COLOR_TABLE(X) \

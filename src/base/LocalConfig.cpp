@@ -92,10 +92,12 @@ std::vector<CLocalConfig::Setting> CLocalConfig::Settings() {
       {"ShowFireDistance", Rule::FlagElseOne, &m_iFireOSD[1], 1, nullptr},
       {"ShowFireMaxTemp", Rule::FlagElseOne, &m_iFireOSD[2], 1, nullptr},
       {"ShowFireMaxTempPos", Rule::FlagElseOne, &m_iFireOSD[3], 1, nullptr},
+#if LB_FEATURE_TEMPERATURE_OVERLAY
       {"ShowTemPoint", Rule::FlagElseOne, &m_iTEMOSD[0], 1, nullptr},
       {"ShowTemLine", Rule::FlagElseOne, &m_iTEMOSD[1], 1, nullptr},
       {"ShowTemBox", Rule::FlagElseOne, &m_iTEMOSD[2], 1, nullptr},
       {"CaptureTemp", Rule::FlagElseOne, &m_iPridataCapture[0], 1, nullptr},
+#endif
   };
 }
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <EditionConfig.h>
+
 class XMLNode;
 
 // The user's plug-in settings, kept in ~/.CamDeck/localconfig.xml (root
@@ -45,8 +47,10 @@ class CLocalConfig {
   // The flag groups, read as consecutive integers: fire box, distance, maximum
   // temperature and its position; temperature point, line and box; private-data capture.
   const int* GetFireOSD() const { return m_iFireOSD; }
+#if LB_FEATURE_TEMPERATURE_OVERLAY
   const int* GetTEMOSD() const { return m_iTEMOSD; }
   const int* GetPridataCapture() const { return m_iPridataCapture; }
+#endif
   const std::string& GetRecordPath() const { return m_strRecordPath; }
   const std::string& GetPlaybackRecordPath() const { return m_strPlaybackRecordPath; }
   const std::string& GetPicturePath() const { return m_strPicturePath; }
@@ -89,8 +93,10 @@ class CLocalConfig {
   int m_iPicMode = 1;
   int m_iShowWizard = 1;
   int m_iFireOSD[4] = {};
+#if LB_FEATURE_TEMPERATURE_OVERLAY
   int m_iTEMOSD[3] = {};
   int m_iPridataCapture[1] = {};
+#endif
   std::string m_strConfigXml;
   std::string m_strConfigPath;
   std::string m_strRecordPath;

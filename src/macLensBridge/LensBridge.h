@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <EditionConfig.h>
 
 #include "Color.h"
 #include "Layer.h"
@@ -104,7 +107,9 @@ class CLensBridge {
                                  unsigned number);
   int StopHttpRequest(int handle);
   int StopAllHttpRequest();
+#if LB_FEATURE_HTTP_ERROR_INFO
   std::string GetHttpErrorInfo();
+#endif
 
   // Engine jobs (LensBridgeJobs.cpp): one upgrade, one voice talk and one
   // asynchronous upload at a time, any number of downloads. A handle stays
@@ -115,8 +120,14 @@ class CLensBridge {
   int StopUpgrade();
   int UpgradeStatus();
   int UpgradeProgress();
+  // The edition's form (LensBridgeVoiceTalk.cpp): four texts and its numbers (EditionConfig.h).
+#if LB_VOICE_TALK_NUMBERS == 3
+  int StartVoiceTalk(const char* url, const char* text1, const char* text2, const char* text3, int number,
+                     int value1, int value2);
+#else
   int StartVoiceTalk(const char* url, const char* text1, const char* text2, const char* text3, int number,
                      int value1, int value2, int value3, int value4);
+#endif
   int StopVoiceTalk();
   // Downloads write `name` (a plain file name; StartDownload appends ".mp4")
   // into today's dated folder under the settings' download folder: the
@@ -146,7 +157,9 @@ class CLensBridge {
   int ExportDeviceConfig(const char* url, const char* text, const char* name, int type);
   int ImportDeviceConfig(const char* url, const char* text, const char* path, int unused);
   int ExportReport(const char* url, const char* name, int unused);
+#if LB_FEATURE_FILE_EXPORT
   int ExportFile(const char* url, const char* text1, const char* text2, int value1, int value2);
+#endif
   // The path the user chose in an open dialog starting in `folder` (the home
   // folder when empty): folders only for type 0, files only otherwise; empty
   // when cancelled.
@@ -165,7 +178,9 @@ class CLensBridge {
   std::string GetIpcImportErrorInfo();
   int SetOriginalString(const char* text, bool encrypt, const char* unused);
   std::string GetEncryptString(int type);
+#if LB_FEATURE_DECRYPT
   std::string GetDecryptString(int type, bool unused, const char* text);
+#endif
   int SetSecretKey(int type, const char* key);
 
   // Play and window methods (LensBridgePlay.cpp). A window index is taken as unsigned and must be
@@ -190,7 +205,9 @@ class CLensBridge {
   int GetVolume(int index);
   int SetVolume(int index, int volume);
   // 1 plays from source group 0, 0, 2 and 3 from none (-1); 4 or more: code 5, -1.
+#if LB_FEATURE_PLAYBACK_SOURCE
   int SetPlayBackType(int type);
+#endif
   // The "CompressionInfo" text: code 22 when it does not parse, -1 without a code when an element
   // is missing; otherwise the view's result.
   int SetTrsPlayBackParam(int index, const char* xml);
@@ -244,6 +261,9 @@ class CLensBridge {
   int QueryDownload(int handle, bool progress);
   // The status query shared by the upgrade progress and state.
   int QueryUpgrade(bool progress);
+  // The checks and bookkeeping of every edition's voice talk start around `start`, which asks the
+  // engine for a talk in the edition's form; 0 or -1.
+  int KeepVoiceTalk(const char* url, const char* text1, const char* text2, const std::function<int()>& start);
   // A browser mouse event, handed to the view under its point.
   void ProcessMouseEvent(const NPCocoaEvent& event);
   // A browser key event: Esc reaches the page.

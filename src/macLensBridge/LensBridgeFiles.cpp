@@ -126,11 +126,13 @@ int CLensBridge::ExportReport(const char* url, const char* name, int /*unused*/)
                    [&](const char* file) { return Engine().ExportReoprt(url, file, 0); });
 }
 
+#if LB_FEATURE_FILE_EXPORT
 int CLensBridge::ExportFile(const char* url, const char* text1, const char* text2, int value1, int value2) {
   return RunExport(url, ExportDialog{DialogModeByBrowser(), {}, {}}, [&](const char* file) {
     return Engine().ExportFile(url, text1, file, text2, value1, value2);
   });
 }
+#endif
 
 int CLensBridge::ImportDeviceConfig(const char* url, const char* text, const char* path, int /*unused*/) {
   appkit::AutoreleasePool pool;

@@ -79,6 +79,7 @@ int CLensBridge::StopAllHttpRequest() {
   return 0;
 }
 
+#if LB_FEATURE_HTTP_ERROR_INFO
 std::string CLensBridge::GetHttpErrorInfo() {
   std::vector<char> text = LongTextBuffer();
   if (Engine().GetHTTPErrorInfo(text.data(), static_cast<int>(text.size())) != 0) {
@@ -86,3 +87,4 @@ std::string CLensBridge::GetHttpErrorInfo() {
   }
   return TextIn(text);
 }
+#endif

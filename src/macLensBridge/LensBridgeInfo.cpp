@@ -53,10 +53,12 @@ std::string CLensBridge::GetEncryptString(int type) {
   });
 }
 
+#if LB_FEATURE_DECRYPT
 std::string CLensBridge::GetDecryptString(int type, bool /*unused*/, const char* text) {
   return EngineText([&](char* buffer, int* length) {
     return Engine().Decrypt(type, text, buffer, length, nullptr, m_bEncrypt ? 1 : 0);
   });
 }
+#endif
 
 int CLensBridge::SetSecretKey(int type, const char* key) { return Engine().SetSecretKey(type, key); }

@@ -107,16 +107,15 @@ int CLensBridge::QueryUpgrade(bool progress) {
   });
 }
 
-int CLensBridge::StartVoiceTalk(const char* url, const char* text1, const char* text2, const char* text3,
-                                int number, int value1, int value2, int value3, int value4) {
+int CLensBridge::KeepVoiceTalk(const char* url, const char* text1, const char* text2,
+                               const std::function<int()>& start) {
   if (IsEmpty(url) || IsEmpty(text1) || IsEmpty(text2)) {
     return Refuse(PLUGIN_ERROR_BAD_ARGUMENT);
   }
   if (m_iVoiceTalkID != -1) {
     return Refuse(PLUGIN_ERROR_WRONG_STATE);
   }
-  m_iVoiceTalkID = StoredHandle(Engine().StartVoiceTalk(url, text1, text2, text3, static_cast<unsigned>(number),
-                                                        value1, value2, value3, value4));
+  m_iVoiceTalkID = StoredHandle(start());
   return StartResult(m_iVoiceTalkID);
 }
 

@@ -121,6 +121,7 @@ int CLensBridge::SetVolume(int index, int volume) {
   return OnWindow(*this, index, [volume](PlayView& view) { return view.setVolume(volume); });
 }
 
+#if LB_FEATURE_PLAYBACK_SOURCE
 int CLensBridge::SetPlayBackType(int type) {
   const auto playbackType = static_cast<unsigned>(type);
   if (playbackType >= 4) {
@@ -129,6 +130,7 @@ int CLensBridge::SetPlayBackType(int type) {
   m_iPlaySrcGroupIndex = playbackType == 1 ? 0 : -1;
   return 0;
 }
+#endif
 
 int CLensBridge::SetTrsPlayBackParam(int index, const char* xml) {
   PlayView* view = ViewOfWindow(index);

@@ -14,6 +14,7 @@
 #include "MediaLinkDso.h"
 #include "PlayView.h"
 #include "PlayViewDraw.h"
+#include "PlayViewPlayCall.h"
 #include "PluginError.h"
 #include "PluginManager.h"
 #include "TextHelpers.h"
@@ -27,9 +28,6 @@ constexpr size_t kMaxTranscodingSearch = 1024;
 constexpr unsigned kStreamTypeCount = 3;
 
 enum PlayState : unsigned { kStopped = 0, kPlaying = 1, kPaused = 2, kSingleFrame = 3, kReversePlaying = 4 };
-
-// Analysis-overlay kinds and the sub-kinds of the fire and temperature overlays.
-enum OverlayKind : int { kIvsRules = 1, kIvsTargets = 2, kOsdPosition = 4, kOsdPicture = 8, kFire = 16, kTemperature = 32 };
 
 CMediaLinkDso& Engine() { return *CPluginManager::GetInstance()->GetMediaLinkDso(); }
 const CLocalConfig& Settings() { return *CPluginManager::GetInstance()->GetLocalConfig(); }
@@ -90,8 +88,8 @@ int PlayView::playWithURL(const char* url, const char* auth, unsigned protocolTy
   Engine().SetDisplayBuf(static_cast<unsigned>(Settings().GetBufNumber()));
   const MX_COMPRESSION_INFO_V30* compression =
       streamType == 1 && CheckCovertPlayBack(url) == 1 ? &m_stCmpRessionInfo : nullptr;
-  const int handle = Engine().Play(url, auth, protocolType, static_cast<appkit::Layer*>(curPlayLayer()), startTime,
-                                   stopTime, 0, compression, nullptr, playSrcGroupIndex);
+  const int handle = PlayViewEnginePlay(url, auth, protocolType, static_cast<appkit::Layer*>(curPlayLayer()),
+                                        startTime, stopTime, compression, playSrcGroupIndex);
   if (handle < 0) {
     return RefusedPlay(handle);
   }
@@ -295,31 +293,3 @@ void PlayView::parseURL(const char* url) {
   streamType = StreamTypeOf(copy, copy.substr(before + 1, last - before - 1));
 }
 
-void PlayView::SetRuleInfoParam() {
-  const CLocalConfig& settings = Settings();
-  const int ivs = settings.GetIVSMode() == 1 ? 1 : 0;
-  Engine().EnableIVS(playID, kIvsRules, ivs);
-  Engine().EnableIVS(playID, kIvsTargets, ivs);
-  Engine().EnableIVS(playID, kOsdPosition, settings.GetPosMode() == 1 ? 1 : 0);
-  Engine().EnableIVS(playID, kOsdPicture, settings.GetPicMode() == 1 ? 1 : 0);
-
-  // Fire: box, distance, maximum temperature, its position.
-  const int* fire = settings.GetFireOSD();
-  const bool anyFire = fire[0] != 0 || fire[1] != 0 || fire[2] != 0 || fire[3] != 0;
-  Engine().EnableIVS(playID, kFire, anyFire ? 1 : 0);
-  const int fireSubs[][2] = {{1, fire[0]}, {2, fire[2]}, {4, fire[3]}, {8, fire[1]}};
-  for (const auto& [sub, value] : fireSubs) {
-    Engine().RenderPrivateDataEx(playID, kFire, sub, value);
-  }
-
-  // Temperature: point, line, box.
-  const int* temperature = settings.GetTEMOSD();
-  const bool anyTemperature = temperature[0] != 0 || temperature[1] != 0 || temperature[2] != 0;
-  Engine().EnableIVS(playID, kTemperature, anyTemperature ? 1 : 0);
-  const int temperatureSubs[][2] = {{1, temperature[2]}, {2, temperature[1]}, {4, temperature[0]}};
-  for (const auto& [sub, value] : temperatureSubs) {
-    Engine().RenderPrivateDataEx(playID, kTemperature, sub, value);
-  }
-
-  Engine().SetOverlayPriInfoFlag(playID, kTemperature, settings.GetPridataCapture()[0]);
-}

@@ -22,6 +22,13 @@ namespace {
 // edition's own rows give it.
 constexpr ScriptOperation kEditionOperation = nullptr;
 
+// The operation of a row whose feature switch (EditionConfig.h) is 1, else none: an edition
+// without the feature has no such instance operation and drops the name.
+#define LB_FEATURE_OPERATION(feature, operation) LB_FEATURE_OPERATION_IF(feature, operation)
+#define LB_FEATURE_OPERATION_IF(feature, operation) LB_FEATURE_OPERATION_##feature(operation)
+#define LB_FEATURE_OPERATION_1(operation) operation
+#define LB_FEATURE_OPERATION_0(operation) nullptr
+
 // The HTTP requests take the page's last number as unsigned.
 template <auto Member>
 void BindHttpRequest(CLensBridge& bridge, CNPArgsManager& call) {
@@ -166,16 +173,16 @@ constexpr ScriptMethod kCommonRows[] = {
     {"LBR_StopFECCruise", nullptr},
     {"LBR_FECGetBoxPosList", nullptr},
     {"LBR_EnableIVS", Bind<&CLensBridge::EnableIVS>},
-    {"LBR_SetPlayBackType", Bind<&CLensBridge::SetPlayBackType>},
+    {"LBR_SetPlayBackType", LB_FEATURE_OPERATION(LB_FEATURE_PLAYBACK_SOURCE, Bind<&CLensBridge::SetPlayBackType>)},
     {"LBR_SetPlaybackDrawType", nullptr},
     {"LBR_GetDrawLineInfo", nullptr},
     {"LBR_ClearDrawLineInfo", nullptr},
-    {"LBR_ExportFile", Bind<&CLensBridge::ExportFile>},
-    {"LBR_GetHttpErrorInfo", Bind<&CLensBridge::GetHttpErrorInfo>},
+    {"LBR_ExportFile", LB_FEATURE_OPERATION(LB_FEATURE_FILE_EXPORT, Bind<&CLensBridge::ExportFile>)},
+    {"LBR_GetHttpErrorInfo", LB_FEATURE_OPERATION(LB_FEATURE_HTTP_ERROR_INFO, Bind<&CLensBridge::GetHttpErrorInfo>)},
     {"LBR_StartVoiceTalk_V20", kEditionOperation},
     {"LBR_GetSnapPointInfo", nullptr},
     {"LBR_SetSnapPointInfo", nullptr},
-    {"LBR_GetDecryptString", Bind<&CLensBridge::GetDecryptString>},
+    {"LBR_GetDecryptString", LB_FEATURE_OPERATION(LB_FEATURE_DECRYPT, Bind<&CLensBridge::GetDecryptString>)},
 };
 
 bool IsNamed(const ScriptMethod& row, const char* name) { return std::strcmp(row.name, name) == 0; }

@@ -5,6 +5,7 @@
 #include <EditionConfig.h>
 
 #include "AutoreleasePool.h"
+#include "EngineCallbacks.h"
 #include "LensBridge.h"
 #include "PluginError.h"
 #include "PluginManager.h"
@@ -77,9 +78,7 @@ NPError NPP_Initialize() {
   printf("NPP_Initialize---plugin path:%s\n", folder.c_str());
   CMediaLinkDso* engine = manager->GetMediaLinkDso();
   engine->InitLib(folder.c_str());
-  engine->SetMessageHandler(CPluginManager::MXMessageHandler, nullptr);
-  engine->SetFishInfoMessageCallBack(CPluginManager::MXMessageCallBack);
-  engine->SetHttpRequestCallBack(CPluginManager::MXHttpRequestCallBack);
+  RegisterEngineCallbacks(*engine);
   SocketDebug::print("NPP_Initialize end");
   return NPERR_NO_ERROR;
 }

@@ -65,8 +65,11 @@ TEST_F(LocalConfigTest, SettingsTextListsEveryElementInOrder) {
                          "RecordPath", "CapturePath", "PlaybackFilePath", "PlaybackPicPath", "DownloadPath",
                          "SnapScenePicPath", "SnapViewPicPath", "IVSMode", "RealPlayAll", "CaptureFileFormat",
                          "OSDPosInfo", "OSDPicInfo", "ShowWizard", "SecretKey", "ShowFireBox",
-                         "ShowFireDistance", "ShowFireMaxTemp", "ShowFireMaxTempPos", "ShowTemPoint",
-                         "ShowTemLine", "ShowTemBox", "CaptureTemp"};
+                         "ShowFireDistance", "ShowFireMaxTemp", "ShowFireMaxTempPos",
+#if LB_FEATURE_TEMPERATURE_OVERLAY
+                         "ShowTemPoint", "ShowTemLine", "ShowTemBox", "CaptureTemp"
+#endif
+  };
   const std::string& text = config.GetLocalConfig();
   size_t position = 0;
   for (const char* name : order) {
@@ -105,8 +108,10 @@ TEST_F(LocalConfigTest, ReadingRules) {
       {"<CaptureFileFormat>1</CaptureFileFormat>", [](const CLocalConfig& c) { return c.GetCapPicMode(); }, 1},
       {"<ShowFireBox>-1</ShowFireBox>", [](const CLocalConfig& c) { return c.GetFireOSD()[0]; }, 1},
       {"<ShowFireMaxTempPos>0</ShowFireMaxTempPos>", [](const CLocalConfig& c) { return c.GetFireOSD()[3]; }, 0},
+#if LB_FEATURE_TEMPERATURE_OVERLAY
       {"<ShowTemBox>1</ShowTemBox>", [](const CLocalConfig& c) { return c.GetTEMOSD()[2]; }, 1},
       {"<CaptureTemp>5</CaptureTemp>", [](const CLocalConfig& c) { return c.GetPridataCapture()[0]; }, 1},
+#endif
   };
   for (const Case& c : cases) {
     std::filesystem::remove(m_home.settingsFile());

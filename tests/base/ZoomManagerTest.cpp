@@ -9,6 +9,7 @@
 #include "EZoomManager.h"
 #include "MediaLinkDso.h"
 #include "MediaLinkSim.h"
+#include "PlayViewPlayCall.h"
 #include "PluginError.h"
 #include "platform/medialink/EngineCalls.h"
 
@@ -127,7 +128,7 @@ class ZoomEngineTest : public ::testing::Test {
   void SetUp() override {
     MXSim_Reset();
     ASSERT_EQ(CMediaLinkDso::InitLib(LB_MEDIALINK_DIR), 0);
-    m_play = CMediaLinkDso::Play(kPicture1080, "", 0, nullptr, "", "", 0, nullptr, nullptr, -1);
+    m_play = PlayViewEnginePlay(kPicture1080, "", 0, nullptr, "", "", nullptr, -1);
     ASSERT_GE(m_play, 0);
     MXSim_ClearCalls();
     SetPluginLastError(kEarlierCode);

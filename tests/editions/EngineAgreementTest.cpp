@@ -22,7 +22,11 @@
 
 namespace {
 
+#if defined(LB_EDITION_Recorder)
+constexpr std::size_t kLinkedFunctions = 71;
+#else
 constexpr std::size_t kLinkedFunctions = 79;
+#endif
 
 std::string EngineFile() {
   Dl_info engine{};

@@ -105,11 +105,13 @@ TEST_F(LensBridgeFilesTest, ExportsWriteTheChosenFileWhenThereIsRoomAndTheNameFi
       {"named configuration of type 1",
        [](CLensBridge& b) { return b.ExportDeviceConfig(kDevice, "", "cfg.xls", 1); }, "", kPlenty, 1, kEarlierCode,
        "", xls, "cfg.xls"},
+#if LB_FEATURE_FILE_EXPORT
       {"file", [](CLensBridge& b) { return b.ExportFile(kDevice, "a", "b", 1, 2); }, "any.bin", kPlenty, 0,
        kEarlierCode, "MX_ExportFile(\"sim://device\", \"a\", \"PATH\", \"b\", 1, 2)", {}, ""},
       {"file into a missing folder", [](CLensBridge& b) { return b.ExportFile(kDevice, "a", "b", 1, 2); },
        "missing/any.bin", kPlenty, -1, MX_SIM_FILE_ERROR,
        "MX_ExportFile(\"sim://device\", \"a\", \"PATH\", \"b\", 1, 2)", {}, ""},
+#endif
   };
   for (const ExportCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -185,11 +187,13 @@ TEST_F(LensBridgeFilesTest, InSafariTheDialogsRunInTheClientExceptForANamedConfi
   EXPECT_EQ(m_dialogs.panelsAsked[0].nameFieldValue, "cfg.bin");
   EXPECT_TRUE(m_dialogs.panelsAsked[0].allowedFileTypes.empty());
 
+#if LB_FEATURE_FILE_EXPORT
   SetPluginLastError(kEarlierCode);
   m_dialogs.Answer({DialogClientAnswer::Kind::Exit, "", 0});
   EXPECT_EQ(m_bridge.ExportFile(kDevice, "", "", 0, 0), 1) << "a client that ends without a reply cancels";
   EXPECT_EQ(GetPluginLastError(), kEarlierCode);
   EXPECT_TRUE(DialogClientFixture::HasNoChild());
+#endif
 }
 
 TEST_F(LensBridgeFilesTest, TheImportSendsThePagesFileOrTheChosenOne) {

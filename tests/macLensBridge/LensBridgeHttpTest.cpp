@@ -118,6 +118,7 @@ TEST_F(LensBridgeHttpTest, AnswerFillingTheWholeBufferIsReadToItsEnd) {
   EXPECT_EQ(m_bridge.SendHttpSynRequest(0, kAddress, "", "", 0), std::string(MX_LONG_TEXT_CAPACITY, 'a'));
 }
 
+#if LB_FEATURE_HTTP_ERROR_INFO
 TEST_F(LensBridgeHttpTest, ErrorTextComesFromTheEngine) {
   ASSERT_EQ(MXSim_SetText("MX_GetHTTPErrorInfo", "401 Unauthorized"), 0);
   EXPECT_EQ(m_bridge.GetHttpErrorInfo(), "401 Unauthorized");
@@ -128,6 +129,7 @@ TEST_F(LensBridgeHttpTest, ErrorTextComesFromTheEngine) {
   ASSERT_EQ(MXSim_SetNextResult("MX_GetHTTPErrorInfo", -1, kEngineError), 0);
   EXPECT_EQ(m_bridge.GetHttpErrorInfo(), "");
 }
+#endif
 
 // An instance of the plug-in manager, so that answers reach it, against a loopback HTTP server.
 class LensBridgeLoopbackHttpTest : public ::testing::Test {
@@ -176,6 +178,7 @@ TEST_F(LensBridgeLoopbackHttpTest, SynchronousRequestAnswersWithTheServerText) {
   EXPECT_TRUE(m_page.urlsOf(&m_npp).empty());
 }
 
+#if LB_FEATURE_HTTP_ERROR_INFO
 TEST_F(LensBridgeLoopbackHttpTest, ServerClosingEarlyGivesTheErrorText) {
   m_server.setMode(LoopbackHttpServer::Mode::CloseEarly);
   EXPECT_EQ(m_bridge->SendHttpSynRequest(0, m_server.url("/c").c_str(), "", "", 0), "");
@@ -187,6 +190,7 @@ TEST_F(LensBridgeLoopbackHttpTest, ServerClosingEarlyGivesTheErrorText) {
             std::vector<std::string>{"javascript:GetHttpInfo(" + std::to_string(handle) + ",'', 0)"});
   EXPECT_NE(m_bridge->GetHttpErrorInfo().find("Empty reply"), std::string::npos);
 }
+#endif
 
 TEST_F(LensBridgeLoopbackHttpTest, StoppedRequestsNeverReachThePage) {
   m_server.setMode(LoopbackHttpServer::Mode::Hold);

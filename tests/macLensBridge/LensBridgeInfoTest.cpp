@@ -70,15 +70,16 @@ TEST_F(LensBridgeInfoTest, EncryptionUsesTheStoredTextAndFlagAndTheEnginesKey) {
   EXPECT_EQ(m_bridge.SetOriginalString("pass word", true, "unused"), 0);
   const std::string cipher = m_bridge.GetEncryptString(3);
   EXPECT_EQ(cipher.size(), 18u) << cipher;
-  EXPECT_EQ(m_bridge.GetDecryptString(3, false, cipher.c_str()), "pass word");
-
   const std::vector<std::string> encrypts = CallsOf("MX_Encrypt");
-  const std::vector<std::string> decrypts = CallsOf("MX_Decrypt");
   ASSERT_EQ(encrypts.size(), 1u);
-  ASSERT_EQ(decrypts.size(), 1u);
   EXPECT_EQ(encrypts[0].rfind("MX_Encrypt(3, ***, ", 0), 0u) << "the original text is not logged";
   EXPECT_TRUE(EndsWith(encrypts[0], ", NULL, 1)")) << encrypts[0];
+#if LB_FEATURE_DECRYPT
+  EXPECT_EQ(m_bridge.GetDecryptString(3, false, cipher.c_str()), "pass word");
+  const std::vector<std::string> decrypts = CallsOf("MX_Decrypt");
+  ASSERT_EQ(decrypts.size(), 1u);
   EXPECT_TRUE(EndsWith(decrypts[0], ", NULL, 1)")) << "the stored flag, not the page's: " << decrypts[0];
+#endif
   EXPECT_EQ(GetPluginLastError(), kEarlierCode);
 }
 
@@ -90,9 +91,11 @@ TEST_F(LensBridgeInfoTest, TheBufferSizeGoesInAsTheCapacityAndAFailureGivesNothi
   EXPECT_EQ(m_bridge.GetEncryptString(0), "");
   EXPECT_EQ(GetPluginLastError(), MX_SIM_BUFFER_TOO_SMALL);
 
+#if LB_FEATURE_DECRYPT
   SetPluginLastError(kEarlierCode);
   EXPECT_EQ(m_bridge.GetDecryptString(0, true, "not hex"), "");
   EXPECT_EQ(GetPluginLastError(), MX_SIM_BAD_ARGUMENT);
+#endif
   ASSERT_EQ(MXSim_SetNextResult("MX_SetSecretKey", 3, kEngineError), 0);
   EXPECT_EQ(m_bridge.SetSecretKey(0, "k"), 3) << "the engine's result";
   EXPECT_EQ(GetPluginLastError(), kEngineError);

@@ -9,6 +9,7 @@
 #include "PageCallRecorder.h"
 #include "PluginError.h"
 #include "SettingsScope.h"
+#include "EditionForms.h"
 #include "base/DatedPathSources.h"
 #include "base/ScratchFolder.h"
 
@@ -136,7 +137,7 @@ TEST_F(LensBridgeJobsTest, ARefusedStartStoresNoHandle) {
   } cases[] = {
       {"MX_StartUpgrade", [&] { return m_bridge.StartUpgrade(kDevice, "a", "", "c"); }, 0},
       {"MX_StartUpgrade", [&] { return m_bridge.StartUpgradeEx(kDevice, "a", "", "c", "", ""); }, 0},
-      {"MX_StartVoiceTalk", [&] { return m_bridge.StartVoiceTalk(kDevice, "a", "b", "", 1, -1, -1, -1, -1); }, 0},
+      {"MX_StartVoiceTalk", [&] { return StartVoiceTalkForTest(m_bridge, kDevice, "a", "b", ""); }, 0},
       {"MX_StartAsynUpload", [&] { return m_bridge.StartAsynUpload(kDevice, "", "", upload.c_str(), 0); }, 0},
       {"MX_StartDownloadEx", [&] { return m_bridge.StartDownload(kHeldDownload, "", "clip", ""); }, 0},
   };
@@ -158,14 +159,14 @@ TEST_F(LensBridgeJobsTest, OneVoiceTalkAtATime) {
   EXPECT_EQ(m_bridge.StopVoiceTalk(), -1);
   EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_WRONG_STATE);
 
-  ASSERT_EQ(m_bridge.StartVoiceTalk(kDevice, "admin:secret", "g711", "", 1, 2, 3, 4, 5), 0);
+  ASSERT_EQ(StartVoiceTalkForTest(m_bridge, kDevice, "admin:secret", "g711"), 0);
   const int talk = m_bridge.GetVoiceTalkID();
   ASSERT_GE(talk, 0);
-  EXPECT_EQ(EngineSession::CallsOf("MX_StartVoiceTalk")[0],
-            "MX_StartVoiceTalk(\"sim://device\", ***, \"g711\", \"\", 1, 2, 3, 4, 5)");
+  const std::string start = EngineSession::CallsOf("MX_StartVoiceTalk")[0];
+  EXPECT_EQ(start.rfind("MX_StartVoiceTalk(\"sim://device\", ***, \"g711\", \"\", 1, -1, ", 0), 0u) << start;
 
   SetPluginLastError(kEarlierCode);
-  EXPECT_EQ(m_bridge.StartVoiceTalk(kDevice, "a", "b", "", 1, -1, -1, -1, -1), -1);
+  EXPECT_EQ(StartVoiceTalkForTest(m_bridge, kDevice, "a", "b", ""), -1);
   EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_WRONG_STATE);
   EXPECT_EQ(m_bridge.GetVoiceTalkID(), talk) << "the running talk goes on";
   EXPECT_EQ(MXSim_IsJobOpen(MX_SIM_JOB_VOICE_TALK, talk), 1);
@@ -181,13 +182,13 @@ TEST_F(LensBridgeJobsTest, OneVoiceTalkAtATime) {
 
 TEST_F(LensBridgeJobsTest, VoiceTalkNeedsItsFirstThreeTexts) {
   for (const char* missing : {"", static_cast<const char*>(nullptr)}) {
-    EXPECT_EQ(m_bridge.StartVoiceTalk(missing, "a", "b", "c", 1, -1, -1, -1, -1), -1);
-    EXPECT_EQ(m_bridge.StartVoiceTalk(kDevice, missing, "b", "c", 1, -1, -1, -1, -1), -1);
-    EXPECT_EQ(m_bridge.StartVoiceTalk(kDevice, "a", missing, "c", 1, -1, -1, -1, -1), -1);
+    EXPECT_EQ(StartVoiceTalkForTest(m_bridge, missing, "a", "b", "c"), -1);
+    EXPECT_EQ(StartVoiceTalkForTest(m_bridge, kDevice, missing, "b", "c"), -1);
+    EXPECT_EQ(StartVoiceTalkForTest(m_bridge, kDevice, "a", missing, "c"), -1);
     EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_BAD_ARGUMENT);
   }
   EXPECT_TRUE(EngineSession::CallsOf("MX_StartVoiceTalk").empty());
-  EXPECT_EQ(m_bridge.StartVoiceTalk(kDevice, "a", "b", "", 1, -1, -1, -1, -1), 0);
+  EXPECT_EQ(StartVoiceTalkForTest(m_bridge, kDevice, "a", "b", ""), 0);
 }
 
 TEST_F(LensBridgeJobsTest, ADownloadWritesItsFileIntoTodaysFolder) {
@@ -350,7 +351,7 @@ TEST_F(LensBridgeJobsTest, OneAsynchronousUploadAtATime) {
 TEST_F(LensBridgeJobsTest, ShutdownStopsEveryJobOfTheInstance) {
   const std::string path = WriteFile("firmware.bin", "f");
   ASSERT_EQ(m_bridge.StartUpgrade(kDevice, "a", "", "c"), 0);
-  ASSERT_EQ(m_bridge.StartVoiceTalk(kDevice, "a", "b", "", 1, -1, -1, -1, -1), 0);
+  ASSERT_EQ(StartVoiceTalkForTest(m_bridge, kDevice, "a", "b", ""), 0);
   ASSERT_GE(m_bridge.StartDownload(kHeldDownload, "", "one", ""), 0);
   ASSERT_GE(m_bridge.StartDownload(kHeldDownload, "", "two", ""), 0);
   ASSERT_EQ(m_bridge.StartAsynUpload("sim://device?pause=3600000", "", "", path.c_str(), 0), 0);

@@ -70,6 +70,7 @@ TEST_F(LensBridgePlayTest, EmptyTextsAreBadArguments) {
   ExpectCode(5);
 }
 
+#if LB_FEATURE_PLAYBACK_SOURCE
 TEST_F(LensBridgePlayTest, PlayBackTypeChoosesTheSourceGroupOfLaterPlays) {
   EXPECT_EQ(m_bridge.SetPlayBackType(4), -1);
   ExpectCode(5);
@@ -84,6 +85,7 @@ TEST_F(LensBridgePlayTest, PlayBackTypeChoosesTheSourceGroupOfLaterPlays) {
   EXPECT_TRUE(plays[0].ends_with(", 0)")) << plays[0];
   EXPECT_TRUE(plays[1].ends_with(", -1)")) << plays[1];
 }
+#endif
 
 TEST_F(LensBridgePlayTest, StopAllStopsEveryPlayingWindow) {
   for (int index : {0, 5, 63}) ASSERT_EQ(Play(index), 0);

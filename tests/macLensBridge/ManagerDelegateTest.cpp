@@ -16,6 +16,7 @@
 #include "PlayView.h"
 #include "PluginManager_mac.h"
 #include "ShowViews.h"
+#include "EditionForms.h"
 
 namespace {
 
@@ -195,7 +196,7 @@ TEST_F(HandOffTest, VoiceTalkMessageReachesTheTalkingInstance) {
   ShowViews(talker);
   const size_t layoutCalls = m_page.count();
   ASSERT_EQ(player.Play("sim://pattern?w=160&h=120", "admin:secret", 2, "", ""), 0);
-  ASSERT_EQ(talker.StartVoiceTalk("sim://device", "admin:secret", "g711", "", 1, -1, -1, -1, -1), 0);
+  ASSERT_EQ(StartVoiceTalkForTest(talker, "sim://device", "admin:secret", "g711"), 0);
   ASSERT_EQ(talker.GetVoiceTalkID(), player.GetPlayView(2)->GetPlayID()) << "both handles are the first of their kind";
   const int handle = talker.GetVoiceTalkID();
   MXSim_InjectMessage(handle, 3);

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "EngineCallbacks.h"
 #include "MediaLinkSim.h"
 #include "PluginManager.h"
 #include "RunLoop.h"
@@ -83,7 +84,7 @@ class PageCallRecorder {
   std::function<void()> m_hook;
 };
 
-// The stand-in engine, initialised from its build folder with the plug-in's three callbacks, for the
+// The stand-in engine, initialised from its build folder with the edition's callbacks, for the
 // life of the object. The end waits for the engine's queued events and delivers what they handed to
 // the main thread, so that nothing is left for the next test.
 class EngineSession {
@@ -91,9 +92,7 @@ class EngineSession {
   EngineSession() {
     CMediaLinkDso& engine = *CPluginManager::GetInstance()->GetMediaLinkDso();
     m_started = engine.InitLib(LB_MEDIALINK_DIR) == 0;
-    engine.SetMessageHandler(CPluginManager::MXMessageHandler, nullptr);
-    engine.SetFishInfoMessageCallBack(CPluginManager::MXMessageCallBack);
-    engine.SetHttpRequestCallBack(CPluginManager::MXHttpRequestCallBack);
+    RegisterEngineCallbacks(engine);
     MXSim_ClearCalls();
   }
   ~EngineSession() {

@@ -9,6 +9,7 @@
 #include "Compositor.h"
 #include "MediaLinkDso.h"
 #include "MediaLinkSim.h"
+#include "PlayViewPlayCall.h"
 #include "PluginError.h"
 
 namespace {
@@ -124,8 +125,8 @@ class PlayLayerEngineTest : public PlayLayerTest {
   }
 
   int Play() {
-    return CMediaLinkDso::Play("sim://pattern?fps=25", "", 0, static_cast<appkit::Layer*>(m_layer.get()), "", "", 0,
-                               nullptr, nullptr, -1);
+    return PlayViewEnginePlay("sim://pattern?fps=25", "", 0, static_cast<appkit::Layer*>(m_layer.get()), "", "",
+                              nullptr, -1);
   }
 };
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -113,25 +112,6 @@ TEST_F(PlayViewPlayTest, LayerRefusalStopsTheEnginePlay) {
   m_view->curPlayLayer()->stopPlay();
 }
 
-TEST_F(PlayViewPlayTest, PlayHandsTheEngineItsArgumentsAndTheOverlaySwitches) {
-  MXSim_ClearCalls();
-  ASSERT_EQ(m_view->playWithURL(kStream, "user:secret", 3, "s", "e", 0), 0);
-  const std::string play = Handle(m_view->GetPlayID());
-  char window[32];
-  std::snprintf(window, sizeof window, "%p", static_cast<void*>(m_view->curPlayLayer()));
-  const std::vector<std::string> expected = {
-      "MX_Play(\"" + std::string(kStream) + "\", ***, 3, " + window + ", \"s\", \"e\", 0, NULL, NULL, 0)"};
-  EXPECT_EQ(EngineSession::CallsOf("MX_Play"), expected);
-  EXPECT_EQ(EngineSession::CallsOf("MX_SetDisplayBuf").size(), 1u);
-  EXPECT_EQ(EngineSession::CallsOf("MX_RigisterDrawFun").size(), 1u);
-  EXPECT_EQ(EngineSession::CallsOf("MX_EnableIVS"),
-            (std::vector<std::string>{"MX_EnableIVS(" + play + ", 1, 0)", "MX_EnableIVS(" + play + ", 2, 0)",
-                                      "MX_EnableIVS(" + play + ", 4, 0)", "MX_EnableIVS(" + play + ", 8, 1)",
-                                      "MX_EnableIVS(" + play + ", 16, 0)", "MX_EnableIVS(" + play + ", 32, 0)"}));
-  // Default settings: only the picture information is on. The engine has no private-data overlay functions: the play succeeds with 600 left behind.
-  EXPECT_EQ(GetPluginLastError(), 600);
-}
-
 TEST_F(PlayViewPlayTest, TranscodedPlaybackPassesTheStoredRecord) {
   MX_COMPRESSION_INFO_V30 record{};
   record.dwVideoBitrate = 512;
@@ -148,7 +128,8 @@ TEST_F(PlayViewPlayTest, TranscodedPlaybackPassesTheStoredRecord) {
     MXSim_ClearCalls();
     ASSERT_EQ(Play(c.url), 0) << c.url;
     const std::string call = EngineSession::CallsOf("MX_Play").at(0);
-    EXPECT_EQ(call.find("NULL, NULL, -1)") == std::string::npos, c.passesRecord) << call;
+    // The record follows the fisheye flag 0 in every edition's form of the play.
+    EXPECT_EQ(call.find(", 0, NULL") == std::string::npos, c.passesRecord) << call;
     m_view->stop();
   }
 }

@@ -14,6 +14,7 @@
 #include "LocalConfig.h"
 #include "PageCallRecorder.h"
 #include "PlayView.h"
+#include "PlayViewPlayCall.h"
 #include "PluginError.h"
 #include "RunLoop.h"
 #include "base/ScratchFolder.h"
@@ -57,7 +58,7 @@ class PlayingView : public PlayView {
  public:
   PlayingView() : PlayView(0, *CPluginProperty().GetColorProperty()) {}
   int StartPlay(unsigned type) {
-    playID = Engine().Play(kStream, "", 0, curPlayLayer(), "", "", 0, nullptr, nullptr, 0);
+    playID = PlayViewEnginePlay(kStream, "", 0, curPlayLayer(), "", "", nullptr, 0);
     streamType = type;
     return playID;
   }

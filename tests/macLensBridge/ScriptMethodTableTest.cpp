@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "EditionForms.h"
 #include "LensBridge.h"
 #include "LocalConfig.h"
 #include "PageCallRecorder.h"
@@ -35,6 +36,15 @@ constexpr const char* kStream = "sim://pattern?w=160&h=120";
 constexpr const char* kDevice = "sim://device";
 // A download that stays at its start: its first part waits an hour.
 constexpr const char* kHeldDownload = "sim://clip?size=1000&pause=3600000";
+
+bool HasOperation(const char* name) {
+  for (const ScriptMethod& row : ScriptMethodTable()) {
+    if (std::strcmp(row.name, name) == 0) {
+      return row.operation != nullptr;
+    }
+  }
+  return false;
+}
 
 // The call log entries made since the last clear.
 std::vector<std::string> EngineCalls() {
@@ -155,7 +165,7 @@ TEST_F(ScriptMethodTableTest, EveryRowReachesItsOperationWithThePagesArguments) 
        [&] { return m_bridge.GetWindowNumType() == 2; }},
       {"LBR_SetPlayBackType", {Int(1)}, "", NPVariantType_Int32, 0},
       {"LBR_Play", {Text(kStream), Text("admin:secret"), Int(3), Text("20160307T100000Z"), Text("")},
-       "MX_Play(\"sim://pattern?w=160&h=120\", ***, 0, *, \"20160307T100000Z\", \"\", 0, NULL, NULL, 0)",
+       "MX_Play(\"sim://pattern?w=160&h=120\", ***, 0, *, \"20160307T100000Z\", \"\", " + std::string(kPlayLogEnd),
        NPVariantType_Int32, 0},
       {"LBR_Pause", {Int(3)}, "MX_Pause(0)", NPVariantType_Int32, 0},
       {"LBR_Resume", {Number(3.5)}, "MX_Resume(0)", NPVariantType_Int32, 0},
@@ -202,10 +212,12 @@ TEST_F(ScriptMethodTableTest, EveryRowReachesItsOperationWithThePagesArguments) 
       {"LBR_UpgradeStatus", {}, "MX_UpgradeStatus(0, *, *)", NPVariantType_Int32, 0},
       {"LBR_UpgradeProgress", {}, "MX_UpgradeStatus(0, *, *)", NPVariantType_Int32, 0},
       {"LBR_StartVoiceTalk", {Text(kDevice), Text("a:b"), Text("g711"), Text("x"), Int(1)},
-       "MX_StartVoiceTalk(\"sim://device\", ***, \"g711\", \"x\", 1, -1, -1, -1, -1)", NPVariantType_Int32, 0},
+       "MX_StartVoiceTalk(\"sim://device\", ***, \"g711\", \"x\", " + std::string(kShortVoiceTalkNumbers) + ")",
+       NPVariantType_Int32, 0},
       {"LBR_StopVoiceTalk", {}, "MX_StopVoiceTalk(0)", NPVariantType_Int32, 0},
       {"LBR_StartVoiceTalkEx", {Text(kDevice), Text("a:b"), Text("g711"), Text("x"), Int(1), Int(2), Int(3)},
-       "MX_StartVoiceTalk(\"sim://device\", ***, \"g711\", \"x\", 1, 2, 3, -1, -1)", NPVariantType_Int32, 0},
+       "MX_StartVoiceTalk(\"sim://device\", ***, \"g711\", \"x\", " + std::string(kLongVoiceTalkNumbers) + ")",
+       NPVariantType_Int32, 0},
       {"LBR_StopVoiceTalk", {}, "MX_StopVoiceTalk(0)", NPVariantType_Int32, 0},
       {"LBR_StartVoiceTalk_V20",
        {Text(kDevice), Text("a:b"), Text("g711"), Text("x"), Int(1), Int(2), Int(3), Int(4), Int(5)},
@@ -274,6 +286,15 @@ TEST_F(ScriptMethodTableTest, EveryRowReachesItsOperationWithThePagesArguments) 
     SCOPED_TRACE(c.name);
     if (CPluginId::Instance().Find(NPN_GetStringIdentifier(c.name)) == nullptr) {
       continue;  // a name this edition does not register
+    }
+    if (!HasOperation(c.name)) {
+      // A name this edition registers without an operation: refused, no engine call, the code kept.
+      MXSim_ClearCalls();
+      SetPluginLastError(4242);
+      EXPECT_FALSE(Invoke(c.name, c.args));
+      EXPECT_EQ(GetPluginLastError(), 4242);
+      EXPECT_TRUE(EngineCalls().empty());
+      continue;
     }
     MXSim_ClearCalls();
     SetPluginLastError(4242);

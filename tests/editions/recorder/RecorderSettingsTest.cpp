@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "LocalConfig.h"
+#include "PluginError.h"
+#include "ScratchFolder.h"
+
+// The recorder edition's settings file: the camera edition's keys without the four temperature keys.
+
+namespace {
+
+const char kCameraFile[] =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?><LocalConfigInfo><ProtocolType>2</ProtocolType>"
+    "<StreamType>1</StreamType><PackgeSize>1</PackgeSize><PlayWndType>0</PlayWndType>"
+    "<BuffNumberType>2</BuffNumberType><IVSMode>1</IVSMode><ShowFireBox>5</ShowFireBox>"
+    "<ShowTemPoint>1</ShowTemPoint><ShowTemLine>1</ShowTemLine><ShowTemBox>1</ShowTemBox>"
+    "<CaptureTemp>1</CaptureTemp></LocalConfigInfo>";
+
+std::string ReadFile(const std::string& path) {
+  std::stringstream content;
+  content << std::ifstream(path, std::ios::binary).rdbuf();
+  return content.str();
+}
+
+// The names of the elements under the document element, in order (the settings have no deeper elements).
+std::vector<std::string> ChildNames(const std::string& text) {
+  std::vector<std::string> names;
+  for (size_t open = text.find('<'); open != std::string::npos; open = text.find('<', open + 1)) {
+    if (text[open + 1] == '/' || text[open + 1] == '?') {
+      continue;
+    }
+    const size_t end = text.find_first_of("/> ", open + 1);
+    names.push_back(text.substr(open + 1, end - open - 1));
+  }
+  if (!names.empty()) {
+    names.erase(names.begin());
+  }
+  return names;
+}
+
+}  // namespace
+
+TEST(RecorderSettings, ACameraWrittenFileLoadsAndIsRewrittenWithTheRecordersKeys) {
+  ScratchHome home;
+  std::filesystem::create_directories(std::filesystem::path(home.settingsFile()).parent_path());
+  std::ofstream(home.settingsFile(), std::ios::binary) << kCameraFile;
+
+  CLocalConfig config;
+  EXPECT_EQ(config.GetProtocolType(), 2);
+  EXPECT_EQ(config.GetIVSMode(), 1);
+  EXPECT_EQ(config.GetFireOSD()[0], 1) << "a fire flag other than 0 or 1 gives 1";
+
+  SetPluginLastError(0);
+  ASSERT_EQ(config.SetLocalConfig(kCameraFile), 0);
+  const std::vector<std::string> expected = {
+      "ProtocolType", "StreamType", "PackgeSize", "PlayWndType", "BuffNumberType", "RecordPath", "CapturePath",
+      "PlaybackFilePath", "PlaybackPicPath", "DownloadPath", "SnapScenePicPath", "SnapViewPicPath", "IVSMode",
+      "RealPlayAll", "CaptureFileFormat", "OSDPosInfo", "OSDPicInfo", "ShowWizard", "SecretKey", "ShowFireBox",
+      "ShowFireDistance", "ShowFireMaxTemp", "ShowFireMaxTempPos"};
+  ASSERT_EQ(expected.size(), 23u);
+  EXPECT_EQ(ChildNames(ReadFile(home.settingsFile())), expected);
+  EXPECT_EQ(ChildNames(config.GetLocalConfig()), expected) << "the reloaded file";
+}
