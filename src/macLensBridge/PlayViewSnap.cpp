@@ -65,6 +65,13 @@ constexpr int kPeopleCountingBytes = 64;
 
 CMediaLinkDso& Engine() { return *CPluginManager::GetInstance()->GetMediaLinkDso(); }
 
+// A snap-manager operation at the point with the view's layer size.
+template <typename Operation>
+auto AtPoint(const PlayView& view, CDrawSnapManager_mac& manager, Operation operation, DrawPoint const& point) {
+  const OverlaySize size = PlayLayerOverlaySize(view);
+  return (manager.*operation)(point, size.width, size.height);
+}
+
 // The hit step of a press that took a shape: the cursor shown stays as it is.
 void HitStep() { appkit::Cursor::currentCursor().set(); }
 
@@ -264,45 +271,38 @@ void PlayView::AdditionFunc(int /*play*/, _MX_ADDITION_DATA_INFO* info, void* us
 }
 
 bool PlayView::SnapLine_MouseDown(DrawPoint const* point) {
-  const OverlaySize size = PlayLayerOverlaySize(*this);
-  return _drawSnapMgr->MouseDown_Line(*point, size.width, size.height);
+  return AtPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseDown_Line, *point);
 }
 
 bool PlayView::SnapRectangle_MouseDown(DrawPoint const* point) {
-  const OverlaySize size = PlayLayerOverlaySize(*this);
-  return _drawSnapMgr->MouseDown_Rectangle(*point, size.width, size.height);
+  return AtPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseDown_Rectangle, *point);
 }
 
 bool PlayView::SnapPolygon_MouseDonw(DrawPoint const* point) {
-  const OverlaySize size = PlayLayerOverlaySize(*this);
-  return _drawSnapMgr->MouseDown_Polygon(*point, size.width, size.height);
+  return AtPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseDown_Polygon, *point);
 }
 
 bool PlayView::SnapPoint_MouseDown(DrawPoint const* point) {
-  const OverlaySize size = PlayLayerOverlaySize(*this);
-  return _drawSnapMgr->MouseDown_Point(*point, size.width, size.height);
+  return AtPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseDown_Point, *point);
 }
 
 int PlayView::SnapPolygon_MouseMove(DrawPoint const* point) {
-  const OverlaySize size = PlayLayerOverlaySize(*this);
-  return _drawSnapMgr->MouseDrag_Polygon(*point, size.width, size.height);
+  return AtPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseDrag_Polygon, *point);
 }
 
 void PlayView::searchLinePress(DrawPoint point) {
   if (m_iPlaybackDrawType == 0 || !_drawSnapMgr) {
     return;
   }
-  const OverlaySize size = PlayLayerOverlaySize(*this);
   _drawSnapMgr->SetDrawLinePointNum(static_cast<int>(m_iPlaybackDrawType));
-  _drawSnapMgr->MouseDown_DrawLine(point, size.width, size.height);
+  AtPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseDown_DrawLine, point);
 }
 
 void PlayView::searchLineRelease(DrawPoint point) {
   if (m_iPlaybackDrawType == 0 || !_drawSnapMgr) {
     return;
   }
-  const OverlaySize size = PlayLayerOverlaySize(*this);
-  _drawSnapMgr->MouseUp_DrawLine(point, size.width, size.height);
+  AtPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseUp_DrawLine, point);
   if (static_cast<unsigned>(_drawSnapMgr->GetDrawnLinePoint()) == m_iPlaybackDrawType) {
     PostMessage(nullptr, kSubWndEventType, kSubWndSearchLineDone, 0);
   }
@@ -372,17 +372,17 @@ void PlayView::snapLeftRelease(DrawPoint point) {
   if (!_drawSnapMgr) {
     return;
   }
-  const OverlaySize size = PlayLayerOverlaySize(*this);
   const int kind = m_iSnapDrawMode == SNAP_DRAW_PICK ? m_iCurSelType : m_iSnapDrawMode;
   switch (kind) {
     case SNAP_DRAW_LINE:
-      _drawSnapMgr->MouseUp_Line(point, size.width, size.height);
+      AtPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseUp_Line, point);
       if (m_iSnapDrawMode == SNAP_DRAW_LINE && !_drawSnapMgr->isBreakLine()) {
         m_iSnapDrawMode = SNAP_DRAW_PICK;
       }
       break;
     case SNAP_DRAW_RECTANGLE:
-      if (_drawSnapMgr->MouseUp_Rectangle(point, size.width, size.height) && m_iSnapDrawMode == SNAP_DRAW_RECTANGLE) {
+      if (AtPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseUp_Rectangle, point) &&
+          m_iSnapDrawMode == SNAP_DRAW_RECTANGLE) {
         m_iSnapDrawMode = SNAP_DRAW_PICK;
       }
       break;
@@ -415,8 +415,7 @@ void PlayView::snapMouseMove(DrawPoint point) {
     return;
   }
   if (m_iSnapDrawMode == SNAP_DRAW_LINE) {
-    const OverlaySize size = PlayLayerOverlaySize(*this);
-    _drawSnapMgr->MouseDrag_Line(point, size.width, size.height);
+    AtPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseDrag_Line, point);
   } else if (m_iSnapDrawMode == SNAP_DRAW_POLYGON) {
     SnapPolygon_MouseMove(&point);
   }
@@ -426,14 +425,13 @@ void PlayView::snapMouseDrag(DrawPoint point) {
   if (!_drawSnapMgr) {
     return;
   }
-  const OverlaySize size = PlayLayerOverlaySize(*this);
   const int kind = m_iSnapDrawMode == SNAP_DRAW_PICK ? m_iCurSelType : m_iSnapDrawMode;
   switch (kind) {
     case SNAP_DRAW_LINE:
-      _drawSnapMgr->MouseDrag_Line(point, size.width, size.height);
+      AtPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseDrag_Line, point);
       break;
     case SNAP_DRAW_RECTANGLE:
-      _drawSnapMgr->MouseDrag_Rectangle(point, size.width, size.height);
+      AtPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseDrag_Rectangle, point);
       break;
     case SNAP_DRAW_POLYGON:
       if (SnapPolygon_MouseMove(&point) != 0) {

@@ -358,19 +358,17 @@ TEST_F(PeopleCountingTest, ALongerRecordIsReadForItsFirst64BytesOnly) {
 }
 
 TEST_F(PeopleCountingTest, AnEngineThreadSendsWhileTheMainThreadDraws) {
-  std::atomic<bool> stop = false;
+  std::atomic<bool> sent = false;
   std::thread engine([&] {
-    std::uint32_t value = 100;
-    while (!stop) {
-      const std::vector<std::uint32_t> values = Values(value);
+    for (std::uint32_t record = 0; record < 400; ++record) {
+      const std::vector<std::uint32_t> values = Values(record % 2 == 0 ? 100 : 200);
       Send(MX_ADDITION_PEOPLE_COUNTING_LINES, values.data(), 64);
-      value = value == 100 ? 200 : 100;
     }
+    sent = true;
   });
-  for (int frame = 0; frame < 20; ++frame) {
+  while (!sent) {
     CyanPixels();
   }
-  stop = true;
   engine.join();
   EXPECT_GT(CyanPixels(), 0);
 }
