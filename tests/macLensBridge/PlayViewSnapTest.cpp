@@ -292,6 +292,50 @@ TEST_F(PlayViewSnapTest, TheMouseBuildsTheOpenShapesAndClosingThemSwitchesToPick
   EXPECT_TRUE(m_log.Take().empty()) << "building reports nothing";
 }
 
+// Which snap passes the overlay function draws by play mode: the search line in every mode, the
+// shapes in mode 6, detection lines in mode 8, polygons in mode 9.
+TEST_F(PlayViewSnapTest, TheOverlayFunctionDrawsTheSnapPassesOfThePlayMode) {
+  const std::string lineText = kDeclaration +
+                               "<SnapLineList><SnapLine><id>7</id><LineTypeEx>0</LineTypeEx><color><r>200</r><g>100"
+                               "</g><b>50</b></color><StartPos><x>0.1</x><y>0.5</y></StartPos><EndPos><x>0.4</x>"
+                               "<y>0.5</y></EndPos></SnapLine></SnapLineList>";
+  const std::string rectangleText =
+      kDeclaration + "<SnapPolygonList><SnapPolygon><id>1</id><polygonType>0</polygonType><color><r>70</r><g>90</g>"
+                     "<b>210</b></color><isClosed>true</isClosed><pointList>" +
+      Point("0.6", "0.1") + Point("0.9", "0.1") + Point("0.9", "0.4") + Point("0.6", "0.4") +
+      "</pointList></SnapPolygon></SnapPolygonList>";
+  ASSERT_EQ(m_view->SetSnapLineInfo(lineText.c_str()), 0);
+  ASSERT_EQ(m_view->SetSnapPolygonInfo(rectangleText.c_str()), 0);
+  m_view->SetPlayID(3);
+  ASSERT_EQ(m_view->SetPlaybackDrawType(2), 0);
+  Click(100, 250);
+  Click(300, 250);
+  PlayingLayer layer(*m_view);
+  const appkit::Pixel lineColour{200, 100, 50, 255}, rectangleColour{70, 90, 210, 255}, yellow{255, 255, 0, 255};
+  // OpenGL rows count from the bottom: window y 150 is row 150, y 30 row 270, y 250 row 50.
+  const auto showsNear = [&](int x, int row, const appkit::Pixel& colour) {
+    for (int dx = -2; dx <= 2; ++dx)
+      for (int dy = -2; dy <= 2; ++dy)
+        if (layer.pixel(x + dx, row + dy) == colour) return true;
+    return false;
+  };
+  const struct {
+    unsigned playMode;
+    bool line, rectangle, detectionBand;
+  } rows[] = {{0, false, false, false}, {1, false, false, false}, {6, true, true, false},
+              {8, false, false, true},  {9, false, true, false}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.playMode);
+    m_view->setPlayModeType(row.playMode);
+    layer.display();
+    EXPECT_EQ(showsNear(100, 150, lineColour), row.line);
+    EXPECT_EQ(showsNear(300, 270, rectangleColour), row.rectangle);
+    EXPECT_EQ(showsNear(100, 150, yellow), row.detectionBand);
+    EXPECT_TRUE(showsNear(200, 50, yellow)) << "the search line";
+  }
+  m_view->SetPlayID(-1);
+}
+
 // The people-counting line of the view: a selected count line whose parallels show the engine's values.
 class PeopleCountingTest : public PlayViewSnapTest {
  protected:
