@@ -169,9 +169,7 @@ const char* PlayView::getSnapPolygonInfo() {
   return manager != nullptr ? manager->GetDrawPolygonInfo() : nullptr;
 }
 
-int PlayView::SetSnapPolygonInfo(const char* text) {
-  return _drawSnapMgr ? _drawSnapMgr->SetDrawPolygonInfo(text) : 0;
-}
+int PlayView::SetSnapPolygonInfo(const char* text) { return _drawSnapMgr ? _drawSnapMgr->SetDrawPolygonInfo(text) : 0; }
 
 int PlayView::ClearTargetPolygon(const char* text) {
   if (!_drawSnapMgr) {

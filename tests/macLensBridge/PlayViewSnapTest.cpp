@@ -58,8 +58,9 @@ class SubWndLog {
  public:
   explicit SubWndLog(const PlayView& view) {
     appkit::NotificationCenter::defaultCenter().addObserver(
-        this, PluginDelegate::kSubWndEvent, &view,
-        [this](const appkit::Notification& n) { m_types.push_back(n.userInfo()->number(PluginDelegate::kEventType)->unsignedIntValue()); });
+        this, PluginDelegate::kSubWndEvent, &view, [this](const appkit::Notification& n) {
+          m_types.push_back(n.userInfo()->number(PluginDelegate::kEventType)->unsignedIntValue());
+        });
   }
   ~SubWndLog() { appkit::NotificationCenter::defaultCenter().removeObserver(this); }
   SubWndLog(const SubWndLog&) = delete;
@@ -90,8 +91,12 @@ class PlayViewSnapTest : public ::testing::Test {
     Press(x, y, button);
     Release(x, y, button);
   }
-  static appkit::Point Cell(int x, int y) { return appkit::Point{static_cast<double>(x), static_cast<double>(kHeight - y)}; }
-  bool Has(const char* text, const std::string& part) { return text != nullptr && std::string(text).find(part) != std::string::npos; }
+  static appkit::Point Cell(int x, int y) {
+    return appkit::Point{static_cast<double>(x), static_cast<double>(kHeight - y)};
+  }
+  bool Has(const char* text, const std::string& part) {
+    return text != nullptr && std::string(text).find(part) != std::string::npos;
+  }
   bool HasLines() { return Has(m_view->GetSnapLineInfo(), "<SnapLine>"); }
   bool HasShape(int type) {
     return Has(m_view->getSnapPolygonInfo(), "<polygonType>" + std::to_string(type) + "</polygonType>");
@@ -149,7 +154,7 @@ TEST_F(PlayViewSnapTest, ClearSnapInfoClearsByKindAndEndsTheSnapModeForMostKinds
     bool lines, rectangles, polygons, points;
     int modeAfter;  // from mode 3
   } rows[] = {
-      {-1, -1, true, true, true, true, 3}, {0, 0, true, false, true, true, 3},  {1, 0, true, true, false, true, 3},
+      {-1, -1, true, true, true, true, 3}, {0, 0, true, false, true, true, 3},   {1, 0, true, true, false, true, 3},
       {2, 0, false, true, true, true, -1}, {3, 0, true, false, false, true, -1}, {4, 0, false, false, false, false, -1},
       {5, 0, true, true, true, false, -1}, {6, -1, true, true, true, true, 3},
   };
@@ -264,8 +269,7 @@ TEST_F(PlayViewSnapTest, APickedRectangleFollowsTheDrag) {
   Press(300, 75);
   Drag(280, 95);
   Release(280, 95);
-  EXPECT_TRUE(Has(m_view->getSnapPolygonInfo(), Point("0.550000", "0.166667")))
-      << m_view->getSnapPolygonInfo();
+  EXPECT_TRUE(Has(m_view->getSnapPolygonInfo(), Point("0.550000", "0.166667"))) << m_view->getSnapPolygonInfo();
   EXPECT_EQ(m_view->snapDrawMode(), 3);
 }
 
@@ -300,8 +304,9 @@ TEST_F(PlayViewSnapTest, TheOverlayFunctionDrawsTheSnapPassesOfThePlayMode) {
                                "</g><b>50</b></color><StartPos><x>0.1</x><y>0.5</y></StartPos><EndPos><x>0.4</x>"
                                "<y>0.5</y></EndPos></SnapLine></SnapLineList>";
   const std::string rectangleText =
-      kDeclaration + "<SnapPolygonList><SnapPolygon><id>1</id><polygonType>0</polygonType><color><r>70</r><g>90</g>"
-                     "<b>210</b></color><isClosed>true</isClosed><pointList>" +
+      kDeclaration +
+      "<SnapPolygonList><SnapPolygon><id>1</id><polygonType>0</polygonType><color><r>70</r><g>90</g>"
+      "<b>210</b></color><isClosed>true</isClosed><pointList>" +
       Point("0.6", "0.1") + Point("0.9", "0.1") + Point("0.9", "0.4") + Point("0.6", "0.4") +
       "</pointList></SnapPolygon></SnapPolygonList>";
   ASSERT_EQ(m_view->SetSnapLineInfo(lineText.c_str()), 0);
@@ -322,8 +327,11 @@ TEST_F(PlayViewSnapTest, TheOverlayFunctionDrawsTheSnapPassesOfThePlayMode) {
   const struct {
     unsigned playMode;
     bool line, rectangle, detectionBand;
-  } rows[] = {{0, false, false, false}, {1, false, false, false}, {6, true, true, false},
-              {8, false, false, true},  {9, false, true, false}};
+  } rows[] = {{0, false, false, false},
+              {1, false, false, false},
+              {6, true, true, false},
+              {8, false, false, true},
+              {9, false, true, false}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.playMode);
     m_view->setPlayModeType(row.playMode);

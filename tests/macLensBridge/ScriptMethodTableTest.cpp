@@ -151,8 +151,8 @@ TEST_F(ScriptMethodTableTest, EveryRowReachesItsOperationWithThePagesArguments) 
       "</channelNameOverlay></OSD>";
   const std::string snapPoints =
       "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
-      "<SnapPointList><mode>0</mode><maxPointNum>1</maxPointNum><SnapPoint><id>6</id><type>1</type><position><positionX>0.5</positionX><positionY>0.5"
-      "</positionY></position></SnapPoint></SnapPointList>";
+      "<SnapPointList><mode>0</mode><maxPointNum>1</maxPointNum><SnapPoint><id>6</id><type>1</type><position>"
+      "<positionX>0.5</positionX><positionY>0.5</positionY></position></SnapPoint></SnapPointList>";
   const std::string snapLines =
       "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
       "<SnapLineList><SnapLine><id>8</id><StartPos><x>0.1</x><y>0.1</y></StartPos><EndPos><x>0.2</x><y>0.2</y>"
