@@ -15,6 +15,10 @@ inline constexpr char kMimeType[] = "application/x-lensbridge-recorder";
 inline constexpr char kDefaultPluginPath[] = "/Library/Internet Plug-Ins/RecorderPlugin.plugin/Contents/MacOS";
 // The debug print facility writes its lines to standard output.
 inline constexpr bool kSocketDebugPrints = true;
+// A grid layout resets the window mode and selects window 0 (which tells the page).
+inline constexpr bool kLayoutSelectsFirstWindow = false;
+// Free bytes a download needs in its folder (0: no test).
+inline constexpr unsigned long long kDownloadFreeBytes = 0;
 // DebugString writes its lines to standard output.
 inline constexpr bool kDebugStringPrints = false;
 }  // namespace EditionConfig

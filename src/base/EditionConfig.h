@@ -16,6 +16,10 @@ inline constexpr char kMimeType[] = "application/x-lensbridge-camera";
 inline constexpr char kDefaultPluginPath[] = "/Library/Internet Plug-Ins/CameraPlugin.plugin/Contents/MacOS";
 // The debug print facility writes its lines to standard output.
 inline constexpr bool kSocketDebugPrints = false;
+// A grid layout resets the window mode and selects window 0 (which tells the page).
+inline constexpr bool kLayoutSelectsFirstWindow = true;
+// Free bytes a download needs in its folder (0: no test).
+inline constexpr unsigned long long kDownloadFreeBytes = 0x40000000;
 // DebugString writes its lines to standard output.
 inline constexpr bool kDebugStringPrints = false;
 }  // namespace EditionConfig

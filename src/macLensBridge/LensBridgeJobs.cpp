@@ -17,9 +17,6 @@
 
 namespace {
 
-// A download needs more than 0x3FFFFFFF bytes free, that is at least 1 GiB.
-constexpr uint64_t kDownloadFreeBytes = 0x40000000;
-
 CMediaLinkDso& Engine() { return *CPluginManager::GetInstance()->GetMediaLinkDso(); }
 
 bool IsEmpty(const char* text) { return text == nullptr || text[0] == '\0'; }
@@ -144,7 +141,7 @@ int CLensBridge::StartDownloadEx(const char* url, const char* auth, const char* 
     return Refuse(PLUGIN_ERROR_BAD_ARGUMENT);
   }
   const CLocalConfig& settings = *CPluginManager::GetInstance()->GetLocalConfig();
-  const DatedFile file = PrepareDatedFile(settings.GetDownloadPath(), name, kDownloadFreeBytes);
+  const DatedFile file = PrepareDatedFile(settings.GetDownloadPath(), name, EditionConfig::kDownloadFreeBytes);
   if (file.error != 0) {
     return DatedFileRefusal(file.error);
   }

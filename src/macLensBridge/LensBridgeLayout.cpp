@@ -34,7 +34,9 @@ void CLensBridge::ArrangeWindow(int n) {
   if (n < 1 || n > kMaxGridSide) {
     return;
   }
-  m_iWndModeType = 0;
+  if constexpr (EditionConfig::kLayoutSelectsFirstWindow) {
+    m_iWndModeType = 0;
+  }
   m_iWindowNumType = static_cast<unsigned>(n);
   const appkit::Rect area = m_pPluginLayer ? m_pPluginLayer->frame() : appkit::Rect{};
   const GridAxis columns = LayOutAxis(area.width(), n);
@@ -51,7 +53,9 @@ void CLensBridge::ArrangeWindow(int n) {
     view.Move(CellStart(columns, column), CellStart(rows, n - 1 - row), columns.cell, rows.cell, true);
     view.setHidden(false);
   }
-  WindowSelected(0);
+  if constexpr (EditionConfig::kLayoutSelectsFirstWindow) {
+    WindowSelected(0);
+  }
 }
 
 void CLensBridge::WindowSelected(unsigned index) {

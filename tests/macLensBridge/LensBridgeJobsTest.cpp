@@ -272,24 +272,27 @@ TEST_F(LensBridgeJobsTest, BadDownloadNamesAreRefusedAndNothingIsWritten) {
   EXPECT_TRUE(EngineSession::CallsOf("MX_StartDownloadEx").empty());
 }
 
-TEST_F(LensBridgeJobsTest, DownloadsNeedAtLeastOneGibibyteFree) {
-  const struct {
-    uint64_t free;
-    bool starts;
-  } cases[] = {{0, false}, {kOneGiB - 1, false}, {kOneGiB, true}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.free);
-    DatedPathSources::freeBytes = c.free;
+// The camera edition needs at least 1 GiB free; the recorder edition makes no test.
+TEST_F(LensBridgeJobsTest, DownloadsNeedTheEditionsFreeSpace) {
+  size_t started = 0;
+  for (uint64_t free : {uint64_t{0}, kOneGiB - 1, kOneGiB}) {
+    SCOPED_TRACE(free);
+    const bool starts = free >= EditionConfig::kDownloadFreeBytes;
+    DatedPathSources::freeBytes = free;
     SetPluginLastError(kEarlierCode);
     const int result = m_bridge.StartDownload(kHeldDownload, "", "clip", "");
-    EXPECT_EQ(result >= 0, c.starts);
-    if (!c.starts) {
+    EXPECT_EQ(result >= 0, starts);
+    if (starts) {
+      ++started;
+      EXPECT_EQ(m_bridge.StopDownload(result), 0);
+    } else {
       EXPECT_EQ(result, -2);
       EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_NO_SPACE);
     }
     EXPECT_TRUE(fs::is_directory(DatedFolder())) << "the space is checked once the folder exists";
   }
-  EXPECT_EQ(EngineSession::CallsOf("MX_StartDownloadEx").size(), 1u);
+  EXPECT_EQ(started, EditionConfig::kDownloadFreeBytes == 0 ? 3u : 1u);
+  EXPECT_EQ(EngineSession::CallsOf("MX_StartDownloadEx").size(), started);
 }
 
 TEST_F(LensBridgeJobsTest, ADownloadFolderThatCannotBeMadeGivesMinusThree) {

@@ -108,7 +108,10 @@ TEST_F(LensBridgeLayoutTest, TheGridCentresEqualCellsWithWindowZeroAtTheTopLeft)
     EXPECT_EQ(Instance().GetWindowNumType(), static_cast<unsigned>(c.n)) << what;
     EXPECT_EQ(Instance().GetWindowNum(), static_cast<unsigned>(c.n * c.n)) << what;
     ExpectGrid(c.n, c.cellWidth, c.cellHeight, c.offsetX, c.offsetY, what);
-    EXPECT_EQ(g_pageCalls, std::vector<std::string>{SelectedWindowCall(0)}) << what;
+    // The camera edition selects window 0 after the layout; the recorder edition leaves the selection.
+    EXPECT_EQ(g_pageCalls, EditionConfig::kLayoutSelectsFirstWindow ? std::vector<std::string>{SelectedWindowCall(0)}
+                                                                    : std::vector<std::string>{})
+        << what;
     NPP_Destroy(&m_npp, nullptr);
   }
 }
@@ -190,6 +193,23 @@ TEST_F(LensBridgeLayoutTest, SelectingAWindowSelectsItAloneAndTellsThePage) {
   EXPECT_TRUE(g_pageCalls.empty());
   EXPECT_TRUE(View(5).selected());
   EXPECT_EQ(Instance().GetWindowNumType(), 3u);
+}
+
+// The camera edition selects window 0 after a layout; the recorder edition keeps the selection, even
+// on a window the layout hides, and tells the page nothing.
+TEST_F(LensBridgeLayoutTest, ALayoutSelectsWindowZeroWhereTheEditionDoesSo) {
+  New("3");
+  SetWindow(300, 300);
+  Instance().WindowSelected(5);
+  g_pageCalls.clear();
+  Instance().ArrangeWindow(2);
+  const unsigned selected = EditionConfig::kLayoutSelectsFirstWindow ? 0 : 5;
+  for (unsigned index = 0; index < kViews; ++index) {
+    EXPECT_EQ(View(index).selected(), index == selected) << "view " << index;
+  }
+  EXPECT_TRUE(View(5).hidden());
+  EXPECT_EQ(g_pageCalls, EditionConfig::kLayoutSelectsFirstWindow ? std::vector<std::string>{SelectedWindowCall(0)}
+                                                                  : std::vector<std::string>{});
 }
 
 TEST_F(LensBridgeLayoutTest, AViewThatAsksToBeSelectedIsSelected) {
