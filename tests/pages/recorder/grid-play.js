@@ -6,6 +6,12 @@ function GetSelectWndInfo(text) { throw new Error('a layout selects no window in
 
 var plugin = embed({bundle: 'RecorderPlugin', wndtype: '2', width: 640, height: 480});
 
+// At start the recorder edition registers the message handler and the HTTP answers, no fisheye information.
+var started = engine.calls();
+assert(started.some(function (call) { return call.indexOf('MX_SetMessageHandler(') === 0; }), 'message handler');
+assert(started.some(function (call) { return call.indexOf('MX_SetHttpRequestCallBack(') === 0; }), 'HTTP answers');
+assert(!started.some(function (call) { return call.indexOf('MX_SetFishMsgCallBack(') === 0; }), 'no fish information');
+
 ['LBR_ExportFile', 'LBR_StartVoiceTalk_V20', 'LBR_ArrangeCustomWindow', 'LBR_EnableIVS', 'LBR_GetHttpErrorInfo',
  'LBR_GetDecryptString', 'LBR_SetSnapPointInfo', 'LBR_StartFishListener'].forEach(function (name) {
   assert(!(name in plugin), name + ' is no method of the recorder edition');
