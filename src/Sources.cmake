@@ -23,6 +23,7 @@ set(LB_COMMON_SOURCES
   base/PluginProperty.cpp
   base/PluginVersion.cpp
   base/LocalConfig.cpp
+  base/LocalConfigSettings.cpp
   base/XMLText.cpp
   base/PluginManager.cpp
   base/DrawCoordinates.cpp

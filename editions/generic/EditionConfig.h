@@ -18,25 +18,35 @@ inline constexpr bool kSocketDebugPrints = true;
 // A grid layout resets the window mode and selects window 0 (which tells the page).
 inline constexpr bool kLayoutSelectsFirstWindow = true;
 // Free bytes a download needs in its folder (0: no test).
-inline constexpr unsigned long long kDownloadFreeBytes = 0x40000000;
+inline constexpr unsigned long long kDownloadFreeBytes = 0;
 // DebugString writes its lines to standard output.
 inline constexpr bool kDebugStringPrints = true;
+// IVS mode of the settings before the file sets it: the analysis overlay shown.
+inline constexpr int kDefaultIVSMode = 1;
+// Key of the upgrade files' scrambled header when the keychain holds none (a setting there under
+// the bundle identifier, 32 hex digits, replaces it).
+inline constexpr unsigned char kUpgradeHeaderKey[16] = {0x4C, 0x42, 0x52, 0x1D, 0x93, 0x27, 0xE5, 0x6A,
+                                                        0x0F, 0xB8, 0x71, 0xC4, 0x3E, 0x5D, 0xA9, 0x82};
 }  // namespace EditionConfig
 
 // Features of the edition (1) or left out of its build (0), and the forms of its operations that
 // differ between editions. Preprocessor switches, as some of them remove declarations.
 // The engine's fisheye information messages and the manager's operation that takes them.
-#define LB_FEATURE_FISH_INFO 1
+#define LB_FEATURE_FISH_INFO 0
 // The page's file export, HTTP error text and decryption.
-#define LB_FEATURE_FILE_EXPORT 1
-#define LB_FEATURE_HTTP_ERROR_INFO 1
-#define LB_FEATURE_DECRYPT 1
+#define LB_FEATURE_FILE_EXPORT 0
+#define LB_FEATURE_HTTP_ERROR_INFO 0
+#define LB_FEATURE_DECRYPT 0
 // The page's choice of the playback source group.
-#define LB_FEATURE_PLAYBACK_SOURCE 1
+#define LB_FEATURE_PLAYBACK_SOURCE 0
 // The temperature overlay settings (point, line, box) and the private-data capture flag.
-#define LB_FEATURE_TEMPERATURE_OVERLAY 1
+#define LB_FEATURE_TEMPERATURE_OVERLAY 0
+// The recording package type that the page may choose, which downloads pass to the engine.
+#define LB_FEATURE_PACKAGE_TYPE 0
+// The upgrade start that searches a folder for the device image by its header name.
+#define LB_FEATURE_UPGRADE_FILE_FINDER 1
 // The numbers after the four texts of a voice talk start.
-#define LB_VOICE_TALK_NUMBERS 5
+#define LB_VOICE_TALK_NUMBERS 1
 
 // The colour table of an instance, in record order: field, key of the `colors`
 // tag parameter (nullptr: the page cannot set it) and built-in value, 0x00BBGGRR.

@@ -22,6 +22,8 @@ inline constexpr bool kLayoutSelectsFirstWindow = true;
 inline constexpr unsigned long long kDownloadFreeBytes = 0x40000000;
 // DebugString writes its lines to standard output.
 inline constexpr bool kDebugStringPrints = false;
+// IVS mode of the settings before the file sets it: the analysis overlay shown.
+inline constexpr int kDefaultIVSMode = 0;
 }  // namespace EditionConfig
 
 // Features of the edition (1) or left out of its build (0), and the forms of its operations that
@@ -36,6 +38,10 @@ inline constexpr bool kDebugStringPrints = false;
 #define LB_FEATURE_PLAYBACK_SOURCE 1
 // The temperature overlay settings (point, line, box) and the private-data capture flag.
 #define LB_FEATURE_TEMPERATURE_OVERLAY 1
+// The recording package type that the page may choose, which downloads pass to the engine.
+#define LB_FEATURE_PACKAGE_TYPE 1
+// The upgrade start that searches a folder for the device image by its header name.
+#define LB_FEATURE_UPGRADE_FILE_FINDER 0
 // The numbers after the four texts of a voice talk start.
 #define LB_VOICE_TALK_NUMBERS 5
 

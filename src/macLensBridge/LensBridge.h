@@ -124,6 +124,8 @@ class CLensBridge {
 #if LB_VOICE_TALK_NUMBERS == 3
   int StartVoiceTalk(const char* url, const char* text1, const char* text2, const char* text3, int number,
                      int value1, int value2);
+#elif LB_VOICE_TALK_NUMBERS == 1
+  int StartVoiceTalk(const char* url, const char* text1, const char* text2, const char* text3, int number);
 #else
   int StartVoiceTalk(const char* url, const char* text1, const char* text2, const char* text3, int number,
                      int value1, int value2, int value3, int value4);

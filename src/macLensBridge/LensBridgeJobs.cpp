@@ -68,6 +68,7 @@ int CLensBridge::StartUpgrade(const char* url, const char* text1, const char* te
   return StartResult(m_iUpgradeID);
 }
 
+#if !LB_FEATURE_UPGRADE_FILE_FINDER
 int CLensBridge::StartUpgradeEx(const char* url, const char* text1, const char* text2, const char* text3,
                                 const char* text4, const char* text5) {
   if (m_iUpgradeID >= 0) {
@@ -79,6 +80,7 @@ int CLensBridge::StartUpgradeEx(const char* url, const char* text1, const char* 
   m_iUpgradeID = StoredHandle(Engine().StartUpgrade(url, text1, text2, text3, text4, text5));
   return StartResult(m_iUpgradeID);
 }
+#endif
 
 int CLensBridge::StopUpgrade() {
   if (m_iUpgradeID < 0) {
@@ -146,7 +148,11 @@ int CLensBridge::StartDownloadEx(const char* url, const char* auth, const char* 
     return DatedFileRefusal(file.error);
   }
   // Only the plug-in's own checks give -2 and -3: any refusal of the engine is -1.
+#if LB_FEATURE_PACKAGE_TYPE
   const int handle = StoredHandle(Engine().StartDownloadEx(url, auth, file.path.c_str(), m_iPackageType, text));
+#else
+  const int handle = StoredHandle(Engine().StartDownload(url, auth, file.path.c_str(), text));
+#endif
   if (handle >= 0) {
     m_pDownloadIDSet.insert(handle);
   }

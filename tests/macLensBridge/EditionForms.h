@@ -12,6 +12,8 @@ inline int StartVoiceTalkForTest(CLensBridge& bridge, const char* url, const cha
                                  const char* text = "") {
 #if LB_VOICE_TALK_NUMBERS == 3
   return bridge.StartVoiceTalk(url, auth, codec, text, 1, -1, -1);
+#elif LB_VOICE_TALK_NUMBERS == 1
+  return bridge.StartVoiceTalk(url, auth, codec, text, 1);
 #else
   return bridge.StartVoiceTalk(url, auth, codec, text, 1, -1, -1, -1, -1);
 #endif
@@ -22,6 +24,9 @@ inline int StartVoiceTalkForTest(CLensBridge& bridge, const char* url, const cha
 #if LB_VOICE_TALK_NUMBERS == 3
 inline constexpr char kShortVoiceTalkNumbers[] = "1, -1, -1";
 inline constexpr char kLongVoiceTalkNumbers[] = "1, 2, 3";
+#elif LB_VOICE_TALK_NUMBERS == 1
+inline constexpr char kShortVoiceTalkNumbers[] = "1";
+inline constexpr char kLongVoiceTalkNumbers[] = "1";
 #else
 inline constexpr char kShortVoiceTalkNumbers[] = "1, -1, -1, -1, -1";
 inline constexpr char kLongVoiceTalkNumbers[] = "1, 2, 3, -1, -1";

@@ -190,6 +190,9 @@ TEST_F(LensBridgeInputTest, ZoomAndAnalysisSwitchesNeedAWindowIndex) {
 }
 
 TEST_F(LensBridgeInputTest, EnableIVSSwitchesAnAnalysisKindOfTheWindowsPlay) {
+#if defined(LB_EDITION_Generic)
+  GTEST_SKIP() << "the generic edition has no analysis-kind switch";
+#endif
   ASSERT_EQ(m_bridge.Play(kStream, "user:secret", 1, "", ""), 0);
   const int play = View(1).GetPlayID();
   MXSim_PlayInfo info{};

@@ -136,6 +136,9 @@ class HandOffTest : public ::testing::Test {
 };
 
 TEST_F(HandOffTest, AnswerFromTheEngineThreadReachesTheOwnerAndEndsTheRequest) {
+#if defined(LB_EDITION_Generic)
+  GTEST_SKIP() << "the generic edition asks for no HTTP answers";
+#endif
   Create();
   CLensBridge& owner = Create();
   const int handle = Submit(owner);
@@ -153,6 +156,9 @@ TEST_F(HandOffTest, AnswerFromTheEngineThreadReachesTheOwnerAndEndsTheRequest) {
 }
 
 TEST_F(HandOffTest, AnswerIsReadUpToItsLengthOrFirstZero) {
+#if defined(LB_EDITION_Generic)
+  GTEST_SKIP() << "the generic edition asks for no HTTP answers";
+#endif
   CLensBridge& owner = Create();
   const int cut = Submit(owner);
   const int withZero = Submit(owner);
@@ -190,6 +196,9 @@ TEST_F(HandOffTest, MessagesThatNoInstanceOwnsAreDropped) {
 // Voice talks and plays number their handles apart: a voice-talk message goes
 // to the instance whose talk has the handle, any other to the one whose play has it.
 TEST_F(HandOffTest, VoiceTalkMessageReachesTheTalkingInstance) {
+#if defined(LB_EDITION_Generic)
+  GTEST_SKIP() << "the generic edition has no voice talk";
+#endif
   CLensBridge& player = Create();
   CLensBridge& talker = Create();
   ShowViews(player);

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -44,9 +45,33 @@ duk_ret_t fileBytes(duk_context* ctx) {
   return 1;
 }
 
+// writeFileBytes(path, bytes): writes the byte values (0 to 255) as the file at path, creating its
+// folders; true when written.
+duk_ret_t writeFileBytes(duk_context* ctx) {
+  if (!duk_is_string(ctx, 0) || !duk_is_array(ctx, 1)) throw ScriptError("writeFileBytes: a path and an array of bytes");
+  const std::filesystem::path path = utf8At(ctx, 0);
+  const duk_size_t count = duk_get_length(ctx, 1);
+  if (count > kMostBytes) throw ScriptError("writeFileBytes: at most 65536 bytes");
+  std::vector<char> bytes;
+  for (duk_size_t i = 0; i < count; ++i) {
+    duk_get_prop_index(ctx, 1, static_cast<duk_uarridx_t>(i));
+    const double value = duk_get_number_default(ctx, -1, -1);
+    duk_pop(ctx);
+    if (!(value >= 0 && value <= 255)) throw ScriptError("writeFileBytes: a byte is 0 to 255");
+    bytes.push_back(static_cast<char>(static_cast<unsigned char>(value)));
+  }
+  std::error_code error;
+  std::filesystem::create_directories(path.parent_path(), error);
+  std::ofstream file(path, std::ios::binary);
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  duk_push_boolean(ctx, static_cast<bool>(file));
+  return 1;
+}
+
 constexpr HostFunctionEntry fileFunctions[] = {
     {"fileSize", hostFunction<fileSize>, 1},
     {"fileBytes", hostFunction<fileBytes>, 2},
+    {"writeFileBytes", hostFunction<writeFileBytes>, 2},
 };
 
 }  // namespace
