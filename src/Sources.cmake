@@ -112,6 +112,11 @@ set(LB_COMMON_SOURCES
   macLensBridge/LensBridgeLayout.cpp
   macLensBridge/LensBridgeOverlay.cpp
   macLensBridge/LensBridgeMouse.cpp
+  base/FishEyeModes.cpp
+  macLensBridge/LensBridgeFishEye.cpp
+  macLensBridge/LensBridgeFishEyeLayout.cpp
+  macLensBridge/LensBridgeFishEyeBoxes.cpp
+  macLensBridge/PlayViewFishEye.cpp
   macLensBridge/SocketDebug/SocketDebug.cpp
 )
 
