@@ -266,6 +266,24 @@ TEST_F(ScriptMethodTableTest, EveryRowReachesItsOperationWithThePagesArguments) 
        [&] {
          return std::string(m_bridge.GetTextOverlay()).find("<ChannelName>Gate</ChannelName>") != std::string::npos;
        }},
+      {"LBR_SetCorrectionType", {Int(1)}, "", NPVariantType_Void, std::nullopt,
+       [&] { return m_bridge.GetCorrectionType() == 1; }},
+      {"LBR_SetPlaceType", {Int(2)}, "", NPVariantType_Void, std::nullopt,
+       [&] { return m_bridge.GetPlaceType() == 3; }},
+      {"LBR_SetFishWndPty", {Int(2), Int(3), Int(0)}, "", NPVariantType_Void, std::nullopt,
+       [&] { return m_bridge.GetMasterWndIndex() == 2; }},
+      {"LBR_SetFishBoxListInfo",
+       {Text("<?xml version=\"1.0\" encoding=\"utf-8\"?><FishBoxList><PointPos><id>1</id>"
+             "<xPoint>0.5</xPoint><yPoint>0.5</yPoint></PointPos></FishBoxList>")},
+       "", NPVariantType_Int32, 0, [&] { return m_bridge.GetPlayView(2)->HasFishEyeBoxes(); }},
+      {"LBR_ClearAllWndFishBoxInfo", {}, "", NPVariantType_Void, std::nullopt,
+       [&] { return !m_bridge.GetPlayView(2)->HasFishEyeBoxes(); }},
+      {"LBR_ArrangeFECWindow", {Int(4), Text("")}, "", NPVariantType_Void, std::nullopt,
+       [&] { return m_bridge.GetFECWndMode() == 4; }},
+      {"LBR_FECGetBoxPosList", {}, "", NPVariantType_String},
+      {"LBR_StartFishListener", {Text("sim://fish"), Text("a"), Text("b")},
+       "MX_StartFishListener(\"sim://fish\", ***, ***)", NPVariantType_Int32, 0},
+      {"LBR_StopFishListener", {}, "MX_StopFishListener(*)", NPVariantType_Int32, 0},
       {"LBR_GetLastError", {}, "", NPVariantType_Int32, 4242},
   };
 
