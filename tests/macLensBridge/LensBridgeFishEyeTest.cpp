@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "Compositor.h"
 #include "LensBridge.h"
 #include "MediaLinkSim.h"
 #include "MediaLinkTypes.h"
 #include "PageCallRecorder.h"
 #include "PlayView.h"
+#include "PlayViewDraw.h"
 #include "PluginError.h"
 #include "RunLoop.h"
 #include "ShowViews.h"
@@ -578,6 +582,46 @@ TEST_F(LensBridgeFishEyeTest, BoxesFollowTheirWindowsAndPlays) {
   m_bridge.SetWndMainPlayID(9, 12);
   EXPECT_EQ(View(8).fecMainPlayID(), 12);
   EXPECT_EQ(View(9).fecMainPlayID(), -1);
+}
+
+// A sub play started through the engine binding, as the fisheye play will start it.
+TEST_F(LensBridgeFishEyeTest, ASubPlayDrawsABoxOverviewsBoxesThroughItsOverlayCallback) {
+  Arrange(4);
+  Play(3);
+  const int mainPlay = View(3).GetPlayID();
+  PlayView& overview = View(0);
+  PlayLayer& layer = *overview.curPlayLayer();
+  CMediaLinkDso& engine = *CPluginManager::GetInstance()->GetMediaLinkDso();
+  const _MX_FISHEYEPARAM param{};
+  const int sub = engine.FEC_Play(mainPlay, static_cast<appkit::Layer*>(&layer), &param, MX_FECPLACETYPE{1},
+                                  MX_FECCORRECTTYPE{0x300});
+  ASSERT_GE(sub, 0);
+  ASSERT_EQ(layer.startPlay(), 0);
+  ASSERT_EQ(engine.FECRigisterDrawFun(mainPlay, sub, &FECDrawFun, &overview), 0);
+
+  layer.setNeedsDisplay();
+  appkit::Compositor::display(layer);
+  ASSERT_NE(layer.context(), nullptr);
+  EXPECT_NE(layer.context()->pixel(175, 150), (appkit::Pixel{255, 255, 0, 255})) << "the default boxes are hidden";
+  m_bridge.OnSubWndEvent(9, 0);
+  layer.refreshPlay();
+  layer.setNeedsDisplay();
+  appkit::Compositor::display(layer);
+  ASSERT_NE(layer.context(), nullptr);
+  // The 800 × 300 overview shows boxes 1 and 2 around (200, 150) and (600, 150), each frame
+  // widened to the left for its label.
+  const appkit::Pixel yellow{255, 255, 0, 255};
+  EXPECT_EQ(layer.context()->pixel(175, 150), yellow);
+  EXPECT_EQ(layer.context()->pixel(575, 150), yellow);
+  EXPECT_NE(layer.context()->pixel(400, 150), yellow);
+
+  // Each frame of the main play marks the sub play's layer.
+  ASSERT_FALSE(layer.needsUpdate());
+  for (int wait = 0; wait < 500 && !layer.needsUpdate(); ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_TRUE(layer.needsUpdate());
+  layer.stopPlay();
 }
 
 }  // namespace
