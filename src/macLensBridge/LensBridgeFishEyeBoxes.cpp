@@ -78,6 +78,18 @@ std::optional<std::vector<ListedBox>> ReadBoxList(const XMLNode& list, bool with
   return boxes;
 }
 
+// The `FishBoxList` element of a page text; none when the text is null (code 5), does not parse
+// (code 22) or lacks it.
+XMLNode PageBoxList(const char* text) {
+  XMLNode document;
+  return ParsePageXml(text, document) ? document.getChildNode("FishBoxList") : XMLNode();
+}
+
+// How many windows, from window 0, the label operations reach in a correction type.
+int LabelWindowCount(int correctionType) {
+  return correctionType == kPageLayout ? kPageLayoutWindows : kPluginLayoutWindows;
+}
+
 // The list replaces the view's boxes.
 void ReplaceBoxes(PlayView& view, const std::vector<ListedBox>& boxes) {
   view.ClearFishDrawInfo();
@@ -89,11 +101,7 @@ void ReplaceBoxes(PlayView& view, const std::vector<ListedBox>& boxes) {
 }  // namespace
 
 int CLensBridge::SetFishBoxListByXml(const char* text) {
-  XMLNode document;
-  if (!ParsePageXml(text, document)) {
-    return -1;
-  }
-  const XMLNode list = document.getChildNode("FishBoxList");
+  const XMLNode list = PageBoxList(text);
   PlayView* master = FishMasterView();
   if (list.isEmpty() || list.nChildNode("PointPos") != kListedBoxes || master == nullptr) {
     return -1;
@@ -119,11 +127,7 @@ void CLensBridge::SetFishBoxListByMode(int mode) {
 }
 
 int CLensBridge::SetFishBoxListInfo(const char* text) {
-  XMLNode document;
-  if (!ParsePageXml(text, document)) {
-    return -1;
-  }
-  const XMLNode list = document.getChildNode("FishBoxList");
+  const XMLNode list = PageBoxList(text);
   PlayView* main = FishMainView();
   if (list.isEmpty() || list.nChildNode("PointPos") == 0 || main == nullptr) {
     return -1;
@@ -216,7 +220,7 @@ void CLensBridge::ShowOnFishBoxById(unsigned id) {
 }
 
 void CLensBridge::ShowCurrentFishBox() {
-  const PlayView* selected = m_iSelectedWndIndex < 0 ? nullptr : GetPlayView(static_cast<unsigned>(m_iSelectedWndIndex));
+  const PlayView* selected = GetPlayView(static_cast<unsigned>(m_iSelectedWndIndex));
   if (selected == nullptr || selected->GetFishEyeWndID() == 0) {
     return;
   }
@@ -227,7 +231,7 @@ void CLensBridge::ShowCurrentFishBox() {
 }
 
 void CLensBridge::ShowAllFishWndID() {
-  const int count = m_iCorrectionType == kPageLayout ? kPageLayoutWindows : kPluginLayoutWindows;
+  const int count = LabelWindowCount(m_iCorrectionType);
   for (int index = 0; index < count; ++index) {
     PlayView* view = GetPlayView(static_cast<unsigned>(index));
     if (view != nullptr && view->GetFishEyeWndID() > 0) {
@@ -237,11 +241,11 @@ void CLensBridge::ShowAllFishWndID() {
 }
 
 void CLensBridge::ShowCurrentWndID() {
-  const PlayView* selected = m_iSelectedWndIndex < 0 ? nullptr : GetPlayView(static_cast<unsigned>(m_iSelectedWndIndex));
+  const PlayView* selected = GetPlayView(static_cast<unsigned>(m_iSelectedWndIndex));
   if (selected == nullptr || selected->GetFishEyeWndID() < 1 || selected->GetFishEyeWndType() != 0) {
     return;
   }
-  const int count = m_iCorrectionType == kPageLayout ? kPageLayoutWindows : kPluginLayoutWindows;
+  const int count = LabelWindowCount(m_iCorrectionType);
   for (int index = 0; index < count; ++index) {
     if (PlayView* view = GetPlayView(static_cast<unsigned>(index))) {
       view->DrawFishEyeWndID(view == selected);
