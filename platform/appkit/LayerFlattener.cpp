@@ -306,26 +306,20 @@ void LayerFlattener::mergeCopies() {
   copies.erase(merged + 1, copies.end());
 }
 
-// Copies one at a time down the band, so that each reads one source straight through; the blends
-// then row by row, over the copies.
+// Row by row, so that the image is written straight through: the copies, then the blends over them.
 void LayerFlattener::paintBand(Image& image, const Band& band) const {
   const std::size_t imageStride = pixelBytes(m_width);
   std::uint8_t* const first = image.data() + static_cast<std::size_t>(band.top) * imageStride;
-  const auto lines = static_cast<std::size_t>(band.bottom - band.top);
   const auto copies = m_copies.begin();
   const auto blends = m_blends.begin();
-  for (auto copy = copies + band.firstCopy; copy != copies + band.endCopy; ++copy) {
-    std::uint8_t* target = first + pixelBytes(copy->left);
-    const std::uint8_t* source = copy->source;
-    const int count = copy->right - copy->left;
-    for (std::size_t line = 0; line < lines; ++line, target += imageStride, source += copy->sourceStride) {
-      copyPixels(target, source, count);
+  for (std::size_t line = 0; line < static_cast<std::size_t>(band.bottom - band.top); ++line) {
+    std::uint8_t* const row = first + line * imageStride;
+    for (auto copy = copies + band.firstCopy; copy != copies + band.endCopy; ++copy) {
+      copyPixels(row + pixelBytes(copy->left), copy->source + line * copy->sourceStride, copy->right - copy->left);
     }
-  }
-  for (std::size_t line = 0; line < lines && band.firstBlend != band.endBlend; ++line) {
     for (auto paint = blends + band.firstBlend; paint != blends + band.endBlend; ++paint) {
       const std::uint8_t* source = paint->source + line * paint->sourceStride;
-      std::uint8_t* target = first + line * imageStride + pixelBytes(paint->left);
+      std::uint8_t* target = row + pixelBytes(paint->left);
       for (int x = paint->left; x < paint->right; ++x, target += kPixelBytes, source += kPixelBytes) {
         blend(target, source);
       }
