@@ -112,6 +112,8 @@ set(LB_COMMON_SOURCES
   macLensBridge/LensBridgeLayout.cpp
   macLensBridge/LensBridgeOverlay.cpp
   macLensBridge/LensBridgeMouse.cpp
+  macLensBridge/PlayViewSnap.cpp
+  macLensBridge/LensBridgeSnap.cpp
   macLensBridge/SocketDebug/SocketDebug.cpp
 )
 
