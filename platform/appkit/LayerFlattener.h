@@ -122,7 +122,7 @@ class LayerFlattener {
   std::vector<Band> m_bands;
   std::vector<Paint> m_copies;
   std::vector<Paint> m_blends;
-  // The layers whose contents the steps show, kept while they are painted.
+  // The layers met by the walk or by the check of an unchanged tree, held until the paint is done.
   std::vector<Ref<const Layer>> m_held;
   // A row of the image's width in each colour that a step paints, by its RGBA bytes.
   std::map<std::uint32_t, std::vector<std::uint8_t>> m_colourRows;
