@@ -13,6 +13,7 @@ namespace {
 
 constexpr unsigned kViewCount = 64;
 constexpr appkit::TimeInterval kRepaintInterval = 0.04;
+constexpr unsigned kCustomWindowMode = 1;
 
 }  // namespace
 
@@ -25,7 +26,11 @@ void CLensBridge::SetNPWindow(NPWindow* window) {
     m_bSubLayersCreated = true;
   }
   m_pPluginLayer->setFrame(appkit::makeRect(0, 0, window->width, window->height));
-  ArrangeWindow(static_cast<int>(m_iWindowNumType));
+  if (m_iWndModeType == kCustomWindowMode) {
+    ResetCustomWindowPos(true, 0);
+  } else {
+    ArrangeWindow(static_cast<int>(m_iWindowNumType));
+  }
 }
 
 void CLensBridge::CreateSubLayers() {

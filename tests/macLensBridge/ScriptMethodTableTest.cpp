@@ -149,6 +149,9 @@ TEST_F(ScriptMethodTableTest, EveryRowReachesItsOperationWithThePagesArguments) 
   const std::string textOverlays =
       "<?xml version=\"1.0\" encoding=\"utf-8\"?><OSD><channelNameOverlay><ChannelName>Gate</ChannelName>"
       "</channelNameOverlay></OSD>";
+  const std::string customWindows =
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?><CustomWindowList><CustomWindow><id>1</id></CustomWindow>"
+      "</CustomWindowList>";
   const std::string downloaded = m_scratch.path() + "/DownloadPath/" + DatedPathSources::kDateName;
   const RowCall calls[] = {
       {"LBR_ArrangeWindow", {Int(2)}, "", NPVariantType_Void, std::nullopt,
@@ -266,6 +269,9 @@ TEST_F(ScriptMethodTableTest, EveryRowReachesItsOperationWithThePagesArguments) 
        [&] {
          return std::string(m_bridge.GetTextOverlay()).find("<ChannelName>Gate</ChannelName>") != std::string::npos;
        }},
+      {"LBR_ArrangeCustomWindow", {Text(customWindows.c_str())}, "", NPVariantType_Void, std::nullopt,
+       [&] { return m_bridge.GetWndModeType() == 1 && m_bridge.GetCusWindowNum() == 1; }},
+      {"LBR_FullScreenDisplay", {Boolean(false)}, "", NPVariantType_Int32, -1},
       {"LBR_GetLastError", {}, "", NPVariantType_Int32, 4242},
   };
 
