@@ -2,15 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Application.h"
 #include "CustomWindowList.h"
+#include "FakeBrowser.h"
 #include "PlayView.h"
 #include "PluginProperty.h"
 #include "Screen.h"
+#include "npfunctions.h"
+#include "npp_gate.h"
 
 namespace {
 
@@ -200,6 +204,35 @@ TEST_F(FullScreenWindowTest, ANewScreenSizeIsTakenWhenShownAgain) {
   window.setWindowHidden(false);
   EXPECT_EQ(window.frame(), appkit::Rect{}) << "no screen: all zero";
   EXPECT_EQ(views[3]->layer()->frame(), R(0, -1, 1, 1)) << "one-point cells, centred on the empty area";
+}
+
+TEST_F(FullScreenWindowTest, PluginShutdownReleasesTheWindowAndItsViews) {
+  FakeBrowser browser;
+  ASSERT_EQ(NP_Initialize(&browser.table()), NPERR_NO_ERROR);
+  const auto views = MakeViews(1);
+  FullScreenWindow& window = Window(640, 360);
+  ASSERT_TRUE(window.addPlayViews(views, 0, 0));
+  window.setWindowHidden(false);
+  NP_Shutdown();
+  EXPECT_EQ(FullScreenWindow::existingInstance(), nullptr);
+  EXPECT_TRUE(appkit::Window::windows().empty());
+  EXPECT_EQ(views[0]->curPlayLayer()->superlayer(), views[0]->layer());
+  EXPECT_EQ(views[0]->layer()->superlayer(), nullptr) << "its own cell again";
+  EXPECT_EQ(views[0]->retainCount(), 1u);
+  EXPECT_EQ(appkit::Application::presentationOptions(), 0u);
+}
+
+TEST_F(FullScreenWindowTest, ProcessExitReleasesAWindowThatShowsViews) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const auto views = MakeViews(2);
+        FullScreenWindow& window = Window(640, 360);
+        window.addPlayViews(views, 0, 0);
+        window.setWindowHidden(false);
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
