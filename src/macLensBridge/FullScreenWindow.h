@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
+#include "Event.h"
 #include "Layer.h"
 #include "PlayLayer.h"
 #include "Window.h"
@@ -23,6 +25,12 @@ class PlayView;
 class FullScreenWindow final : public appkit::Window {
  public:
   static constexpr std::size_t kCellCount = 64;
+  // What the local monitors of full screen watch: left mouse down, up and dragged, and key down.
+  static constexpr std::uint64_t kEventMonitorMask =
+      appkit::eventMaskOf(appkit::EventType::LeftMouseDown) | appkit::eventMaskOf(appkit::EventType::LeftMouseUp) |
+      appkit::eventMaskOf(appkit::EventType::LeftMouseDragged) | appkit::eventMaskOf(appkit::EventType::KeyDown);
+  // The Esc key, which takes views back out of full screen.
+  static constexpr std::uint16_t kEscapeKeyCode = 53;
 
   static FullScreenWindow* sharedInstance();
   // The shared window when it exists; null otherwise (creates nothing).

@@ -2,8 +2,6 @@
 // cell spread over the area of its superlayer (the plug-in area, or the full-screen window while
 // the instance is shown there).
 
-#include <cstdint>
-
 #include "Application.h"
 #include "FullScreenWindow.h"
 #include "LensBridge.h"
@@ -11,12 +9,6 @@
 #include "PluginDelegate.h"
 
 namespace {
-
-// Left mouse down, up and dragged, and key down.
-constexpr std::uint64_t kFullScreenEventMask =
-    appkit::eventMaskOf(appkit::EventType::LeftMouseDown) | appkit::eventMaskOf(appkit::EventType::LeftMouseUp) |
-    appkit::eventMaskOf(appkit::EventType::LeftMouseDragged) | appkit::eventMaskOf(appkit::EventType::KeyDown);
-constexpr std::uint16_t kEscapeKeyCode = 53;
 
 constexpr unsigned kGridWindowMode = 0;
 constexpr unsigned kNormalMode = 0;
@@ -38,7 +30,7 @@ void PlayView::enterFullScreenMode() {
   window->setWindowHidden(false);
   // The monitor holds the view until it is removed.
   _eventMonitor = appkit::Application::addLocalMonitorForEventsMatchingMask(
-      kFullScreenEventMask, [self = appkit::Ref<PlayView>(this)](const appkit::Event& event) {
+      FullScreenWindow::kEventMonitorMask, [self = appkit::Ref<PlayView>(this)](const appkit::Event& event) {
         self->fullScreenMonitorEvent(event);
         return std::optional<appkit::Event>(event);
       });
@@ -51,7 +43,7 @@ void PlayView::fullScreenMonitorEvent(const appkit::Event& event) {
     return;
   }
   if (event.type == appkit::EventType::KeyDown) {
-    if (event.keyCode == kEscapeKeyCode) {
+    if (event.keyCode == FullScreenWindow::kEscapeKeyCode) {
       exitFullScreenMode();
     }
     return;

@@ -2,7 +2,6 @@
 // delegate's local event monitor watches for the left button and the Esc key.
 
 #include <algorithm>
-#include <cstdint>
 
 #include "Application.h"
 #include "FullScreenWindow.h"
@@ -13,10 +12,6 @@
 
 namespace {
 
-constexpr std::uint64_t kFullScreenEventMask =
-    appkit::eventMaskOf(appkit::EventType::LeftMouseDown) | appkit::eventMaskOf(appkit::EventType::LeftMouseUp) |
-    appkit::eventMaskOf(appkit::EventType::LeftMouseDragged) | appkit::eventMaskOf(appkit::EventType::KeyDown);
-constexpr std::uint16_t kEscapeKeyCode = 53;
 constexpr unsigned kCustomWindowMode = 1;
 
 bool IsSingleLeftPress(const appkit::Event& event) {
@@ -49,7 +44,7 @@ int PluginDelegate::enterFullScreen() {
   addViewStatusChangedObserver();
   // The delegate removes the monitor before it goes.
   _eventMonitor = appkit::Application::addLocalMonitorForEventsMatchingMask(
-      kFullScreenEventMask, [this](const appkit::Event& event) {
+      FullScreenWindow::kEventMonitorMask, [this](const appkit::Event& event) {
         if (_fullScreenDisplay) {
           if (event.type == appkit::EventType::KeyDown) {
             processKeydownEvent(event);
@@ -88,7 +83,7 @@ int PluginDelegate::leaveFullScreen() {
 }
 
 void PluginDelegate::processKeydownEvent(const appkit::Event& event) {
-  if (event.keyCode != kEscapeKeyCode) {
+  if (event.keyCode != FullScreenWindow::kEscapeKeyCode) {
     return;
   }
   for (const appkit::Ref<PlayView>& view : _fullScreenViews) {

@@ -43,6 +43,18 @@ class FullScreenWindowTest : public ::testing::Test {
     return *FullScreenWindow::sharedInstance();
   }
 
+  // The views in the custom layout of the windows on an 800 x 400 screen.
+  FullScreenWindow& ShowCustom(CustomWindowList& list, const std::vector<appkit::Ref<PlayView>>& views,
+                               const std::string& windows) {
+    const std::string text =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?><CustomWindowList>" + windows + "</CustomWindowList>";
+    EXPECT_EQ(list.SetWindowListInfo(text.c_str()), 0);
+    FullScreenWindow& window = Window(800, 400);
+    EXPECT_TRUE(window.addCusWindowList(&list));
+    EXPECT_TRUE(window.addPlayViews(views, -1, 1));
+    return window;
+  }
+
   CPluginProperty m_property;
 };
 
@@ -106,16 +118,11 @@ TEST_F(FullScreenWindowTest, ArrangesTheViewsByTheirCountAndTheFisheyeMode) {
 
 TEST_F(FullScreenWindowTest, CustomLayoutTakesTheListsFramesAndZIndexes) {
   CustomWindowList list;
-  ASSERT_EQ(list.SetWindowListInfo("<?xml version=\"1.0\" encoding=\"utf-8\"?><CustomWindowList>"
-                                   "<CustomWindow><id>1</id><zIndex>0</zIndex><WHLength><width>0.5</width>"
-                                   "<height>0.25</height></WHLength><StartPos><x>0.25</x><y>0.25</y></StartPos>"
-                                   "</CustomWindow><CustomWindow><id>2</id><zIndex>7</zIndex></CustomWindow>"
-                                   "</CustomWindowList>"),
-            0);
-  FullScreenWindow& window = Window(800, 400);
   const auto views = MakeViews(3);
-  ASSERT_TRUE(window.addCusWindowList(&list));
-  ASSERT_TRUE(window.addPlayViews(views, -1, 1));
+  FullScreenWindow& window = ShowCustom(list, views,
+                                        "<CustomWindow><id>1</id><zIndex>0</zIndex><WHLength><width>0.5</width>"
+                                        "<height>0.25</height></WHLength><StartPos><x>0.25</x><y>0.25</y></StartPos>"
+                                        "</CustomWindow><CustomWindow><id>2</id><zIndex>7</zIndex></CustomWindow>");
   EXPECT_EQ(views[0]->layer()->frame(), R(200, 200, 400, 100));
   EXPECT_EQ(views[0]->layer()->zPosition(), 100.0) << "z index 0";
   EXPECT_EQ(views[1]->layer()->frame(), R(0, 0, 0, 0)) << "no position or size";
@@ -127,17 +134,13 @@ TEST_F(FullScreenWindowTest, CustomLayoutTakesTheListsFramesAndZIndexes) {
 
 TEST_F(FullScreenWindowTest, MovesAMovableCustomWindowByTheViewsDelta) {
   CustomWindowList list;
-  ASSERT_EQ(list.SetWindowListInfo("<?xml version=\"1.0\" encoding=\"utf-8\"?><CustomWindowList>"
-                                   "<CustomWindow><id>1</id><EditType>1</EditType><WHLength><width>0.5</width>"
-                                   "<height>0.5</height></WHLength><StartPos><x>0</x><y>0</y></StartPos>"
-                                   "</CustomWindow><CustomWindow><id>2</id><WHLength><width>0.5</width>"
-                                   "<height>0.5</height></WHLength><StartPos><x>0</x><y>0</y></StartPos>"
-                                   "</CustomWindow></CustomWindowList>"),
-            0);
-  FullScreenWindow& window = Window(800, 400);
   const auto views = MakeViews(2);
-  ASSERT_TRUE(window.addCusWindowList(&list));
-  ASSERT_TRUE(window.addPlayViews(views, 0, 1));
+  FullScreenWindow& window = ShowCustom(list, views,
+                                        "<CustomWindow><id>1</id><EditType>1</EditType><WHLength><width>0.5</width>"
+                                        "<height>0.5</height></WHLength><StartPos><x>0</x><y>0</y></StartPos>"
+                                        "</CustomWindow><CustomWindow><id>2</id><WHLength><width>0.5</width>"
+                                        "<height>0.5</height></WHLength><StartPos><x>0</x><y>0</y></StartPos>"
+                                        "</CustomWindow>");
   for (const auto& view : views) view->setDragDelta({80, -100});
   window.updateCustomWindowPos(0);
   window.updateCustomWindowPos(1);

@@ -29,11 +29,6 @@ Browser& browser() {
   return *current;
 }
 
-void pushNumberField(duk_context* ctx, const char* name, double value) {
-  duk_push_number(ctx, value);
-  defineField(ctx, name);
-}
-
 // The live instance that the plug-in object at idx belongs to.
 PluginInstance& instanceAt(duk_context* ctx, duk_idx_t idx) {
   auto* ref = ScriptPage::of(ctx).values().refOf(idx);

@@ -11,10 +11,8 @@ void pushSnapshot(duk_context* ctx, const appkit::Image& image, const std::strin
   if (image.isEmpty()) throw ScriptError(what + ": the layer has no area to show");
   if (!image.writePNG(path)) throw ScriptError(what + ": cannot write " + path);
   duk_push_object(ctx);
-  duk_push_number(ctx, image.width());
-  defineField(ctx, "width");
-  duk_push_number(ctx, image.height());
-  defineField(ctx, "height");
+  pushNumberField(ctx, "width", image.width());
+  pushNumberField(ctx, "height", image.height());
   void* pixels = duk_push_fixed_buffer(ctx, image.bytes().size());
   std::memcpy(pixels, image.bytes().data(), image.bytes().size());
   defineField(ctx, "pixels");

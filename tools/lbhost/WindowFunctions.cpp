@@ -16,16 +16,6 @@
 namespace lbhost {
 namespace {
 
-void pushNumberField(duk_context* ctx, const char* name, double value) {
-  duk_push_number(ctx, value);
-  defineField(ctx, name);
-}
-
-void pushBooleanField(duk_context* ctx, const char* name, bool value) {
-  duk_push_boolean(ctx, value);
-  defineField(ctx, name);
-}
-
 // A finite number in the range, else a script error naming what it is.
 double numberIn(duk_context* ctx, duk_idx_t idx, double low, double high, const std::string& what) {
   const double value = duk_get_number_default(ctx, idx, NAN);
