@@ -173,7 +173,7 @@ class CreateXMLStringR {
     while (!m_open.empty()) {
       OpenElement& open = m_open.back();
       if (open.next == open.node->pOrder.size()) {
-        writeEndTag(*open.node, open.depth);
+        close(open);
         m_open.pop_back();
         continue;
       }
@@ -203,11 +203,34 @@ class CreateXMLStringR {
     XMLNodeDataTag const* node;
     size_t next;
     int depth;
+    size_t declarationsBefore;  // declarations the reader held open when it began
   };
 
   void enter(XMLNodeDataTag const* node, int depth) {
     writeStartTag(*node, depth);
-    m_open.push_back({node, 0, depth});
+    m_open.push_back({node, 0, depth, m_openDeclarations.size()});
+    if (node->hasName() && node->isDeclaration) {
+      m_openDeclarations.push_back(node->lpszName);
+    }
+  }
+
+  // A declaration written without end tag stays open to the reader up to an end tag
+  // of its name, so an element's end tag would close a declaration of the same name
+  // inside it instead: one end tag more per such declaration comes first.
+  void close(OpenElement const& open) {
+    XMLNodeDataTag const& node = *open.node;
+    if (node.isDeclaration) {
+      return;
+    }
+    if (node.hasName() && node.hasContentBesidesAttributes()) {
+      auto first = m_openDeclarations.begin() + static_cast<std::ptrdiff_t>(open.declarationsBefore);
+      auto sameName = std::count_if(first, m_openDeclarations.end(),
+                                    [&](char const* name) { return namesEqual(name, node.lpszName); });
+      for (; sameName >= 0; --sameName) {
+        writeEndTag(node.lpszName, open.depth);
+      }
+    }
+    m_openDeclarations.resize(open.declarationsBefore);
   }
 
   void endLine() {
@@ -259,14 +282,11 @@ class CreateXMLStringR {
     endLine();
   }
 
-  void writeEndTag(XMLNodeDataTag const& node, int depth) {
-    if (!node.hasName() || node.isDeclaration || !node.hasContentBesidesAttributes()) {
-      return;
-    }
+  void writeEndTag(char const* name, int depth) {
     endTextRun();
     indent(depth);
     m_out.write("</");
-    writeRaw(m_out, node.lpszName);
+    writeRaw(m_out, name);
     m_out.put('>');
     endLine();
   }
@@ -308,6 +328,7 @@ class CreateXMLStringR {
   bool m_textRunOpen = false;  // a run of texts was begun and not ended yet
   std::string m_pendingSpace;   // the whitespace the run ends with so far, not written yet
   std::vector<OpenElement> m_open;
+  std::vector<char const*> m_openDeclarations;  // names, outermost first
 };
 
 }  // namespace
