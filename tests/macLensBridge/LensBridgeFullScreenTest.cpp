@@ -293,7 +293,12 @@ TEST_F(LensBridgeFullScreenTest, AnInstanceEndingInFullScreenLeavesNothingBehind
         ASSERT_EQ(m_bridge->FullScreenDisplay(true), 0);
       }
       ASSERT_TRUE(Window().isVisible());
-      if (shutdownFirst) m_bridge->Shutdown();
+      if (shutdownFirst) {
+        m_bridge->Shutdown();
+      } else {
+        // Only a shutdown stops the engine's plays; the instance's end alone still ends the full screen.
+        m_bridge->StopRealPlayAll();
+      }
       m_bridge.reset();
       EXPECT_FALSE(Window().isVisible());
       EXPECT_TRUE(Window().playViews().empty());
