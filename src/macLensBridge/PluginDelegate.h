@@ -14,8 +14,9 @@ class PlayView;
 
 // The Cocoa side of one CLensBridge: turns the notifications of the instance's
 // own views into calls of the instance, delivers the instance's page calls to
-// the browser, and runs the instance's repaint timer. Created and held by the
-// instance; the views hold references to it too.
+// the browser, runs the instance's repaint timer and shows the instance's
+// windows full screen. Created and held by the instance; the views hold
+// references to it too.
 //
 // Main thread only, except deliverJSEventOnMainThread.
 class PluginDelegate final : public appkit::Object {
