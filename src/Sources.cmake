@@ -118,6 +118,8 @@ set(LB_COMMON_SOURCES
   macLensBridge/LensBridgeCustomLayout.cpp
   macLensBridge/LensBridgeFullScreen.cpp
   macLensBridge/PluginDelegateFullScreen.cpp
+  macLensBridge/PlayViewSnap.cpp
+  macLensBridge/LensBridgeSnap.cpp
   macLensBridge/SocketDebug/SocketDebug.cpp
 )
 

@@ -247,6 +247,29 @@ class CLensBridge {
   const char* GetTextOverlay();
   int SetTextOverlay(const char* text);
 
+  // Snap shapes, points, the search line and people counting (LensBridgeSnap.cpp). A window index
+  // is checked as for the play methods (code 5; -1, or null for a text); the window-0 methods need
+  // the views (code 5) and, where they take a text to read, a non-empty one (code 5). Otherwise
+  // the view's result.
+  int SetSnapDrawMode(int index, int mode);
+  int EnablePDC(int index, int value);
+  int SetPlaybackDrawType(int index, int type);
+  const char* GetDrawLineInfo(int index);
+  int ClearDrawLineInfo(int index);
+  const char* GetSnapPointInfo(int index);
+  int SetSnapPointInfo(int index, const char* text);
+  int ClearSnapInfo(int index, int kind);
+  int ClearTargetPolygon(int index, const char* text);
+  const char* GetSnapLineInfo();
+  int SetSnapLineInfo(const char* text);
+  const char* GetSnapPolygonInfo();
+  int SetSnapPolygonInfo(const char* text);
+  // The page hears of the view's selected line as PluginEventHandler(67, id, type), of its
+  // selected rectangle (kind 0) or polygon (1) as (68, id, type); a window index of 64 or more
+  // gives last error 5 and no call.
+  void SendCurLineInfo(int window);
+  void SendCurPolygonInfo(int window, int kind);
+
   // What the manager's finders ask.
   int GetVoiceTalkID() const { return m_iVoiceTalkID; }
   int GetFishInfoID() const { return m_iFishListenerID; }

@@ -25,13 +25,30 @@ constexpr int kPageEventDrawLineDone = 69;
 bool IsWindowIndex(int window) { return static_cast<unsigned>(window) < kWindowCount; }
 
 // The answers to the sub-window events that the views post; other events have none. The
-// picked-shape and fisheye-box events join with the snap shapes and the fisheye views.
+// fisheye-box events join with the fisheye views.
 struct SubWndAnswer {
   unsigned type;
   void (*answer)(CLensBridge& bridge, unsigned window);
 };
 
+// Sub-window events of a shape picked with the mouse.
+constexpr unsigned kSubWndLinePicked = 17;
+constexpr unsigned kSubWndPolygonPicked = 18;
+constexpr unsigned kSubWndRectanglePicked = 19;
+constexpr int kPickedRectangle = 0;
+constexpr int kPickedPolygon = 1;
+
 constexpr SubWndAnswer kSubWndAnswers[] = {
+    {kSubWndLinePicked,
+     [](CLensBridge& bridge, unsigned window) { bridge.SendCurLineInfo(static_cast<int>(window)); }},
+    {kSubWndPolygonPicked,
+     [](CLensBridge& bridge, unsigned window) {
+       bridge.SendCurPolygonInfo(static_cast<int>(window), kPickedPolygon);
+     }},
+    {kSubWndRectanglePicked,
+     [](CLensBridge& bridge, unsigned window) {
+       bridge.SendCurPolygonInfo(static_cast<int>(window), kPickedRectangle);
+     }},
     {kSubWndDrawLineDone,
      [](CLensBridge& bridge, unsigned window) { bridge.SendDrawLineMessage(static_cast<int>(window), 0); }},
 };

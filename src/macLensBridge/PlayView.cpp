@@ -51,6 +51,7 @@ PlayView::PlayView(int index, const _COLOR_PROPERTY& colors)
   _drawRegionMgr = CreateManager<CDrawRegionManager_mac>();
   _drawOSDMgr = CreateManager<CDrawOSDManager_mac>();
   _zoomMgr = CreateManager<CZoomManager_mac>();
+  _drawSnapMgr = CreateManager<CDrawSnapManager_mac>();
   // The spare pair is attached to nothing; it goes with the view.
   _fullScreenBkLayer = makeCellLayer(backgroundColor.get(), borderColor.get());
   _fullScreenPlayLayer = appkit::makeRef<PlayLayer>(colors.SubBkColor);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -8,6 +9,7 @@
 
 #include "DrawOSDManager_mac.h"
 #include "DrawRegionManager_mac.h"
+#include "DrawSnapManager_mac.h"
 #include "EZoomManager.h"
 #include "Event.h"
 #include "Geometry.h"
@@ -269,6 +271,50 @@ class PlayView : public appkit::Object {
   // A press that may start a drag: the point becomes the drag point and the drag origin.
   void startCustomWindowDrag(appkit::Point point);
 
+  // Snap shapes of the view (PlayViewSnap.cpp), passed to its snap manager. A view without one
+  // skips every operation and answers 0, NULL or a default record (getSnapPolygonInfo also sets
+  // last error 7). Texts belong to the manager until its next call of the same kind.
+  CDrawSnapManager_mac* drawSnapMgr() const { return _drawSnapMgr.get(); }
+  // -1 none, 0 lines, 1 rectangles, 2 polygons, 3 pick any, 5 points: what the mouse adds or picks.
+  int snapDrawMode() const { return m_iSnapDrawMode; }
+  // What the last pick-any press picked: -1 nothing, 0 a line, 1 a rectangle, 2 a polygon.
+  int curSelType() const { return m_iCurSelType; }
+  // Changes nothing while a polygon or break line is being built; an unknown mode is -1 and
+  // deselects every shape.
+  void SetSnapDrawMode(int mode);
+  // 0 rectangles, 1 polygons, 2 lines, 3 rectangles and polygons, 4 all shapes and points, 5
+  // points: the manager's result (4: -1 when a shape clear failed); -1 for another kind.
+  int ClearSnapInfo(int kind);
+  const char* GetSnapLineInfo();
+  // -1 (no code) in rectangle mode or while a polygon is being built; else the reader's result.
+  // An open break line in the text continues in line mode.
+  int SetSnapLineInfo(const char* text);
+  const char* getSnapPolygonInfo();
+  int SetSnapPolygonInfo(const char* text);
+  // Removes the shapes the text lists; the snap draw mode becomes -1.
+  int ClearTargetPolygon(const char* text);
+  const char* GetSnapPointInfo();
+  int SetSnapPointInfo(const char* text);
+  // Copies of the selected line, and of the selected rectangle (kind 0) or polygon (1).
+  CSnapLine GetCurLine();
+  CSnapPolygon GetSelectedPolygon(int kind);
+  // The number of points of the search line that mode-0 clicks draw; 0 removes it. -1 (no code)
+  // on an idle view, else 0.
+  int SetPlaybackDrawType(int type);
+  // The search line's SearchRegionInfo text.
+  const char* GetDrawLineInfo();
+  // Removes the search line and stops drawing it; 0.
+  int ClearDrawLineInfo();
+  void DrawGeneralLine(void* context);
+  void SetPDCParallelLine(const char* data, int length);
+  // Value 1 has the engine send the play's people-counting lines: the engine's answer, -1 when it
+  // refuses. Any other value switches them off and answers -1; an idle view answers -1.
+  int EnablePDC(int value);
+  // The engine's additional-data callback, on an engine thread, `user` the view: people-counting
+  // lines of a view in snap mode 6 with counting on are copied (at most 64 bytes) and handed to
+  // the main thread. It reads only atomic members and never waits.
+  static void AdditionFunc(int play, _MX_ADDITION_DATA_INFO* info, void* user);
+
  protected:
   ~PlayView() override;
 
@@ -339,6 +385,25 @@ class PlayView : public appkit::Object {
   void fullScreenDoubleClick();
   void fullScreenMonitorEvent(const appkit::Event& event);
 
+  // The snap manager's share of the mouse (PlayViewSnap.cpp): the search line in mode 0, the snap
+  // shapes by snap draw mode in modes 6, 8 and 9. Picks are posted after the manager returned.
+  void searchLinePress(DrawPoint point);
+  void searchLineRelease(DrawPoint point);
+  void snapLeftPress(DrawPoint point);
+  void snapPickAny(DrawPoint point);
+  void postLinePicked() const;
+  void snapLeftRelease(DrawPoint point);
+  void snapRightRelease();
+  void snapMouseMove(DrawPoint point);
+  void snapMouseDrag(DrawPoint point);
+  // One manager press each, with the layer's size: true on a hit.
+  bool SnapLine_MouseDown(DrawPoint const* point);
+  bool SnapRectangle_MouseDown(DrawPoint const* point);
+  bool SnapPolygon_MouseDonw(DrawPoint const* point);
+  bool SnapPoint_MouseDown(DrawPoint const* point);
+  // Non-zero while the pointer is on the first vertex of an unfinished polygon.
+  int SnapPolygon_MouseMove(DrawPoint const* point);
+
   // Posts the notification with the view as sender, "viewIndex" and, when given, "eventType".
   void postNotification(const char* name, std::optional<unsigned> eventType = std::nullopt) const;
   // The same with the value under the key; a null key adds nothing.
@@ -366,7 +431,8 @@ class PlayView : public appkit::Object {
   appkit::Ref<PlayLayer> _fullScreenPlayLayer;
   appkit::Ref<appkit::Layer> _curBackgroundLayer;
   appkit::Ref<PlayLayer> _curPlayLayer;
-  unsigned _playModeType = 0;
+  // Atomic: the engine's additional-data callback reads it.
+  std::atomic<unsigned> _playModeType = 0;
   unsigned m_iCanFullScreen = 0;
   bool m_bZeroChanPlaying = false;
   bool m_bZeroChanEnlarge = false;
@@ -384,7 +450,10 @@ class PlayView : public appkit::Object {
   std::unique_ptr<CZoomManager_mac> _zoomMgr;
   appkit::Ref<PluginDelegate> _pluginDelegate;
   CLensBridge* _plugin = nullptr;
-  bool _enablePDC = false;
+  std::atomic<bool> _enablePDC = false;
+  std::unique_ptr<CDrawSnapManager_mac> _drawSnapMgr;
+  int m_iSnapDrawMode = -1;
+  int m_iCurSelType = -1;
   CEZoomManager m_EZoomManager;
   appkit::Point m_deltaPos;
   appkit::Point m_dragOriginPoints;

@@ -13,7 +13,10 @@ enum PlayMode : unsigned {
   PLAY_MODE_PRIVACY_MASK = 3,
   PLAY_MODE_TEXT_OVERLAY = 4,
   PLAY_MODE_OSD_SETTING = 5,
+  PLAY_MODE_SNAP_DRAW = 6,
   PLAY_MODE_FISHEYE = 7,
+  PLAY_MODE_LINE_DETECT = 8,
+  PLAY_MODE_FIELD_DETECT = 9,
 };
 
 unsigned Side(int pixels) { return static_cast<unsigned>(std::max(0, pixels)); }
@@ -33,6 +36,27 @@ void DrawRegions(PlayView& view, OverlaySize size) {
 void DrawTextOverlays(PlayView& view, OverlaySize size) {
   if (view.drawOSDMgr() != nullptr) {
     view.drawOSDMgr()->Draw(nullptr, size.width, size.height);
+  }
+}
+
+// Snap polygons, lines and points.
+void DrawSnapShapes(PlayView& view, OverlaySize size) {
+  if (CDrawSnapManager_mac* snap = view.drawSnapMgr()) {
+    snap->DrawPolygon(nullptr, size.width, size.height);
+    snap->DrawLine(nullptr, size.width, size.height);
+    snap->DrawPoint_GDI(nullptr, size.width, size.height);
+  }
+}
+
+void DrawDetectLines(PlayView& view, OverlaySize size) {
+  if (CDrawSnapManager_mac* snap = view.drawSnapMgr()) {
+    snap->DrawDetectLine(nullptr, size.width, size.height);
+  }
+}
+
+void DrawSnapPolygons(PlayView& view, OverlaySize size) {
+  if (CDrawSnapManager_mac* snap = view.drawSnapMgr()) {
+    snap->DrawPolygon(nullptr, size.width, size.height);
   }
 }
 
@@ -71,10 +95,15 @@ void DrawFun(void* user) {
   }
   PlayView& view = *static_cast<PlayView*>(user);
   const OverlaySize size = PlayLayerOverlaySize(view);
-  switch (view.playModeType()) {
-    case PLAY_MODE_NORMAL:
-      DrawZoomBand(view, size);
-      break;
+  const unsigned playMode = view.playModeType();
+  if (playMode == PLAY_MODE_NORMAL) {
+    DrawZoomBand(view, size);
+  }
+  // The search line shows in every mode while it is drawn.
+  if (view.playbackDrawType() != 0) {
+    view.DrawGeneralLine(nullptr);
+  }
+  switch (playMode) {
     case PLAY_MODE_MOTION_DETECT:
     case PLAY_MODE_TAMPER_DETECT:
     case PLAY_MODE_PRIVACY_MASK:
@@ -84,8 +113,17 @@ void DrawFun(void* user) {
     case PLAY_MODE_OSD_SETTING:
       DrawTextOverlays(view, size);
       break;
+    case PLAY_MODE_SNAP_DRAW:
+      DrawSnapShapes(view, size);
+      break;
     case PLAY_MODE_FISHEYE:
       DrawFisheyeOverlay(view, size);
+      break;
+    case PLAY_MODE_LINE_DETECT:
+      DrawDetectLines(view, size);
+      break;
+    case PLAY_MODE_FIELD_DETECT:
+      DrawSnapPolygons(view, size);
       break;
     default:
       break;

@@ -1,7 +1,8 @@
 // Mouse input of a view. Every press, release, move and drag that the view takes is posted as a
 // "MouseEvent" notification first, then handed to the manager of the view's play mode: the
 // selection and the drag zoom in the normal and fisheye modes, the region editor in modes 1 to 3,
-// the text-overlay manager in modes 4 and 5.
+// the text-overlay manager in modes 4 and 5, the snap manager in modes 6, 8 and 9 and for the search
+// line in the normal mode.
 // The delegate's handlers run inside each post and may call back into the view (stop its play,
 // disable its zoom, change the play mode), so every step after a post reads the view's state anew.
 
@@ -42,6 +43,8 @@ constexpr unsigned kFisheyeMode = 7;
 
 bool EditsRegions(unsigned playMode) { return playMode >= 1 && playMode <= 3; }
 bool EditsTextOverlays(unsigned playMode) { return playMode == 4 || playMode == 5; }
+// Snap drawing, detection lines and field detection.
+bool EditsSnapShapes(unsigned playMode) { return playMode == 6 || playMode == 8 || playMode == 9; }
 
 // The modes in which a left press selects the view, zoom takes the left button and a double click
 // toggles full screen whatever m_iCanFullScreen says.
@@ -117,6 +120,8 @@ void PlayView::mouseMove(appkit::Point point) {
   postNotification(PluginDelegate::kMouseEvent, MOUSE_MOVE);
   if (EditsRegions(_playModeType)) {
     regionMouseMoved(drawPoint, false);
+  } else if (EditsSnapShapes(_playModeType)) {
+    snapMouseMove(drawPoint);
   }
 }
 
@@ -132,6 +137,8 @@ void PlayView::mouseDragged(appkit::Point point) {
     regionMouseMoved(drawPoint, true);
   } else if (EditsTextOverlays(_playModeType)) {
     ForwardOverlayMouse(*this, _drawOSDMgr.get(), &CDrawManager::MouseDrag, drawPoint);
+  } else if (EditsSnapShapes(_playModeType)) {
+    snapMouseDrag(drawPoint);
   }
 }
 
@@ -148,29 +155,39 @@ void PlayView::leftPress(DrawPoint point) {
       const OverlaySize size = PlayLayerOverlaySize(*this);
       zoom->MouseDown(point, size.width, size.height);
     }
+    if (_playModeType == kNormalMode) {
+      searchLinePress(point);
+    }
   } else if (EditsRegions(_playModeType)) {
     regionMouseDown(point);
   } else if (EditsTextOverlays(_playModeType)) {
     ForwardOverlayMouse(*this, _drawOSDMgr.get(), &CDrawManager::MouseDown, point);
+  } else if (EditsSnapShapes(_playModeType)) {
+    snapLeftPress(point);
   }
 }
 
 void PlayView::leftRelease(DrawPoint point) {
-  if (activeZoom() != nullptr) {
-    if (CZoomManager_mac* zoom = zoomAfterSwitch()) {
-      const OverlaySize size = PlayLayerOverlaySize(*this);
-      zoom->MouseUp(point, size.width, size.height);
-    }
+  if (CZoomManager_mac* zoom = zoomAfterSwitch()) {
+    const OverlaySize size = PlayLayerOverlaySize(*this);
+    zoom->MouseUp(point, size.width, size.height);
+  }
+  if (_playModeType == kNormalMode) {
+    searchLineRelease(point);
   } else if (EditsRegions(_playModeType)) {
     regionMouseUp(point);
   } else if (EditsTextOverlays(_playModeType)) {
     ForwardOverlayMouse(*this, _drawOSDMgr.get(), &CDrawManager::MouseUp, point);
+  } else if (EditsSnapShapes(_playModeType)) {
+    snapLeftRelease(point);
   }
 }
 
 void PlayView::rightRelease() {
   if (_playModeType == kNormalMode) {
     postNotification(PluginDelegate::kSubWndEvent, kSubWndRightRelease);
+  } else if (EditsSnapShapes(_playModeType)) {
+    snapRightRelease();
   }
 }
 

@@ -47,6 +47,12 @@ void BindConfigurationFile(CLensBridge& bridge, CNPArgsManager& call) {
   StoreResult(call, (bridge.*Member)(url, text, file, 0));
 }
 
+// The snap clearing methods act on window 0 with the page's one argument.
+template <auto Member, typename Argument>
+void OnFirstWindow(CLensBridge& bridge, CNPArgsManager& call) {
+  StoreResult(call, (bridge.*Member)(0, call.Parse<Argument>(0)));
+}
+
 constexpr ScriptMethod kCommonRows[] = {
     {"LBR_ArrangeWindow", Bind<&CLensBridge::ArrangeWindow>},
     {"LBR_GetLocalConfig", Bind<&CLensBridge::GetLocalConfig>},
@@ -127,20 +133,20 @@ constexpr ScriptMethod kCommonRows[] = {
     {"LBR_ReversePlay", Bind<&CLensBridge::ReversePlay>},
     {"LBR_EnableZoom", Bind<&CLensBridge::EnableZoom>},
     {"LBR_DisableZoom", Bind<&CLensBridge::DisableZoom>},
-    {"LBR_SetSnapLineInfo", nullptr},
-    {"LBR_GetSnapLineInfo", nullptr},
-    {"LBR_SetSnapDrawMode", nullptr},
-    {"LBR_ClearSnapInfo", nullptr},
-    {"LBR_SetSnapPolygonInfo", nullptr},
-    {"LBR_GetSnapPolygonInfo", nullptr},
+    {"LBR_SetSnapLineInfo", Bind<&CLensBridge::SetSnapLineInfo>},
+    {"LBR_GetSnapLineInfo", Bind<&CLensBridge::GetSnapLineInfo>},
+    {"LBR_SetSnapDrawMode", Bind<&CLensBridge::SetSnapDrawMode>},
+    {"LBR_ClearSnapInfo", OnFirstWindow<&CLensBridge::ClearSnapInfo, int>},
+    {"LBR_SetSnapPolygonInfo", Bind<&CLensBridge::SetSnapPolygonInfo>},
+    {"LBR_GetSnapPolygonInfo", Bind<&CLensBridge::GetSnapPolygonInfo>},
     {"LBR_StartUpgradeEx", Bind<&CLensBridge::StartUpgradeEx>},
     {"LBR_SetTrsPlayBackParam", Bind<&CLensBridge::SetTrsPlayBackParam>},
     {"LBR_SubmitHttpRequest", BindHttpRequest<&CLensBridge::SubmitHttpRequest>},
     {"LBR_SendHttpSynRequest", BindHttpRequest<&CLensBridge::SendHttpSynRequest>},
     {"LBR_ExportReport", Bind<&CLensBridge::ExportReport>},
     {"LBR_SetSecretKey", Bind<&CLensBridge::SetSecretKey>},
-    {"LBR_ClearTargetPolygon", nullptr},
-    {"LBR_EnablePDC", nullptr},
+    {"LBR_ClearTargetPolygon", OnFirstWindow<&CLensBridge::ClearTargetPolygon, const char*>},
+    {"LBR_EnablePDC", Bind<&CLensBridge::EnablePDC>},
     {"LBR_StartAsynUpload", Bind<&CLensBridge::StartAsynUpload>},
     {"LBR_StopAsynUpload", Bind<&CLensBridge::StopAsynUpload>},
     {"LBR_GetUploadErrorInfo", Bind<&CLensBridge::GetUploadErrorInfo>},
@@ -167,14 +173,14 @@ constexpr ScriptMethod kCommonRows[] = {
     {"LBR_FECGetBoxPosList", nullptr},
     {"LBR_EnableIVS", Bind<&CLensBridge::EnableIVS>},
     {"LBR_SetPlayBackType", Bind<&CLensBridge::SetPlayBackType>},
-    {"LBR_SetPlaybackDrawType", nullptr},
-    {"LBR_GetDrawLineInfo", nullptr},
-    {"LBR_ClearDrawLineInfo", nullptr},
+    {"LBR_SetPlaybackDrawType", Bind<&CLensBridge::SetPlaybackDrawType>},
+    {"LBR_GetDrawLineInfo", Bind<&CLensBridge::GetDrawLineInfo>},
+    {"LBR_ClearDrawLineInfo", Bind<&CLensBridge::ClearDrawLineInfo>},
     {"LBR_ExportFile", Bind<&CLensBridge::ExportFile>},
     {"LBR_GetHttpErrorInfo", Bind<&CLensBridge::GetHttpErrorInfo>},
     {"LBR_StartVoiceTalk_V20", kEditionOperation},
-    {"LBR_GetSnapPointInfo", nullptr},
-    {"LBR_SetSnapPointInfo", nullptr},
+    {"LBR_GetSnapPointInfo", Bind<&CLensBridge::GetSnapPointInfo>},
+    {"LBR_SetSnapPointInfo", Bind<&CLensBridge::SetSnapPointInfo>},
     {"LBR_GetDecryptString", Bind<&CLensBridge::GetDecryptString>},
 };
 

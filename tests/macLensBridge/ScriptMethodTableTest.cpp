@@ -152,6 +152,20 @@ TEST_F(ScriptMethodTableTest, EveryRowReachesItsOperationWithThePagesArguments) 
   const std::string customWindows =
       "<?xml version=\"1.0\" encoding=\"utf-8\"?><CustomWindowList><CustomWindow><id>1</id></CustomWindow>"
       "</CustomWindowList>";
+  const std::string snapPoints =
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+      "<SnapPointList><mode>0</mode><maxPointNum>1</maxPointNum><SnapPoint><id>6</id><type>1</type><position>"
+      "<positionX>0.5</positionX><positionY>0.5</positionY></position></SnapPoint></SnapPointList>";
+  const std::string snapLines =
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+      "<SnapLineList><SnapLine><id>8</id><StartPos><x>0.1</x><y>0.1</y></StartPos><EndPos><x>0.2</x><y>0.2</y>"
+      "</EndPos></SnapLine></SnapLineList>";
+  const std::string snapPolygons =
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+      "<SnapPolygonList><SnapPolygon><id>9</id><polygonType>1</polygonType></SnapPolygon></SnapPolygonList>";
+  const auto Contains = [](const char* text, const char* part) {
+    return text != nullptr && std::string(text).find(part) != std::string::npos;
+  };
   const std::string downloaded = m_scratch.path() + "/DownloadPath/" + DatedPathSources::kDateName;
   const RowCall calls[] = {
       {"LBR_ArrangeWindow", {Int(2)}, "", NPVariantType_Void, std::nullopt,
@@ -173,6 +187,27 @@ TEST_F(ScriptMethodTableTest, EveryRowReachesItsOperationWithThePagesArguments) 
       {"LBR_SetVolume", {Int(3), Int(37)}, "MX_SetVolume(0, 24247)", NPVariantType_Int32, 0},
       {"LBR_GetVolume", {Int(3)}, "MX_GetVolume(0)", NPVariantType_Int32, 37},
       {"LBR_EnableIVS", {Int(3), Int(64), Boolean(true)}, "MX_EnableIVS(0, 64, 1)", NPVariantType_Int32, 0},
+      {"LBR_SetSnapDrawMode", {Int(3), Int(2)}, "", NPVariantType_Int32, 0,
+       [&] { return m_bridge.GetPlayView(3)->snapDrawMode() == 2; }},
+      {"LBR_EnablePDC", {Int(3), Int(1)}, "MX_RegAdditionFun(0, 2049, *)", NPVariantType_Int32, 0},
+      {"LBR_SetPlaybackDrawType", {Int(3), Int(4)}, "", NPVariantType_Int32, 0,
+       [&] { return m_bridge.GetPlayView(3)->playbackDrawType() == 4; }},
+      {"LBR_GetDrawLineInfo", {Int(3)}, "", NPVariantType_String},
+      {"LBR_ClearDrawLineInfo", {Int(3)}, "", NPVariantType_Int32, 0,
+       [&] { return m_bridge.GetPlayView(3)->playbackDrawType() == 0; }},
+      {"LBR_SetSnapPointInfo", {Int(3), Text(snapPoints.c_str())}, "", NPVariantType_Int32, 0},
+      {"LBR_GetSnapPointInfo", {Int(3)}, "", NPVariantType_String, std::nullopt,
+       [&] { return Contains(m_bridge.GetPlayView(3)->GetSnapPointInfo(), "<SnapPoint><id>6</id>"); }},
+      {"LBR_SetSnapLineInfo", {Text(snapLines.c_str())}, "", NPVariantType_Int32, 0},
+      {"LBR_GetSnapLineInfo", {}, "", NPVariantType_String, std::nullopt,
+       [&] { return Contains(m_bridge.GetPlayView(0)->GetSnapLineInfo(), "<id>8</id>"); }},
+      {"LBR_SetSnapPolygonInfo", {Text(snapPolygons.c_str())}, "", NPVariantType_Int32, 0},
+      {"LBR_GetSnapPolygonInfo", {}, "", NPVariantType_String, std::nullopt,
+       [&] { return Contains(m_bridge.GetPlayView(0)->getSnapPolygonInfo(), "<id>9</id>"); }},
+      {"LBR_ClearTargetPolygon", {Text(snapPolygons.c_str())}, "", NPVariantType_Int32, 0,
+       [&] { return !Contains(m_bridge.GetPlayView(0)->getSnapPolygonInfo(), "<id>9</id>"); }},
+      {"LBR_ClearSnapInfo", {Int(2)}, "", NPVariantType_Int32, 0,
+       [&] { return !Contains(m_bridge.GetPlayView(0)->GetSnapLineInfo(), "<id>8</id>"); }},
       {"LBR_EnableZoom", {Int(3), Int(2)}, "", NPVariantType_Int32, 0,
        [&] { return m_bridge.GetPlayView(3)->zoomEnable(); }},
       {"LBR_DisableZoom", {Int(3)}, "MX_SetDisplayRegion(0, 0, NULL, NULL, 1)", NPVariantType_Void, std::nullopt,

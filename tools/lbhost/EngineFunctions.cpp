@@ -73,6 +73,15 @@ duk_ret_t injectHttpAnswer(duk_context* ctx) {
   return 1;
 }
 
+// injectAdditionData(play, dataType, bytes): the play's addition-data callback for that type gets
+// the bytes (a text or an array of byte values).
+duk_ret_t injectAdditionData(duk_context* ctx) {
+  const std::string bytes = bytesAt(ctx, 2);
+  duk_push_int(ctx, ENGINE_FUNCTION(ctx, MXSim_InjectAdditionData)(duk_get_int(ctx, 0), duk_get_uint(ctx, 1),
+                                                                   bytes.data(), static_cast<int>(bytes.size())));
+  return 1;
+}
+
 duk_ret_t waitIdle(duk_context* ctx) {
   ENGINE_FUNCTION(ctx, MXSim_WaitIdle)();
   return 0;
@@ -148,6 +157,7 @@ duk_ret_t playInfo(duk_context* ctx) {
 constexpr HostFunctionEntry engineFunctions[] = {
     {"injectMessage", hostFunction<injectMessage>, 2},
     {"injectHttpAnswer", hostFunction<injectHttpAnswer>, 4},
+    {"injectAdditionData", hostFunction<injectAdditionData>, 3},
     {"waitIdle", hostFunction<waitIdle>, 0},
     {"isHttpRequestOpen", hostFunction<isHttpRequestOpen>, 1},
     {"setText", hostFunction<setText>, 2},

@@ -84,6 +84,9 @@ Page interface (globals):
                        ({region, analysisKinds} of a play, null when
                        unknown; region {left, top, right, bottom} in picture
                        pixels, null for the whole picture)
+                       injectAdditionData(play, dataType, bytes) (the
+                       play's addition-data callback gets the bytes: a
+                       text or an array of byte values)
   fileSize(path)       the size of the regular file at path, -1 when none
   fileBytes(path, n)   its first n bytes (at most 65536) as byte values, null
                        when it cannot be read

@@ -1,0 +1,442 @@
+// Snap shapes of a view: the page's snap operations on the view's snap manager, the people-counting
+// lines from the engine, and the snap manager's share of the mouse (the search line in the normal
+// mode, the shapes by snap draw mode in the snap modes 6, 8 and 9).
+// Picked shapes and a completed search line are posted after the manager's call has returned, so a
+// page that clears or replaces shapes while it hears of them finds the manager idle.
+
+#include <algorithm>
+#include <string>
+
+#include "Cursor.h"
+#include "MediaLinkDso.h"
+#include "PlayView.h"
+#include "PlayViewDraw.h"
+#include "PluginDelegate.h"
+#include "PluginManager.h"
+#include "RunLoop.h"
+
+namespace {
+
+enum SnapDrawMode : int {
+  SNAP_DRAW_NONE = -1,
+  SNAP_DRAW_LINE = 0,
+  SNAP_DRAW_RECTANGLE = 1,
+  SNAP_DRAW_POLYGON = 2,
+  SNAP_DRAW_PICK = 3,
+  SNAP_DRAW_POINT = 5,
+};
+
+// What a pick-any press picked.
+enum SnapSelType : int {
+  SNAP_SEL_NONE = -1,
+  SNAP_SEL_LINE = 0,
+  SNAP_SEL_RECTANGLE = 1,
+  SNAP_SEL_POLYGON = 2,
+};
+
+// The kinds of GetSelectedPolygon, as the shapes' polygon types.
+enum SnapPolygonKind : int {
+  SNAP_KIND_RECTANGLE = 0,
+  SNAP_KIND_POLYGON = 1,
+};
+
+// The manager's RestStateByMode argument that deselects every shape and line.
+constexpr int kDeselectAll = 3;
+// ClearPolygonInfo's kinds.
+constexpr int kClearRectangles = SNAP_KIND_RECTANGLE;
+constexpr int kClearPolygons = SNAP_KIND_POLYGON;
+constexpr int kClearAllPolygons = 2;
+
+// Sub-window events of the snap mouse.
+constexpr unsigned kSubWndLinePicked = 17;
+constexpr unsigned kSubWndPolygonPicked = 18;
+constexpr unsigned kSubWndRectanglePicked = 19;
+constexpr int kSubWndSearchLineDone = 21;
+// The event type of PostMessage that posts a sub-window event.
+constexpr int kSubWndEventType = 1;
+
+// The snap-drawing play mode, the only one in which a picked line is reported and the engine's
+// people-counting lines are taken.
+constexpr unsigned kSnapDrawPlayMode = 6;
+constexpr unsigned kFieldDetectPlayMode = 9;
+
+// The most the snap manager reads of the people-counting data: its 16 values of 4 bytes.
+constexpr int kPeopleCountingBytes = 64;
+
+CMediaLinkDso& Engine() { return *CPluginManager::GetInstance()->GetMediaLinkDso(); }
+
+// A snap-manager operation at the point with the view's layer size.
+template <typename Operation>
+auto AtPoint(const PlayView& view, CDrawSnapManager_mac& manager, Operation operation, DrawPoint const& point) {
+  const OverlaySize size = PlayLayerOverlaySize(view);
+  return (manager.*operation)(point, size.width, size.height);
+}
+
+// The hit step of a press that took a shape: the cursor shown stays as it is.
+void HitStep() { appkit::Cursor::currentCursor().set(); }
+
+}  // namespace
+
+void PlayView::SetSnapDrawMode(int mode) {
+  if (!_drawSnapMgr || !_drawSnapMgr->GetEditClosed()) {
+    return;
+  }
+  switch (mode) {
+    case SNAP_DRAW_RECTANGLE:
+    case SNAP_DRAW_POLYGON:
+    case SNAP_DRAW_POINT:
+      m_iSnapDrawMode = mode;
+      _drawSnapMgr->SetOperationMode(SNAP_MODE_ADD);
+      break;
+    case SNAP_DRAW_LINE:
+    case SNAP_DRAW_PICK:
+      m_iSnapDrawMode = mode;
+      _drawSnapMgr->SetOperationMode(SNAP_MODE_SELECT);
+      break;
+    default:
+      m_iSnapDrawMode = SNAP_DRAW_NONE;
+      _drawSnapMgr->SetOperationMode(SNAP_MODE_SELECT);
+      _drawSnapMgr->RestStateByMode(kDeselectAll);
+      break;
+  }
+}
+
+int PlayView::ClearSnapInfo(int kind) {
+  if (!_drawSnapMgr) {
+    return 0;
+  }
+  CDrawSnapManager_mac& manager = *_drawSnapMgr;
+  int result = -1;
+  bool modeCleared = true;
+  switch (kind) {
+    case 0:
+      return manager.ClearPolygonInfo(kClearRectangles);
+    case 1:
+      return manager.ClearPolygonInfo(kClearPolygons);
+    case 2:
+      result = manager.ClearLineInfo();
+      break;
+    case 3:
+      result = manager.ClearPolygonInfo(kClearAllPolygons);
+      break;
+    case 4: {
+      const int lines = manager.ClearLineInfo();
+      const int polygons = manager.ClearPolygonInfo(kClearAllPolygons);
+      manager.ClearDrawPointInfo();
+      modeCleared = lines == 0 && polygons == 0;
+      result = modeCleared ? 0 : -1;
+      break;
+    }
+    case 5:
+      manager.ClearDrawPointInfo();
+      result = 0;
+      break;
+    default:
+      return -1;
+  }
+  if (modeCleared) {
+    m_iSnapDrawMode = SNAP_DRAW_NONE;
+  }
+  return result;
+}
+
+const char* PlayView::GetSnapLineInfo() { return _drawSnapMgr ? _drawSnapMgr->GetDrawLineInfo() : nullptr; }
+
+int PlayView::SetSnapLineInfo(const char* text) {
+  if (!_drawSnapMgr) {
+    return 0;
+  }
+  if (m_iSnapDrawMode == SNAP_DRAW_RECTANGLE ||
+      (m_iSnapDrawMode == SNAP_DRAW_POLYGON && !_drawSnapMgr->GetEditClosed())) {
+    return -1;
+  }
+  if (m_iSnapDrawMode != SNAP_DRAW_PICK) {
+    SetSnapDrawMode(SNAP_DRAW_LINE);
+  }
+  const int result = _drawSnapMgr->SetDrawLineInfo(text);
+  if (result != 0) {
+    return result;
+  }
+  if (_drawSnapMgr->isBreakLine()) {
+    m_iSnapDrawMode = SNAP_DRAW_LINE;
+    _drawSnapMgr->SetOperationMode(SNAP_MODE_ADD);
+  }
+  return 0;
+}
+
+const char* PlayView::getSnapPolygonInfo() {
+  CDrawSnapManager_mac* manager = RequireOverlayManager(_drawSnapMgr.get());
+  return manager != nullptr ? manager->GetDrawPolygonInfo() : nullptr;
+}
+
+int PlayView::SetSnapPolygonInfo(const char* text) { return _drawSnapMgr ? _drawSnapMgr->SetDrawPolygonInfo(text) : 0; }
+
+int PlayView::ClearTargetPolygon(const char* text) {
+  if (!_drawSnapMgr) {
+    return 0;
+  }
+  const int result = _drawSnapMgr->ClearTargetPolygon(text);
+  m_iSnapDrawMode = SNAP_DRAW_NONE;
+  return result;
+}
+
+const char* PlayView::GetSnapPointInfo() { return _drawSnapMgr ? _drawSnapMgr->GetDrawPointInfo() : nullptr; }
+
+int PlayView::SetSnapPointInfo(const char* text) { return _drawSnapMgr ? _drawSnapMgr->SetDrawPointInfo(text) : 0; }
+
+CSnapLine PlayView::GetCurLine() { return _drawSnapMgr ? _drawSnapMgr->GetSelectedLine() : CSnapLine(); }
+
+CSnapPolygon PlayView::GetSelectedPolygon(int kind) {
+  if (!_drawSnapMgr) {
+    return CSnapPolygon();
+  }
+  switch (kind) {
+    case SNAP_KIND_RECTANGLE:
+      return _drawSnapMgr->GetSelectedRectangle();
+    case SNAP_KIND_POLYGON:
+      return _drawSnapMgr->GetSelectedPolygon();
+    default:
+      return CSnapPolygon();
+  }
+}
+
+int PlayView::SetPlaybackDrawType(int type) {
+  if (!isPlaying()) {
+    return -1;
+  }
+  m_iPlaybackDrawType = static_cast<unsigned>(type);
+  if (type == 0 && _drawSnapMgr) {
+    _drawSnapMgr->ClearDrawLineInfo();
+  }
+  return 0;
+}
+
+const char* PlayView::GetDrawLineInfo() { return _drawSnapMgr ? _drawSnapMgr->GetDrawLinePointInfo() : nullptr; }
+
+int PlayView::ClearDrawLineInfo() {
+  if (_drawSnapMgr) {
+    _drawSnapMgr->ClearDrawLineInfo();
+  }
+  m_iPlaybackDrawType = 0;
+  return 0;
+}
+
+void PlayView::DrawGeneralLine(void* context) {
+  if (_drawSnapMgr) {
+    const OverlaySize size = PlayLayerOverlaySize(*this);
+    _drawSnapMgr->DrawGeneralLine_GDI(context, size.width, size.height);
+  }
+}
+
+void PlayView::SetPDCParallelLine(const char* data, int length) {
+  if (_drawSnapMgr) {
+    _drawSnapMgr->SetPDCParallelLine(data, length);
+  }
+}
+
+int PlayView::EnablePDC(int value) {
+  if (playID < 0) {
+    return -1;
+  }
+  if (value == 1) {
+    const int answer = Engine().RegAdditionFun(playID, MX_ADDITION_PEOPLE_COUNTING_LINES, &AdditionFunc, this);
+    if (answer == -1) {
+      return -1;
+    }
+    _enablePDC = true;
+    return answer;
+  }
+  _enablePDC = false;
+  Engine().RegAdditionFun(playID, MX_ADDITION_PEOPLE_COUNTING_LINES, nullptr, nullptr);
+  return -1;
+}
+
+void PlayView::AdditionFunc(int /*play*/, _MX_ADDITION_DATA_INFO* info, void* user) {
+  if (user == nullptr || info == nullptr) {
+    return;
+  }
+  PlayView* view = static_cast<PlayView*>(user);
+  if (!view->_enablePDC || view->_playModeType != kSnapDrawPlayMode ||
+      static_cast<unsigned>(info->iDataType) != MX_ADDITION_PEOPLE_COUNTING_LINES || info->pData == nullptr ||
+      info->iDataLength <= 0) {
+    return;
+  }
+  const char* data = static_cast<const char*>(info->pData);
+  std::string copy(data, static_cast<std::size_t>(std::min(info->iDataLength, kPeopleCountingBytes)));
+  appkit::RunLoop::main().perform([hold = appkit::Ref<PlayView>(view), lines = std::move(copy)] {
+    hold->SetPDCParallelLine(lines.data(), static_cast<int>(lines.size()));
+  });
+}
+
+bool PlayView::SnapLine_MouseDown(DrawPoint const* point) {
+  return AtPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseDown_Line, *point);
+}
+
+bool PlayView::SnapRectangle_MouseDown(DrawPoint const* point) {
+  return AtPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseDown_Rectangle, *point);
+}
+
+bool PlayView::SnapPolygon_MouseDonw(DrawPoint const* point) {
+  return AtPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseDown_Polygon, *point);
+}
+
+bool PlayView::SnapPoint_MouseDown(DrawPoint const* point) {
+  return AtPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseDown_Point, *point);
+}
+
+int PlayView::SnapPolygon_MouseMove(DrawPoint const* point) {
+  return AtPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseDrag_Polygon, *point);
+}
+
+void PlayView::searchLinePress(DrawPoint point) {
+  if (m_iPlaybackDrawType == 0 || !_drawSnapMgr) {
+    return;
+  }
+  _drawSnapMgr->SetDrawLinePointNum(static_cast<int>(m_iPlaybackDrawType));
+  AtPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseDown_DrawLine, point);
+}
+
+void PlayView::searchLineRelease(DrawPoint point) {
+  if (m_iPlaybackDrawType == 0 || !_drawSnapMgr) {
+    return;
+  }
+  AtPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseUp_DrawLine, point);
+  if (static_cast<unsigned>(_drawSnapMgr->GetDrawnLinePoint()) == m_iPlaybackDrawType) {
+    PostMessage(nullptr, kSubWndEventType, kSubWndSearchLineDone, 0);
+  }
+}
+
+void PlayView::snapLeftPress(DrawPoint point) {
+  if (!_drawSnapMgr) {
+    return;
+  }
+  switch (m_iSnapDrawMode) {
+    case SNAP_DRAW_LINE:
+      if (SnapLine_MouseDown(&point)) {
+        HitStep();
+        postLinePicked();
+      }
+      break;
+    case SNAP_DRAW_RECTANGLE:
+      if (SnapRectangle_MouseDown(&point)) {
+        HitStep();
+      }
+      break;
+    case SNAP_DRAW_POLYGON:
+      if (SnapPolygon_MouseDonw(&point)) {
+        HitStep();
+      }
+      break;
+    case SNAP_DRAW_POINT:
+      if (SnapPoint_MouseDown(&point)) {
+        HitStep();
+      }
+      break;
+    case SNAP_DRAW_PICK:
+      snapPickAny(point);
+      break;
+    default:
+      break;
+  }
+}
+
+// Only the snap-drawing mode reports a picked line.
+void PlayView::postLinePicked() const {
+  if (_playModeType == kSnapDrawPlayMode) {
+    postNotification(PluginDelegate::kSubWndEvent, kSubWndLinePicked);
+  }
+}
+
+// The first of a line, a rectangle and a polygon that the press hits is picked.
+void PlayView::snapPickAny(DrawPoint point) {
+  m_iCurSelType = SNAP_SEL_NONE;
+  _drawSnapMgr->RestStateByMode(kDeselectAll);
+  if (SnapLine_MouseDown(&point)) {
+    m_iCurSelType = SNAP_SEL_LINE;
+    HitStep();
+    postLinePicked();
+  } else if (SnapRectangle_MouseDown(&point)) {
+    m_iCurSelType = SNAP_SEL_RECTANGLE;
+    HitStep();
+    postNotification(PluginDelegate::kSubWndEvent, kSubWndRectanglePicked);
+  } else if (SnapPolygon_MouseDonw(&point)) {
+    m_iCurSelType = SNAP_SEL_POLYGON;
+    HitStep();
+    postNotification(PluginDelegate::kSubWndEvent, kSubWndPolygonPicked);
+  }
+}
+
+void PlayView::snapLeftRelease(DrawPoint point) {
+  if (!_drawSnapMgr) {
+    return;
+  }
+  const int kind = m_iSnapDrawMode == SNAP_DRAW_PICK ? m_iCurSelType : m_iSnapDrawMode;
+  switch (kind) {
+    case SNAP_DRAW_LINE:
+      AtPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseUp_Line, point);
+      if (m_iSnapDrawMode == SNAP_DRAW_LINE && !_drawSnapMgr->isBreakLine()) {
+        m_iSnapDrawMode = SNAP_DRAW_PICK;
+      }
+      break;
+    case SNAP_DRAW_RECTANGLE:
+      if (AtPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseUp_Rectangle, point) &&
+          m_iSnapDrawMode == SNAP_DRAW_RECTANGLE) {
+        m_iSnapDrawMode = SNAP_DRAW_PICK;
+      }
+      break;
+    case SNAP_DRAW_POLYGON:
+      _drawSnapMgr->MouseUp_Polygon();
+      break;
+    default:
+      break;
+  }
+}
+
+void PlayView::snapRightRelease() {
+  if (!_drawSnapMgr) {
+    return;
+  }
+  bool closed = false;
+  if (m_iSnapDrawMode == SNAP_DRAW_POLYGON) {
+    closed = _drawSnapMgr->MouseRightDown_Polygon();
+  } else if (m_iSnapDrawMode == SNAP_DRAW_LINE) {
+    closed = _drawSnapMgr->MouseRightDown_BreakLine();
+  }
+  if (closed) {
+    m_iSnapDrawMode = SNAP_DRAW_PICK;
+  }
+}
+
+// Rubber bands of a line or polygon being drawn; the detection-line mode shows none.
+void PlayView::snapMouseMove(DrawPoint point) {
+  if (!_drawSnapMgr || (_playModeType != kSnapDrawPlayMode && _playModeType != kFieldDetectPlayMode)) {
+    return;
+  }
+  if (m_iSnapDrawMode == SNAP_DRAW_LINE) {
+    AtPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseDrag_Line, point);
+  } else if (m_iSnapDrawMode == SNAP_DRAW_POLYGON) {
+    SnapPolygon_MouseMove(&point);
+  }
+}
+
+void PlayView::snapMouseDrag(DrawPoint point) {
+  if (!_drawSnapMgr) {
+    return;
+  }
+  const int kind = m_iSnapDrawMode == SNAP_DRAW_PICK ? m_iCurSelType : m_iSnapDrawMode;
+  switch (kind) {
+    case SNAP_DRAW_LINE:
+      AtPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseDrag_Line, point);
+      break;
+    case SNAP_DRAW_RECTANGLE:
+      AtPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseDrag_Rectangle, point);
+      break;
+    case SNAP_DRAW_POLYGON:
+      if (SnapPolygon_MouseMove(&point) != 0) {
+        HitStep();
+      }
+      break;
+    default:
+      break;
+  }
+}

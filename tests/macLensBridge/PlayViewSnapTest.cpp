@@ -1,0 +1,428 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "NotificationCenter.h"
+#include "Number.h"
+#include "PlayingLayer.h"
+#include "PluginDelegate.h"
+#include "PluginError.h"
+#include "RunLoop.h"
+#include "TestPlayView.h"
+
+// The snap operations of a view on a 400 × 300 play layer: the snap draw mode and its rules, the
+// mouse of the snap modes and of the search line, and the engine's people-counting lines.
+
+namespace {
+
+constexpr int kLeft = 0;
+constexpr int kRight = 1;
+constexpr int kWidth = 400;
+constexpr int kHeight = 300;
+constexpr unsigned kEarlierCode = 4242;
+const std::string kDeclaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
+
+std::string Point(const char* x, const char* y) {
+  return std::string("<point><x>") + x + "</x><y>" + y + "</y></point>";
+}
+
+// A closed normal line across the left half at mid height: window (40, 150) to (160, 150).
+const std::string kLineText = kDeclaration +
+                              "<SnapLineList><SnapLine><id>7</id><LineTypeEx>0</LineTypeEx>"
+                              "<StartPos><x>0.1</x><y>0.5</y></StartPos><EndPos><x>0.4</x><y>0.5</y></EndPos>"
+                              "</SnapLine></SnapLineList>";
+// A closed rectangle top right (x 240 to 360, y 30 to 120), a closed triangle bottom right and an
+// open rectangle and polygon, the shapes the mouse builds.
+const std::string kPolygonText =
+    kDeclaration + "<SnapPolygonList><SnapPolygon><id>1</id><polygonType>0</polygonType><isClosed>true</isClosed>" +
+    "<pointList>" + Point("0.6", "0.1") + Point("0.9", "0.1") + Point("0.9", "0.4") + Point("0.6", "0.4") +
+    "</pointList></SnapPolygon><SnapPolygon><id>2</id><polygonType>1</polygonType><isClosed>true</isClosed>" +
+    "<pointList>" + Point("0.6", "0.6") + Point("0.9", "0.6") + Point("0.75", "0.95") +
+    "</pointList></SnapPolygon></SnapPolygonList>";
+const std::string kOpenShapesText =
+    kDeclaration +
+    "<SnapPolygonList><SnapPolygon><id>3</id><polygonType>0</polygonType><isClosed>false</isClosed></SnapPolygon>"
+    "<SnapPolygon><id>4</id><polygonType>1</polygonType><isClosed>false</isClosed><pointNumMax>10</pointNumMax>"
+    "<MinClosed>3</MinClosed></SnapPolygon></SnapPolygonList>";
+const std::string kPointText = kDeclaration +
+                               "<SnapPointList><mode>0</mode><maxPointNum>1</maxPointNum><SnapPoint><id>1</id>"
+                               "<type>1</type><position><positionX>0.5</positionX><positionY>0.5</positionY>"
+                               "</position></SnapPoint></SnapPointList>";
+
+// The sub-window events the view posts.
+class SubWndLog {
+ public:
+  explicit SubWndLog(const PlayView& view) {
+    appkit::NotificationCenter::defaultCenter().addObserver(
+        this, PluginDelegate::kSubWndEvent, &view, [this](const appkit::Notification& n) {
+          m_types.push_back(n.userInfo()->number(PluginDelegate::kEventType)->unsignedIntValue());
+        });
+  }
+  ~SubWndLog() { appkit::NotificationCenter::defaultCenter().removeObserver(this); }
+  SubWndLog(const SubWndLog&) = delete;
+  SubWndLog& operator=(const SubWndLog&) = delete;
+  std::vector<unsigned> Take() { return std::exchange(m_types, {}); }
+
+ private:
+  std::vector<unsigned> m_types;
+};
+
+class PlayViewSnapTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_view->setFrame(appkit::makeRect(0, 0, kWidth, kHeight));
+    SetPluginLastError(kEarlierCode);
+  }
+  // The page's shapes: a line, a rectangle and a triangle, and the snap point.
+  void SetShapes() {
+    ASSERT_EQ(m_view->SetSnapLineInfo(kLineText.c_str()), 0);
+    ASSERT_EQ(m_view->SetSnapPolygonInfo(kPolygonText.c_str()), 0);
+    ASSERT_EQ(m_view->SetSnapPointInfo(kPointText.c_str()), 0);
+  }
+  // Window points (origin top left) to the cell's points (origin bottom left).
+  void Press(int x, int y, int button = kLeft) { m_view->mouseDown(button, 1, Cell(x, y)); }
+  void Release(int x, int y, int button = kLeft) { m_view->mouseUp(button, 1, Cell(x, y)); }
+  void Drag(int x, int y) { m_view->mouseDragged(Cell(x, y)); }
+  void Click(int x, int y, int button = kLeft) {
+    Press(x, y, button);
+    Release(x, y, button);
+  }
+  static appkit::Point Cell(int x, int y) {
+    return appkit::Point{static_cast<double>(x), static_cast<double>(kHeight - y)};
+  }
+  bool Has(const char* text, const std::string& part) {
+    return text != nullptr && std::string(text).find(part) != std::string::npos;
+  }
+  bool HasLines() { return Has(m_view->GetSnapLineInfo(), "<SnapLine>"); }
+  bool HasShape(int type) {
+    return Has(m_view->getSnapPolygonInfo(), "<polygonType>" + std::to_string(type) + "</polygonType>");
+  }
+  bool HasPoints() { return Has(m_view->GetSnapPointInfo(), "<SnapPoint>"); }
+
+  appkit::Ref<TestView> m_view = appkit::makeRef<TestView>(5, *CPluginProperty().GetColorProperty());
+  SubWndLog m_log{*m_view};
+};
+
+TEST_F(PlayViewSnapTest, AViewStartsWithASnapManagerAndNoSnapModeOrPick) {
+  EXPECT_NE(m_view->drawSnapMgr(), nullptr);
+  EXPECT_EQ(m_view->snapDrawMode(), -1);
+  EXPECT_EQ(m_view->curSelType(), -1);
+}
+
+TEST_F(PlayViewSnapTest, SetSnapDrawModeTakesTheKnownModesAndDeselectsForAnyOther) {
+  const struct {
+    int mode;
+    int stored;
+  } rows[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {5, 5}, {4, -1}, {-7, -1}, {6, -1}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.mode);
+    m_view->SetSnapDrawMode(3);
+    m_view->SetSnapDrawMode(row.mode);
+    EXPECT_EQ(m_view->snapDrawMode(), row.stored);
+  }
+  SetShapes();
+  m_view->SetSnapDrawMode(3);
+  m_view->setPlayModeType(6);
+  Press(100, 150);
+  ASSERT_EQ(m_view->GetCurLine().GetSnapLineID(), 7);
+  m_view->SetSnapDrawMode(4);
+  EXPECT_EQ(m_view->GetCurLine().GetSnapLineID(), 0) << "mode 4 deselects the picked line";
+}
+
+TEST_F(PlayViewSnapTest, TheSnapDrawModeWaitsWhileAPolygonIsBeingBuilt) {
+  m_view->setPlayModeType(6);
+  ASSERT_EQ(m_view->SetSnapPolygonInfo(kOpenShapesText.c_str()), 0);
+  m_view->SetSnapDrawMode(2);
+  Click(50, 200);
+  ASSERT_FALSE(m_view->drawSnapMgr()->GetEditClosed()) << "a polygon is being built";
+  for (int mode : {2, 4, 0}) {
+    m_view->SetSnapDrawMode(mode);
+    EXPECT_EQ(m_view->snapDrawMode(), 2) << mode;
+  }
+  EXPECT_EQ(m_view->SetSnapLineInfo(kLineText.c_str()), -1);
+  EXPECT_FALSE(HasLines());
+}
+
+TEST_F(PlayViewSnapTest, ClearSnapInfoClearsByKindAndEndsTheSnapModeForMostKinds) {
+  const struct {
+    int kind;
+    int result;
+    bool lines, rectangles, polygons, points;
+    int modeAfter;  // from mode 3
+  } rows[] = {
+      {-1, -1, true, true, true, true, 3}, {0, 0, true, false, true, true, 3},   {1, 0, true, true, false, true, 3},
+      {2, 0, false, true, true, true, -1}, {3, 0, true, false, false, true, -1}, {4, 0, false, false, false, false, -1},
+      {5, 0, true, true, true, false, -1}, {6, -1, true, true, true, true, 3},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.kind);
+    SetShapes();
+    m_view->SetSnapDrawMode(3);
+    EXPECT_EQ(m_view->ClearSnapInfo(row.kind), row.result);
+    EXPECT_EQ(HasLines(), row.lines);
+    EXPECT_EQ(HasShape(0), row.rectangles);
+    EXPECT_EQ(HasShape(1), row.polygons);
+    EXPECT_EQ(HasPoints(), row.points);
+    EXPECT_EQ(m_view->snapDrawMode(), row.modeAfter);
+    m_view->ClearSnapInfo(4);
+  }
+}
+
+TEST_F(PlayViewSnapTest, SnapLineTextsAreRefusedInRectangleModeAndSwitchToLineMode) {
+  m_view->SetSnapDrawMode(1);
+  EXPECT_EQ(m_view->SetSnapLineInfo("not even a text"), -1);
+  EXPECT_EQ(GetPluginLastError(), static_cast<int>(kEarlierCode)) << "refused without parsing";
+  EXPECT_EQ(m_view->snapDrawMode(), 1);
+
+  m_view->SetSnapDrawMode(5);
+  EXPECT_EQ(m_view->SetSnapLineInfo(kLineText.c_str()), 0);
+  EXPECT_EQ(m_view->snapDrawMode(), 0) << "line mode";
+  m_view->SetSnapDrawMode(3);
+  EXPECT_EQ(m_view->SetSnapLineInfo(kLineText.c_str()), 0);
+  EXPECT_EQ(m_view->snapDrawMode(), 3) << "pick mode stays";
+  EXPECT_EQ(m_view->SetSnapLineInfo("<SnapLineList>"), -1);
+  EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_XML_PARSE);
+}
+
+TEST_F(PlayViewSnapTest, ClearTargetPolygonRemovesTheListedShapesAndEndsTheSnapMode) {
+  SetShapes();
+  m_view->SetSnapDrawMode(3);
+  const std::string target = kDeclaration +
+                             "<SnapPolygonList><SnapPolygon><id>2</id><polygonType>1</polygonType></SnapPolygon>"
+                             "</SnapPolygonList>";
+  EXPECT_EQ(m_view->ClearTargetPolygon(target.c_str()), 0);
+  EXPECT_TRUE(HasShape(0));
+  EXPECT_FALSE(HasShape(1));
+  EXPECT_EQ(m_view->snapDrawMode(), -1);
+}
+
+TEST_F(PlayViewSnapTest, TheSearchLineNeedsAPlayAndItsPointCountCompletesIt) {
+  EXPECT_EQ(m_view->SetPlaybackDrawType(4), -1);
+  EXPECT_EQ(m_view->playbackDrawType(), 0u) << "an idle view stores nothing";
+  EXPECT_EQ(GetPluginLastError(), static_cast<int>(kEarlierCode));
+
+  m_view->SetPlayID(3);
+  ASSERT_EQ(m_view->SetPlaybackDrawType(2), 0);
+  Click(100, 150);
+  EXPECT_TRUE(m_log.Take().empty());
+  Click(300, 75);
+  EXPECT_EQ(m_log.Take(), std::vector<unsigned>{21}) << "the second point completes it";
+  EXPECT_TRUE(Has(m_view->GetDrawLineInfo(), "<positionX>0.750000</positionX><positionY>0.250000</positionY>"));
+
+  m_view->setPlayModeType(1);
+  Click(200, 200);
+  EXPECT_TRUE(m_log.Take().empty()) << "only the normal mode draws it";
+  EXPECT_EQ(m_view->ClearDrawLineInfo(), 0);
+  EXPECT_EQ(m_view->playbackDrawType(), 0u);
+  EXPECT_FALSE(Has(m_view->GetDrawLineInfo(), "<RegionCoordinates>"));
+}
+
+// Which shape a press picks by play mode and snap draw mode, what the page is told and where the
+// mode goes on the release.
+TEST_F(PlayViewSnapTest, PressesPickByPlayModeAndSnapModeAndReleasesSwitchToPickMode) {
+  const struct {
+    const char* name;
+    unsigned playMode;
+    int snapMode;
+    DrawPoint at;
+    std::vector<unsigned> posted;
+    int selType;
+    int modeAfterRelease;
+    int lineId, rectangleId, polygonId;
+  } rows[] = {
+      {"pick a line in mode 6", 6, 3, {100, 150}, {17}, 0, 3, 7, 0, 0},
+      {"pick a line in mode 8", 8, 3, {100, 150}, {}, 0, 3, 7, 0, 0},
+      {"pick a rectangle in mode 8", 8, 3, {300, 75}, {19}, 1, 3, 0, 1, 0},
+      {"pick a polygon in mode 9", 9, 3, {300, 220}, {18}, 2, 3, 0, 0, 2},
+      {"pick nothing", 6, 3, {20, 280}, {}, -1, 3, 0, 0, 0},
+      {"line mode in mode 6", 6, 0, {100, 150}, {17}, -1, 3, 7, 0, 0},
+      {"line mode in mode 9", 9, 0, {100, 150}, {}, -1, 3, 7, 0, 0},
+      {"no snap mode", 6, -1, {100, 150}, {}, -1, -1, 0, 0, 0},
+      {"a region mode", 1, 3, {100, 150}, {}, -1, 3, 0, 0, 0},
+      {"the normal mode", 0, 3, {300, 75}, {}, -1, 3, 0, 0, 0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    SetShapes();
+    m_view->setPlayModeType(row.playMode);
+    m_view->SetSnapDrawMode(row.snapMode);
+    Press(row.at.x, row.at.y);
+    EXPECT_EQ(m_log.Take(), row.posted);
+    EXPECT_EQ(m_view->curSelType(), row.selType);
+    EXPECT_EQ(m_view->GetCurLine().GetSnapLineID(), row.lineId);
+    EXPECT_EQ(m_view->GetSelectedPolygon(0).GetPolygonID(), row.rectangleId);
+    EXPECT_EQ(m_view->GetSelectedPolygon(1).GetPolygonID(), row.polygonId);
+    Release(row.at.x, row.at.y);
+    EXPECT_EQ(m_view->snapDrawMode(), row.modeAfterRelease);
+    m_view->ClearSnapInfo(4);
+  }
+}
+
+TEST_F(PlayViewSnapTest, APickedRectangleFollowsTheDrag) {
+  SetShapes();
+  m_view->setPlayModeType(6);
+  m_view->SetSnapDrawMode(3);
+  Press(300, 75);
+  Drag(280, 95);
+  Release(280, 95);
+  EXPECT_TRUE(Has(m_view->getSnapPolygonInfo(), Point("0.550000", "0.166667"))) << m_view->getSnapPolygonInfo();
+  EXPECT_EQ(m_view->snapDrawMode(), 3);
+}
+
+TEST_F(PlayViewSnapTest, TheMouseBuildsTheOpenShapesAndClosingThemSwitchesToPickMode) {
+  m_view->setPlayModeType(9);
+  ASSERT_EQ(m_view->SetSnapPolygonInfo(kOpenShapesText.c_str()), 0);
+  m_view->SetSnapDrawMode(1);
+  Press(40, 30);
+  Drag(120, 90);
+  Release(120, 90);
+  EXPECT_EQ(m_view->snapDrawMode(), 3) << "a completed rectangle";
+  EXPECT_TRUE(Has(m_view->getSnapPolygonInfo(), Point("0.300000", "0.300000")));
+
+  m_view->SetSnapDrawMode(2);
+  for (DrawPoint vertex : {DrawPoint{200, 200}, DrawPoint{300, 200}}) {
+    Click(vertex.x, vertex.y);
+  }
+  Click(250, 280, kRight);
+  EXPECT_EQ(m_view->snapDrawMode(), 2) << "two vertices do not close";
+  Click(250, 280);
+  Click(250, 280, kRight);
+  EXPECT_EQ(m_view->snapDrawMode(), 3);
+  EXPECT_TRUE(m_view->drawSnapMgr()->GetEditClosed());
+  EXPECT_TRUE(m_log.Take().empty()) << "building reports nothing";
+}
+
+// Which snap passes the overlay function draws by play mode: the search line in every mode, the
+// shapes in mode 6, detection lines in mode 8, polygons in mode 9.
+TEST_F(PlayViewSnapTest, TheOverlayFunctionDrawsTheSnapPassesOfThePlayMode) {
+  const std::string lineText = kDeclaration +
+                               "<SnapLineList><SnapLine><id>7</id><LineTypeEx>0</LineTypeEx><color><r>200</r><g>100"
+                               "</g><b>50</b></color><StartPos><x>0.1</x><y>0.5</y></StartPos><EndPos><x>0.4</x>"
+                               "<y>0.5</y></EndPos></SnapLine></SnapLineList>";
+  const std::string rectangleText =
+      kDeclaration +
+      "<SnapPolygonList><SnapPolygon><id>1</id><polygonType>0</polygonType><color><r>70</r><g>90</g>"
+      "<b>210</b></color><isClosed>true</isClosed><pointList>" +
+      Point("0.6", "0.1") + Point("0.9", "0.1") + Point("0.9", "0.4") + Point("0.6", "0.4") +
+      "</pointList></SnapPolygon></SnapPolygonList>";
+  ASSERT_EQ(m_view->SetSnapLineInfo(lineText.c_str()), 0);
+  ASSERT_EQ(m_view->SetSnapPolygonInfo(rectangleText.c_str()), 0);
+  m_view->SetPlayID(3);
+  ASSERT_EQ(m_view->SetPlaybackDrawType(2), 0);
+  Click(100, 250);
+  Click(300, 250);
+  PlayingLayer layer(*m_view);
+  const appkit::Pixel lineColour{200, 100, 50, 255}, rectangleColour{70, 90, 210, 255}, yellow{255, 255, 0, 255};
+  // OpenGL rows count from the bottom: window y 150 is row 150, y 30 row 270, y 250 row 50.
+  const auto showsNear = [&](int x, int row, const appkit::Pixel& colour) {
+    for (int dx = -2; dx <= 2; ++dx)
+      for (int dy = -2; dy <= 2; ++dy)
+        if (layer.pixel(x + dx, row + dy) == colour) return true;
+    return false;
+  };
+  const struct {
+    unsigned playMode;
+    bool line, rectangle, detectionBand;
+  } rows[] = {{0, false, false, false},
+              {1, false, false, false},
+              {6, true, true, false},
+              {8, false, false, true},
+              {9, false, true, false}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.playMode);
+    m_view->setPlayModeType(row.playMode);
+    layer.display();
+    EXPECT_EQ(showsNear(100, 150, lineColour), row.line);
+    EXPECT_EQ(showsNear(300, 270, rectangleColour), row.rectangle);
+    EXPECT_EQ(showsNear(100, 150, yellow), row.detectionBand);
+    EXPECT_TRUE(showsNear(200, 50, yellow)) << "the search line";
+  }
+  m_view->SetPlayID(-1);
+}
+
+// The people-counting line of the view: a selected count line whose parallels show the engine's values.
+class PeopleCountingTest : public PlayViewSnapTest {
+ protected:
+  void SetUp() override {
+    PlayViewSnapTest::SetUp();
+    const std::string countLine =
+        kDeclaration +
+        "<SnapLineList><SnapLine><id>5</id><LineTypeEx>4</LineTypeEx><LineSelected>true</LineSelected>"
+        "<StartPos><x>0.25</x><y>0.5</y></StartPos><EndPos><x>0.75</x><y>0.5</y></EndPos>"
+        "<CountWidth>0.375</CountWidth><PDCShowMark>true</PDCShowMark></SnapLine></SnapLineList>";
+    ASSERT_EQ(m_view->SetSnapLineInfo(countLine.c_str()), 0);
+    m_view->setPlayModeType(6);
+    m_view->setBEnablePDC(true);
+  }
+  // Engine data as the callback gets it: 16 values in thousandths, `value` for the first eight.
+  static std::vector<std::uint32_t> Values(std::uint32_t value) {
+    std::vector<std::uint32_t> values(16, 0);
+    std::fill(values.begin(), values.begin() + 8, value);
+    return values;
+  }
+  void Send(unsigned type, const void* data, int length) {
+    _MX_ADDITION_DATA_INFO info{};
+    info.iDataType = static_cast<int>(type);
+    info.iDataLength = length;
+    info.pData = const_cast<void*>(data);
+    PlayView::AdditionFunc(3, &info, m_view.get());
+  }
+  int CyanPixels() {
+    appkit::RunLoop::main().runUntilIdle();
+    m_layer.display();
+    int count = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) count += m_layer.pixel(x, y) == appkit::Pixel{0, 240, 240, 255} ? 1 : 0;
+    return count;
+  }
+
+  PlayingLayer m_layer{*m_view};
+};
+
+TEST_F(PeopleCountingTest, OnlyCountingLinesOfASnapViewWithCountingOnAreTaken) {
+  const std::vector<std::uint32_t> values = Values(200);
+  const int bytes = static_cast<int>(values.size() * sizeof(std::uint32_t));
+  EXPECT_EQ(CyanPixels(), 0) << "no parallels before data";
+  Send(2050, values.data(), bytes);
+  Send(MX_ADDITION_PEOPLE_COUNTING_LINES, nullptr, bytes);
+  Send(MX_ADDITION_PEOPLE_COUNTING_LINES, values.data(), 0);
+  m_view->setBEnablePDC(false);
+  Send(MX_ADDITION_PEOPLE_COUNTING_LINES, values.data(), bytes);
+  m_view->setBEnablePDC(true);
+  m_view->setPlayModeType(8);
+  Send(MX_ADDITION_PEOPLE_COUNTING_LINES, values.data(), bytes);
+  m_view->setPlayModeType(6);
+  EXPECT_EQ(CyanPixels(), 0);
+  Send(MX_ADDITION_PEOPLE_COUNTING_LINES, values.data(), bytes);
+  EXPECT_GT(CyanPixels(), 0);
+}
+
+TEST_F(PeopleCountingTest, ALongerRecordIsReadForItsFirst64BytesOnly) {
+  // A heap block of exactly 64 bytes: the checked build catches a read past it.
+  std::vector<std::uint32_t> values = Values(200);
+  values.shrink_to_fit();
+  Send(MX_ADDITION_PEOPLE_COUNTING_LINES, values.data(), 100);
+  EXPECT_GT(CyanPixels(), 0);
+}
+
+TEST_F(PeopleCountingTest, AnEngineThreadSendsWhileTheMainThreadDraws) {
+  std::atomic<bool> sent = false;
+  std::thread engine([&] {
+    for (std::uint32_t record = 0; record < 400; ++record) {
+      const std::vector<std::uint32_t> values = Values(record % 2 == 0 ? 100 : 200);
+      Send(MX_ADDITION_PEOPLE_COUNTING_LINES, values.data(), 64);
+    }
+    sent = true;
+  });
+  while (!sent) {
+    CyanPixels();
+  }
+  engine.join();
+  EXPECT_GT(CyanPixels(), 0);
+}
+
+}  // namespace
