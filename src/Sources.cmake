@@ -120,6 +120,11 @@ set(LB_COMMON_SOURCES
   macLensBridge/PluginDelegateFullScreen.cpp
   macLensBridge/PlayViewSnap.cpp
   macLensBridge/LensBridgeSnap.cpp
+  base/FishEyeModes.cpp
+  macLensBridge/LensBridgeFishEye.cpp
+  macLensBridge/LensBridgeFishEyeLayout.cpp
+  macLensBridge/LensBridgeFishEyeBoxes.cpp
+  macLensBridge/PlayViewFishEye.cpp
   macLensBridge/SocketDebug/SocketDebug.cpp
 )
 

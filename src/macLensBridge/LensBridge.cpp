@@ -72,6 +72,7 @@ void CLensBridge::Shutdown() {
   StopEngineJobs();
   StopAllHttpRequest();
   StopAsynUpload();
+  StopFishEye();
   DetachDelegate();
   if (m_pScriptableObject != nullptr) {
     ScriptableObject::FromNPObject(m_pScriptableObject)->SetPluginInstance(nullptr);

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "Color.h"
 #include "CustomWindowList.h"
+#include "FishEyeBox.h"
+#include "FishEyeModes.h"
 #include "Geometry.h"
 #include "Layer.h"
 #include "PluginProperty.h"
@@ -63,7 +66,7 @@ class CLensBridge {
   PlayView* GetPlayView(unsigned index) const;
   // The view of a page's window index (compared as unsigned), or null with last error 5.
   PlayView* ViewOfWindow(int index) const;
-  // The windows the layout shows: N x N of the grid, never more than the views.
+  // The windows the layout shows: N x N of the grid, the fisheye layout's count, never more than the views.
   unsigned GetWindowNum() const;
   // 0 grid windows, 1 custom windows.
   unsigned GetWndModeType() const { return m_iWndModeType; }
@@ -90,7 +93,6 @@ class CLensBridge {
   // Places every view of a custom window again, keeping the selection.
   void PlaceCustomWindows();
   unsigned GetCusWindowNum();
-  unsigned GetFECWndMode() const { return m_iFECWndMode; }
   // The instance's windows full screen on or off (LensBridgeFullScreen.cpp): 0, or -1 when already
   // in that state or when the full-screen window refuses.
   int FullScreenDisplay(bool on);
@@ -247,6 +249,70 @@ class CLensBridge {
   const char* GetTextOverlay();
   int SetTextOverlay(const char* text);
 
+  // Fisheye state, correction and listener (LensBridgeFishEye.cpp). Correction type 1 is the
+  // plug-in layout of the fisheye window modes, 0 the page layout, -1 none.
+  // 0 or 1; any other value gives -1 and keeps the PTZ colours. Every view hears the type.
+  void SetCorrectionType(int type);
+  int GetCorrectionType() const { return m_iCorrectionType; }
+  // Page value 1 mounts type 2, 2 type 3, any other type 1.
+  void SetPlaceType(int type);
+  int GetPlaceType() const { return m_iPlaceType; }
+  void InitFishPTZColor();
+  const std::array<_FEC_COLOR, 9>& GetFECColors() const { return m_stFECColor; }
+  // The page layout's roles: 0 PTZ window (ID 1 or more), 2 overview, 3 main view; window 64 or
+  // more: last error 5.
+  void SetFishWndPty(int window, int role, int id);
+  // Views 0 to count - 1 refer to the main play.
+  void SetWndMainPlayID(int count, int handle);
+  // The view holding the PTZ boxes: the first master slot of 0, 2, 1, 3 set, else the main view.
+  int GetFishEyeMasterIndex() const;
+  int GetMasterWndIndex() const { return m_iFECMainWindIndex; }
+  // 0, or -1: code 5 without an address, 6 while one runs, else the engine's.
+  int StartFishListener(const char* url, const char* text1, const char* text2);
+  // 0, or -1 with code 6 when none runs.
+  int StopFishListener();
+  // A message of the camera's listener, its record copied: a lock flag, a fish mode or a box position.
+  void OnMediaLinkEvent(unsigned code, const void* record);
+  unsigned GetFishMode() const { return m_uiFishMode; }
+  bool GetFishInfoLock() const { return m_bFishInfoLock; }
+
+  // Fisheye window layouts (LensBridgeFishEyeLayout.cpp), while the correction type is 1.
+  // Lays out mode 0 to 17 and selects window 0; the page's box list, else the mode's default boxes.
+  void ArrangeFECWindow(int mode, const char* boxList);
+  unsigned GetFECWndMode() const { return m_iFECWndMode; }
+  void ResetFishSubWindowPos(bool select, int selectIndex, bool setRoles);
+  // Window position i in the root layer, origin bottom left.
+  void GetFishSubWindowPos(int position, int* x, int* y, int* width, int* height) const;
+  // Stops the window-ID label timers of views 0 to count - 1.
+  void FreeFECTimer(int count);
+
+  // Fisheye boxes (LensBridgeFishEyeBoxes.cpp), kept in the master view's list (the main view's in
+  // the page layout). A list text is taken whole or not at all.
+  int SetFishBoxListByXml(const char* text);
+  void SetFishBoxListByMode(int mode);
+  // 0, or -1: code 5 for null, 22 for a text that does not parse, no code otherwise.
+  int SetFishBoxListInfo(const char* text);
+  void ClearAllWndFishBoxInfo();
+  std::string FEC_GetBoxPosList();
+  void HideAllFishBox();
+  void ShowAllFishBox();
+  void ShowAssignFishBox();
+  void ShowOnFishBoxById(unsigned id);
+  void ShowCurrentFishBox();
+  void ShowAllFishWndID();
+  void ShowCurrentWndID();
+  // The drag origin of the master view's current box.
+  void SetCurrentFishEyeBoxOriginPoint();
+  void SetFishEyeBoxInfoById(int id, float x, float y, float zoom);
+  void SetFishEyeBoxPosById(int id, float x, float y);
+  void SetFishEyeBoxZoomById(int id, float zoom);
+  void SetCurrentFishEyeBoxPos(const _FishBoxPos* pos);
+  _FishBoxPos GetFishBoxPosById(int id) const;
+  float GetFishBoxZoomById(int id) const;
+  _FishBoxPos GetCurrentPTZToWndPos() const;
+  // The play of the first of views 0 to 8 with the window ID; -1 for none or an ID below 1.
+  int GetBoxToWndPlayId(int id) const;
+
   // Snap shapes, points, the search line and people counting (LensBridgeSnap.cpp). A window index
   // is checked as for the play methods (code 5; -1, or null for a text); the window-0 methods need
   // the views (code 5) and, where they take a text to read, a non-empty one (code 5). Otherwise
@@ -321,12 +387,32 @@ class CLensBridge {
   int m_iPlaySrcGroupIndex = -1;
   int m_iSelectedWndIndex = 0;
   int m_iFishListenerID = -1;
+  // Fisheye (LensBridgeFishEye*.cpp).
+  // The layout pass of a size change: windows and roles again, the boxes as they are (a master
+  // without a box gets the defaults), window 0 selected.
+  void LayOutFishEyeWindows();
+  // Steps shared by both: the label timers of the current windows stop; a mode of 0 to 17 is laid
+  // out with its roles and window 0 selected. The mode's table row, or null (nothing laid out).
+  const FishEyeWindowMode* ApplyFishEyeMode(unsigned mode);
+  // Roles, masters and hidden views of the mode table.
+  void AssignFishEyeRoles(const FishEyeWindowMode& mode);
+  // The master view or the main view, null when none.
+  PlayView* FishMasterView() const;
+  PlayView* FishMainView() const;
+  // At shutdown: the listener and every label timer.
+  void StopFishEye();
+  int m_iCorrectionType = -1;
+  int m_iPlaceType = 1;
+  int m_iFECMainWindIndex = -1;
+  unsigned m_uiFishMode = 0;
+  bool m_bFishInfoLock = false;
+  std::array<_FEC_COLOR, 9> m_stFECColor = FishEyeModes::kDefaultColors;
+  std::array<int, 4> m_iFECMasterIndex{-1, -1, -1, -1};
+  unsigned m_iFECWndMode = 0;
   // Taken around changes of m_pHttpIDSet.
   CThreadLock m_HttpLock;
   // The text that the encryption methods hand the engine, and their flag.
   std::string m_strOriginalString;
   bool m_bEncrypt = false;
   CustomWindowList m_CustomWindowList;
-  // The fisheye window mode handed to the full-screen window.
-  unsigned m_iFECWndMode = 0;
 };

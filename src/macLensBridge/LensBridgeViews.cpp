@@ -26,7 +26,9 @@ void CLensBridge::SetNPWindow(NPWindow* window) {
     m_bSubLayersCreated = true;
   }
   m_pPluginLayer->setFrame(appkit::makeRect(0, 0, window->width, window->height));
-  if (m_iWndModeType == kCustomWindowMode) {
+  if (m_iCorrectionType == 1) {
+    LayOutFishEyeWindows();
+  } else if (m_iWndModeType == kCustomWindowMode) {
     ResetCustomWindowPos(true, 0);
   } else {
     ArrangeWindow(static_cast<int>(m_iWindowNumType));
@@ -74,6 +76,9 @@ PlayView* CLensBridge::ViewOfWindow(int index) const {
 }
 
 unsigned CLensBridge::GetWindowNum() const {
+  if (m_iCorrectionType == 1) {
+    return std::min(m_iWindowNumType, kViewCount);
+  }
   const std::uint64_t side = m_iWindowNumType;
   return static_cast<unsigned>(std::min<std::uint64_t>(side * side, kViewCount));
 }

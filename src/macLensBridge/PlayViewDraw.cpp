@@ -60,11 +60,16 @@ void DrawSnapPolygons(PlayView& view, OverlaySize size) {
   }
 }
 
-// Only a fisheye view that is not expanded draws over its picture: the zoom rubber band while
-// zoom is on.
+// Only a fisheye view in the page layout draws over its picture: the zoom rubber band while zoom
+// is on, else its boxes and label.
 void DrawFisheyeOverlay(PlayView& view, OverlaySize size) {
-  if (view.expandMode() == 0) {
+  if (view.expandMode() != 0) {
+    return;
+  }
+  if (view.zoomEnable()) {
     DrawZoomBand(view, size);
+  } else {
+    DrawFishEyeLayerOverlay(view);
   }
 }
 

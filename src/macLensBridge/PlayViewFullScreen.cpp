@@ -24,7 +24,8 @@ void PlayView::enterFullScreenMode() {
   }
   _bFullScreenSwitch = true;
   FullScreenWindow* window = FullScreenWindow::sharedInstance();
-  if (!window->addPlayViews({appkit::Ref<PlayView>(this)}, m_iFECWndMode, static_cast<int>(kGridWindowMode))) {
+  if (!window->addPlayViews({appkit::Ref<PlayView>(this)}, static_cast<int>(m_iFECWndMode),
+                            static_cast<int>(kGridWindowMode))) {
     return;
   }
   window->setWindowHidden(false);

@@ -77,7 +77,10 @@ Page interface (globals):
                        the plug-in loaded): injectMessage(handle, type),
                        injectHttpAnswer(request, answer, length, reverse)
                        (answer: a text, an array of byte values, or null;
-                       length: the answer's bytes by default), waitIdle()
+                       length: the answer's bytes by default),
+                       injectFishInfo(listener, source, kind, bytes) (a
+                       fish-information record with the bytes as payload),
+                       fishListeners() (the open listeners' handles), waitIdle()
                        (until the engine has sent what was injected),
                        isHttpRequestOpen(handle), setText(function, text),
                        calls() (its call log), clearCalls(), playInfo(handle)
