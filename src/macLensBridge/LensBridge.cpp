@@ -72,6 +72,9 @@ void CLensBridge::Shutdown() {
   StopEngineJobs();
   StopAllHttpRequest();
   StopAsynUpload();
+#if LB_FEATURE_FISHEYE
+  StopFishEye();
+#endif
   DetachDelegate();
   if (m_pScriptableObject != nullptr) {
     ScriptableObject::FromNPObject(m_pScriptableObject)->SetPluginInstance(nullptr);
@@ -79,6 +82,7 @@ void CLensBridge::Shutdown() {
 }
 
 void CLensBridge::DetachDelegate() {
+  EndFullScreen();
   m_pPluginDelegate->removeViewSelectObserver();
   m_pPluginDelegate->removeViewMouseObserver();
   m_pPluginDelegate->removeViewSendZeroEnLargeInfo();
