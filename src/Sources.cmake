@@ -113,8 +113,19 @@ set(LB_COMMON_SOURCES
   macLensBridge/LensBridgeLayout.cpp
   macLensBridge/LensBridgeOverlay.cpp
   macLensBridge/LensBridgeMouse.cpp
+  macLensBridge/ViewHitTest.cpp
+  macLensBridge/FullScreenWindow.cpp
+  macLensBridge/PlayViewFullScreen.cpp
+  macLensBridge/LensBridgeCustomLayout.cpp
+  macLensBridge/LensBridgeFullScreen.cpp
+  macLensBridge/PluginDelegateFullScreen.cpp
   macLensBridge/PlayViewSnap.cpp
   macLensBridge/LensBridgeSnap.cpp
+  base/FishEyeModes.cpp
+  macLensBridge/LensBridgeFishEye.cpp
+  macLensBridge/LensBridgeFishEyeLayout.cpp
+  macLensBridge/LensBridgeFishEyeBoxes.cpp
+  macLensBridge/PlayViewFishEye.cpp
   macLensBridge/SocketDebug/SocketDebug.cpp
 )
 # Operations that an edition replaces with a file of the same name.

@@ -1,6 +1,13 @@
 # What the generic edition builds otherwise than the common lists (see cmake/Editions.cmake).
-# The camera and recorder editions' analysis-overlay steps: this edition asks for the IVS flag only.
-set(LB_EDITION_SOURCES_LEFT_OUT macLensBridge/PlayViewRuleSteps.cpp)
+# No fisheye views (EditionConfig.h LB_FEATURE_FISHEYE 0), and not the other editions' analysis-overlay
+# steps: this edition asks for the IVS flag only.
+set(LB_EDITION_SOURCES_LEFT_OUT
+  base/FishEyeModes.cpp
+  macLensBridge/LensBridgeFishEye.cpp
+  macLensBridge/LensBridgeFishEyeBoxes.cpp
+  macLensBridge/LensBridgeFishEyeLayout.cpp
+  macLensBridge/PlayViewFishEye.cpp
+  macLensBridge/PlayViewRuleSteps.cpp)
 set(LB_EDITION_SOURCES_ADDED
   LensBridgeUpgradeFinder.cpp
   UpgradeFileFinder.cpp)
@@ -10,6 +17,8 @@ set(LB_EDITION_BUNDLE_LIBRARIES)
 # rows, its job forms (voice talk, six-text upgrade, download space), HTTP requests and its play call.
 set(LB_EDITION_TESTS_LEFT_OUT
   base/LocalConfigTest.cpp
+  macLensBridge/LensBridgeFishEyeTest.cpp
+  macLensBridge/PlayViewFishEyeTest.cpp
   macLensBridge/ScriptMethodTableTest.cpp
   macLensBridge/LensBridgeJobsTest.cpp
   macLensBridge/LensBridgeHttpTest.cpp

@@ -33,6 +33,8 @@ inline constexpr unsigned char kUpgradeHeaderKey[16] = {0x4C, 0x42, 0x52, 0x1D, 
 // differ between editions. Preprocessor switches, as some of them remove declarations.
 // The engine's fisheye information messages and the manager's operation that takes them.
 #define LB_FEATURE_FISH_INFO 0
+// Fisheye views: their layouts, roles, boxes, labels and the camera's listener.
+#define LB_FEATURE_FISHEYE 0
 // The page's file export, HTTP error text and decryption.
 #define LB_FEATURE_FILE_EXPORT 0
 #define LB_FEATURE_HTTP_ERROR_INFO 0

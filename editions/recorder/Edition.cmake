@@ -1,9 +1,17 @@
 # What the recorder edition builds otherwise than the common lists (see cmake/Editions.cmake).
-set(LB_EDITION_SOURCES_LEFT_OUT)
+# No fisheye views (EditionConfig.h LB_FEATURE_FISHEYE 0).
+set(LB_EDITION_SOURCES_LEFT_OUT
+  base/FishEyeModes.cpp
+  macLensBridge/LensBridgeFishEye.cpp
+  macLensBridge/LensBridgeFishEyeBoxes.cpp
+  macLensBridge/LensBridgeFishEyeLayout.cpp
+  macLensBridge/PlayViewFishEye.cpp)
 set(LB_EDITION_SOURCES_ADDED)
 set(LB_EDITION_ENGINE MediaLinkRecorder)
 set(LB_EDITION_BUNDLE_LIBRARIES)
-set(LB_EDITION_TESTS_LEFT_OUT)
+set(LB_EDITION_TESTS_LEFT_OUT
+  macLensBridge/LensBridgeFishEyeTest.cpp
+  macLensBridge/PlayViewFishEyeTest.cpp)
 set(LB_EDITION_TESTS_ADDED
   RecorderSettingsTest.cpp
   RecorderMethodTableTest.cpp

@@ -234,7 +234,7 @@ int MX_GetIpcImportErrorInfo(char* text) {
 }
 
 int MX_StartFishListener(const char* url, const char* text1, const char* text2) {
-  return SimStartJob(__func__, MX_SIM_JOB_FISH_LISTENER, url, text1, text2);
+  return SimStartJob(__func__, MX_SIM_JOB_FISH_LISTENER, url, SimSecret{text1}, SimSecret{text2});
 }
 
 int MX_StopFishListener(int listener) { return StopJob(__func__, MX_SIM_JOB_FISH_LISTENER, listener); }

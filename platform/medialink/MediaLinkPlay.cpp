@@ -427,6 +427,7 @@ int MX_FECRigisterDrawFun(int mainPlay, int subPlay, MXFECDrawProc draw, void* u
   return SimSubPlayCall(
       __func__, mainPlay, subPlay,
       [&](SimCall& call, SimPlay& sub) {
+        sub.render.SetOverlay(draw, user);
         return ReplaceCallback(call, subPlay, sub.fisheyeDraw, sub.fisheyeDrawUser, draw, user);
       },
       draw, user);

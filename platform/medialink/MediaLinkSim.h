@@ -107,8 +107,14 @@
 // - The last error is kept per thread and changed only by a failing call.
 //
 // What it does not simulate (yet)
-// - No video: the picture is the test pattern above; the fisheye overlay and decoded-frame callbacks
-//   are stored but never called.
+// - Fisheye overlays: the overlay callback of a fisheye sub play (MX_FECRigisterDrawFun) is called
+//   from the frame thread at each frame delivered to its main play's per-frame callback, with a
+//   non-null picture pointer and a size of 0 x 0; and while the sub play's render layer draws, after
+//   its bars, with that context current, a pixel projection of the viewport, a null picture and the
+//   viewport's size (the window layer's). Once MX_Stop of the sub play or its main play, or a change
+//   of the callback, returns, no call of the old callback is running or will come.
+// - No video: the picture is the test pattern above; the decoded-frame callback is stored but never
+//   called.
 // - No files from fisheye captures (MX_FEC_CapturePIC) or MX_Download: they fail with
 //   MX_SIM_NOT_SIMULATED; downloads of other than `sim:` addresses fail with MX_SIM_BAD_ADDRESS.
 // - No network but the HTTP above, no device protocol, no real sound.

@@ -307,7 +307,7 @@ void SimEngine::FrameLoop() {
     }
     lock.unlock();
     for (const SimFrameCall& frame : due) {
-      frame.draw(frame.play, frame.context, frame.user);
+      frame.Run();
     }
     lock.lock();
     for (const SimFrameCall& frame : due) {

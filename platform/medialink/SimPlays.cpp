@@ -12,7 +12,18 @@ std::chrono::steady_clock::duration FramePeriod(const SimPlay& play) {
   return play.speed >= 0 ? period / (1 << play.speed) : period * (1 << -play.speed);
 }
 
+// The engine decodes no picture: the overlay callback's picture points here.
+unsigned char g_picture;
+
 }  // namespace
+
+void SimFrameCall::Run() const {
+  if (fisheyeDraw != nullptr) {
+    fisheyeDraw(user, 0, 0, &g_picture, 0, 0);
+  } else {
+    draw(play, context, user);
+  }
+}
 
 int SimPlays::Start(SimPlay play) {
   int handle = LowestFreeHandle(m_plays);
@@ -59,6 +70,11 @@ void SimPlays::CollectDueFrames(std::chrono::steady_clock::time_point now, std::
       continue;
     }
     due.push_back({handle, play.draw, play.window, play.drawUser});
+    for (const auto& [subHandle, sub] : m_plays) {
+      if (sub.fisheyeMain == handle && sub.fisheyeDraw != nullptr) {
+        due.push_back({subHandle, nullptr, nullptr, sub.fisheyeDrawUser, sub.fisheyeDraw});
+      }
+    }
     ++play.frames;
     play.render.ShowFrame(play.frames);
     if (play.recording) {

@@ -55,12 +55,16 @@ struct SimPlay {
   SimRenderAttachment render;
 };
 
-// One call of a play's per-frame draw callback.
+// One call at a frame: a play's per-frame draw callback, or the fisheye overlay callback of a sub
+// play of the play (`fisheyeDraw` set), which gets a picture.
 struct SimFrameCall {
   int play;
   MXFrameDrawProc draw;
   void* context;
   void* user;
+  MXFECDrawProc fisheyeDraw = nullptr;
+
+  void Run() const;
 };
 
 // The plays and fisheye sub plays, one handle pool.

@@ -40,7 +40,38 @@ void SimRenderLayer::drawInCGLContext(appkit::GLContext& context, const appkit::
   glPopMatrix();
   glMatrixMode(GL_MODELVIEW);
   glPopAttrib();
+  DrawOverlay();
   OpenGLLayer::drawInCGLContext(context, pixelFormat, layerTime, displayTime);
+}
+
+void SimRenderLayer::DrawOverlay() {
+  std::lock_guard<std::mutex> lock(m_overlayMutex);
+  if (m_overlay == nullptr) {
+    return;
+  }
+  GLint viewport[4] = {};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  glPushAttrib(GL_CURRENT_BIT);
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadIdentity();
+  glOrtho(0, viewport[2], 0, viewport[3], 0, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glLoadIdentity();
+  m_overlay(m_overlayUser, 0, 0, nullptr, static_cast<unsigned int>(viewport[2]),
+            static_cast<unsigned int>(viewport[3]));
+  glPopMatrix();
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+  glPopAttrib();
+}
+
+void SimRenderLayer::SetOverlay(MXFECDrawProc draw, void* user) {
+  std::lock_guard<std::mutex> lock(m_overlayMutex);
+  m_overlay = draw;
+  m_overlayUser = user;
 }
 
 void SimRenderLayer::ShowArea(const SimShownArea& area) {
@@ -91,8 +122,15 @@ void SimRenderAttachment::ShowRegion(const _MX_RECT* region, unsigned int width,
                                  static_cast<float>(region->bottom) / down});
 }
 
+void SimRenderAttachment::SetOverlay(MXFECDrawProc draw, void* user) {
+  if (m_layer) {
+    m_layer->SetOverlay(draw, user);
+  }
+}
+
 void SimRenderAttachment::Detach() {
   if (m_layer) {
+    m_layer->SetOverlay(nullptr, nullptr);
     m_layer->removeFromSuperlayer();
     m_layer.reset();
   }

@@ -31,6 +31,9 @@ class SimRenderLayer : public appkit::OpenGLLayer {
   void ShowFrame(unsigned int frame) { m_frame.store(frame, std::memory_order_relaxed); }
   // The part of the picture to show; any thread.
   void ShowArea(const SimShownArea& area);
+  // The fisheye overlay callback that draws over the picture (null none); any thread. Once this
+  // returns, the old callback is not running.
+  void SetOverlay(MXFECDrawProc draw, void* user);
 
   // Fills the whole viewport of the current context with the bars and leaves the context's
   // matrices and current colour as it found them.
@@ -42,11 +45,17 @@ class SimRenderLayer : public appkit::OpenGLLayer {
 
  private:
   SimShownArea Area();
+  // The overlay callback with a pixel projection of the viewport, no picture and the viewport's size.
+  void DrawOverlay();
 
   const int m_play;
   std::atomic<unsigned int> m_frame{0};
   std::mutex m_areaMutex;
   SimShownArea m_area;
+  // Held while the overlay callback runs.
+  std::mutex m_overlayMutex;
+  MXFECDrawProc m_overlay = nullptr;
+  void* m_overlayUser = nullptr;
 };
 
 // Keeps a render layer attached to a play's window while it lives and detaches it when it goes.
@@ -64,6 +73,7 @@ class SimRenderAttachment {
   void ShowFrame(unsigned int frame);
   // Shows `region` of a picture of that size, or the whole picture for null.
   void ShowRegion(const _MX_RECT* region, unsigned int width, unsigned int height);
+  void SetOverlay(MXFECDrawProc draw, void* user);
 
  private:
   void Detach();

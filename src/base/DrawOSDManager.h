@@ -65,6 +65,8 @@ class CDrawOSDManager : public CDrawManager {
   // Fisheye boxes. Ids outside 1 to 9 make the *ById and Show operations do nothing; an id not in
   // the list changes nothing. Every position set through them is kept inside the picture.
   int ClearFishEyeDrawContent();
+  // Whether the list holds any box.
+  bool HasFishEyeBoxes() const;
   // Adds or replaces a box (an id of 0 or less is stored as 0), at the centre kept inside the
   // picture when `check` is set, with zoom and visibility.
   void AddOneFishEyeBox(int id, float x, float y, float zoom, bool show, int width, int height, bool check);

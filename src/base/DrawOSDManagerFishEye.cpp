@@ -28,6 +28,11 @@ int CDrawOSDManager::ClearFishEyeDrawContent() {
   return 0;
 }
 
+bool CDrawOSDManager::HasFishEyeBoxes() const {
+  CThreadLockGuard guard(m_Lock);
+  return !m_FishEyeBoxList.GetFishBoxList().empty();
+}
+
 void CDrawOSDManager::AddOneFishEyeBox(int id, float x, float y, float zoom, bool show, int width, int height,
                                        bool check) {
   CFishEyeBox box;

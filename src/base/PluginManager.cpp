@@ -165,6 +165,8 @@ void CPluginManager::MXHttpRequestCallBack(int requestId, char* answer, unsigned
   GetInstance()->ProcessHttpRequestCb(requestId, answer, length, reverse);
 }
 
+#if LB_FEATURE_FISH_INFO
 void CPluginManager::MXMessageCallBack(int msgType, int fishInfoId, void* data, unsigned length) {
   GetInstance()->ProcessMXMessageCallBack(msgType, fishInfoId, data, static_cast<int>(length));
 }
+#endif

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <EditionConfig.h>
+
 #include "LocalConfig.h"
 #include "MediaLinkDso.h"
 #include "PluginVersion.h"
@@ -37,7 +39,9 @@ class CPluginManager {
   // Engine callbacks, on engine threads.
   virtual void ProcessMXMessage(int id, unsigned type);
   virtual void ProcessHttpRequestCb(int requestId, char* answer, unsigned length, int reverse);
+#if LB_FEATURE_FISH_INFO
   virtual void ProcessMXMessageCallBack(int msgType, int fishInfoId, void* data, int length) = 0;
+#endif
   virtual void SetUserAgent(const std::string& userAgent);
   virtual bool IsIE();
   virtual bool IsSafari();
@@ -71,7 +75,9 @@ class CPluginManager {
   // Registered with the engine at initialisation; each forwards to the manager's slot.
   static void MXMessageHandler(int id, unsigned msgType, void* user);
   static void MXHttpRequestCallBack(int requestId, char* answer, unsigned length, int reverse);
+#if LB_FEATURE_FISH_INFO
   static void MXMessageCallBack(int msgType, int fishInfoId, void* data, unsigned length);
+#endif
 
  protected:
   std::vector<void*> m_lstPluginInstance;

@@ -72,6 +72,9 @@ void CLensBridge::Shutdown() {
   StopEngineJobs();
   StopAllHttpRequest();
   StopAsynUpload();
+#if LB_FEATURE_FISHEYE
+  StopFishEye();
+#endif
   DetachDelegate();
   if (m_pScriptableObject != nullptr) {
     ScriptableObject::FromNPObject(m_pScriptableObject)->SetPluginInstance(nullptr);
@@ -79,6 +82,7 @@ void CLensBridge::Shutdown() {
 }
 
 void CLensBridge::DetachDelegate() {
+  EndFullScreen();
   m_pPluginDelegate->removeViewSelectObserver();
   m_pPluginDelegate->removeViewMouseObserver();
   m_pPluginDelegate->removeViewSendZeroEnLargeInfo();
@@ -95,8 +99,7 @@ NPObject* CLensBridge::GetScriptableObject() {
 std::string CLensBridge::GetLocalConfig() { return Manager().GetLocalConfig()->GetLocalConfig(); }
 
 bool CLensBridge::SetLocalConfig(const char* xml) {
-  if (xml == nullptr || xml[0] == '\0') {
-    SetPluginLastError(PLUGIN_ERROR_BAD_ARGUMENT);
+  if (!HasPageText(xml)) {
     return false;
   }
   return Manager().GetLocalConfig()->SetLocalConfig(xml) == 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <set>
 #include <string>
@@ -8,6 +9,10 @@
 #include <EditionConfig.h>
 
 #include "Color.h"
+#include "CustomWindowList.h"
+#include "FishEyeBox.h"
+#include "FishEyeModes.h"
+#include "Geometry.h"
 #include "Layer.h"
 #include "PluginProperty.h"
 #include "ThreadLock.h"
@@ -64,9 +69,9 @@ class CLensBridge {
   PlayView* GetPlayView(unsigned index) const;
   // The view of a page's window index (compared as unsigned), or null with last error 5.
   PlayView* ViewOfWindow(int index) const;
-  // The windows the layout shows: N x N of the grid, never more than the views.
+  // The windows the layout shows: N x N of the grid, the fisheye layout's count, never more than the views.
   unsigned GetWindowNum() const;
-  // 0 grid windows.
+  // 0 grid windows, 1 custom windows.
   unsigned GetWndModeType() const { return m_iWndModeType; }
   int GetSelectedWndIndex() const { return m_iSelectedWndIndex; }
 
@@ -76,6 +81,25 @@ class CLensBridge {
   // Selects the window (64 or more: nothing) and tells the page.
   void WindowSelected(unsigned index);
 
+  // The custom layout (LensBridgeCustomLayout.cpp): view k shows the page's custom window k + 1 at
+  // its fractions of the plug-in area, in front by its z index; views without a window are hidden.
+  // A text that does not parse keeps the earlier windows (code 22 or 23) but the layout is custom.
+  void ArrangeCustomWindow(const char* xml);
+  // Places every view of a custom window (`all`, then selects `index`) or view `index` alone.
+  void ResetCustomWindowPos(bool all, int index);
+  // The frame of custom window index + 1 in whole points of the plug-in area.
+  void GetCustomWindowPos(int index, int& x, int& y, int& width, int& height);
+  // A drag step of the selected view's custom window to the point (root-layer coordinates).
+  void MouseDragged(appkit::Point point);
+  // Moves the movable custom window of the view by the view's drag delta; 64 or more: last error 5.
+  void UpdateCustomWindowPos(unsigned index);
+  // Places every view of a custom window again, keeping the selection.
+  void PlaceCustomWindows();
+  unsigned GetCusWindowNum();
+  // The instance's windows full screen on or off (LensBridgeFullScreen.cpp): 0, or -1 when already
+  // in that state or when the full-screen window refuses.
+  int FullScreenDisplay(bool on);
+
   // Page events (LensBridgeEvents.cpp): engine messages and HTTP answers that
   // the manager hands over on the main thread, and view events that the
   // delegate hands over, each made into at most one page call.
@@ -83,7 +107,9 @@ class CLensBridge {
   // The answer is read up to `length` bytes or its first zero byte and not
   // kept; the request ends before the page gets its answer.
   void ProcessHttpRequestCallBack(int requestId, char* answer, unsigned length, int reverse);
+#if LB_FEATURE_FISHEYE
   void ProcessMXMessageCallBack(int msgType, int fishInfoId, void* data, unsigned length);
+#endif
   void OnSubWndEvent(unsigned type, unsigned window);
   // A window index of 64 or more: last error 5, no page call.
   void SendDrawLineMessage(int window, int unused);
@@ -244,6 +270,77 @@ class CLensBridge {
   const char* GetTextOverlay();
   int SetTextOverlay(const char* text);
 
+#if LB_FEATURE_FISHEYE
+  // Fisheye state, correction and listener (LensBridgeFishEye.cpp). Correction type 1 is the
+  // plug-in layout of the fisheye window modes, 0 the page layout, -1 none.
+  // 0 or 1; any other value gives -1 and keeps the PTZ colours. Every view hears the type.
+  void SetCorrectionType(int type);
+  int GetCorrectionType() const { return m_iCorrectionType; }
+  // Page value 1 mounts type 2, 2 type 3, any other type 1.
+  void SetPlaceType(int type);
+  int GetPlaceType() const { return m_iPlaceType; }
+  void InitFishPTZColor();
+  const std::array<_FEC_COLOR, 9>& GetFECColors() const { return m_stFECColor; }
+  // The page layout's roles: 0 PTZ window (ID 1 or more), 2 overview, 3 main view; window 64 or
+  // more: last error 5.
+  void SetFishWndPty(int window, int role, int id);
+  // Views 0 to count - 1 refer to the main play.
+  void SetWndMainPlayID(int count, int handle);
+  // The view holding the PTZ boxes: the first master slot of 0, 2, 1, 3 set, else the main view.
+  int GetFishEyeMasterIndex() const;
+  int GetMasterWndIndex() const { return m_iFECMainWindIndex; }
+  // 0, or -1: code 5 without an address, 6 while one runs, else the engine's.
+  int StartFishListener(const char* url, const char* text1, const char* text2);
+  // 0, or -1 with code 6 when none runs.
+  int StopFishListener();
+  // A message of the camera's listener, its record copied: a lock flag, a fish mode or a box position.
+  void OnMediaLinkEvent(unsigned code, const void* record);
+  unsigned GetFishMode() const { return m_uiFishMode; }
+  bool GetFishInfoLock() const { return m_bFishInfoLock; }
+
+  // Fisheye window layouts (LensBridgeFishEyeLayout.cpp), while the correction type is 1.
+  // Lays out mode 0 to 17 and selects window 0; the page's box list, else the mode's default boxes.
+  void ArrangeFECWindow(int mode, const char* boxList);
+  void ResetFishSubWindowPos(bool select, int selectIndex, bool setRoles);
+  // Window position i in the root layer, origin bottom left.
+  void GetFishSubWindowPos(int position, int* x, int* y, int* width, int* height) const;
+  // Stops the window-ID label timers of views 0 to count - 1.
+  void FreeFECTimer(int count);
+
+  // Fisheye boxes (LensBridgeFishEyeBoxes.cpp), kept in the master view's list (the main view's in
+  // the page layout). A list text is taken whole or not at all.
+  int SetFishBoxListByXml(const char* text);
+  void SetFishBoxListByMode(int mode);
+  // 0, or -1: code 5 for null, 22 for a text that does not parse, no code otherwise.
+  int SetFishBoxListInfo(const char* text);
+  void ClearAllWndFishBoxInfo();
+  std::string FEC_GetBoxPosList();
+  void HideAllFishBox();
+  void ShowAllFishBox();
+  void ShowAssignFishBox();
+  void ShowOnFishBoxById(unsigned id);
+  void ShowCurrentFishBox();
+  void ShowAllFishWndID();
+  void ShowCurrentWndID();
+  // The drag origin of the master view's current box.
+  void SetCurrentFishEyeBoxOriginPoint();
+  void SetFishEyeBoxInfoById(int id, float x, float y, float zoom);
+  void SetFishEyeBoxPosById(int id, float x, float y);
+  void SetFishEyeBoxZoomById(int id, float zoom);
+  void SetCurrentFishEyeBoxPos(const _FishBoxPos* pos);
+  _FishBoxPos GetFishBoxPosById(int id) const;
+  float GetFishBoxZoomById(int id) const;
+  _FishBoxPos GetCurrentPTZToWndPos() const;
+  // The play of the first of views 0 to 8 with the window ID; -1 for none or an ID below 1.
+  int GetBoxToWndPlayId(int id) const;
+#endif
+  // The fisheye window mode of the layout (0 without fisheye).
+#if LB_FEATURE_FISHEYE
+  unsigned GetFECWndMode() const { return m_iFECWndMode; }
+#else
+  unsigned GetFECWndMode() const { return 0; }
+#endif
+
   // Snap shapes, points, the search line and people counting (LensBridgeSnap.cpp). A window index
   // is checked as for the play methods (code 5; -1, or null for a text); the window-0 methods need
   // the views (code 5) and, where they take a text to read, a non-empty one (code 5). Otherwise
@@ -269,7 +366,9 @@ class CLensBridge {
 
   // What the manager's finders ask.
   int GetVoiceTalkID() const { return m_iVoiceTalkID; }
+#if LB_FEATURE_FISHEYE
   int GetFishInfoID() const { return m_iFishListenerID; }
+#endif
   bool IsInHttpList(int requestId) const;
   int FindPlayViewIndexByPlayID(int playId) const;
 
@@ -293,6 +392,11 @@ class CLensBridge {
   void ProcessMouseEvent(const NPCocoaEvent& event);
   // A browser key event: Esc reaches the page.
   void ProcessKeyDownEvent(const NPCocoaEvent& event);
+  // The custom layout's steps: one view placed, and the views of the windows shown, the others hidden.
+  void PlaceCustomWindow(unsigned index);
+  void ShowCustomWindows(unsigned count);
+  // Ends the instance's full screen and any view's own, and takes the custom list from the window.
+  void EndFullScreen();
 
   NPP m_pNPInstance;
   appkit::Ref<PluginDelegate> m_pPluginDelegate;
@@ -315,10 +419,37 @@ class CLensBridge {
   // The play-source group of every later play; -1 none.
   int m_iPlaySrcGroupIndex = -1;
   int m_iSelectedWndIndex = 0;
+#if LB_FEATURE_FISHEYE
   int m_iFishListenerID = -1;
+#endif
+#if LB_FEATURE_FISHEYE
+  // Fisheye (LensBridgeFishEye*.cpp).
+  // The layout pass of a size change: windows and roles again, the boxes as they are (a master
+  // without a box gets the defaults), window 0 selected.
+  void LayOutFishEyeWindows();
+  // Steps shared by both: the label timers of the current windows stop; a mode of 0 to 17 is laid
+  // out with its roles and window 0 selected. The mode's table row, or null (nothing laid out).
+  const FishEyeWindowMode* ApplyFishEyeMode(unsigned mode);
+  // Roles, masters and hidden views of the mode table.
+  void AssignFishEyeRoles(const FishEyeWindowMode& mode);
+  // The master view or the main view, null when none.
+  PlayView* FishMasterView() const;
+  PlayView* FishMainView() const;
+  // At shutdown: the listener and every label timer.
+  void StopFishEye();
+  int m_iCorrectionType = -1;
+  int m_iPlaceType = 1;
+  int m_iFECMainWindIndex = -1;
+  unsigned m_uiFishMode = 0;
+  bool m_bFishInfoLock = false;
+  std::array<_FEC_COLOR, 9> m_stFECColor = FishEyeModes::kDefaultColors;
+  std::array<int, 4> m_iFECMasterIndex{-1, -1, -1, -1};
+  unsigned m_iFECWndMode = 0;
+#endif
   // Taken around changes of m_pHttpIDSet.
   CThreadLock m_HttpLock;
   // The text that the encryption methods hand the engine, and their flag.
   std::string m_strOriginalString;
   bool m_bEncrypt = false;
+  CustomWindowList m_CustomWindowList;
 };

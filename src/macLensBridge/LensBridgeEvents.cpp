@@ -16,6 +16,18 @@ namespace {
 
 constexpr unsigned kWindowCount = 64;
 
+// The sub-window events of the fisheye views' boxes and labels.
+enum FishSubWndEvent : unsigned {
+  SUB_WND_HIDE_ALL_BOXES = 7,
+  SUB_WND_SHOW_ALL_BOXES = 8,
+  SUB_WND_SHOW_ASSIGNED_BOXES = 9,
+  SUB_WND_SHOW_ONE_BOX = 10,
+  SUB_WND_SHOW_CURRENT_LABEL = 12,
+  SUB_WND_SHOW_CURRENT_BOX = 13,
+  SUB_WND_SHOW_ALL_LABELS = 14,
+  SUB_WND_BOX_ORIGIN = 15,
+};
+
 // The sub-window event of a completed search-region line.
 constexpr unsigned kSubWndDrawLineDone = 21;
 // The page's event code for it.
@@ -39,6 +51,16 @@ constexpr int kPickedRectangle = 0;
 constexpr int kPickedPolygon = 1;
 
 constexpr SubWndAnswer kSubWndAnswers[] = {
+#if LB_FEATURE_FISHEYE
+    {SUB_WND_HIDE_ALL_BOXES, [](CLensBridge& bridge, unsigned) { bridge.HideAllFishBox(); }},
+    {SUB_WND_SHOW_ALL_BOXES, [](CLensBridge& bridge, unsigned) { bridge.ShowAllFishBox(); }},
+    {SUB_WND_SHOW_ASSIGNED_BOXES, [](CLensBridge& bridge, unsigned) { bridge.ShowAssignFishBox(); }},
+    {SUB_WND_SHOW_ONE_BOX, [](CLensBridge& bridge, unsigned window) { bridge.ShowOnFishBoxById(window); }},
+    {SUB_WND_SHOW_CURRENT_LABEL, [](CLensBridge& bridge, unsigned) { bridge.ShowCurrentWndID(); }},
+    {SUB_WND_SHOW_CURRENT_BOX, [](CLensBridge& bridge, unsigned) { bridge.ShowCurrentFishBox(); }},
+    {SUB_WND_SHOW_ALL_LABELS, [](CLensBridge& bridge, unsigned) { bridge.ShowAllFishWndID(); }},
+    {SUB_WND_BOX_ORIGIN, [](CLensBridge& bridge, unsigned) { bridge.SetCurrentFishEyeBoxOriginPoint(); }},
+#endif
     {kSubWndLinePicked,
      [](CLensBridge& bridge, unsigned window) { bridge.SendCurLineInfo(static_cast<int>(window)); }},
     {kSubWndPolygonPicked,
@@ -65,10 +87,6 @@ void CLensBridge::ProcessHttpRequestCallBack(int requestId, char* answer, unsign
   StopHttpRequest(requestId);
   DeliverJSEvent(call.c_str());
 }
-
-// Fish-information messages are the fisheye listener's; no instance runs one yet.
-void CLensBridge::ProcessMXMessageCallBack(int /*msgType*/, int /*fishInfoId*/, void* /*data*/,
-                                           unsigned /*length*/) {}
 
 void CLensBridge::OnSubWndEvent(unsigned type, unsigned window) {
   for (const SubWndAnswer& entry : kSubWndAnswers) {

@@ -13,6 +13,7 @@ namespace {
 
 constexpr unsigned kViewCount = 64;
 constexpr appkit::TimeInterval kRepaintInterval = 0.04;
+constexpr unsigned kCustomWindowMode = 1;
 
 }  // namespace
 
@@ -25,7 +26,17 @@ void CLensBridge::SetNPWindow(NPWindow* window) {
     m_bSubLayersCreated = true;
   }
   m_pPluginLayer->setFrame(appkit::makeRect(0, 0, window->width, window->height));
-  ArrangeWindow(static_cast<int>(m_iWindowNumType));
+#if LB_FEATURE_FISHEYE
+  if (m_iCorrectionType == 1) {
+    LayOutFishEyeWindows();
+    return;
+  }
+#endif
+  if (m_iWndModeType == kCustomWindowMode) {
+    ResetCustomWindowPos(true, 0);
+  } else {
+    ArrangeWindow(static_cast<int>(m_iWindowNumType));
+  }
 }
 
 void CLensBridge::CreateSubLayers() {
@@ -69,6 +80,11 @@ PlayView* CLensBridge::ViewOfWindow(int index) const {
 }
 
 unsigned CLensBridge::GetWindowNum() const {
+#if LB_FEATURE_FISHEYE
+  if (m_iCorrectionType == 1) {
+    return std::min(m_iWindowNumType, kViewCount);
+  }
+#endif
   const std::uint64_t side = m_iWindowNumType;
   return static_cast<unsigned>(std::min<std::uint64_t>(side * side, kViewCount));
 }

@@ -25,6 +25,7 @@ std::unique_ptr<Byte[]> TerminatedCopy(const void* source, size_t length) {
   return copy;
 }
 
+#if LB_FEATURE_FISH_INFO
 // For a fish-information record that points to a payload: a copy of the payload, and the copied record
 // made to point to it. False when the payload is too long or cannot be copied.
 bool CopyFishPayload(unsigned char* record, std::unique_ptr<unsigned char[]>& payload) {
@@ -45,6 +46,7 @@ bool CopyFishPayload(unsigned char* record, std::unique_ptr<unsigned char[]>& pa
   memcpy(record, &info, sizeof info);
   return true;
 }
+#endif
 
 }  // namespace
 
@@ -66,6 +68,7 @@ appkit::Ref<HttpMsgInfo> HttpMsgInfo::initHttpMsgInfo(int httpID, const char* bu
       new (std::nothrow) HttpMsgInfo(httpID, std::move(copy), static_cast<unsigned>(length), reverse));
 }
 
+#if LB_FEATURE_FISH_INFO
 FishMsgInfo::FishMsgInfo(int msgType, int fishInfoID, std::unique_ptr<unsigned char[]> data, int dataLen,
                          std::unique_ptr<unsigned char[]> payload)
     : _msgType(msgType),
@@ -92,6 +95,7 @@ appkit::Ref<FishMsgInfo> FishMsgInfo::initFishMsgInfo(int msgType, int fishInfoI
   return appkit::Ref<FishMsgInfo>::adopt(
       new (std::nothrow) FishMsgInfo(msgType, fishInfoID, std::move(copy), dataLen, std::move(payload)));
 }
+#endif
 
 appkit::Ref<ManagerDelegate> ManagerDelegate::initWidthManagerInstance(CPluginManager_mac* pluginManager) {
   return appkit::Ref<ManagerDelegate>::adopt(new ManagerDelegate(pluginManager));
@@ -121,10 +125,12 @@ void ManagerDelegate::processMXHttpRequestThread(int id, const char* answer, uns
                     &ManagerDelegate::processHttpRequestMsg);
 }
 
+#if LB_FEATURE_FISH_INFO
 void ManagerDelegate::processMXFishMessageThread(int msgType, int fishInfoId, const void* data, int length) {
   queueOnMainThread(FishMsgInfo::initFishMsgInfo(msgType, fishInfoId, data, length),
                     &ManagerDelegate::processFishMsg);
 }
+#endif
 
 void ManagerDelegate::processMXMessage(const MessageInfo& record) {
   if (_pluginManager != nullptr) {
@@ -139,9 +145,11 @@ void ManagerDelegate::processHttpRequestMsg(const HttpMsgInfo& record) {
   }
 }
 
+#if LB_FEATURE_FISH_INFO
 void ManagerDelegate::processFishMsg(const FishMsgInfo& record) {
   if (_pluginManager != nullptr) {
     _pluginManager->ProcessMXMessageCallBackOnMainThread(record.msgType(), record.fishInfoID(), record.pData(),
                                                         record.dataLen());
   }
 }
+#endif

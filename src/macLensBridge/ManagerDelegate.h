@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <memory>
 
+#include <EditionConfig.h>
+
 #include "Object.h"
 
 class CPluginManager_mac;
@@ -52,6 +54,7 @@ class HttpMsgInfo final : public appkit::Object {
   const int _reverse;
 };
 
+#if LB_FEATURE_FISH_INFO
 // A fish-information message of a fisheye listener with the record's own copy
 // of the data. When the data is a fish-information record (_MX_FISH_INFO) that
 // points to a payload, the payload is copied too (zero-terminated) and the
@@ -80,6 +83,7 @@ class FishMsgInfo final : public appkit::Object {
   const int _dataLen;
   const std::unique_ptr<unsigned char[]> _payload;
 };
+#endif
 
 // Carries the engine's callbacks from its threads to the main thread. The
 // process-wide one, g_pManagerDelegate, is created and released by the plug-in
@@ -95,12 +99,16 @@ class ManagerDelegate final : public appkit::Object {
   // Engine threads.
   void processMXMessageOnMainThread(int id, unsigned type);
   void processMXHttpRequestThread(int id, const char* answer, unsigned length, int reverse);
+#if LB_FEATURE_FISH_INFO
   void processMXFishMessageThread(int msgType, int fishInfoId, const void* data, int length);
+#endif
 
   // Main thread.
   void processMXMessage(const MessageInfo& record);
   void processHttpRequestMsg(const HttpMsgInfo& record);
+#if LB_FEATURE_FISH_INFO
   void processFishMsg(const FishMsgInfo& record);
+#endif
 
  private:
   explicit ManagerDelegate(CPluginManager_mac* pluginManager) : _pluginManager(pluginManager) {}

@@ -7,10 +7,14 @@
 #include <string>
 #include <utility>
 
+#include <EditionConfig.h>
+
 #include "DrawOSDManager_mac.h"
 #include "DrawRegionManager_mac.h"
 #include "DrawSnapManager_mac.h"
 #include "EZoomManager.h"
+#include "Event.h"
+#include "FishEyeModes.h"
 #include "Geometry.h"
 #include "Layer.h"
 #include "MediaLinkTypes.h"
@@ -250,6 +254,98 @@ class PlayView : public appkit::Object {
   // latest and is posted as "Send3dZoomInfo"; a picture rectangle goes to the current play layer.
   static void ZoomInfoCallback(_ZOOM_MSG_INFO const* message, void* user);
 
+  // Maximise and full screen of the view alone (PlayViewFullScreen.cpp). A playing view enters the
+  // shared full-screen window when the window takes it, with a monitor of its own that routes the
+  // window's left-button events to it and takes it back on Esc; every switch drops the next zoom
+  // mouse event of the normal mode.
+  void enterFullScreenMode();
+  void exitFullScreenMode();
+  // Spreads the cell over its superlayer, keeping the cell's frame; posts "ViewShowStatusChanged" 1.
+  void showMaximize();
+  // Leaves full screen, or else gives the cell its kept frame back; always posts
+  // "ViewShowStatusChanged" 0.
+  void showNormal();
+  bool isInFullScreenMode() const { return _isInfullScreenMode; }
+  bool fullScreenSwitch() const { return _bFullScreenSwitch; }
+  // One step of a custom-window drag to the point: stores the step as the view's delta and the
+  // point as its drag point. True when the window is to move: the point moved, and not straight
+  // back by the previous step.
+  bool dragCustomWindowTo(appkit::Point point);
+  // A press that may start a drag: the point becomes the drag point and the drag origin.
+  void startCustomWindowDrag(appkit::Point point);
+
+#if LB_FEATURE_FISHEYE
+  // Fisheye roles, PTZ boxes and the window-ID label (PlayViewFishEye.cpp). The instance gives
+  // each view its role in a fisheye layout; the boxes live in the text-overlay manager, which is
+  // handed the play layer's size. The flags that the engine's fisheye draw callback reads are
+  // single atomic words.
+  // Types 0 to 5; any other value stores -1 (no role).
+  void SetFishEyeWndType(unsigned type);
+  int GetFishEyeWndType() const { return m_iFishEyeWndType; }
+  void SetFishEyeWndID(int id) { m_iFishWndID = id; }
+  int GetFishEyeWndID() const { return m_iFishWndID; }
+  // The label is enabled for this view; it shows while AllowDrawFishEyeWndID.
+  void ShowFishEyeWndID(bool show) { m_bShowFIshWndID = show; }
+  bool ShowFishEyeWndID() const { return m_bShowFIshWndID; }
+  bool AllowDrawFishEyeWndID() const { return m_bDrawFishWndID; }
+  // The boxes may be worked with the mouse on this view, and they are drawn on it.
+  void SetAllowFishEyeBoxList(bool allow) { m_bSetFishEyeBoxList = allow; }
+  bool GetAllowFishEyeBoxList() const { return m_bSetFishEyeBoxList; }
+  void ShowFishEyeBoxList(bool show) { m_bShowFishEyeBoxList = show; }
+  bool ShowFishEyeBoxList() const { return m_bShowFishEyeBoxList; }
+  // Alpha 0 means no colour.
+  void SetFishPtzColor(const _FEC_COLOR* color);
+  const _FEC_COLOR& fishPtzColor() const { return m_stPTZColor; }
+  // A negative mode changes nothing.
+  void SetFECArrangeMode(int mode);
+  unsigned fecArrangeMode() const { return m_iFECWndMode; }
+  // The instance's correction type: -1 none, 0 page layout, 1 plug-in layout.
+  void SetExpandMode(int mode) { m_iExpandMode = mode; }
+  void SetFECPlaceType(int type) { m_emPlaceType = type; }
+  int fecPlaceType() const { return m_emPlaceType; }
+  void SetFECMainPlayID(int handle) { m_iFECMainPlayID = handle; }
+  int fecMainPlayID() const { return m_iFECMainPlayID; }
+
+  // Boxes by ID, in the manager (IDs outside 1 to 9 do nothing or give (0, 0)); a zoom is set only
+  // within 0 to 1.
+  void AddOneFishEyeBox(int id, float x, float y, float zoom, bool show, bool check);
+  void ClearFishDrawInfo();
+  bool HasFishEyeBoxes() const;
+  _FishBoxPos GetFishBoxPosById(int id) const;
+  float GetFishBoxZoomById(int id) const;
+  void SetFishEyeBoxPosById(int id, float x, float y);
+  void SetFishEyeBoxZoomById(int id, float zoom);
+  void SetFishEyeBoxInfoById(int id, float x, float y, float zoom);
+  // Null does nothing.
+  void SetCurrentFishEyeBoxPos(const _FishBoxPos* pos);
+  _FishBoxPos GetCurrentPTZToWndPos() const;
+  void SetCurrentFishEyeBoxOriginPoint();
+  void ShowOneFishEyeBox(unsigned id);
+  void ShowAssignFishEyeBox(unsigned id, unsigned width, unsigned height);
+
+  // The engine's fisheye overlay draw type of this view's play: -1 the one chosen when the main
+  // play started. No engine call without a play.
+  void FEC_SetDrawType(int type);
+  // The boxes, or this window's ID label, through the manager on a drawing surface of that size
+  // (1 × 1: the play layer itself).
+  void DrawFishEyeBox(void* context, unsigned width, unsigned height);
+  void DrawFishWindId(void* context, unsigned width, unsigned height);
+  // The play layer's size, each side at least 1.
+  DrawPoint GetFECWndWH() const;
+  // A cell point relative to the play layer's origin.
+  void ConvertToPlayWndPos(const DrawPoint* in, DrawPoint* out) const;
+
+  // The window-ID label (timer 5): shown for 5 s while the view plays; when it ends, the view
+  // asks the instance to hide the boxes (sub-window event 7).
+  void DrawFishEyeWndID(bool show);
+  void ResetFECTimer();
+  void SetTimer(int number, int milliseconds);
+  void KillTimer(int number);
+  void onTimer(appkit::Timer& timer);
+#else
+  unsigned fecArrangeMode() const { return 0; }
+#endif
+
   // Snap shapes of the view (PlayViewSnap.cpp), passed to its snap manager. A view without one
   // skips every operation and answers 0, NULL or a default record (getSnapPolygonInfo also sets
   // last error 7). Texts belong to the manager until its next call of the same kind.
@@ -312,7 +408,7 @@ class PlayView : public appkit::Object {
   bool m_bZoomEnable = false;
   // The zoom mode last asked for: 0 electronic zoom, 1 3D positioning.
   unsigned m_iZoomType = 0;
-  int m_iExpandMode = -1;
+  std::atomic<int> m_iExpandMode{-1};
   unsigned m_iPlaybackDrawType = 0;
 
  private:
@@ -355,6 +451,14 @@ class PlayView : public appkit::Object {
   void regionDoubleClick();
   // The zoom manager while zoom is on in the normal or fisheye mode; else null.
   CZoomManager_mac* activeZoom() const;
+  // The zoom manager that takes a press, release or drag: none for the first one in the normal
+  // mode after a full-screen switch, which clears the switch.
+  CZoomManager_mac* zoomAfterSwitch();
+  // The double click while the instance is shown full screen (maximise or back), and otherwise in
+  // the modes that allow it (the view alone into full screen or back).
+  void maximiseDoubleClick();
+  void fullScreenDoubleClick();
+  void fullScreenMonitorEvent(const appkit::Event& event);
 
   // The snap manager's share of the mouse (PlayViewSnap.cpp): the search line in mode 0, the snap
   // shapes by snap draw mode in modes 6, 8 and 9. Picks are posted after the manager returned.
@@ -377,6 +481,8 @@ class PlayView : public appkit::Object {
 
   // Posts the notification with the view as sender, "viewIndex" and, when given, "eventType".
   void postNotification(const char* name, std::optional<unsigned> eventType = std::nullopt) const;
+  // The same with the value under the key; a null key adds nothing.
+  void postNotificationWith(const char* name, const char* key, unsigned value) const;
 
   appkit::Ref<appkit::Timer> recordTimer;
   std::string curDayRecordPath;
@@ -427,4 +533,25 @@ class PlayView : public appkit::Object {
   appkit::Point m_deltaPos;
   appkit::Point m_dragOriginPoints;
   appkit::Point m_dragCurPoints;
+  bool _isInfullScreenMode = false;
+  // The local event monitor while in full screen; null otherwise.
+  appkit::Ref<appkit::Object> _eventMonitor;
+  appkit::Rect _normalRect;
+  bool _bFullScreenSwitch = false;
+#if LB_FEATURE_FISHEYE
+  // Fisheye role and label state; the atomic ones are read by the engine's fisheye draw callback.
+  std::atomic<int> m_iFishWndID{-1};
+  int m_iFECMainPlayID = -1;
+  std::atomic<int> m_iFishEyeWndType{-1};
+  std::atomic<bool> m_bDrawFishWndID{false};
+  std::atomic<bool> m_bShowFIshWndID{false};
+  bool m_bSetFishEyeBoxList = false;
+  std::atomic<bool> m_bShowFishEyeBoxList{false};
+  _FEC_COLOR m_stPTZColor{};
+  int m_emPlaceType = 1;
+  // The engine draw type chosen when the main play started.
+  unsigned m_iFECDrawMode = 0;
+  unsigned m_iFECWndMode = 0;
+  appkit::Ref<appkit::Timer> m_iDrawFishWndIDTimerID;
+#endif
 };

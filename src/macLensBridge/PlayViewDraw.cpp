@@ -60,13 +60,20 @@ void DrawSnapPolygons(PlayView& view, OverlaySize size) {
   }
 }
 
-// Only a fisheye view that is not expanded draws over its picture: the zoom rubber band while
-// zoom is on.
+#if LB_FEATURE_FISHEYE
+// Only a fisheye view in the page layout draws over its picture: the zoom rubber band while zoom
+// is on, else its boxes and label.
 void DrawFisheyeOverlay(PlayView& view, OverlaySize size) {
-  if (view.expandMode() == 0) {
+  if (view.expandMode() != 0) {
+    return;
+  }
+  if (view.zoomEnable()) {
     DrawZoomBand(view, size);
+  } else {
+    DrawFishEyeLayerOverlay(view);
   }
 }
+#endif
 
 }  // namespace
 
@@ -116,9 +123,11 @@ void DrawFun(void* user) {
     case PLAY_MODE_SNAP_DRAW:
       DrawSnapShapes(view, size);
       break;
+#if LB_FEATURE_FISHEYE
     case PLAY_MODE_FISHEYE:
       DrawFisheyeOverlay(view, size);
       break;
+#endif
     case PLAY_MODE_LINE_DETECT:
       DrawDetectLines(view, size);
       break;

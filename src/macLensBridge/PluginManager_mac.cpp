@@ -60,11 +60,13 @@ void CPluginManager_mac::ProcessHttpRequestCb(int requestId, char* answer, unsig
   }
 }
 
+#if LB_FEATURE_FISH_INFO
 void CPluginManager_mac::ProcessMXMessageCallBack(int msgType, int fishInfoId, void* data, int length) {
   if (ManagerDelegate* delegate = g_pManagerDelegate.load()) {
     delegate->processMXFishMessageThread(msgType, fishInfoId, data, length);
   }
 }
+#endif
 
 void CPluginManager_mac::ProcessMXMessageOnMainThread(int id, unsigned type) {
   if (id < 0) {
@@ -91,6 +93,7 @@ void CPluginManager_mac::ProcessMXHttpRequestOnMainThread(int requestId, char* a
   }
 }
 
+#if LB_FEATURE_FISH_INFO
 void CPluginManager_mac::ProcessMXMessageCallBackOnMainThread(int msgType, int fishInfoId, void* data, int length) {
   void* instance = nullptr;
   if (fishInfoId >= 0 && FindPluginByFishInfoID(fishInfoId, &instance)) {
@@ -98,6 +101,7 @@ void CPluginManager_mac::ProcessMXMessageCallBackOnMainThread(int msgType, int f
                                                                   static_cast<unsigned>(length));
   }
 }
+#endif
 
 std::string CPluginManager_mac::GetPluginPath() {
   if (!m_strPluginPath.empty()) {
@@ -133,9 +137,11 @@ bool CPluginManager_mac::FindPluginByPlayID(int playId, void** instance, int* wi
   });
 }
 
+#if LB_FEATURE_FISH_INFO
 bool CPluginManager_mac::FindPluginByFishInfoID(int fishInfoId, void** instance) {
   return FindPlugin(instance, [&](const CLensBridge& bridge) { return bridge.GetFishInfoID() == fishInfoId; });
 }
+#endif
 
 bool CPluginManager_mac::FindPluginByVoiceTalkID(int voiceTalkId, void** instance) {
   return FindPlugin(instance, [&](const CLensBridge& bridge) { return bridge.GetVoiceTalkID() == voiceTalkId; });

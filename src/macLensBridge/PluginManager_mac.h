@@ -17,21 +17,27 @@ class CPluginManager_mac : public CPluginManager {
   // Engine threads: each hands its arguments to the main thread through g_pManagerDelegate, without waiting.
   void ProcessMXMessage(int id, unsigned type) override;
   void ProcessHttpRequestCb(int requestId, char* answer, unsigned length, int reverse) override;
+#if LB_FEATURE_FISH_INFO
   void ProcessMXMessageCallBack(int msgType, int fishInfoId, void* data, int length) override;
+#endif
 
   // Main thread: the instance that owns the handle now gets the message; without one it is dropped.
   // Type 3 is a voice-talk message, any other type is about a play. A negative handle is owned by none.
   void ProcessMXMessageOnMainThread(int id, unsigned type);
   // The answer is read up to `length` bytes or its first zero byte, and stays the caller's.
   void ProcessMXHttpRequestOnMainThread(int requestId, char* answer, unsigned length, int reverse);
+#if LB_FEATURE_FISH_INFO
   void ProcessMXMessageCallBackOnMainThread(int msgType, int fishInfoId, void* data, int length);
+#endif
   // The folder of this module, cached once found; empty (and not cached) when
   // the lookup fails.
   std::string GetPluginPath() override;
 
   // Each walks the instances in creation order and stores the first that answers.
   bool FindPluginByPlayID(int playId, void** instance, int* windowIndex);
+#if LB_FEATURE_FISH_INFO
   bool FindPluginByFishInfoID(int fishInfoId, void** instance);
+#endif
   bool FindPluginByVoiceTalkID(int voiceTalkId, void** instance);
   bool FindPluginByHttpRequestID(int requestId, void** instance);
 

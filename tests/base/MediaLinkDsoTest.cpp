@@ -120,7 +120,7 @@ const std::set<int>& SecretPositions(const std::string& function) {
       {"MX_Play", {1}},         {"MX_ReversePlay", {1}},  {"MX_StartDownload", {1}}, {"MX_StartDownloadEx", {1}},
       {"MX_SetSecretKey", {1}}, {"MX_Encrypt", {1, 4}},   {"MX_Decrypt", {4}},        {"MX_StartUpgrade", {1}},
       {"MX_StartVoiceTalk", {1}}, {"MX_Upload", {1}},     {"MX_StartAsynUpload", {1}},
-      {"MX_SubmitHttpRequest", {2}}, {"MX_SendHttpSynRequest", {2}}};
+      {"MX_SubmitHttpRequest", {2}}, {"MX_SendHttpSynRequest", {2}}, {"MX_StartFishListener", {1, 2}}};
   static const std::set<int> none;
   auto found = secrets.find(function);
   return found != secrets.end() ? found->second : none;

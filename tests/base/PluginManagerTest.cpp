@@ -17,7 +17,9 @@ const char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
 // A manager of its own, so that the process-wide one stays untouched.
 class TestManager : public CPluginManager {
  public:
+#if LB_FEATURE_FISH_INFO
   void ProcessMXMessageCallBack(int, int, void*, int) override {}
+#endif
 };
 
 class PluginManagerTest : public ::testing::Test {

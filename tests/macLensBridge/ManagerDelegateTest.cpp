@@ -47,6 +47,7 @@ TEST(HttpMsgInfoTest, MissingAnswerIsTheEmptyText) {
   EXPECT_EQ(record->bufLen(), 0u);
 }
 
+#if LB_FEATURE_FISH_INFO
 // A fish-information record as the engine sends it, pointing to its payload.
 struct EngineFishInfo {
   explicit EngineFishInfo(const std::string& text) : payload(EngineBuffer(text)) {
@@ -98,6 +99,7 @@ TEST(FishMsgInfoTest, RefusesAHugePayloadAndANegativeLength) {
   EXPECT_FALSE(FishMsgInfo::initFishMsgInfo(1, 2, &engine.info, static_cast<int>(sizeof(_MX_FISH_INFO))));
   EXPECT_FALSE(FishMsgInfo::initFishMsgInfo(1, 2, &engine.info, -1));
 }
+#endif
 
 // Instances made through the process-wide manager, with the engine running and the page calls
 // recorded; every instance is shut down and destroyed at the end.
@@ -251,7 +253,9 @@ TEST_F(HandOffTest, CallbacksAfterTheDelegateHasGoneAreDropped) {
   char answer[] = "late";
   CPluginManager::MXHttpRequestCallBack(handle, answer, 4, 0);
   CPluginManager::MXMessageHandler(handle, 5, nullptr);
+#if LB_FEATURE_FISH_INFO
   CPluginManager::MXMessageCallBack(1, 0, answer, 4);
+#endif
   g_pManagerDelegate = delegate;
   EngineSession::Deliver();
 

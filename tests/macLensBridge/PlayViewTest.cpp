@@ -262,6 +262,7 @@ class DrawFunTest : public PlayViewTest {
   }
 };
 
+#if LB_FEATURE_FISHEYE
 TEST_F(DrawFunTest, TheZoomBandShowsInTheNormalModeAndInAFisheyeViewThatIsNotExpanded) {
   struct Case {
     unsigned mode;
@@ -280,5 +281,6 @@ TEST_F(DrawFunTest, TheZoomBandShowsInTheNormalModeAndInAFisheyeViewThatIsNotExp
     EXPECT_EQ(BandPixels() > 0, c.band) << "mode " << c.mode << " zoom " << c.zoom << " expand " << c.expandMode;
   }
 }
+#endif
 
 }  // namespace

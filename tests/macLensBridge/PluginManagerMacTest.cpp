@@ -1,3 +1,5 @@
+#include <EditionConfig.h>
+
 #include "PluginManager_mac.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +60,9 @@ TEST_F(PluginManagerMacTest, FindersOnAnEmptyListFindNothing) {
   int window = 7;
   EXPECT_FALSE(g_PluginManager.FindPluginByPlayID(3, &found, &window));
   EXPECT_FALSE(g_PluginManager.FindPluginByVoiceTalkID(-1, &found));
+#if LB_FEATURE_FISH_INFO
   EXPECT_FALSE(g_PluginManager.FindPluginByFishInfoID(-1, &found));
+#endif
   EXPECT_FALSE(g_PluginManager.FindPluginByHttpRequestID(0, &found));
   EXPECT_EQ(found, &m_npp);
   EXPECT_EQ(window, 7);
@@ -71,8 +75,10 @@ TEST_F(PluginManagerMacTest, FindersTakeTheFirstListedInstance) {
   // Idle instances share the handle value -1.
   ASSERT_TRUE(g_PluginManager.FindPluginByVoiceTalkID(-1, &found));
   EXPECT_EQ(found, first);
+#if LB_FEATURE_FISH_INFO
   ASSERT_TRUE(g_PluginManager.FindPluginByFishInfoID(-1, &found));
   EXPECT_EQ(found, first);
+#endif
   int window = 7;
   found = nullptr;
   EXPECT_FALSE(g_PluginManager.FindPluginByPlayID(-1, &found, &window));

@@ -1,3 +1,5 @@
+#include <EditionConfig.h>
+
 #include "ScriptMethodTable.h"
 
 #include <fnmatch.h>
@@ -159,6 +161,9 @@ TEST_F(ScriptMethodTableTest, EveryRowReachesItsOperationWithThePagesArguments) 
   const std::string textOverlays =
       "<?xml version=\"1.0\" encoding=\"utf-8\"?><OSD><channelNameOverlay><ChannelName>Gate</ChannelName>"
       "</channelNameOverlay></OSD>";
+  const std::string customWindows =
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?><CustomWindowList><CustomWindow><id>1</id></CustomWindow>"
+      "</CustomWindowList>";
   const std::string snapPoints =
       "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
       "<SnapPointList><mode>0</mode><maxPointNum>1</maxPointNum><SnapPoint><id>6</id><type>1</type><position>"
@@ -313,6 +318,29 @@ TEST_F(ScriptMethodTableTest, EveryRowReachesItsOperationWithThePagesArguments) 
        [&] {
          return std::string(m_bridge.GetTextOverlay()).find("<ChannelName>Gate</ChannelName>") != std::string::npos;
        }},
+#if LB_FEATURE_FISHEYE
+      {"LBR_SetCorrectionType", {Int(1)}, "", NPVariantType_Void, std::nullopt,
+       [&] { return m_bridge.GetCorrectionType() == 1; }},
+      {"LBR_SetPlaceType", {Int(2)}, "", NPVariantType_Void, std::nullopt,
+       [&] { return m_bridge.GetPlaceType() == 3; }},
+      {"LBR_SetFishWndPty", {Int(2), Int(3), Int(0)}, "", NPVariantType_Void, std::nullopt,
+       [&] { return m_bridge.GetMasterWndIndex() == 2; }},
+      {"LBR_SetFishBoxListInfo",
+       {Text("<?xml version=\"1.0\" encoding=\"utf-8\"?><FishBoxList><PointPos><id>1</id>"
+             "<xPoint>0.5</xPoint><yPoint>0.5</yPoint></PointPos></FishBoxList>")},
+       "", NPVariantType_Int32, 0, [&] { return m_bridge.GetPlayView(2)->HasFishEyeBoxes(); }},
+      {"LBR_ClearAllWndFishBoxInfo", {}, "", NPVariantType_Void, std::nullopt,
+       [&] { return !m_bridge.GetPlayView(2)->HasFishEyeBoxes(); }},
+      {"LBR_ArrangeFECWindow", {Int(4), Text("")}, "", NPVariantType_Void, std::nullopt,
+       [&] { return m_bridge.GetFECWndMode() == 4; }},
+      {"LBR_FECGetBoxPosList", {}, "", NPVariantType_String},
+      {"LBR_StartFishListener", {Text("sim://fish"), Text("a"), Text("b")},
+       "MX_StartFishListener(\"sim://fish\", ***, ***)", NPVariantType_Int32, 0},
+      {"LBR_StopFishListener", {}, "MX_StopFishListener(*)", NPVariantType_Int32, 0},
+#endif
+      {"LBR_ArrangeCustomWindow", {Text(customWindows.c_str())}, "", NPVariantType_Void, std::nullopt,
+       [&] { return m_bridge.GetWndModeType() == 1 && m_bridge.GetCusWindowNum() == 1; }},
+      {"LBR_FullScreenDisplay", {Boolean(false)}, "", NPVariantType_Int32, -1},
       {"LBR_GetLastError", {}, "", NPVariantType_Int32, 4242},
   };
 

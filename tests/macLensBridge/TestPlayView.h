@@ -13,7 +13,6 @@ class TestView : public PlayView {
   using PlayView::PlayView;
   void SetPlayID(int handle) { playID = handle; }
   void SetZoomEnable(bool enable) { m_bZoomEnable = enable; }
-  void SetExpandMode(int mode) { m_iExpandMode = mode; }
   unsigned ZoomType() const { return m_iZoomType; }
 };
 

@@ -73,6 +73,31 @@ duk_ret_t injectHttpAnswer(duk_context* ctx) {
   return 1;
 }
 
+// injectFishInfo(listener, source, kind, bytes): a fish-information record of the listener whose
+// payload is the bytes (a text or an array of byte values).
+duk_ret_t injectFishInfo(duk_context* ctx) {
+  const std::string payload = bytesAt(ctx, 3);
+  duk_push_int(ctx, ENGINE_FUNCTION(ctx, MXSim_InjectFishInfo)(0, duk_get_int(ctx, 0), duk_get_int(ctx, 1),
+                                                               duk_get_int(ctx, 2), payload.data(),
+                                                               static_cast<unsigned>(payload.size())));
+  return 1;
+}
+
+// fishListeners(): the handles of the open fish listeners, lowest first.
+duk_ret_t fishListeners(duk_context* ctx) {
+  constexpr int kHandlesLooked = 64;
+  auto* isOpen = ENGINE_FUNCTION(ctx, MXSim_IsJobOpen);
+  duk_push_array(ctx);
+  duk_uarridx_t count = 0;
+  for (int handle = 0; handle < kHandlesLooked; ++handle) {
+    if (isOpen(MX_SIM_JOB_FISH_LISTENER, handle) == 1) {
+      duk_push_int(ctx, handle);
+      defineIndex(ctx, count++);
+    }
+  }
+  return 1;
+}
+
 // injectAdditionData(play, dataType, bytes): the play's addition-data callback for that type gets
 // the bytes (a text or an array of byte values).
 duk_ret_t injectAdditionData(duk_context* ctx) {
@@ -157,6 +182,8 @@ duk_ret_t playInfo(duk_context* ctx) {
 constexpr HostFunctionEntry engineFunctions[] = {
     {"injectMessage", hostFunction<injectMessage>, 2},
     {"injectHttpAnswer", hostFunction<injectHttpAnswer>, 4},
+    {"injectFishInfo", hostFunction<injectFishInfo>, 4},
+    {"fishListeners", hostFunction<fishListeners>, 0},
     {"injectAdditionData", hostFunction<injectAdditionData>, 3},
     {"waitIdle", hostFunction<waitIdle>, 0},
     {"isHttpRequestOpen", hostFunction<isHttpRequestOpen>, 1},

@@ -127,8 +127,10 @@ using MXMessageProc = void (*)(int handle, unsigned int msgType, void* user);
 using MXFishMsgProc = void (*)(int msgType, int listener, void* data, unsigned int length);
 using MXHttpAnswerProc = void (*)(int request, char* answer, unsigned int length, int reverse);
 using MXFrameDrawProc = void (*)(int play, void* context, void* user);
-using MXFECDrawProc = void (*)(void* context, unsigned int width, unsigned int height, void* user, unsigned int,
-                               unsigned int);
+// The fisheye overlay callback of a sub play: the user given at registration, two numbers the engine
+// leaves 0, the picture (null when the callback is to draw) and the drawing surface's size.
+using MXFECDrawProc = void (*)(void* user, unsigned int, unsigned int, void* picture, unsigned int width,
+                               unsigned int height);
 using MXDecodedFrameProc = void (*)(int play, char* frame, int, int, int, int, int, void* user);
 using MXAdditionDataProc = void (*)(int play, _MX_ADDITION_DATA_INFO* info, void* user);
 using MXDVRMessageProc = void (*)(int, int, char* text, unsigned int length);

@@ -1,0 +1,219 @@
+// The instance's fisheye state: correction and mount type, PTZ colours, the page layout's window
+// roles, the master view, and the camera's fish-information listener with its messages.
+
+#include <cmath>
+#include <cstring>
+
+#include "LensBridge.h"
+#include "MediaLinkTypes.h"
+#include "PlayView.h"
+#include "PluginError.h"
+#include "PluginManager.h"
+
+namespace {
+
+constexpr unsigned kViewCount = 64;
+
+enum FishLayout : int { FISH_LAYOUT_NONE = -1, FISH_LAYOUT_PAGE = 0, FISH_LAYOUT_PLUGIN = 1 };
+
+// The page layout's roles.
+enum FishRole : int { FISH_ROLE_PTZ = 0, FISH_ROLE_OVERVIEW = 2, FISH_ROLE_MAIN = 3 };
+
+// The event codes that the listener's message kinds become.
+enum FishEventCode : unsigned {
+  FISH_EVENT_NONE = 0,
+  FISH_EVENT_BOX_POSITION = 6000,
+  FISH_EVENT_FISH_MODE = 6001,
+  FISH_EVENT_LOCK = 6002,
+};
+
+// The master slots in the order that picks the master view.
+constexpr int kMasterSlotOrder[] = {0, 2, 1, 3};
+
+// A lock-flag payload's byte 4 that sets and that clears the flag.
+constexpr std::size_t kLockByte = 4;
+constexpr unsigned char kLockSet = 1;
+constexpr unsigned char kLockClear = 2;
+
+CMediaLinkDso& Engine() { return *CPluginManager::GetInstance()->GetMediaLinkDso(); }
+
+unsigned EventCodeOf(const void* record, unsigned length) {
+  if (record == nullptr || length != sizeof(_MX_FISH_INFO)) {
+    return FISH_EVENT_NONE;
+  }
+  _MX_FISH_INFO info;
+  std::memcpy(&info, record, sizeof info);
+  switch (info.iKind) {
+    case MX_FISH_INFO_BOX_POSITION:
+      return FISH_EVENT_BOX_POSITION;
+    case MX_FISH_INFO_FISH_MODE:
+      return FISH_EVENT_FISH_MODE;
+    case MX_FISH_INFO_LOCK:
+      return FISH_EVENT_LOCK;
+    default:
+      return FISH_EVENT_NONE;
+  }
+}
+
+// The box that a camera's source number names in a fish mode: 0 for none.
+int BoxOfSource(int source, unsigned fishMode) {
+  switch (fishMode) {
+    case 0:
+      return source - 2;
+    case 1:
+    case 2:
+      return source - 1;
+    default:
+      return 0;
+  }
+}
+
+float FinitePosition(float value) { return std::isfinite(value) ? value : 0.0f; }
+
+}  // namespace
+
+void CLensBridge::SetCorrectionType(int type) {
+  if (type == FISH_LAYOUT_PAGE || type == FISH_LAYOUT_PLUGIN) {
+    m_iCorrectionType = type;
+    InitFishPTZColor();
+  } else {
+    m_iCorrectionType = FISH_LAYOUT_NONE;
+  }
+  for (const appkit::Ref<PlayView>& view : m_pPlayViewArray) {
+    view->SetExpandMode(m_iCorrectionType);
+  }
+}
+
+void CLensBridge::SetPlaceType(int type) {
+  switch (type) {
+    case 1:
+      m_iPlaceType = 2;
+      break;
+    case 2:
+      m_iPlaceType = 3;
+      break;
+    default:
+      m_iPlaceType = 1;
+      break;
+  }
+}
+
+void CLensBridge::InitFishPTZColor() { m_stFECColor = FishEyeModes::kDefaultColors; }
+
+void CLensBridge::SetFishWndPty(int window, int role, int id) {
+  if (static_cast<unsigned>(window) >= kViewCount) {
+    SetPluginLastError(PLUGIN_ERROR_BAD_ARGUMENT);
+    return;
+  }
+  if (role != FISH_ROLE_PTZ && role != FISH_ROLE_OVERVIEW && role != FISH_ROLE_MAIN) {
+    return;
+  }
+  if (role == FISH_ROLE_PTZ && id < 1) {
+    return;
+  }
+  if (role == FISH_ROLE_MAIN) {
+    m_iFECMainWindIndex = window;
+  }
+  PlayView* view = GetPlayView(static_cast<unsigned>(window));
+  if (view == nullptr) {
+    return;
+  }
+  view->SetFishEyeWndType(static_cast<unsigned>(role));
+  view->SetFishEyeWndID(role == FISH_ROLE_PTZ ? id : -1);
+  view->SetAllowFishEyeBoxList(false);
+  view->ShowFishEyeBoxList(false);
+  view->ShowFishEyeWndID(false);
+}
+
+void CLensBridge::SetWndMainPlayID(int count, int handle) {
+  for (int index = 0; index < count; ++index) {
+    if (PlayView* view = GetPlayView(static_cast<unsigned>(index))) {
+      view->SetFECMainPlayID(handle);
+    }
+  }
+}
+
+// In the page layout the main view holds the boxes, whatever slots an earlier plug-in layout left.
+int CLensBridge::GetFishEyeMasterIndex() const {
+  if (m_iCorrectionType != FISH_LAYOUT_PAGE) {
+    for (int slot : kMasterSlotOrder) {
+      if (m_iFECMasterIndex[static_cast<std::size_t>(slot)] != -1) {
+        return m_iFECMasterIndex[static_cast<std::size_t>(slot)];
+      }
+    }
+  }
+  return m_iFECMainWindIndex;
+}
+
+PlayView* CLensBridge::FishMasterView() const {
+  const int index = GetFishEyeMasterIndex();
+  return index < 0 ? nullptr : GetPlayView(static_cast<unsigned>(index));
+}
+
+PlayView* CLensBridge::FishMainView() const {
+  return m_iFECMainWindIndex < 0 ? nullptr : GetPlayView(static_cast<unsigned>(m_iFECMainWindIndex));
+}
+
+int CLensBridge::StartFishListener(const char* url, const char* text1, const char* text2) {
+  if (url == nullptr || url[0] == '\0') {
+    SetPluginLastError(PLUGIN_ERROR_BAD_ARGUMENT);
+    return -1;
+  }
+  if (m_iFishListenerID != -1) {
+    SetPluginLastError(PLUGIN_ERROR_WRONG_STATE);
+    return -1;
+  }
+  const int handle = Engine().StartFishListener(url, text1, text2);
+  m_iFishListenerID = handle < 0 ? -1 : handle;
+  return m_iFishListenerID < 0 ? -1 : 0;
+}
+
+int CLensBridge::StopFishListener() {
+  if (m_iFishListenerID == -1) {
+    SetPluginLastError(PLUGIN_ERROR_WRONG_STATE);
+    return -1;
+  }
+  Engine().StopFishListener(m_iFishListenerID);
+  m_iFishListenerID = -1;
+  return 0;
+}
+
+void CLensBridge::StopFishEye() {
+  if (m_iFishListenerID != -1) {
+    Engine().StopFishListener(m_iFishListenerID);
+    m_iFishListenerID = -1;
+  }
+  FreeFECTimer(static_cast<int>(kViewCount));
+}
+
+void CLensBridge::ProcessMXMessageCallBack(int /*msgType*/, int /*fishInfoId*/, void* data, unsigned length) {
+  OnMediaLinkEvent(EventCodeOf(data, length), data);
+}
+
+void CLensBridge::OnMediaLinkEvent(unsigned code, const void* record) {
+  if (code == FISH_EVENT_NONE || record == nullptr) {
+    return;
+  }
+  _MX_FISH_INFO info;
+  std::memcpy(&info, record, sizeof info);
+  const auto* payload = static_cast<const unsigned char*>(info.pPayload);
+  if (payload == nullptr) {
+    return;
+  }
+  if (code == FISH_EVENT_LOCK && info.uPayloadLength > kLockByte) {
+    if (payload[kLockByte] == kLockClear) {
+      m_bFishInfoLock = false;
+    } else if (payload[kLockByte] == kLockSet) {
+      m_bFishInfoLock = true;
+    }
+  } else if (code == FISH_EVENT_FISH_MODE && info.uPayloadLength >= 1) {
+    m_uiFishMode = payload[0];
+  } else if (code == FISH_EVENT_BOX_POSITION && info.uPayloadLength == 2 * sizeof(float)) {
+    float position[2];
+    std::memcpy(position, payload, sizeof position);
+    const int box = BoxOfSource(info.iSource, m_uiFishMode);
+    if (box >= 1 && box <= 8) {
+      SetFishEyeBoxInfoById(box, FinitePosition(position[0]), FinitePosition(position[1]), 0.0f);
+    }
+  }
+}

@@ -1,0 +1,312 @@
+// The fisheye PTZ boxes of an instance: the box-list texts in and out, the default boxes of a mode,
+// showing and hiding boxes and window-ID labels, and the box setters and getters on the master view.
+
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include "DecimalText.h"
+#include "LensBridge.h"
+#include "PlayView.h"
+#include "ViewText.h"
+#include "XMLText.h"
+
+namespace {
+
+constexpr int kPageLayout = 0;
+constexpr int kPluginLayout = 1;
+constexpr int kListedBoxes = 9;
+constexpr int kLastBoxId = 9;
+// How many windows the page layout's label and box operations reach; the plug-in layout's.
+constexpr int kPageLayoutWindows = 5;
+constexpr int kPluginLayoutWindows = 9;
+// The zoom that the getters give without a master view.
+constexpr float kNoMasterZoom = 0.00001f;
+
+struct ListedBox {
+  int id;
+  float x;
+  float y;
+  float zoom;
+};
+
+// A number of a box text, as strtod reads it, kept in single precision.
+std::optional<float> ReadNumber(const XMLNode& element) {
+  const char* text = element.getText();
+  if (text == nullptr) {
+    return std::nullopt;
+  }
+  return static_cast<float>(std::strtod(text, nullptr));
+}
+
+// NaN is outside every range.
+bool InUnitRange(float value) { return value >= 0.0f && value <= 1.0f; }
+
+// A `PointPos` element: its ID, centre and (when asked for) zoom, or nothing when one is missing or
+// out of range. The ID must not be negative, and not above 9 when `lastId` says so.
+std::optional<ListedBox> ReadPointPos(const XMLNode& point, bool withZoom, std::optional<int> lastId) {
+  const XMLNode idElement = point.getChildNode("id");
+  const char* idText = idElement.getText();
+  const std::optional<float> x = ReadNumber(point.getChildNode("xPoint"));
+  const std::optional<float> y = ReadNumber(point.getChildNode("yPoint"));
+  const std::optional<float> zoom = withZoom ? ReadNumber(point.getChildNode("zPoint")) : 0.0f;
+  if (idText == nullptr || !x || !y || !zoom) {
+    return std::nullopt;
+  }
+  const int id = ReadDecimal(idText);
+  if (id < 0 || (lastId && id > *lastId) || !InUnitRange(*x) || !InUnitRange(*y)) {
+    return std::nullopt;
+  }
+  if (withZoom && *zoom != FishEyeModes::kNoZoom && !InUnitRange(*zoom)) {
+    return std::nullopt;
+  }
+  return ListedBox{id, *x, *y, *zoom};
+}
+
+// Every `PointPos` of the list read, or nothing when one fails.
+std::optional<std::vector<ListedBox>> ReadBoxList(const XMLNode& list, bool withZoom, std::optional<int> lastId) {
+  std::vector<ListedBox> boxes;
+  const int count = list.nChildNode("PointPos");
+  for (int index = 0; index < count; ++index) {
+    const std::optional<ListedBox> box = ReadPointPos(list.getChildNode("PointPos", index), withZoom, lastId);
+    if (!box) {
+      return std::nullopt;
+    }
+    boxes.push_back(*box);
+  }
+  return boxes;
+}
+
+// The `FishBoxList` element of a page text; none when the text is null (code 5), does not parse
+// (code 22) or lacks it.
+XMLNode PageBoxList(const char* text) {
+  XMLNode document;
+  return ParsePageXml(text, document) ? document.getChildNode("FishBoxList") : XMLNode();
+}
+
+// How many windows, from window 0, the label operations reach in a correction type.
+int LabelWindowCount(int correctionType) {
+  return correctionType == kPageLayout ? kPageLayoutWindows : kPluginLayoutWindows;
+}
+
+// The list replaces the view's boxes.
+void ReplaceBoxes(PlayView& view, const std::vector<ListedBox>& boxes) {
+  view.ClearFishDrawInfo();
+  for (const ListedBox& box : boxes) {
+    view.AddOneFishEyeBox(box.id, box.x, box.y, box.zoom, false, false);
+  }
+}
+
+}  // namespace
+
+int CLensBridge::SetFishBoxListByXml(const char* text) {
+  const XMLNode list = PageBoxList(text);
+  PlayView* master = FishMasterView();
+  if (list.isEmpty() || list.nChildNode("PointPos") != kListedBoxes || master == nullptr) {
+    return -1;
+  }
+  const std::optional<std::vector<ListedBox>> boxes = ReadBoxList(list, true, kLastBoxId);
+  if (!boxes) {
+    return -1;
+  }
+  ReplaceBoxes(*master, *boxes);
+  return 0;
+}
+
+void CLensBridge::SetFishBoxListByMode(int mode) {
+  const FishEyeWindowMode* table = FishEyeModes::Find(static_cast<unsigned>(mode));
+  PlayView* master = FishMasterView();
+  if (table == nullptr || master == nullptr) {
+    return;
+  }
+  master->ClearFishDrawInfo();
+  for (const FishDefaultBox& box : table->defaultBoxes) {
+    master->AddOneFishEyeBox(box.id, box.x, box.y, FishEyeModes::kNoZoom, false, false);
+  }
+}
+
+int CLensBridge::SetFishBoxListInfo(const char* text) {
+  const XMLNode list = PageBoxList(text);
+  PlayView* main = FishMainView();
+  if (list.isEmpty() || list.nChildNode("PointPos") == 0 || main == nullptr) {
+    return -1;
+  }
+  const std::optional<std::vector<ListedBox>> boxes = ReadBoxList(list, false, std::nullopt);
+  if (!boxes) {
+    return -1;
+  }
+  ReplaceBoxes(*main, *boxes);
+  main->SetAllowFishEyeBoxList(true);
+  for (int index = 0; index < kPageLayoutWindows; ++index) {
+    PlayView* view = GetPlayView(static_cast<unsigned>(index));
+    if (view != nullptr && view != main) {
+      view->ShowFishEyeWndID(true);
+    }
+  }
+  return 0;
+}
+
+// The page layout's main view may lie beyond the windows that carry boxes.
+void CLensBridge::ClearAllWndFishBoxInfo() {
+  for (int index = 0; index < kPageLayoutWindows; ++index) {
+    if (PlayView* view = GetPlayView(static_cast<unsigned>(index))) {
+      view->ClearFishDrawInfo();
+    }
+  }
+  if (PlayView* main = FishMainView()) {
+    main->ClearFishDrawInfo();
+  }
+}
+
+std::string CLensBridge::FEC_GetBoxPosList() {
+  XMLNode document = CreateXmlDocument();
+  XMLNode list = document.addChild("FishBoxList");
+  for (int id = 1; id <= kLastBoxId; ++id) {
+    XMLNode point = list.addChild("PointPos");
+    const _FishBoxPos position = GetFishBoxPosById(id);
+    ViewText::AddInteger(point, "id", id);
+    ViewText::AddFraction(point, "xPoint", position.x);
+    ViewText::AddFraction(point, "yPoint", position.y);
+    ViewText::AddFraction(point, "zPoint", GetFishBoxZoomById(id));
+  }
+  return XmlText(document);
+}
+
+void CLensBridge::HideAllFishBox() {
+  PlayView* main = FishMainView();
+  if (main == nullptr) {
+    return;
+  }
+  if (m_iCorrectionType == kPageLayout) {
+    main->ShowFishEyeBoxList(false);
+  } else {
+    main->FEC_SetDrawType(0);
+  }
+}
+
+void CLensBridge::ShowAllFishBox() {
+  PlayView* main = FishMainView();
+  if (main == nullptr) {
+    return;
+  }
+  if (m_iCorrectionType == kPageLayout) {
+    main->ShowFishEyeBoxList(true);
+  } else if (m_iCorrectionType == kPluginLayout) {
+    main->FEC_SetDrawType(-1);
+  }
+}
+
+void CLensBridge::ShowAssignFishBox() {
+  const bool pageLayout = m_iCorrectionType == kPageLayout;
+  const FishEyeWindowMode* mode = FishEyeModes::Find(m_iFECWndMode);
+  const int count = pageLayout ? kPageLayoutWindows : (mode != nullptr ? mode->assignedBoxes : 0);
+  PlayView* target = pageLayout ? FishMainView() : FishMasterView();
+  if (target == nullptr) {
+    return;
+  }
+  for (int id = 1; id <= count; ++id) {
+    const DrawPoint size = target->GetFECWndWH();
+    target->ShowAssignFishEyeBox(static_cast<unsigned>(id), static_cast<unsigned>(size.x),
+                                 static_cast<unsigned>(size.y));
+  }
+}
+
+void CLensBridge::ShowOnFishBoxById(unsigned id) {
+  PlayView* main = FishMainView();
+  if (m_iCorrectionType == kPageLayout && main != nullptr) {
+    main->ShowOneFishEyeBox(id);
+  }
+}
+
+void CLensBridge::ShowCurrentFishBox() {
+  const PlayView* selected = GetPlayView(static_cast<unsigned>(m_iSelectedWndIndex));
+  if (selected == nullptr || selected->GetFishEyeWndID() == 0) {
+    return;
+  }
+  PlayView* main = FishMainView();
+  if (m_iCorrectionType == kPageLayout && main != nullptr) {
+    main->ShowOneFishEyeBox(static_cast<unsigned>(selected->GetFishEyeWndID()));
+  }
+}
+
+void CLensBridge::ShowAllFishWndID() {
+  const int count = LabelWindowCount(m_iCorrectionType);
+  for (int index = 0; index < count; ++index) {
+    PlayView* view = GetPlayView(static_cast<unsigned>(index));
+    if (view != nullptr && view->GetFishEyeWndID() > 0) {
+      view->DrawFishEyeWndID(true);
+    }
+  }
+}
+
+void CLensBridge::ShowCurrentWndID() {
+  const PlayView* selected = GetPlayView(static_cast<unsigned>(m_iSelectedWndIndex));
+  if (selected == nullptr || selected->GetFishEyeWndID() < 1 || selected->GetFishEyeWndType() != 0) {
+    return;
+  }
+  const int count = LabelWindowCount(m_iCorrectionType);
+  for (int index = 0; index < count; ++index) {
+    if (PlayView* view = GetPlayView(static_cast<unsigned>(index))) {
+      view->DrawFishEyeWndID(view == selected);
+    }
+  }
+}
+
+void CLensBridge::SetCurrentFishEyeBoxOriginPoint() {
+  if (PlayView* master = FishMasterView()) {
+    master->SetCurrentFishEyeBoxOriginPoint();
+  }
+}
+
+void CLensBridge::SetFishEyeBoxInfoById(int id, float x, float y, float zoom) {
+  if (PlayView* master = FishMasterView()) {
+    master->SetFishEyeBoxInfoById(id, x, y, zoom);
+  }
+}
+
+void CLensBridge::SetFishEyeBoxPosById(int id, float x, float y) {
+  if (PlayView* master = FishMasterView()) {
+    master->SetFishEyeBoxPosById(id, x, y);
+  }
+}
+
+void CLensBridge::SetFishEyeBoxZoomById(int id, float zoom) {
+  if (PlayView* master = FishMasterView()) {
+    master->SetFishEyeBoxZoomById(id, zoom);
+  }
+}
+
+void CLensBridge::SetCurrentFishEyeBoxPos(const _FishBoxPos* pos) {
+  if (PlayView* master = FishMasterView()) {
+    master->SetCurrentFishEyeBoxPos(pos);
+  }
+}
+
+_FishBoxPos CLensBridge::GetFishBoxPosById(int id) const {
+  const PlayView* master = FishMasterView();
+  return master != nullptr ? master->GetFishBoxPosById(id) : _FishBoxPos{};
+}
+
+float CLensBridge::GetFishBoxZoomById(int id) const {
+  const PlayView* master = FishMasterView();
+  return master != nullptr ? master->GetFishBoxZoomById(id) : kNoMasterZoom;
+}
+
+_FishBoxPos CLensBridge::GetCurrentPTZToWndPos() const {
+  const PlayView* master = FishMasterView();
+  return master != nullptr ? master->GetCurrentPTZToWndPos() : _FishBoxPos{};
+}
+
+int CLensBridge::GetBoxToWndPlayId(int id) const {
+  if (id < 1) {
+    return -1;
+  }
+  for (unsigned index = 0; index < static_cast<unsigned>(kPluginLayoutWindows); ++index) {
+    const PlayView* view = GetPlayView(index);
+    if (view != nullptr && view->GetFishEyeWndID() == id) {
+      return view->GetPlayID();
+    }
+  }
+  return -1;
+}

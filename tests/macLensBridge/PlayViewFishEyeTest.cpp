@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "OverlayPixelTest.h"
+#include "PlayViewDraw.h"
+#include "PlayingLayer.h"
+#include "PluginProperty.h"
+#include "TestPlayView.h"
+
+namespace {
+
+using appkit::Pixel;
+
+const Pixel kYellow{255, 255, 0, 255};
+const Pixel kRed{255, 0, 0, 255};
+
+// The view's play layer is 400 × 300 pixels.
+class PlayViewFishEyeTest : public ::testing::Test {
+ protected:
+  static constexpr int kWidth = 400;
+  static constexpr int kHeight = 300;
+
+  void SetUp() override {
+    m_view->setPlayModeType(7);
+    m_view->setFrame(appkit::makeRect(0, 0, kWidth, kHeight));
+  }
+  void TearDown() override { m_view->ResetFECTimer(); }
+
+  // A PTZ window with ID 3 whose label shows, holding box 2 at the centre, shown.
+  void ShowBoxAndLabel() {
+    m_view->SetFishEyeWndType(0);
+    m_view->SetFishEyeWndID(3);
+    m_view->ShowFishEyeWndID(true);
+    m_view->SetPlayID(5);
+    m_view->DrawFishEyeWndID(true);
+    m_view->AddOneFishEyeBox(2, 0.5f, 0.5f, 0.5f, true, false);
+    m_view->ShowFishEyeBoxList(true);
+  }
+
+  appkit::Ref<TestView> m_view = appkit::makeRef<TestView>(0, *CPluginProperty().GetColorProperty());
+};
+
+TEST_F(PlayViewFishEyeTest, RolesAreStoredWithinTheirRanges) {
+  m_view->SetFishEyeWndType(5);
+  EXPECT_EQ(m_view->GetFishEyeWndType(), 5);
+  m_view->SetFishEyeWndType(6);
+  EXPECT_EQ(m_view->GetFishEyeWndType(), -1);
+  m_view->SetFECArrangeMode(9);
+  m_view->SetFECArrangeMode(-1);
+  EXPECT_EQ(m_view->fecArrangeMode(), 9u);
+
+  m_view->setFrame(appkit::makeRect(0, 0, 50, 0));
+  EXPECT_EQ(m_view->GetFECWndWH(), (DrawPoint{50, 1}));
+  m_view->setFrame(appkit::makeRect(10, 20, 400, 300));
+  const DrawPoint in{30, 40};
+  DrawPoint out{};
+  m_view->ConvertToPlayWndPos(&in, &out);
+  EXPECT_EQ(out, (DrawPoint{30 - m_view->playLayerX(), 40 - m_view->playLayerY()}));
+}
+
+TEST_F(PlayViewFishEyeTest, TheLabelNeedsAPlay) {
+  m_view->DrawFishEyeWndID(true);
+  EXPECT_FALSE(m_view->AllowDrawFishEyeWndID());
+  m_view->SetPlayID(5);
+  m_view->DrawFishEyeWndID(true);
+  EXPECT_TRUE(m_view->AllowDrawFishEyeWndID());
+  m_view->DrawFishEyeWndID(false);
+  EXPECT_FALSE(m_view->AllowDrawFishEyeWndID());
+}
+
+TEST_F(PlayViewFishEyeTest, ThePageLayoutDrawsShownBoxesAndThePtzNumberOverThePicture) {
+  PlayingLayer playing(*m_view);
+  ShowBoxAndLabel();
+  m_view->SetExpandMode(0);
+  playing.display();
+  // Box 2 spans 184 to 216 across and 134 to 166 down; rows count from the bottom here.
+  EXPECT_EQ(playing.pixel(174, 140), kYellow);
+  EXPECT_EQ(playing.pixel(150, 150), (Pixel{128, 128, 128, 255}));
+  bool labelRed = false;
+  for (int x = 0; x < 32; ++x)
+    for (int y = kHeight - 32; y < kHeight; ++y) labelRed |= playing.pixel(x, y) == kRed;
+  EXPECT_TRUE(labelRed) << "the ID label at the top left";
+
+  for (int expand : {-1, 1}) {
+    m_view->SetExpandMode(expand);
+    playing.display();
+    EXPECT_EQ(playing.pixel(174, 140), (Pixel{128, 128, 128, 255})) << expand;
+  }
+}
+
+class FECDrawFunTest : public overlay_pixels::OverlayPixelTest {
+ protected:
+  void SetUp() override { m_view->setFrame(appkit::makeRect(0, 0, 400, 300)); }
+  void TearDown() override { m_view->ResetFECTimer(); }
+  appkit::Ref<TestView> m_view = appkit::makeRef<TestView>(0, *CPluginProperty().GetColorProperty());
+};
+
+TEST_F(FECDrawFunTest, ABoxOverviewDrawsItsShownBoxes) {
+  m_view->AddOneFishEyeBox(1, 0.5f, 0.5f, 0.5f, true, false);
+  struct Case {
+    int type;
+    bool shown;
+    bool drawn;
+  };
+  for (const Case& c : {Case{2, true, true}, Case{4, true, true}, Case{2, false, false}, Case{5, true, false}}) {
+    m_view->SetFishEyeWndType(static_cast<unsigned>(c.type));
+    m_view->ShowFishEyeBoxList(c.shown);
+    draw([&] { FECDrawFun(m_view.get(), 0, 0, nullptr, 400, 300); }, 400, 300);
+    if (!c.drawn) {
+      EXPECT_TRUE(nothingLit()) << c.type;
+      continue;
+    }
+    // Box 1 spans 184 to 216 across and 134 to 166 down, its frame widened to the left for its label.
+    EXPECT_EQ(at(174, 140), kYellow) << c.type;
+    const overlay_pixels::LitBox box = litBox();
+    EXPECT_EQ(box.right, 215) << c.type;
+    EXPECT_EQ(box.bottom, 134) << c.type;
+  }
+}
+
+TEST_F(FECDrawFunTest, APtzWindowDrawsItsLabelOnlyInThePageLayoutAndAPictureOnlyMarksTheLayer) {
+  m_view->SetFishEyeWndType(0);
+  m_view->SetFishEyeWndID(4);
+  m_view->ShowFishEyeWndID(true);
+  m_view->SetPlayID(3);
+  m_view->DrawFishEyeWndID(true);
+  for (int expand : {0, 1}) {
+    m_view->SetExpandMode(expand);
+    draw([&] { FECDrawFun(m_view.get(), 0, 0, nullptr, 400, 300); }, 400, 300);
+    EXPECT_EQ(nothingLit(), expand != 0) << expand;
+  }
+
+  int picture = 0;
+  m_view->SetExpandMode(0);
+  m_view->curPlayLayer()->setNeedsDisplay();
+  appkit::Compositor::display(*m_view->curPlayLayer());
+  draw([&] { FECDrawFun(m_view.get(), 0, 0, &picture, 400, 300); }, 400, 300);
+  EXPECT_TRUE(nothingLit());
+  EXPECT_TRUE(m_view->curPlayLayer()->needsUpdate());
+  FECDrawFun(nullptr, 0, 0, nullptr, 400, 300);
+}
+
+}  // namespace
