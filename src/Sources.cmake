@@ -119,6 +119,10 @@ set(LB_COMMON_SOURCES
   macLensBridge/LensBridgeFishEyeLayout.cpp
   macLensBridge/LensBridgeFishEyeBoxes.cpp
   macLensBridge/PlayViewFishEye.cpp
+  macLensBridge/LensBridgeFishEyePlay.cpp
+  macLensBridge/LensBridgeFishEyePTZ.cpp
+  macLensBridge/PlayViewFishEyePlay.cpp
+  macLensBridge/PlayViewFishEyePTZ.cpp
   macLensBridge/SocketDebug/SocketDebug.cpp
 )
 
