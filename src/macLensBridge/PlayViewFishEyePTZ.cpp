@@ -12,7 +12,7 @@
 #include "PlayView.h"
 #include "PluginError.h"
 #include "PluginManager.h"
-#include "XMLDocument.h"
+#include "XMLText.h"
 
 namespace {
 
@@ -176,10 +176,8 @@ int PlayView::StartCruise(int subPlay, int boxId, const char* text) {
 }
 
 int PlayView::ReadCruisePresets(int subPlay, int boxId, const char* text) {
-  XMLResults results{};
-  const XMLNode document = XMLNode::parseString(text, nullptr, &results);
-  if (results.error > eXMLWarningUnmatchedEndTag) {
-    SetPluginLastError(PLUGIN_ERROR_XML_PARSE);
+  XMLNode document;
+  if (!ParsePageXml(text, document)) {
     return -1;
   }
   const XMLNode list = document.getChildNode("FishEyePresetList");
