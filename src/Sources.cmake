@@ -123,6 +123,7 @@ set(LB_COMMON_SOURCES
   macLensBridge/LensBridgeFishEyePTZ.cpp
   macLensBridge/PlayViewFishEyePlay.cpp
   macLensBridge/PlayViewFishEyePTZ.cpp
+  macLensBridge/PlayViewFishEyeMouse.cpp
   macLensBridge/SocketDebug/SocketDebug.cpp
 )
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -360,6 +361,14 @@ class PlayView : public appkit::Object {
   void SetFECCruiseMark(bool mark) { m_bFECCruise = mark; }
   bool IsFECCruise() const { return m_bFECCruise; }
 
+  // The mouse on fisheye views (PlayViewFishEyeMouse.cpp): the press reads m_PrePoint, set by the
+  // caller; each drag is computed from the press.
+  void FEC_MouseDown();
+  void FEC_MouseMove(const DrawPoint* point);
+  void FEC_MouseUp();
+  // Whether the view is the overview on which the arrangement mode shows the PTZ boxes.
+  bool FEC_JudgeToShow() const;
+
   // Snap shapes of the view (PlayViewSnap.cpp), passed to its snap manager. A view without one
   // skips every operation and answers 0, NULL or a default record (getSnapPolygonInfo also sets
   // last error 7). Texts belong to the manager until its next call of the same kind.
@@ -457,6 +466,8 @@ class PlayView : public appkit::Object {
   void leftPress(DrawPoint point);
   void leftRelease(DrawPoint point);
   void rightRelease();
+  // A fisheye drag, dropped once after a double click.
+  void fisheyeDrag(DrawPoint point);
   // A left double click: the first of the zero-channel, maximise and full-screen rules that
   // applies takes it, else the region editor.
   void leftDoubleClick(DrawPoint point);
@@ -571,6 +582,18 @@ class PlayView : public appkit::Object {
     std::array<float, kMaxPresets> fZoom{};
     std::array<_FishBoxPos, kMaxPresets> fPresetList{};
   };
+  static _MX_FISHEYEPARAM FishPositionParam(float x, float y);
+  // Sub-window events, posted in order.
+  void PostFishEvents(std::initializer_list<int> events);
+  // The box events of a press or drag on a view whose boxes the mouse works.
+  void postBoxSelectionEvents();
+  void postBoxViewRelease(bool movedInBox);
+  // A drag across this view turns its wide-scan angle.
+  bool TurnsPanorama() const;
+  void pluginLayoutDrag(DrawPoint point, DrawPoint size);
+  void pageLayoutDrag(DrawPoint point, DrawPoint size);
+  // Set by a double click; the first fisheye drag after it is dropped.
+  bool m_bDbclick = false;
   // The timer member of a timer number, null for another number.
   appkit::Ref<appkit::Timer>* TimerMember(int number);
   // Reads a FishEyePresetList into the cruise state: 0, or -1 (codes as StartCruise).

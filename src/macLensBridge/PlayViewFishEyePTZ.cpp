@@ -17,8 +17,6 @@
 namespace {
 
 constexpr int kPtzWindowType = 0;
-constexpr int kWideScanType = 1;
-constexpr int kBoxOverviewType = 2;
 constexpr int kCeilingMount = 1;
 constexpr int kScanTimer = 6;
 constexpr int kCruiseTimer = 7;
@@ -54,13 +52,6 @@ _MX_PTZPARAM Stepped(_MX_PTZPARAM point, int direction, float step) {
   return point;
 }
 
-_MX_FISHEYEPARAM PositionParam(float x, float y) {
-  _MX_FISHEYEPARAM param{};
-  param.uValidFlags = MX_FISHEYE_PTZ_VALID;
-  param.stPTZParam = {x, y};
-  return param;
-}
-
 // The wait after a preset in milliseconds, computed wide and kept within int.
 int WaitMilliseconds(int seconds) {
   const std::int64_t milliseconds = static_cast<std::int64_t>(seconds) * 1000;
@@ -80,6 +71,13 @@ bool ReadFraction(const XMLNode& preset, const char* name, float& value) {
 bool OpenUnit(float value) { return value > 0.0f && value < 1.0f; }
 
 }  // namespace
+
+_MX_FISHEYEPARAM PlayView::FishPositionParam(float x, float y) {
+  _MX_FISHEYEPARAM param{};
+  param.uValidFlags = MX_FISHEYE_PTZ_VALID;
+  param.stPTZParam = {x, y};
+  return param;
+}
 
 int PlayView::UpDateFECParam(int subPlay, const _MX_FISHEYEPARAM* param) {
   if (subPlay < 0 || param == nullptr) {
@@ -115,7 +113,7 @@ int PlayView::FECPTZ(int boxId, int subPlay, int direction, float step, const _F
       return -1;
     }
   }
-  const _MX_FISHEYEPARAM param = PositionParam(x, y);
+  const _MX_FISHEYEPARAM param = FishPositionParam(x, y);
   const int result = UpDateFECParam(subPlay, &param);
   if (result != 0) {
     return result;
@@ -144,9 +142,7 @@ int PlayView::FECZoom(float step) {
 }
 
 int PlayView::UpDateWideScanOffset(const DrawPoint* point, int width) {
-  const bool panorama = m_iFishEyeWndType == kWideScanType ||
-                        (m_iFishEyeWndType == kBoxOverviewType && m_iFECWndMode == 1 && m_emPlaceType != kCeilingMount);
-  if (!panorama || point == nullptr || width <= 0) {
+  if (!TurnsPanorama() || point == nullptr || width <= 0) {
     return -1;
   }
   const float turn = static_cast<float>(point->x - m_PrePoint.x) / static_cast<float>(width) * kFullTurn;
@@ -219,7 +215,7 @@ int PlayView::FECCruiseFun() {
   const int index = std::max(cruise.iCurIndex, 0);
   const auto slot = static_cast<std::size_t>(index);
   const _FishBoxPos position = cruise.fPresetList[slot];
-  _MX_FISHEYEPARAM param = PositionParam(position.x, position.y);
+  _MX_FISHEYEPARAM param = FishPositionParam(position.x, position.y);
   param.uValidFlags |= MX_FISHEYE_ZOOM_VALID;
   param.fZoom = cruise.fZoom[slot];
   if (UpDateFECParam(cruise.iPlayId, &param) == 0) {
@@ -263,7 +259,7 @@ int PlayView::SetTestScan() {
   for (int step = 0; step < kScanStepsPerFiring; ++step) {
     result = Engine().FEC_TestScan(m_iFECMainPlayID, scan.iPlayId, scan.fAngle, &x, &y, MX_FECPLACETYPE{m_emPlaceType});
     if (result == 0) {
-      const _MX_FISHEYEPARAM param = PositionParam(x, y);
+      const _MX_FISHEYEPARAM param = FishPositionParam(x, y);
       result = UpDateFECParam(scan.iPlayId, &param);
       if (result == 0) {
         _plugin->SetFishEyeBoxPosById(scan.iBoxId, x, y);
