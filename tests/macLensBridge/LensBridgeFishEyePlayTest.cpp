@@ -13,6 +13,9 @@
 #include "LensBridge.h"
 #include "LocalConfig.h"
 #include "MediaLinkSim.h"
+#include "NotificationCenter.h"
+#include "Number.h"
+#include "PluginDelegate.h"
 #include "PageCallRecorder.h"
 #include "PlayView.h"
 #include "PluginError.h"
@@ -532,6 +535,159 @@ TEST_F(LensBridgeFishEyePlayTest, PtzReportsReachThePageByWindowType) {
             "</infoType><WndType>1</WndType><id>2</id><posX>0.300000</posX><posY>0.400000</posY><pos2X>0.100000"
             "</pos2X><pos2Y>0.200000</pos2Y><zoomCmd>0</zoomCmd></FishPtzInfo>')");
   EXPECT_NE(urls[1].find("<WndType>3</WndType><id>5</id>"), std::string::npos);
+}
+
+// The sub-window events a view posts, and its selections, as "8" or "select".
+class FishEventLog {
+ public:
+  explicit FishEventLog(const PlayView& view) {
+    appkit::NotificationCenter::defaultCenter().addObserver(this, "", &view, [this](const appkit::Notification& n) {
+      if (n.name() == PluginDelegate::kSelectView) {
+        m_entries.push_back("select");
+      } else if (n.name() == PluginDelegate::kSubWndEvent) {
+        m_entries.push_back(std::to_string(n.userInfo()->number(PluginDelegate::kEventType)->unsignedIntValue()));
+      }
+    });
+  }
+  ~FishEventLog() { appkit::NotificationCenter::defaultCenter().removeObserver(this); }
+  FishEventLog(const FishEventLog&) = delete;
+  FishEventLog& operator=(const FishEventLog&) = delete;
+  std::vector<std::string> Take() {
+    std::vector<std::string> entries;
+    entries.swap(m_entries);
+    return entries;
+  }
+
+ private:
+  std::vector<std::string> m_entries;
+};
+
+// A layer point (origin top left) as the cell point of a mouse event (origin bottom left).
+appkit::Point CellPoint(PlayView& view, float x, float y) {
+  return {x + static_cast<float>(view.playLayerX()),
+          static_cast<float>(view.playLayerY() + view.playLayerHeight()) - y};
+}
+void Press(PlayView& view, float x, float y) { view.mouseDown(0, 1, CellPoint(view, x, y)); }
+void Drag(PlayView& view, float x, float y) { view.mouseDragged(CellPoint(view, x, y)); }
+void Release(PlayView& view, float x, float y) { view.mouseUp(0, 1, CellPoint(view, x, y)); }
+
+// The press selects its view (the delegate hears "select" first); `selectedAtRelease` false moves
+// the selection away before the release.
+TEST_F(LensBridgeFishEyePlayTest, FisheyeGesturesPostTheirEventsByRole) {
+  ASSERT_EQ(PlayMode(6), 0);
+  const struct {
+    unsigned view;
+    bool selectedAtRelease;
+    std::vector<std::string> press;
+    std::vector<std::string> release;
+  } cases[] = {
+      // The overview, pressed outside every box.
+      {1, true, {"select", "8"}, {"8", "14", "9", "8", "14"}},
+      {1, false, {"select", "8"}, {"8", "14", "9", "8", "14", "0"}},
+      // A PTZ window with its label enabled.
+      {0, true, {"select", "8"}, {"14"}},
+      {0, false, {"select", "8"}, {"0", "8", "14", "10", "8"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("view " + std::to_string(c.view) + (c.selectedAtRelease ? " selected" : ""));
+    PlayView& view = View(c.view);
+    m_bridge.WindowSelected(3);
+    FishEventLog log(view);
+    Press(view, 2, 2);
+    EXPECT_TRUE(view.selected());
+    EXPECT_EQ(log.Take(), c.press);
+    if (!c.selectedAtRelease) {
+      m_bridge.WindowSelected(3);
+    }
+    Release(view, 2, 2);
+    EXPECT_EQ(log.Take(), c.release);
+  }
+  const std::vector<int> plays = OpenPlays();
+  FishEventLog log(View(8));
+  View(8).mouseUp(0, 1, CellPoint(View(8), 1, 1));
+  EXPECT_EQ(log.Take(), std::vector<std::string>{"select"}) << "a view without a play only asks to be selected";
+  EXPECT_EQ(OpenPlays(), plays);
+}
+
+TEST_F(LensBridgeFishEyePlayTest, APtzDragSteersFromThePressState) {
+  SteerIn(7, 0);
+  PlayView& view = View(0);
+  const _MX_PTZPARAM start = ParamOf(0).stPTZParam;
+  const float width = static_cast<float>(view.playLayerWidth());
+  Press(view, 100, 100);
+  Drag(view, 140, 100);
+  Drag(view, 140, 100);
+  EXPECT_FLOAT_EQ(ParamOf(0).stPTZParam.fPTZPositionX, start.fPTZPositionX + 40 / width)
+      << "each drag from the press, not from the drag before";
+  EXPECT_FLOAT_EQ(ParamOf(0).stPTZParam.fPTZPositionY, start.fPTZPositionY);
+  Release(view, 140, 100);
+
+  Press(view, 100, 100);
+  m_bridge.WindowSelected(1);
+  Drag(view, 200, 100);
+  EXPECT_FLOAT_EQ(ParamOf(0).stPTZParam.fPTZPositionX, start.fPTZPositionX + 40 / width)
+      << "a window that is not selected does not move";
+}
+
+TEST_F(LensBridgeFishEyePlayTest, TheFirstDragAfterADoubleClickIsDropped) {
+  SteerIn(7, 0);
+  PlayView& view = View(0);
+  const _MX_PTZPARAM start = ParamOf(0).stPTZParam;
+  Press(view, 100, 100);
+  view.mouseDown(0, 2, CellPoint(view, 100, 100));
+  Drag(view, 140, 100);
+  EXPECT_FLOAT_EQ(ParamOf(0).stPTZParam.fPTZPositionX, start.fPTZPositionX);
+  Drag(view, 140, 100);
+  EXPECT_GT(ParamOf(0).stPTZParam.fPTZPositionX, start.fPTZPositionX);
+}
+
+TEST_F(LensBridgeFishEyePlayTest, DraggingABoxOnTheOverviewMovesItsWindow) {
+  SteerIn(9, 4);
+  PlayView& overview = View(4);
+  const _MX_PTZPARAM start = ParamOf(0).stPTZParam;
+  const float width = static_cast<float>(overview.playLayerWidth());
+  const float height = static_cast<float>(overview.playLayerHeight());
+  Press(overview, start.fPTZPositionX * width, start.fPTZPositionY * height);
+  Drag(overview, start.fPTZPositionX * width + 20, start.fPTZPositionY * height + 10);
+  EXPECT_NEAR(ParamOf(0).stPTZParam.fPTZPositionX, start.fPTZPositionX + 20 / width, 1e-3);
+  EXPECT_NEAR(ParamOf(0).stPTZParam.fPTZPositionY, start.fPTZPositionY + 10 / height, 1e-3);
+  EXPECT_FLOAT_EQ(ParamOf(1).stPTZParam.fPTZPositionX, m_bridge.GetFishBoxPosById(2).x) << "another window stays";
+}
+
+TEST_F(LensBridgeFishEyePlayTest, AZeroHeightLayerSendsNoNaN) {
+  SteerIn(7, 0);
+  PlayView& view = View(0);
+  view.Move(0, 0, 200, 0, true);
+  ASSERT_EQ(view.GetFECWndWH().y, 1);
+  Press(view, 10, 0);
+  Drag(view, 20, 0);
+  EXPECT_TRUE(std::isfinite(ParamOf(0).stPTZParam.fPTZPositionY));
+  EXPECT_TRUE(std::isfinite(ParamOf(0).stPTZParam.fPTZPositionX));
+}
+
+TEST_F(LensBridgeFishEyePlayTest, APageLayoutBoxDragReportsThePosition) {
+  m_bridge.SetCorrectionType(0);
+  m_bridge.SetFishWndPty(0, 3, 0);
+  const std::string list =
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?><FishBoxList><PointPos><id>2</id><xPoint>0.5</xPoint>"
+      "<yPoint>0.5</yPoint></PointPos></FishBoxList>";
+  ASSERT_EQ(m_bridge.SetFishBoxListInfo(list.c_str()), 0);
+  ASSERT_EQ(View(0).playWithURL(kStream, "user:secret", 0, "", "", -1), 0);
+  m_bridge.WindowSelected(0);
+  PlayView& view = View(0);
+  const float width = static_cast<float>(view.playLayerWidth());
+  const float height = static_cast<float>(view.playLayerHeight());
+  view.ShowFishEyeBoxList(true);
+  m_bridge.ShowAllFishBox();
+  Press(view, width / 2, height / 2);
+  Drag(view, width / 2 + 10, height / 2);
+  std::vector<std::string> reports;
+  for (const std::string& url : m_page.urlsOf(&m_npp)) {
+    if (url.starts_with("javascript:GetFishPTZInfo(")) reports.push_back(url);
+  }
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_NE(reports[0].find("<WndType>3</WndType><id>2</id>"), std::string::npos) << reports[0];
+  EXPECT_NE(reports[0].find("<pos2X>0.500000</pos2X><pos2Y>0.500000</pos2Y>"), std::string::npos) << reports[0];
 }
 
 }  // namespace
