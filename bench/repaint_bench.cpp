@@ -3,7 +3,8 @@
 // with and without detection regions (play mode "motiondetect", a grid region on window 0). The
 // compositor's display (every cell with a new picture) and the flatten of the tree into one image
 // are measured apart, and so is an idle tick (nothing new to draw). In the same run the floor: one
-// full-frame textured quad on OSMesa and a memcpy of the frame. Ends with each figure's ratio to
+// full-frame textured quad on OSMesa and a memcpy of the frame, and for the flatten of a full grid
+// the copies it cannot avoid (each cell's rows into the frame). Ends with each figure's ratio to
 // its floor. The real-time case runs 64 plays at 25 fps under a 25 Hz compositor on the real clock
 // for a few seconds and counts composites, changed cells and CPU use. Run by hand, ideally in a
 // Release build: build/bench/repaint_bench
@@ -15,6 +16,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -341,6 +343,28 @@ void floorMemcpy(benchmark::State& state, FrameSize size) {
   }
 }
 
+// The copies any flatten of a full grid makes: 64 pictures of a cell's size, each copied into its
+// place in the frame row by row (one memcpy per row of a cell).
+void floorCellRows(benchmark::State& state, FrameSize size) {
+  constexpr int kSide = 8;
+  const std::size_t cellWidth = static_cast<std::size_t>(size.width / kSide) * 4;
+  const int cellHeight = size.height / kSide;
+  const std::size_t frameStride = static_cast<std::size_t>(size.width) * 4;
+  std::vector<std::vector<std::uint8_t>> cells(kSide * kSide, std::vector<std::uint8_t>(cellWidth * cellHeight, 1));
+  std::vector<std::uint8_t> frame(frameStride * static_cast<std::size_t>(size.height));
+  for (auto _ : state) {
+    for (int y = 0; y < kSide * cellHeight; ++y) {
+      std::uint8_t* const row = frame.data() + static_cast<std::size_t>(y) * frameStride;
+      const std::size_t cellRow = static_cast<std::size_t>(y % cellHeight) * cellWidth;
+      for (int x = 0; x < kSide; ++x) {
+        std::memcpy(row + x * cellWidth, cells[(y / cellHeight) * kSide + x].data() + cellRow, cellWidth);
+      }
+    }
+    benchmark::DoNotOptimize(frame.data());
+    benchmark::ClobberMemory();
+  }
+}
+
 constexpr FrameSize kSizes[] = {{800, 600}, {1920, 1080}};
 constexpr int kSides[] = {1, 2, 4, 8};
 
@@ -358,6 +382,7 @@ void registerBenchmarks() {
   for (const FrameSize size : kSizes) {
     add("floor/quad/" + sizeName(size), floorQuad, size);
     add("floor/memcpy/" + sizeName(size), floorMemcpy, size);
+    add("floor/rows-of-64-cells/" + sizeName(size), floorCellRows, size);
     for (const int side : kSides) {
       for (const bool regions : {false, true}) {
         add(gridName("display", side, size, regions), displayGrid, side, size, regions);
@@ -374,7 +399,9 @@ void registerBenchmarks() {
 }
 
 // After the usual table: every display as a multiple of the quad and every flatten as a multiple
-// of the memcpy, both of its frame size.
+// of the memcpy, both of its frame size. With --benchmark_repetitions each figure is the fastest
+// repetition (on a loaded machine the others mostly measure the load), and the spread is the
+// slowest one as a multiple of it.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
@@ -382,7 +409,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(std::vector<Run> const& runs) override {
     for (Run const& run : runs) {
       if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-        m_milliseconds[run.benchmark_name()] = run.GetAdjustedRealTime() * 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        const double milliseconds =
+            run.GetAdjustedRealTime() * 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        const auto [figure, added] = m_figures.try_emplace(run.run_name.str(), Figure{milliseconds, milliseconds});
+        figure->second.fastest = std::min(figure->second.fastest, milliseconds);
+        figure->second.slowest = std::max(figure->second.slowest, milliseconds);
       }
     }
     ConsoleReporter::ReportRuns(runs);
@@ -390,13 +421,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\n%-36s %10s %10s %10s\n", "figure", "ms", "floor ms", "ratio");
-    for (auto const& [name, milliseconds] : m_milliseconds) {
+    std::printf("\n%-36s %10s %10s %10s %8s\n", "figure", "ms", "floor ms", "ratio", "spread");
+    for (auto const& [name, figure] : m_figures) {
       const std::string floor = floorOf(name);
-      const auto found = m_milliseconds.find(floor);
-      if (floor.empty() || found == m_milliseconds.end()) continue;
-      std::printf("%-36s %10.3f %10.3f %10.2f  (%s)\n", name.c_str(), milliseconds, found->second,
-                  milliseconds / found->second, floor.c_str());
+      const auto found = m_figures.find(floor);
+      if (floor.empty() || found == m_figures.end()) continue;
+      std::printf("%-36s %10.3f %10.3f %10.2f %8.2f  (%s)\n", name.c_str(), figure.fastest, found->second.fastest,
+                  figure.fastest / found->second.fastest, figure.slowest / figure.fastest, floor.c_str());
     }
   }
 
@@ -405,11 +436,15 @@ class RatioReporter : public benchmark::ConsoleReporter {
     const std::size_t size = name.find('/', name.find('/') + 1) + 1;
     const std::string frame = name.substr(size, name.find('/', size) - size);
     if (name.starts_with("display/") || name.starts_with("idle-tick/")) return "floor/quad/" + frame;
-    if (name.starts_with("flatten/")) return "floor/memcpy/" + frame;
+    if (name.starts_with("flatten/") || name.starts_with("floor/rows-of-64-cells/")) return "floor/memcpy/" + frame;
     return {};
   }
 
-  std::map<std::string, double> m_milliseconds;
+  struct Figure {
+    double fastest;
+    double slowest;
+  };
+  std::map<std::string, Figure> m_figures;
 };
 
 }  // namespace

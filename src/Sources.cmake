@@ -112,6 +112,12 @@ set(LB_COMMON_SOURCES
   macLensBridge/LensBridgeLayout.cpp
   macLensBridge/LensBridgeOverlay.cpp
   macLensBridge/LensBridgeMouse.cpp
+  macLensBridge/ViewHitTest.cpp
+  macLensBridge/FullScreenWindow.cpp
+  macLensBridge/PlayViewFullScreen.cpp
+  macLensBridge/LensBridgeCustomLayout.cpp
+  macLensBridge/LensBridgeFullScreen.cpp
+  macLensBridge/PluginDelegateFullScreen.cpp
   macLensBridge/PlayViewSnap.cpp
   macLensBridge/LensBridgeSnap.cpp
   base/FishEyeModes.cpp

@@ -18,6 +18,12 @@
 // background colour, an opaque black border colour and border width 0.
 // Sublayers are not clipped to their superlayer.
 //
+// Changes: every change of a layer that can change a snapshot other than
+// through the pixels of its contents (frame, z position, visibility, colours,
+// border width, sublayers, the layer's end) advances one count shared by all
+// layers, changeCount(), so that a flatten can tell that a tree it has seen
+// would give the same picture steps again.
+//
 // Display: setNeedsDisplay() marks the layer; Compositor::display() calls
 // displayIfNeeded() on every visible layer, which clears the mark (and draws,
 // for an OpenGLLayer). With needsDisplayOnBoundsChange a change of size marks
@@ -27,6 +33,7 @@
 // but have no effect.
 #pragma once
 
+#include <cstdint>
 #include <mutex>
 #include <vector>
 
@@ -79,13 +86,20 @@ class APPKIT_API Layer : public Object {
   double zPosition() const noexcept { return m_zPosition; }
   void setZPosition(double z) noexcept;  // NaN becomes 0
   bool isHidden() const noexcept { return m_hidden; }
-  void setHidden(bool hidden) noexcept { m_hidden = hidden; }
+  void setHidden(bool hidden) noexcept;
   Color* backgroundColor() const noexcept { return m_backgroundColor.get(); }
-  void setBackgroundColor(Color* color) noexcept { m_backgroundColor = Ref<Color>(color); }
+  void setBackgroundColor(Color* color) noexcept;
   Color* borderColor() const noexcept { return m_borderColor.get(); }
-  void setBorderColor(Color* color) noexcept { m_borderColor = Ref<Color>(color); }
+  void setBorderColor(Color* color) noexcept;
   double borderWidth() const noexcept { return m_borderWidth; }
-  void setBorderWidth(double width) noexcept { m_borderWidth = width; }
+  void setBorderWidth(double width) noexcept;
+
+  // The count of changes made so far to any layer (see above).
+  static std::uint64_t changeCount() noexcept;
+  // While the lock is held no layer leaves its superlayer, on any thread: when
+  // changeCount() is what it was when a tree was walked, every layer found
+  // there is still in it, and a reference to it may be taken.
+  [[nodiscard]] static std::unique_lock<std::mutex> holdTrees();
 
   bool needsDisplay() const noexcept { return m_needsDisplay; }
   virtual void setNeedsDisplay();
@@ -107,6 +121,7 @@ class APPKIT_API Layer : public Object {
   Point originInRoot() const;
   bool isSelfOrSuperlayer(const Layer* layer) const;
   void resizeSublayers(Size oldSize);
+  static void noteChange() noexcept;
 
   Rect m_frame;
   unsigned m_autoresizingMask = 0;

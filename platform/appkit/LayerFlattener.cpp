@@ -70,6 +70,12 @@ void copyPixels(std::uint8_t* target, const std::uint8_t* source, int count) {
   for (int x = 0; x < count; ++x) std::memcpy(target + pixelBytes(x), source + pixelBytes(x), kPixelBytes);
 }
 
+// Which rows of the contents are opaque: as the layer knows them, else read from the pixels.
+RowOpacity opacityOf(const Layer& layer, const Image& contents) {
+  const RowOpacity* known = layer.contentsOpacity();
+  return known ? *known : RowOpacity::of(contents);
+}
+
 // Sublayers in painting order: by z position, equal ones in list order.
 void sortByZ(std::vector<Ref<Layer>>& sublayers) {
   const auto lower = [](const Ref<Layer>& a, const Ref<Layer>& b) { return a->zPosition() < b->zPosition(); };
@@ -107,11 +113,39 @@ void cover(std::vector<Span>& covered, Span span) {
 
 void LayerFlattener::flatten(const Layer& root, Image& image) {
   startImage(image.width(), image.height());
+  if (!showsTheSameTree(root)) walk(root);
+  for (const Band& band : m_bands) paintBand(image, band);
+  m_held.clear();
+}
+
+// True when the tree would give the steps of the last walk again; its layers are held then.
+bool LayerFlattener::showsTheSameTree(const Layer& root) {
+  if (&root != m_seenRoot) return false;
+  {
+    const std::unique_lock<std::mutex> trees = Layer::holdTrees();
+    if (Layer::changeCount() != m_seenChangeCount) return false;
+    for (const SeenLayer& seen : m_seen) m_held.emplace_back(seen.layer);
+  }
+  return std::all_of(m_seen.begin(), m_seen.end(), [](const SeenLayer& seen) { return seen.showsTheSame(); });
+}
+
+bool LayerFlattener::SeenLayer::showsTheSame() const {
+  const Image* shown = layer->contents();
+  if (shown != contents) return false;
+  if (!shown) return true;
+  if (shown->bytes().data() != pixels || shown->width() != width || shown->height() != height) return false;
+  const RowOpacity* known = layer->contentsOpacity();
+  return (known ? known->runs() : RowOpacity::of(*shown).runs()) == runs;
+}
+
+// A change made while the walk runs is seen by the next flatten.
+void LayerFlattener::walk(const Layer& root) {
+  m_seenRoot = &root;
+  m_seenChangeCount = Layer::changeCount();
+  m_seen.clear();
   m_steps.clear();
   addLayer(root, {0, 0});
   if (m_steps != m_plannedSteps) plan();
-  for (const Band& band : m_bands) paintBand(image, band);
-  m_held.clear();
 }
 
 // Colour rows have the image's width; a new width, or more colours than a tree shows, starts them
@@ -120,6 +154,7 @@ void LayerFlattener::startImage(int width, int height) {
   if (width == m_width && height == m_height && m_colourRows.size() <= kColourRowsKept) return;
   m_width = width;
   m_height = height;
+  m_seenRoot = nullptr;
   m_colourRows.clear();
   m_plannedSteps.clear();
   m_bands.clear();
@@ -130,7 +165,11 @@ void LayerFlattener::addLayer(const Layer& layer, Point origin) {
   if (layer.isHidden()) return;
   const PixelBox box = frameBox(origin, layer.frame().size, m_height);
   if (const Color* background = layer.backgroundColor()) addFill(box, toPixel(*background));
-  if (const Image* contents = layer.contents()) addContents(box, layer, *contents);
+  if (const Image* contents = layer.contents()) {
+    addContents(box, layer, *contents);
+  } else {
+    m_seen.push_back({&layer, nullptr, nullptr, 0, 0, {}});
+  }
   std::vector<Ref<Layer>> sublayers = layer.sublayers();
   sortByZ(sublayers);
   for (const Ref<Layer>& sublayer : sublayers) {
@@ -150,12 +189,11 @@ void LayerFlattener::addFill(const PixelBox& box, Pixel pixel) {
 // The contents stand on the bottom-left corner of the box and are clipped to it: one step for
 // each run of rows of one kind, none for clear rows.
 void LayerFlattener::addContents(const PixelBox& box, const Layer& layer, const Image& contents) {
+  const RowOpacity opacity = opacityOf(layer, contents);
+  m_seen.push_back({&layer, &contents, contents.bytes().data(), contents.width(), contents.height(), opacity.runs()});
   const PixelBox placed{box.left, box.bottom - contents.height(), box.left + contents.width(), box.bottom};
   const PixelBox clipped = intersection(intersection(box, placed), {0, 0, m_width, m_height});
   if (clipped.isEmpty()) return;
-  const RowOpacity* known = layer.contentsOpacity();
-  const RowOpacity measured = known ? RowOpacity() : RowOpacity::of(contents);
-  const RowOpacity& opacity = known ? *known : measured;
   const std::size_t stride = pixelBytes(contents.width());
   const std::uint8_t* const firstColumn = contents.bytes().data() + pixelBytes(clipped.left - placed.left);
   for (const RowOpacity::Run& run : opacity.runs()) {
@@ -268,26 +306,20 @@ void LayerFlattener::mergeCopies() {
   copies.erase(merged + 1, copies.end());
 }
 
-// Copies one at a time down the band, so that each reads one source straight through; the blends
-// then row by row, over the copies.
+// Row by row, so that the image is written straight through: the copies, then the blends over them.
 void LayerFlattener::paintBand(Image& image, const Band& band) const {
   const std::size_t imageStride = pixelBytes(m_width);
   std::uint8_t* const first = image.data() + static_cast<std::size_t>(band.top) * imageStride;
-  const auto lines = static_cast<std::size_t>(band.bottom - band.top);
   const auto copies = m_copies.begin();
   const auto blends = m_blends.begin();
-  for (auto copy = copies + band.firstCopy; copy != copies + band.endCopy; ++copy) {
-    std::uint8_t* target = first + pixelBytes(copy->left);
-    const std::uint8_t* source = copy->source;
-    const int count = copy->right - copy->left;
-    for (std::size_t line = 0; line < lines; ++line, target += imageStride, source += copy->sourceStride) {
-      copyPixels(target, source, count);
+  for (std::size_t line = 0; line < static_cast<std::size_t>(band.bottom - band.top); ++line) {
+    std::uint8_t* const row = first + line * imageStride;
+    for (auto copy = copies + band.firstCopy; copy != copies + band.endCopy; ++copy) {
+      copyPixels(row + pixelBytes(copy->left), copy->source + line * copy->sourceStride, copy->right - copy->left);
     }
-  }
-  for (std::size_t line = 0; line < lines && band.firstBlend != band.endBlend; ++line) {
     for (auto paint = blends + band.firstBlend; paint != blends + band.endBlend; ++paint) {
       const std::uint8_t* source = paint->source + line * paint->sourceStride;
-      std::uint8_t* target = first + line * imageStride + pixelBytes(paint->left);
+      std::uint8_t* target = row + pixelBytes(paint->left);
       for (int x = paint->left; x < paint->right; ++x, target += kPixelBytes, source += kPixelBytes) {
         blend(target, source);
       }

@@ -19,7 +19,9 @@
 // is written by one copy plus one blend for each translucent step above it.
 // The plan is kept: the next flatten whose steps are the same (the tree and
 // the opacity of its contents unchanged, new pixels or not) paints by it at
-// once.
+// once. When no layer has changed since the last walk (Layer::changeCount())
+// and every layer shows the same contents buffer with the same opaque rows,
+// the steps are known to be the same without walking the tree again.
 #pragma once
 
 #include <cstddef>
@@ -29,6 +31,7 @@
 
 #include "Image.h"
 #include "Layer.h"
+#include "RowOpacity.h"
 
 namespace appkit {
 
@@ -79,7 +82,21 @@ class LayerFlattener {
     std::size_t endBlend = 0;
   };
 
+  // A layer that the last walk met, with the contents it showed then.
+  struct SeenLayer {
+    const Layer* layer = nullptr;
+    const Image* contents = nullptr;
+    const std::uint8_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    std::vector<RowOpacity::Run> runs;
+
+    bool showsTheSame() const;
+  };
+
   void startImage(int width, int height);
+  bool showsTheSameTree(const Layer& root);
+  void walk(const Layer& root);
   void addLayer(const Layer& layer, Point origin);
   void addFill(const PixelBox& box, Pixel pixel);
   void addContents(const PixelBox& box, const Layer& layer, const Image& contents);
@@ -95,14 +112,18 @@ class LayerFlattener {
 
   int m_width = 0;
   int m_height = 0;
+  // What the last walk saw: the root, the change count before it, and every layer shown.
+  const Layer* m_seenRoot = nullptr;
+  std::uint64_t m_seenChangeCount = 0;
+  std::vector<SeenLayer> m_seen;
   std::vector<Step> m_steps;
   // The steps that the plan below was made for.
   std::vector<Step> m_plannedSteps;
   std::vector<Band> m_bands;
   std::vector<Paint> m_copies;
   std::vector<Paint> m_blends;
-  // The layers whose contents the steps show, kept while they are painted.
-  std::vector<Ref<Layer>> m_held;
+  // The layers met by the walk or by the check of an unchanged tree, held until the paint is done.
+  std::vector<Ref<const Layer>> m_held;
   // A row of the image's width in each colour that a step paints, by its RGBA bytes.
   std::map<std::uint32_t, std::vector<std::uint8_t>> m_colourRows;
   // The band being planned: opaque copies, and blends from the highest down.

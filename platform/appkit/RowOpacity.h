@@ -20,6 +20,7 @@ class RowOpacity {
     int top = 0;
     int bottom = 0;
     RowKind kind = RowKind::Mixed;
+    friend bool operator==(const Run&, const Run&) = default;
   };
 
   // Knows nothing: isKnown() is false.

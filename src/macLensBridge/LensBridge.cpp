@@ -82,6 +82,7 @@ void CLensBridge::Shutdown() {
 }
 
 void CLensBridge::DetachDelegate() {
+  EndFullScreen();
   m_pPluginDelegate->removeViewSelectObserver();
   m_pPluginDelegate->removeViewMouseObserver();
   m_pPluginDelegate->removeViewSendZeroEnLargeInfo();

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "Color.h"
+#include "CustomWindowList.h"
 #include "FishEyeBox.h"
 #include "FishEyeModes.h"
+#include "Geometry.h"
 #include "Layer.h"
 #include "MediaLinkTypes.h"
 #include "PluginProperty.h"
@@ -67,7 +69,7 @@ class CLensBridge {
   PlayView* ViewOfWindow(int index) const;
   // The windows the layout shows: N x N of the grid, the fisheye layout's count, never more than the views.
   unsigned GetWindowNum() const;
-  // 0 grid windows.
+  // 0 grid windows, 1 custom windows.
   unsigned GetWndModeType() const { return m_iWndModeType; }
   int GetSelectedWndIndex() const { return m_iSelectedWndIndex; }
 
@@ -76,6 +78,25 @@ class CLensBridge {
   void ArrangeWindow(int n);
   // Selects the window (64 or more: nothing) and tells the page.
   void WindowSelected(unsigned index);
+
+  // The custom layout (LensBridgeCustomLayout.cpp): view k shows the page's custom window k + 1 at
+  // its fractions of the plug-in area, in front by its z index; views without a window are hidden.
+  // A text that does not parse keeps the earlier windows (code 22 or 23) but the layout is custom.
+  void ArrangeCustomWindow(const char* xml);
+  // Places every view of a custom window (`all`, then selects `index`) or view `index` alone.
+  void ResetCustomWindowPos(bool all, int index);
+  // The frame of custom window index + 1 in whole points of the plug-in area.
+  void GetCustomWindowPos(int index, int& x, int& y, int& width, int& height);
+  // A drag step of the selected view's custom window to the point (root-layer coordinates).
+  void MouseDragged(appkit::Point point);
+  // Moves the movable custom window of the view by the view's drag delta; 64 or more: last error 5.
+  void UpdateCustomWindowPos(unsigned index);
+  // Places every view of a custom window again, keeping the selection.
+  void PlaceCustomWindows();
+  unsigned GetCusWindowNum();
+  // The instance's windows full screen on or off (LensBridgeFullScreen.cpp): 0, or -1 when already
+  // in that state or when the full-screen window refuses.
+  int FullScreenDisplay(bool on);
 
   // Page events (LensBridgeEvents.cpp): engine messages and HTTP answers that
   // the manager hands over on the main thread, and view events that the
@@ -371,6 +392,11 @@ class CLensBridge {
   void ProcessMouseEvent(const NPCocoaEvent& event);
   // A browser key event: Esc reaches the page.
   void ProcessKeyDownEvent(const NPCocoaEvent& event);
+  // The custom layout's steps: one view placed, and the views of the windows shown, the others hidden.
+  void PlaceCustomWindow(unsigned index);
+  void ShowCustomWindows(unsigned count);
+  // Ends the instance's full screen and any view's own, and takes the custom list from the window.
+  void EndFullScreen();
 
   NPP m_pNPInstance;
   appkit::Ref<PluginDelegate> m_pPluginDelegate;
@@ -447,4 +473,5 @@ class CLensBridge {
   // The text that the encryption methods hand the engine, and their flag.
   std::string m_strOriginalString;
   bool m_bEncrypt = false;
+  CustomWindowList m_CustomWindowList;
 };

@@ -1,32 +1,13 @@
 // The grid layout of the instance's windows and the selection of one window.
 
-#include <algorithm>
-
-#include "DrawCoordinates.h"
 #include "LensBridge.h"
 #include "PageCall.h"
 #include "PlayView.h"
+#include "WindowArrangement.h"
 
 namespace {
 
 constexpr int kMaxGridSide = 8;
-
-// One axis of the grid: equal cells of at least one point, the remainder split between both sides
-// (a grid wider than the area overflows on both sides).
-struct GridAxis {
-  int cell;
-  int offset;
-};
-
-GridAxis LayOutAxis(double length, int n) {
-  const int cell = std::max(1, DrawCoordinates::TruncateToInt(length / n));
-  return {cell, DrawCoordinates::TruncateToInt((length - static_cast<double>(n) * cell) * 0.5)};
-}
-
-// Where cell `position` of the axis starts, worked out without int overflow for huge areas.
-int CellStart(const GridAxis& axis, int position) {
-  return DrawCoordinates::TruncateToInt(static_cast<double>(position) * axis.cell + axis.offset);
-}
 
 }  // namespace
 
@@ -37,18 +18,18 @@ void CLensBridge::ArrangeWindow(int n) {
   m_iWndModeType = 0;
   m_iWindowNumType = static_cast<unsigned>(n);
   const appkit::Rect area = m_pPluginLayer ? m_pPluginLayer->frame() : appkit::Rect{};
-  const GridAxis columns = LayOutAxis(area.width(), n);
-  const GridAxis rows = LayOutAxis(area.height(), n);
+  const unsigned shown = static_cast<unsigned>(n * n);
   for (unsigned index = 0; index < m_pPlayViewArray.size(); ++index) {
     PlayView& view = *m_pPlayViewArray[index];
-    const int row = static_cast<int>(index) / n;
-    const int column = static_cast<int>(index) % n;
-    if (row >= n) {
+    // Grid cells stand at z 0, whatever a custom layout gave them.
+    view.layer()->setZPosition(0);
+    if (index >= shown) {
       view.setHidden(true);
       continue;
     }
-    // Row 0 is the top row; the root layer's y grows upwards.
-    view.Move(CellStart(columns, column), CellStart(rows, n - 1 - row), columns.cell, rows.cell, true);
+    const WindowFrame frame =
+        WindowArrangement::SquareGridFrame(area.width(), area.height(), n, static_cast<int>(index));
+    view.Move(frame.x, frame.y, frame.width, frame.height, true);
     view.setHidden(false);
   }
   WindowSelected(0);

@@ -2,21 +2,18 @@
 // event to it; the Esc key goes to the page.
 
 #include <cstdint>
-#include <vector>
 
 #include "LensBridge.h"
 #include "PlayView.h"
+#include "ViewHitTest.h"
 
 namespace {
-
-// The z position of a custom window without a z index of its own.
-constexpr double kDefaultWindowZ = 100.0;
-// Grid cells stay at 0; only custom windows above this stand in front of others.
-constexpr double kRaisedWindowZ = 1.0;
 
 // The key codes of the Esc key: the keyboard's and the character's.
 constexpr std::uint16_t kEscapeKeyCode = 53;
 constexpr std::uint16_t kEscapeCharacter = 27;
+
+constexpr unsigned kCustomWindowMode = 1;
 
 bool IsMouseEvent(NPCocoaEventType type) {
   switch (type) {
@@ -33,23 +30,8 @@ bool IsMouseEvent(NPCocoaEventType type) {
   }
 }
 
-// Of the views whose cell holds the point: the first at the default z position, else the one
-// raised highest (the later one on equal values), else the first.
-PlayView* ViewUnder(const std::vector<PlayView*>& candidates) {
-  if (candidates.empty()) {
-    return nullptr;
-  }
-  PlayView* raised = nullptr;
-  for (PlayView* view : candidates) {
-    const double z = view->layer()->zPosition();
-    if (z == kDefaultWindowZ) {
-      return view;
-    }
-    if (z > kRaisedWindowZ && (raised == nullptr || z >= raised->layer()->zPosition())) {
-      raised = view;
-    }
-  }
-  return raised != nullptr ? raised : candidates.front();
+bool IsSingleLeftPress(const NPCocoaEvent& event) {
+  return event.type == NPCocoaEventMouseDown && event.data.mouse.buttonNumber == 0 && event.data.mouse.clickCount == 1;
 }
 
 }  // namespace
@@ -71,15 +53,16 @@ void CLensBridge::ProcessMouseEvent(const NPCocoaEvent& event) {
   // The browser counts y from the top, the root layer from the bottom.
   const appkit::Point point{static_cast<float>(event.data.mouse.pluginX),
                             static_cast<float>(m_pPluginLayer->frame().height() - event.data.mouse.pluginY)};
-  std::vector<PlayView*> candidates;
-  for (const appkit::Ref<PlayView>& view : m_pPlayViewArray) {
-    if (view->pointInViewFrame(point)) {
-      candidates.push_back(view.get());
-    }
-  }
-  PlayView* view = ViewUnder(candidates);
+  PlayView* view = ViewUnderPoint(m_pPlayViewArray, point);
   if (view == nullptr) {
     return;
+  }
+  if (m_iWndModeType == kCustomWindowMode) {
+    if (event.type == NPCocoaEventMouseDragged) {
+      MouseDragged(point);
+    } else if (IsSingleLeftPress(event)) {
+      view->startCustomWindowDrag(point);
+    }
   }
   const appkit::Point inCell = m_pPluginLayer->convertPoint(point, view->layer());
   switch (event.type) {

@@ -13,6 +13,7 @@ namespace {
 
 constexpr unsigned kViewCount = 64;
 constexpr appkit::TimeInterval kRepaintInterval = 0.04;
+constexpr unsigned kCustomWindowMode = 1;
 
 }  // namespace
 
@@ -27,6 +28,8 @@ void CLensBridge::SetNPWindow(NPWindow* window) {
   m_pPluginLayer->setFrame(appkit::makeRect(0, 0, window->width, window->height));
   if (m_iCorrectionType == 1) {
     LayOutFishEyeWindows();
+  } else if (m_iWndModeType == kCustomWindowMode) {
+    ResetCustomWindowPos(true, 0);
   } else {
     ArrangeWindow(static_cast<int>(m_iWindowNumType));
   }

@@ -13,6 +13,7 @@
 #include "DrawRegionManager_mac.h"
 #include "DrawSnapManager_mac.h"
 #include "EZoomManager.h"
+#include "Event.h"
 #include "FishEyeModes.h"
 #include "Geometry.h"
 #include "Layer.h"
@@ -253,6 +254,26 @@ class PlayView : public appkit::Object {
   // latest and is posted as "Send3dZoomInfo"; a picture rectangle goes to the current play layer.
   static void ZoomInfoCallback(_ZOOM_MSG_INFO const* message, void* user);
 
+  // Maximise and full screen of the view alone (PlayViewFullScreen.cpp). A playing view enters the
+  // shared full-screen window when the window takes it, with a monitor of its own that routes the
+  // window's left-button events to it and takes it back on Esc; every switch drops the next zoom
+  // mouse event of the normal mode.
+  void enterFullScreenMode();
+  void exitFullScreenMode();
+  // Spreads the cell over its superlayer, keeping the cell's frame; posts "ViewShowStatusChanged" 1.
+  void showMaximize();
+  // Leaves full screen, or else gives the cell its kept frame back; always posts
+  // "ViewShowStatusChanged" 0.
+  void showNormal();
+  bool isInFullScreenMode() const { return _isInfullScreenMode; }
+  bool fullScreenSwitch() const { return _bFullScreenSwitch; }
+  // One step of a custom-window drag to the point: stores the step as the view's delta and the
+  // point as its drag point. True when the window is to move: the point moved, and not straight
+  // back by the previous step.
+  bool dragCustomWindowTo(appkit::Point point);
+  // A press that may start a drag: the point becomes the drag point and the drag origin.
+  void startCustomWindowDrag(appkit::Point point);
+
   // Fisheye roles, PTZ boxes and the window-ID label (PlayViewFishEye.cpp). The instance gives
   // each view its role in a fisheye layout; the boxes live in the text-overlay manager, which is
   // handed the play layer's size. The flags that the engine's fisheye draw callback reads are
@@ -476,6 +497,14 @@ class PlayView : public appkit::Object {
   void regionDoubleClick();
   // The zoom manager while zoom is on in the normal or fisheye mode; else null.
   CZoomManager_mac* activeZoom() const;
+  // The zoom manager that takes a press, release or drag: none for the first one in the normal
+  // mode after a full-screen switch, which clears the switch.
+  CZoomManager_mac* zoomAfterSwitch();
+  // The double click while the instance is shown full screen (maximise or back), and otherwise in
+  // the modes that allow it (the view alone into full screen or back).
+  void maximiseDoubleClick();
+  void fullScreenDoubleClick();
+  void fullScreenMonitorEvent(const appkit::Event& event);
 
   // The snap manager's share of the mouse (PlayViewSnap.cpp): the search line in mode 0, the snap
   // shapes by snap draw mode in modes 6, 8 and 9. Picks are posted after the manager returned.
@@ -498,6 +527,8 @@ class PlayView : public appkit::Object {
 
   // Posts the notification with the view as sender, "viewIndex" and, when given, "eventType".
   void postNotification(const char* name, std::optional<unsigned> eventType = std::nullopt) const;
+  // The same with the value under the key; a null key adds nothing.
+  void postNotificationWith(const char* name, const char* key, unsigned value) const;
 
   appkit::Ref<appkit::Timer> recordTimer;
   std::string curDayRecordPath;
@@ -548,6 +579,11 @@ class PlayView : public appkit::Object {
   appkit::Point m_deltaPos;
   appkit::Point m_dragOriginPoints;
   appkit::Point m_dragCurPoints;
+  bool _isInfullScreenMode = false;
+  // The local event monitor while in full screen; null otherwise.
+  appkit::Ref<appkit::Object> _eventMonitor;
+  appkit::Rect _normalRect;
+  bool _bFullScreenSwitch = false;
   // Fisheye role and label state; the atomic ones are read by the engine's fisheye draw callback.
   std::atomic<int> m_iFishWndID{-1};
   int m_iFECMainPlayID = -1;

@@ -102,6 +102,9 @@ void PlayView::StopFECSubPlay() {
   if (!isPlaying()) {
     return;
   }
+  if (_isInfullScreenMode) {
+    showNormal();
+  }
   _playLayer->stopPlay();
   playID = -1;
   playStat = 0;

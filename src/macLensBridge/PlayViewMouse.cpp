@@ -79,6 +79,15 @@ CZoomManager_mac* PlayView::activeZoom() const {
   return IsNormalOrFisheye(_playModeType) && m_bZoomEnable ? _zoomMgr.get() : nullptr;
 }
 
+CZoomManager_mac* PlayView::zoomAfterSwitch() {
+  CZoomManager_mac* zoom = activeZoom();
+  if (zoom != nullptr && _playModeType == kNormalMode && _bFullScreenSwitch) {
+    _bFullScreenSwitch = false;
+    return nullptr;
+  }
+  return zoom;
+}
+
 void PlayView::mouseDown(int button, int clickCount, appkit::Point point) {
   if (button == kRightButton) {
     trackPoint(point);
@@ -121,9 +130,11 @@ void PlayView::mouseMove(appkit::Point point) {
 void PlayView::mouseDragged(appkit::Point point) {
   const DrawPoint drawPoint = trackPoint(point);
   postNotification(PluginDelegate::kMouseEvent, MOUSE_DRAG);
-  if (CZoomManager_mac* zoom = activeZoom()) {
-    const OverlaySize size = PlayLayerOverlaySize(*this);
-    zoom->MouseDrag(drawPoint, size.width, size.height);
+  if (activeZoom() != nullptr) {
+    if (CZoomManager_mac* zoom = zoomAfterSwitch()) {
+      const OverlaySize size = PlayLayerOverlaySize(*this);
+      zoom->MouseDrag(drawPoint, size.width, size.height);
+    }
   } else if (_playModeType == kFisheyeMode) {
     fisheyeDrag(drawPoint);
   } else if (EditsRegions(_playModeType)) {
@@ -144,7 +155,7 @@ void PlayView::mouseWheel(double /*deltaX*/, double /*deltaY*/, double /*deltaZ*
 void PlayView::leftPress(DrawPoint point) {
   if (IsNormalOrFisheye(_playModeType)) {
     postNotification(PluginDelegate::kSelectView);
-    if (CZoomManager_mac* zoom = activeZoom()) {
+    if (CZoomManager_mac* zoom = zoomAfterSwitch()) {
       const OverlaySize size = PlayLayerOverlaySize(*this);
       zoom->MouseDown(point, size.width, size.height);
     }
@@ -164,7 +175,7 @@ void PlayView::leftPress(DrawPoint point) {
 }
 
 void PlayView::leftRelease(DrawPoint point) {
-  if (CZoomManager_mac* zoom = activeZoom()) {
+  if (CZoomManager_mac* zoom = zoomAfterSwitch()) {
     const OverlaySize size = PlayLayerOverlaySize(*this);
     zoom->MouseUp(point, size.width, size.height);
   }
@@ -199,29 +210,37 @@ void PlayView::rightRelease() {
   }
 }
 
-// The maximising and full-screen switches that take a double click before the region editor are
-// not made here yet; the click only reaches the editor when none of them applies.
+// Maximising while the instance is shown full screen, else full screen of the view alone in the
+// modes that allow it; the click reaches the region editor only when neither applies.
 void PlayView::leftDoubleClick(DrawPoint point) {
   if (m_bZeroChanPlaying) {
     zeroChanDoubleClick(point);
     return;
   }
-  if (CPluginManager::GetInstance()->GetFullScreenMode() != 0) {
+  if (CPluginManager::GetInstance()->GetFullScreenMode() != 0 ||
+      (_pluginDelegate && _pluginDelegate->fullScreenDisplay())) {
+    maximiseDoubleClick();
     return;
   }
   if (IsNormalOrFisheye(_playModeType) || m_iCanFullScreen == 1) {
+    fullScreenDoubleClick();
     return;
   }
   regionDoubleClick();
 }
 
-// A first double click enlarges the zero channel and tells the page where; the full-screen steps of
-// an enlarged one are not made here yet.
+// Successive double clicks on a zero channel enlarge it (the page is told where), show it alone full
+// screen while it plays, and bring it back to normal size with the page told again.
 void PlayView::zeroChanDoubleClick(DrawPoint point) {
-  if (m_bZeroChanEnlarge) {
-    return;
+  if (!m_bZeroChanEnlarge) {
+    m_bZeroChanEnlarge = true;
+    m_ptWndPoint = DrawPoint{PerMille(point.x, playLayerWidth()), PerMille(point.y, playLayerHeight())};
+    postNotification(PluginDelegate::kSendZeroChanEnlarge);
+  } else if (!_isInfullScreenMode) {
+    enterFullScreenMode();
+  } else {
+    m_bZeroChanEnlarge = false;
+    postNotification(PluginDelegate::kSendZeroChanEnlarge);
+    exitFullScreenMode();
   }
-  m_bZeroChanEnlarge = true;
-  m_ptWndPoint = DrawPoint{PerMille(point.x, playLayerWidth()), PerMille(point.y, playLayerHeight())};
-  postNotification(PluginDelegate::kSendZeroChanEnlarge);
 }

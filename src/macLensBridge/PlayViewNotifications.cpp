@@ -18,10 +18,14 @@ constexpr int kSubWindowEvent = 1;
 }  // namespace
 
 void PlayView::postNotification(const char* name, std::optional<unsigned> eventType) const {
+  postNotificationWith(name, eventType ? PluginDelegate::kEventType : nullptr, eventType.value_or(0));
+}
+
+void PlayView::postNotificationWith(const char* name, const char* key, unsigned value) const {
   appkit::Ref<appkit::Dictionary> userInfo = appkit::Dictionary::create(
       {{PluginDelegate::kViewIndex, appkit::Number::withUnsignedInt(static_cast<unsigned>(_index))}});
-  if (eventType) {
-    userInfo->set(PluginDelegate::kEventType, appkit::Number::withUnsignedInt(*eventType));
+  if (key != nullptr) {
+    userInfo->set(key, appkit::Number::withUnsignedInt(value));
   }
   appkit::NotificationCenter::defaultCenter().post(name, this, std::move(userInfo));
 }

@@ -1,8 +1,8 @@
 #include "PluginDelegate.h"
 
-#include <algorithm>
 #include <cstdint>
 
+#include "Application.h"
 #include "LensBridge.h"
 #include "NotificationCenter.h"
 #include "Number.h"
@@ -48,6 +48,7 @@ PluginDelegate::PluginDelegate(CLensBridge* plugin) : _plugin(plugin) {}
 PluginDelegate::~PluginDelegate() {
   stopUpdateTimer();
   Center().removeObserver(this);
+  appkit::Application::removeMonitor(_eventMonitor.get());
 }
 
 void PluginDelegate::setPlayViews(const std::vector<appkit::Ref<PlayView>>& views) { _playViewArray = views; }
@@ -234,16 +235,14 @@ void PluginDelegate::viewShowStatusChangedNotification(const appkit::Notificatio
   }
 }
 
-// Shows again the views of the grid (N x N of them) other than the one that returned to normal.
+// Shows again the views handed to the full-screen window other than the one that returned to normal.
 void PluginDelegate::showNormalGrid(int index) {
-  const std::uint64_t side = _plugin->GetWindowNumType();
-  const std::uint64_t count = std::min<std::uint64_t>(side * side, _playViewArray.size());
-  if (count == 0) {
+  if (_fullScreenViews.empty()) {
     return;
   }
-  for (std::uint64_t i = 0; i < count; ++i) {
-    if (i != static_cast<std::uint64_t>(index)) {
-      _playViewArray[i]->setHidden(false);
+  for (const appkit::Ref<PlayView>& view : _fullScreenViews) {
+    if (view->index() != index) {
+      view->setHidden(false);
     }
   }
   _curMaximizeViewIndex = -1;

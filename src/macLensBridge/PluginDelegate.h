@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Event.h"
 #include "Notification.h"
 #include "Object.h"
 #include "String.h"
@@ -13,8 +14,9 @@ class PlayView;
 
 // The Cocoa side of one CLensBridge: turns the notifications of the instance's
 // own views into calls of the instance, delivers the instance's page calls to
-// the browser, and runs the instance's repaint timer. Created and held by the
-// instance; the views hold references to it too.
+// the browser, runs the instance's repaint timer and shows the instance's
+// windows full screen. Created and held by the instance; the views hold
+// references to it too.
 //
 // Main thread only, except deliverJSEventOnMainThread.
 class PluginDelegate final : public appkit::Object {
@@ -61,7 +63,7 @@ class PluginDelegate final : public appkit::Object {
   void removeView3dZoomObserver(const PlayView* view);
   // "ViewShowStatusChanged" of the views of this delegate's array, while the
   // instance's views are shown full screen: one view maximised hides the
-  // others, back to normal shows the grid's views again.
+  // others, back to normal shows again the views handed to the window.
   void addViewStatusChangedObserver();
   void removeViewStatusChangedObserver();
 
@@ -70,6 +72,15 @@ class PluginDelegate final : public appkit::Object {
   // the main thread it runs at once. The text is copied; one that is not valid
   // UTF-8 is not delivered.
   void deliverJSEventOnMainThread(const char* text);
+
+  // The instance's windows in the shared full-screen window (PluginDelegateFullScreen.cpp): the
+  // first windows of its layout, or its custom windows, with a monitor that routes the window's
+  // left-button events to the view under the pointer and takes Esc: a first Esc returns a maximised
+  // view to normal, the next one leaves. Leaving returns a maximised view to normal first and, in
+  // the custom layout, places the instance's windows where the full screen left them.
+  // 0; -1 when already in that state or when the window refuses the views.
+  int fullScreenDisplay(bool on);
+  bool fullScreenDisplay() const { return _fullScreenDisplay; }
 
  private:
   explicit PluginDelegate(CLensBridge* plugin);
@@ -91,9 +102,20 @@ class PluginDelegate final : public appkit::Object {
   // The view of this delegate's array that posted the notification under its own index; null otherwise.
   PlayView* ownViewOf(const appkit::Notification& notification) const;
   void showNormalGrid(int index);
+  int enterFullScreen();
+  int leaveFullScreen();
+  void processKeydownEvent(const appkit::Event& event);
+  void processMouseEvent(const appkit::Event& event);
 
   CLensBridge* const _plugin;
   std::vector<appkit::Ref<PlayView>> _playViewArray;
   appkit::Ref<appkit::Timer> _updateTimer;
   int _curMaximizeViewIndex = -1;
+  bool _fullScreenDisplay = false;
+  // The full screen's local event monitor; null when none.
+  appkit::Ref<appkit::Object> _eventMonitor;
+  // The view that last took a full-screen mouse event; -1 at first.
+  int _selectedIndex = -1;
+  // The views handed to the full-screen window, while it shows them.
+  std::vector<appkit::Ref<PlayView>> _fullScreenViews;
 };

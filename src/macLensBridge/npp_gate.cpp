@@ -5,6 +5,7 @@
 #include <EditionConfig.h>
 
 #include "AutoreleasePool.h"
+#include "FullScreenWindow.h"
 #include "LensBridge.h"
 #include "PluginError.h"
 #include "PluginManager.h"
@@ -87,6 +88,7 @@ NPError NPP_Initialize() {
 void NPP_Shutdown() {
   SocketDebug::print("NPP_Shutdown");
   CPluginManager::GetInstance()->GetMediaLinkDso()->FiniLib();
+  FullScreenWindow::purgeSharedInstance();
 }
 
 NPError NPP_New(NPMIMEType /*pluginType*/, NPP instance, uint16_t /*mode*/, int16_t argc, char* argn[],

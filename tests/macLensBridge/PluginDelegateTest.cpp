@@ -123,7 +123,6 @@ TEST_F(PluginDelegateTest, HearsOnlyTheViewsItObserves) {
 }
 
 TEST_F(PluginDelegateTest, MaximiseAndNormalArrangeOnlyTheOwnViews) {
-  m_bridge.SetWindowNumType(2);
   auto views = MakeViews(6);
   auto stranger = MakeViews(2);
   views[5]->setHidden(true);
@@ -137,15 +136,16 @@ TEST_F(PluginDelegateTest, MaximiseAndNormalArrangeOnlyTheOwnViews) {
   Post(PluginDelegate::kViewShowStatusChanged, views[1].get(), UserInfo({{"viewIndex", 1}, {"viewStatus", 1}}));
   EXPECT_EQ(HiddenStates(views), (std::vector<bool>{true, false, true, true, true, true}));
 
-  // Back to normal: the 2 x 2 grid shows again, the views beyond it stay hidden.
+  // Back to normal brings back the views handed to the full-screen window: here none.
   Post(PluginDelegate::kViewShowStatusChanged, views[1].get(), UserInfo({{"viewIndex", 1}, {"viewStatus", 0}}));
-  EXPECT_EQ(HiddenStates(views), (std::vector<bool>{false, false, false, false, true, true}));
+  EXPECT_EQ(HiddenStates(views), (std::vector<bool>{true, false, true, true, true, true}));
 
   // A view posting under another index is not taken for that one.
   Post(PluginDelegate::kViewShowStatusChanged, views[2].get(), UserInfo({{"viewIndex", 1}, {"viewStatus", 1}}));
-  EXPECT_EQ(HiddenStates(views), (std::vector<bool>{false, false, false, false, true, true}));
+  EXPECT_EQ(HiddenStates(views), (std::vector<bool>{true, false, true, true, true, true}));
 
   m_delegate->removeViewStatusChangedObserver();
+  views[0]->setHidden(false);
   Post(PluginDelegate::kViewShowStatusChanged, views[1].get(), UserInfo({{"viewIndex", 1}, {"viewStatus", 1}}));
   EXPECT_FALSE(views[0]->hidden());
 }

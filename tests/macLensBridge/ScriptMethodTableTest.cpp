@@ -149,6 +149,9 @@ TEST_F(ScriptMethodTableTest, EveryRowReachesItsOperationWithThePagesArguments) 
   const std::string textOverlays =
       "<?xml version=\"1.0\" encoding=\"utf-8\"?><OSD><channelNameOverlay><ChannelName>Gate</ChannelName>"
       "</channelNameOverlay></OSD>";
+  const std::string customWindows =
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?><CustomWindowList><CustomWindow><id>1</id></CustomWindow>"
+      "</CustomWindowList>";
   const std::string snapPoints =
       "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
       "<SnapPointList><mode>0</mode><maxPointNum>1</maxPointNum><SnapPoint><id>6</id><type>1</type><position>"
@@ -333,6 +336,9 @@ TEST_F(ScriptMethodTableTest, EveryRowReachesItsOperationWithThePagesArguments) 
       {"LBR_StartFishListener", {Text("sim://fish"), Text("a"), Text("b")},
        "MX_StartFishListener(\"sim://fish\", ***, ***)", NPVariantType_Int32, 0},
       {"LBR_StopFishListener", {}, "MX_StopFishListener(*)", NPVariantType_Int32, 0},
+      {"LBR_ArrangeCustomWindow", {Text(customWindows.c_str())}, "", NPVariantType_Void, std::nullopt,
+       [&] { return m_bridge.GetWndModeType() == 1 && m_bridge.GetCusWindowNum() == 1; }},
+      {"LBR_FullScreenDisplay", {Boolean(false)}, "", NPVariantType_Int32, -1},
       {"LBR_GetLastError", {}, "", NPVariantType_Int32, 4242},
   };
 

@@ -105,16 +105,6 @@ void Desktop::collectClientRecords() {
 
 namespace {
 
-void pushBooleanField(duk_context* ctx, const char* name, bool value) {
-  duk_push_boolean(ctx, value);
-  defineField(ctx, name);
-}
-
-void pushNumberField(duk_context* ctx, const char* name, double value) {
-  duk_push_number(ctx, value);
-  defineField(ctx, name);
-}
-
 template <typename Values, typename Push>
 void pushArrayField(duk_context* ctx, const char* name, const Values& values, Push push) {
   duk_push_array(ctx);

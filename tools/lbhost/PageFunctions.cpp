@@ -1,7 +1,6 @@
 #include "PageFunctions.h"
 
 #include <cstdio>
-#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -17,7 +16,9 @@
 #include "PluginInstance.h"
 #include "ScriptPage.h"
 #include "ScriptValues.h"
+#include "SnapshotValue.h"
 #include "TextCodec.h"
+#include "WindowFunctions.h"
 
 namespace lbhost {
 namespace {
@@ -26,11 +27,6 @@ Browser& browser() {
   Browser* current = Browser::current();
   if (!current) throw ScriptError("the browser is gone");
   return *current;
-}
-
-void pushNumberField(duk_context* ctx, const char* name, double value) {
-  duk_push_number(ctx, value);
-  defineField(ctx, name);
 }
 
 // The live instance that the plug-in object at idx belongs to.
@@ -233,16 +229,7 @@ duk_ret_t hasLayer(duk_context* ctx) {
 duk_ret_t snapshot(duk_context* ctx) {
   appkit::Layer* root = instanceAt(ctx, 0).layer();
   if (!root) throw ScriptError("snapshot: the plug-in handed over no layer");
-  const appkit::Image image = appkit_binding::snapshot(*root);
-  if (image.isEmpty()) throw ScriptError("snapshot: the plug-in's layer has no area to show");
-  const std::string path = utf8At(ctx, 1);
-  if (!image.writePNG(path)) throw ScriptError("snapshot: cannot write " + path);
-  duk_push_object(ctx);
-  pushNumberField(ctx, "width", image.width());
-  pushNumberField(ctx, "height", image.height());
-  void* pixels = duk_push_fixed_buffer(ctx, image.bytes().size());
-  std::memcpy(pixels, image.bytes().data(), image.bytes().size());
-  defineField(ctx, "pixels");
+  pushSnapshot(ctx, appkit_binding::snapshot(*root), utf8At(ctx, 1), "snapshot");
   return 1;
 }
 
@@ -323,6 +310,7 @@ void installPageFunctions(ScriptPage& page, const PageSetup& setup) {
   installFileFunctions(page);
   installHttpServerFunctions(page);
   installDesktopFunctions(page);
+  installWindowFunctions(page);
 }
 
 }  // namespace lbhost

@@ -87,6 +87,16 @@ void pushUtf8Field(duk_context* ctx, const char* name, const std::string& utf8) 
   defineField(ctx, name);
 }
 
+void pushNumberField(duk_context* ctx, const char* name, double value) {
+  duk_push_number(ctx, value);
+  defineField(ctx, name);
+}
+
+void pushBooleanField(duk_context* ctx, const char* name, bool value) {
+  duk_push_boolean(ctx, value);
+  defineField(ctx, name);
+}
+
 ScriptPage::ScriptPage() {
   m_ctx = duk_create_heap(nullptr, nullptr, nullptr, this, fatalError);
   if (!m_ctx) throw std::runtime_error("cannot create the script engine");

@@ -64,6 +64,9 @@ std::string utf8At(duk_context* ctx, duk_idx_t idx);
 // Pushes a UTF-8 text as a script text; pushUtf8Field defines it as a field of the object on top.
 void pushUtf8(duk_context* ctx, const std::string& utf8);
 void pushUtf8Field(duk_context* ctx, const char* name, const std::string& utf8);
+// Define a number or a boolean as a field of the object on top.
+void pushNumberField(duk_context* ctx, const char* name, double value);
+void pushBooleanField(duk_context* ctx, const char* name, bool value);
 
 template <ScriptFunction Body>
 duk_ret_t hostFunction(duk_context* ctx) {

@@ -117,6 +117,20 @@ Page interface (globals):
                        ones it held)} for a dialog client started
   openedFolders()      the paths the plug-in opened in the file browser
                        (a recording opener stands in for xdg-open)
+  setScreen(w, h)      the main screen's size (none at first; setScreen()
+                       takes it away again)
+  windows()            [{frame: {x, y, width, height}, level, shown, key}] of
+                       the windows of the process, oldest first
+  sendWindowEvent(ev)  a window-server event through the application's local
+                       monitors, then to the key window: ev.type one of
+                       leftMouseDown leftMouseUp rightMouseDown rightMouseUp
+                       mouseMoved leftMouseDragged rightMouseDragged keyDown
+                       keyUp; x y (in the window, from its bottom left) button
+                       clicks modifiers keyCode
+  snapshotWindow(path) as snapshot() for the key window (else the frontmost
+                       shown one)
+  presentationOptions() the application's presentation options
+  monitorCount()       the number of local event monitors installed
   assert(c, m), assertEqual(a, e, m), assertThrows(fn, /re/, m)
   scriptArgs           the ARGs;  defaultBundle: --bundle or $LB_BUNDLE
 )";

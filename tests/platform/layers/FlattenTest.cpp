@@ -16,11 +16,20 @@ namespace {
 class PictureLayer : public Layer {
  public:
   PictureLayer(int width, int height, const std::function<Pixel(int x, int y)>& paint) : m_picture(width, height) {
-    for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) m_picture.setPixel(x, y, paint(x, y));
-    }
+    repaint(paint);
   }
   const Image* contents() const override { return &m_picture; }
+  // New pixels in the same buffer.
+  void repaint(const std::function<Pixel(int x, int y)>& paint) {
+    for (int y = 0; y < m_picture.height(); ++y) {
+      for (int x = 0; x < m_picture.width(); ++x) m_picture.setPixel(x, y, paint(x, y));
+    }
+  }
+  // A new buffer of another size.
+  void replace(int width, int height, const std::function<Pixel(int x, int y)>& paint) {
+    m_picture = Image(width, height);
+    repaint(paint);
+  }
 
  private:
   Image m_picture;
@@ -188,6 +197,84 @@ const TreeCase kTrees[] = {
 
 INSTANTIATE_TEST_SUITE_P(Trees, FlattenTest, ::testing::ValuesIn(kTrees),
                          [](const ::testing::TestParamInfo<TreeCase>& info) { return info.param.name; });
+
+void expectSnapshotIsTheModel(const Layer& root) {
+  const Image expected = model(root);
+  Image kept;
+  Compositor::snapshot(root, kept);
+  ASSERT_EQ(kept.width(), expected.width());
+  for (int y = 0; y < expected.height(); ++y) {
+    for (int x = 0; x < expected.width(); ++x) ASSERT_EQ(kept.pixel(x, y), expected.pixel(x, y)) << x << ", " << y;
+  }
+}
+
+// A cell with a border, a picture and an overlay: flattened twice unchanged (the second time without
+// walking the tree), then changed in one way, which the next snapshot must show.
+struct Cell {
+  Ref<Layer> root = makeRef<Layer>();
+  Layer* cell = nullptr;
+  PictureLayer* picture = nullptr;
+  Layer* overlay = nullptr;
+
+  Cell() {
+    root->setFrame(makeRect(0, 0, 30, 24));
+    root->setBackgroundColor(colour(0.1, 0.2, 0.3, 1).get());
+    cell = &add(*root, makeRef<Layer>(), makeRect(2, 2, 26, 20), colour(0.4, 0.4, 0.4, 1).get());
+    cell->setBorderColor(colour(1, 1, 1, 1).get());
+    cell->setBorderWidth(1);
+    picture = static_cast<PictureLayer*>(&add(*cell, makeRef<PictureLayer>(24, 18, mixedRows), makeRect(1, 1, 24, 18)));
+    overlay = &add(*cell, makeRef<Layer>(), makeRect(5, 5, 6, 6), colour(0, 1, 0, 0.5).get());
+  }
+};
+
+struct ChangeCase {
+  std::string name;
+  std::function<void(Cell& tree)> change;
+};
+
+class FlattenChangeTest : public ::testing::TestWithParam<ChangeCase> {};
+
+TEST_P(FlattenChangeTest, AChangeAfterAnUnchangedFlattenShows) {
+  Cell tree;
+  expectSnapshotIsTheModel(*tree.root);
+  expectSnapshotIsTheModel(*tree.root);
+  GetParam().change(tree);
+  expectSnapshotIsTheModel(*tree.root);
+}
+
+Pixel opaqueRows(int x, int y) { return {static_cast<std::uint8_t>(x * 10), static_cast<std::uint8_t>(y * 12), 99, 255}; }
+
+const ChangeCase kChanges[] = {
+    {"NewPixelsInTheSameBuffer", [](Cell& tree) { tree.picture->repaint([](int x, int y) { return mixedRows(x + 1, y); }); }},
+    {"OpaqueRowsBecomeClear", [](Cell& tree) { tree.picture->repaint([](int x, int y) { return mixedRows(x, y + 1); }); }},
+    {"APictureOfAnotherSize", [](Cell& tree) { tree.picture->replace(10, 30, opaqueRows); }},
+    {"SublayerColour", [](Cell& tree) { tree.overlay->setBackgroundColor(colour(1, 0, 0, 1).get()); }},
+    {"SublayerHidden", [](Cell& tree) { tree.picture->setHidden(true); }},
+    {"SublayerMoved", [](Cell& tree) { tree.overlay->setFrame(makeRect(12, 3, 6, 6)); }},
+    {"SublayerBelowByZ", [](Cell& tree) { tree.overlay->setZPosition(-1); }},
+    {"BorderWidthAndColour",
+     [](Cell& tree) {
+       tree.cell->setBorderWidth(3);
+       tree.cell->setBorderColor(colour(1, 0, 1, 0.6).get());
+     }},
+    {"SublayerAdded", [](Cell& tree) { add(*tree.picture, makeRef<Layer>(), makeRect(0, 0, 4, 4), colour(1, 1, 0, 1).get()); }},
+    {"SublayerRemoved", [](Cell& tree) { tree.overlay->removeFromSuperlayer(); }},
+    {"SublayerMovedToAnotherSuperlayer", [](Cell& tree) { tree.root->addSublayer(tree.overlay); }},
+    {"ARootOfAnotherSize", [](Cell& tree) { tree.root->setFrame(makeRect(0, 0, 20, 30)); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Changes, FlattenChangeTest, ::testing::ValuesIn(kChanges),
+                         [](const ::testing::TestParamInfo<ChangeCase>& info) { return info.param.name; });
+
+// The flattener keeps no layer between snapshots: a layer taken out of the tree goes at once.
+TEST(FlattenHoldTest, ALayerRemovedAfterASnapshotIsNotKeptAlive) {
+  Cell tree;
+  Compositor::snapshot(*tree.root);
+  Compositor::snapshot(*tree.root);
+  const Ref<Layer> picture(tree.picture);
+  picture->removeFromSuperlayer();
+  EXPECT_EQ(picture->retainCount(), 1u);
+}
 
 }  // namespace
 }  // namespace appkit

@@ -1,0 +1,219 @@
+#include "FullScreenWindow.h"
+
+#include <algorithm>
+#include <mutex>
+#include <syslog.h>
+
+#include "Application.h"
+#include "CustomWindowList.h"
+#include "DrawCoordinates.h"
+#include "PlayView.h"
+#include "Screen.h"
+#include "WindowArrangement.h"
+
+namespace {
+
+constexpr double kCellBorderWidth = 1.0;
+constexpr int kCustomWindowMode = 1;
+// Hide the Dock and disable process switching.
+constexpr unsigned kFullScreenPresentationOptions = 34;
+
+std::mutex& ClassLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+// Holds the shared window; its destruction at process exit releases the window.
+appkit::Ref<FullScreenWindow>& SharedWindow() {
+  static appkit::Ref<FullScreenWindow> window;
+  return window;
+}
+
+appkit::Rect MainScreenFrame() { return appkit::Screen::mainScreenFrame().value_or(appkit::Rect{}); }
+
+bool IsFishCount(std::size_t count) { return count == 2 || count == 3 || count == 5 || count == 7; }
+
+}  // namespace
+
+FullScreenWindow* FullScreenWindow::sharedInstance() {
+  std::lock_guard<std::mutex> lock(ClassLock());
+  appkit::Ref<FullScreenWindow>& window = SharedWindow();
+  if (!window) {
+    window = appkit::Ref<FullScreenWindow>::adopt(new FullScreenWindow(MainScreenFrame()));
+  }
+  return window.get();
+}
+
+FullScreenWindow* FullScreenWindow::existingInstance() {
+  std::lock_guard<std::mutex> lock(ClassLock());
+  return SharedWindow().get();
+}
+
+void FullScreenWindow::purgeSharedInstance() {
+  appkit::Ref<FullScreenWindow> window;
+  {
+    std::lock_guard<std::mutex> lock(ClassLock());
+    window = std::move(SharedWindow());
+  }
+}
+
+FullScreenWindow::FullScreenWindow(const appkit::Rect& screenFrame) : appkit::Window(screenFrame) {
+  setLevel(appkit::windowLevelForKey(appkit::kMainMenuWindowLevelKey) + 1);
+  setOpaque(true);
+  setHidesOnDeactivate(true);
+  _backgroundLayer = appkit::makeRef<appkit::Layer>();
+  _backgroundLayer->setAutoresizingMask(appkit::kLayerWidthSizable | appkit::kLayerHeightSizable);
+  for (appkit::Ref<appkit::Layer>& cell : _playBkLayerArray) {
+    cell = appkit::makeRef<appkit::Layer>();
+    cell->setNeedsDisplayOnBoundsChange(true);
+    cell->setBorderWidth(kCellBorderWidth);
+    cell->setHidden(true);
+    _backgroundLayer->addSublayer(cell.get());
+  }
+  setContentLayer(_backgroundLayer.get());
+  setWindowHidden(true);
+}
+
+FullScreenWindow::~FullScreenWindow() {
+  if (!_isHidden) {
+    setWindowHidden(true);
+  }
+  removePlayViews();
+  setContentLayer(nullptr);
+  for (appkit::Ref<appkit::Layer>& cell : _playBkLayerArray) {
+    cell->removeFromSuperlayer();
+  }
+}
+
+bool FullScreenWindow::addPlayViews(const std::vector<appkit::Ref<PlayView>>& views, int fecWndMode,
+                                    int cusWndMode) {
+  if (views.empty() || !_playViewArray.empty()) {
+    return false;
+  }
+  _playViewArray.assign(views.begin(), views.begin() + static_cast<std::ptrdiff_t>(std::min(views.size(), kCellCount)));
+  _curFECWndMode = fecWndMode;
+  _customWndMode = cusWndMode;
+  for (std::size_t i = 0; i < _playViewArray.size(); ++i) {
+    PlayView& view = *_playViewArray[i];
+    appkit::Layer* cell = _playBkLayerArray[i].get();
+    cell->setHidden(false);
+    _playLayerArray[i] = appkit::Ref<PlayLayer>(view.curPlayLayer());
+    cell->addSublayer(_playLayerArray[i].get());
+    view.resetPlayLayer(_playLayerArray[i].get(), cell);
+  }
+  arrange();
+  return true;
+}
+
+bool FullScreenWindow::addCusWindowList(CustomWindowList* list) {
+  if (list == nullptr || !_playViewArray.empty()) {
+    return false;
+  }
+  _customWindowList = list;
+  return true;
+}
+
+void FullScreenWindow::forgetCustomWindowList(const CustomWindowList* list) {
+  if (list == _customWindowList && _playViewArray.empty()) {
+    _customWindowList = nullptr;
+  }
+}
+
+void FullScreenWindow::removePlayViews() {
+  if (_playViewArray.empty()) {
+    return;
+  }
+  for (std::size_t i = 0; i < _playViewArray.size(); ++i) {
+    if (_playLayerArray[i]) {
+      _playLayerArray[i]->removeFromSuperlayer();
+      _playLayerArray[i].reset();
+    }
+    _playViewArray[i]->restorePlayLayer();
+    _playBkLayerArray[i]->setHidden(true);
+  }
+  _playViewArray.clear();
+  _customWindowList = nullptr;
+}
+
+void FullScreenWindow::arrange() {
+  if (_customWndMode == kCustomWindowMode) {
+    arrangeSubCusViewPos();
+  } else {
+    arrangeSubViewPos();
+  }
+}
+
+int FullScreenWindow::areaWidth() const { return DrawCoordinates::TruncateToInt(_backgroundLayer->frame().width()); }
+
+int FullScreenWindow::areaHeight() const { return DrawCoordinates::TruncateToInt(_backgroundLayer->frame().height()); }
+
+void FullScreenWindow::arrangeSubViewPos() {
+  const appkit::Size area = _backgroundLayer->frame().size;
+  const auto frames = WindowArrangement::FullScreenFrames(area.width, area.height,
+                                                          static_cast<int>(_playViewArray.size()), _curFECWndMode);
+  const bool fisheye = IsFishCount(_playViewArray.size());
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    if (!frames[i]) {
+      continue;
+    }
+    const WindowFrame& frame = *frames[i];
+    _playViewArray[i]->Move(frame.x, frame.y, frame.width, frame.height, true);
+    // The fisheye arrangement only places its windows; the others show them too.
+    if (!fisheye) {
+      _playViewArray[i]->setHidden(false);
+    }
+  }
+}
+
+void FullScreenWindow::arrangeSubCusViewPos() {
+  for (std::size_t i = 0; i < _playViewArray.size(); ++i) {
+    const int id = static_cast<int>(i) + 1;
+    const CustomWindow window = _customWindowList ? _customWindowList->GetWindowById(id) : CustomWindow{};
+    const int zIndex = _customWindowList ? _customWindowList->GetZIndex(id) : CustomWindow::kDefaultZIndex;
+    const WindowFrame frame = WindowArrangement::CustomWindowFrame(window, areaWidth(), areaHeight());
+    PlayView& view = *_playViewArray[i];
+    view.layer()->setZPosition(WindowArrangement::CustomWindowZPosition(zIndex));
+    view.Move(frame.x, frame.y, frame.width, frame.height, true);
+  }
+}
+
+void FullScreenWindow::updateCustomWindowPos(int position) {
+  if (position < 0 || static_cast<std::size_t>(position) >= _playViewArray.size() || _customWindowList == nullptr) {
+    return;
+  }
+  const int id = position + 1;
+  if (_customWindowList->GetWindowById(id).editType != CustomWindow::kMovable) {
+    return;
+  }
+  const int width = areaWidth();
+  const int height = areaHeight();
+  if (width <= 0 || height <= 0) {
+    return;
+  }
+  const appkit::Point delta = _playViewArray[static_cast<std::size_t>(position)]->getDragDelta();
+  _customWindowList->UpdateWindowPos(id, static_cast<float>(delta.x / width), static_cast<float>(delta.y / height));
+  arrangeSubCusViewPos();
+}
+
+void FullScreenWindow::setWindowHidden(bool hidden) {
+  if (hidden) {
+    orderOut();
+    if (!_isHidden) {
+      appkit::Application::setPresentationOptions(_previousPresentationOptions);
+    }
+    _isHidden = true;
+    return;
+  }
+  const appkit::Rect screen = MainScreenFrame();
+  if (screen.size != frame().size) {
+    setFrame(screen);
+    arrange();
+    syslog(LOG_NOTICE, "Screen resolution changed!");
+  }
+  makeKeyAndOrderFront();
+  if (_isHidden) {
+    _previousPresentationOptions = appkit::Application::presentationOptions();
+    appkit::Application::setPresentationOptions(kFullScreenPresentationOptions);
+  }
+  _isHidden = false;
+}

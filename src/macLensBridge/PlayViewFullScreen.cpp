@@ -1,0 +1,136 @@
+// Maximise and full screen of one view: the view alone in the shared full-screen window, or its
+// cell spread over the area of its superlayer (the plug-in area, or the full-screen window while
+// the instance is shown there).
+
+#include "Application.h"
+#include "FullScreenWindow.h"
+#include "LensBridge.h"
+#include "PlayView.h"
+#include "PluginDelegate.h"
+
+namespace {
+
+constexpr unsigned kGridWindowMode = 0;
+constexpr unsigned kNormalMode = 0;
+
+// The "viewStatus" of "ViewShowStatusChanged".
+enum ViewShowStatus : unsigned { kShownNormal = 0, kShownMaximized = 1 };
+
+}  // namespace
+
+void PlayView::enterFullScreenMode() {
+  if (playID < 0 || _isInfullScreenMode) {
+    return;
+  }
+  _bFullScreenSwitch = true;
+  FullScreenWindow* window = FullScreenWindow::sharedInstance();
+  if (!window->addPlayViews({appkit::Ref<PlayView>(this)}, static_cast<int>(m_iFECWndMode),
+                            static_cast<int>(kGridWindowMode))) {
+    return;
+  }
+  window->setWindowHidden(false);
+  // The monitor holds the view until it is removed.
+  _eventMonitor = appkit::Application::addLocalMonitorForEventsMatchingMask(
+      FullScreenWindow::kEventMonitorMask, [self = appkit::Ref<PlayView>(this)](const appkit::Event& event) {
+        self->fullScreenMonitorEvent(event);
+        return std::optional<appkit::Event>(event);
+      });
+  _isInfullScreenMode = true;
+}
+
+void PlayView::fullScreenMonitorEvent(const appkit::Event& event) {
+  FullScreenWindow* window = FullScreenWindow::existingInstance();
+  if (!_isInfullScreenMode || window == nullptr) {
+    return;
+  }
+  if (event.type == appkit::EventType::KeyDown) {
+    if (event.keyCode == FullScreenWindow::kEscapeKeyCode) {
+      exitFullScreenMode();
+    }
+    return;
+  }
+  const appkit::Point point = window->layer()->convertPoint(event.locationInWindow, layer());
+  switch (event.type) {
+    case appkit::EventType::LeftMouseDown:
+      mouseDown(event.buttonNumber, event.clickCount, point);
+      break;
+    case appkit::EventType::LeftMouseUp:
+      mouseUp(event.buttonNumber, event.clickCount, point);
+      break;
+    case appkit::EventType::LeftMouseDragged:
+      mouseDragged(point);
+      break;
+    default:
+      break;
+  }
+}
+
+void PlayView::exitFullScreenMode() {
+  if (!_isInfullScreenMode) {
+    return;
+  }
+  _bFullScreenSwitch = true;
+  // No event reaches the view between the monitor's removal and the hand-back.
+  appkit::Application::removeMonitor(_eventMonitor.get());
+  appkit::Ref<appkit::Object> monitor = std::move(_eventMonitor);
+  if (FullScreenWindow* window = FullScreenWindow::existingInstance()) {
+    window->setWindowHidden(true);
+    window->removePlayViews();
+  }
+  _isInfullScreenMode = false;
+}
+
+void PlayView::showMaximize() {
+  _normalRect = layer()->frame();
+  if (const appkit::Layer* area = layer()->superlayer()) {
+    setFrame(area->frame());
+  }
+  postNotificationWith(PluginDelegate::kViewShowStatusChanged, PluginDelegate::kViewStatus, kShownMaximized);
+  _isMaximize = true;
+}
+
+void PlayView::showNormal() {
+  if (_isInfullScreenMode) {
+    exitFullScreenMode();
+  } else if (_isMaximize) {
+    setFrame(_normalRect);
+    _isMaximize = false;
+  }
+  postNotificationWith(PluginDelegate::kViewShowStatusChanged, PluginDelegate::kViewStatus, kShownNormal);
+}
+
+void PlayView::maximiseDoubleClick() {
+  if (_plugin == nullptr || _plugin->GetWndModeType() != kGridWindowMode ||
+      (_playModeType != kNormalMode && m_iCanFullScreen != 1)) {
+    return;
+  }
+  if (_isMaximize) {
+    showNormal();
+  } else if (playID >= 0) {
+    showMaximize();
+  }
+}
+
+void PlayView::fullScreenDoubleClick() {
+  if (_isInfullScreenMode) {
+    exitFullScreenMode();
+  } else if (playID >= 0) {
+    enterFullScreenMode();
+  }
+}
+
+bool PlayView::dragCustomWindowTo(appkit::Point point) {
+  const appkit::Point current = m_dragCurPoints;
+  const appkit::Point previousDelta = m_deltaPos;
+  if (point == current) {
+    return false;
+  }
+  m_deltaPos = appkit::Point{point.x - current.x, point.y - current.y};
+  m_dragCurPoints = point;
+  return !(previousDelta.x == current.x - point.x && previousDelta.y == current.y - point.y);
+}
+
+void PlayView::startCustomWindowDrag(appkit::Point point) {
+  m_dragCurPoints = point;
+  m_dragOriginPoints = point;
+}
