@@ -168,8 +168,9 @@ int CLensBridge::FEC_Zoom(int speed) {
   return 0;
 }
 
+// An empty text is no preset, as a missing one.
 int CLensBridge::FEC_SetPreset(const char* text) {
-  if (text == nullptr) {
+  if (text == nullptr || text[0] == '\0') {
     SetPluginLastError(PLUGIN_ERROR_BAD_ARGUMENT);
     return -1;
   }
