@@ -452,6 +452,8 @@ class CLensBridge {
   PlayView* SteeredView() const;
   // After a change of the selected PTZ window: its label when enabled, then every box.
   void RefreshFishLabels(const PlayView& selected);
+  // The result of a started cruise or scan, the labels refreshed after a success.
+  int AfterStart(const PlayView& selected, int result);
   // The first of views 0 to 8 with the scan (or cruise) mark, null for none.
   PlayView* MarkedView(bool scan) const;
   // The fisheye window modes in which a scan can be stopped.

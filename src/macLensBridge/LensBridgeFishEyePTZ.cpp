@@ -248,6 +248,13 @@ PlayView* CLensBridge::MarkedView(bool scan) const {
   return nullptr;
 }
 
+int CLensBridge::AfterStart(const PlayView& selected, int result) {
+  if (result == 0) {
+    RefreshFishLabels(selected);
+  }
+  return result;
+}
+
 int CLensBridge::FEC_StartCruise(const char* text) {
   PlayView* selected = SteeredView();
   if (selected == nullptr) {
@@ -274,11 +281,7 @@ int CLensBridge::FEC_StartCruise(const char* text) {
   }
   const int result = master->StartCruise(selected->GetPlayID(), id, text);
   selected->SetFECCruiseMark(result == 0);
-  if (result != 0) {
-    return result;
-  }
-  RefreshFishLabels(*selected);
-  return 0;
+  return AfterStart(*selected, result);
 }
 
 int CLensBridge::FEC_StopCruise() {
@@ -323,11 +326,7 @@ int CLensBridge::FEC_StartScan(int speed) {
   const int result = master->StartTestScan(subPlay, id, param.stPTZParam.fPTZPositionX,
                                            param.stPTZParam.fPTZPositionY, step);
   selected->SetFECScanMark(result == 0);
-  if (result != 0) {
-    return result;
-  }
-  RefreshFishLabels(*selected);
-  return 0;
+  return AfterStart(*selected, result);
 }
 
 bool CLensBridge::ScansInMode() const {
