@@ -12,3 +12,11 @@ void SetPluginLastError(unsigned int code) { g_iPluginError.store(code, std::mem
 int GetPluginLastError() { return static_cast<int>(g_iPluginError.load(std::memory_order_relaxed)); }
 
 void ConvertMediaLinkError(unsigned int code) { SetPluginLastError(code); }
+
+bool HasPageText(const char* text) {
+  if (text != nullptr && text[0] != '\0') {
+    return true;
+  }
+  SetPluginLastError(PLUGIN_ERROR_BAD_ARGUMENT);
+  return false;
+}

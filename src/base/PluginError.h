@@ -21,3 +21,6 @@ enum PluginErrorCode : unsigned int {
 void SetPluginLastError(unsigned int code);
 int GetPluginLastError();
 void ConvertMediaLinkError(unsigned int code);
+
+// A text the page must give: false, with last error 5, for a null or empty one.
+bool HasPageText(const char* text);

@@ -99,8 +99,7 @@ NPObject* CLensBridge::GetScriptableObject() {
 std::string CLensBridge::GetLocalConfig() { return Manager().GetLocalConfig()->GetLocalConfig(); }
 
 bool CLensBridge::SetLocalConfig(const char* xml) {
-  if (xml == nullptr || xml[0] == '\0') {
-    SetPluginLastError(PLUGIN_ERROR_BAD_ARGUMENT);
+  if (!HasPageText(xml)) {
     return false;
   }
   return Manager().GetLocalConfig()->SetLocalConfig(xml) == 0;

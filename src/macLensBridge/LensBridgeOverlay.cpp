@@ -15,15 +15,6 @@ PlayView* FirstWindow(const CLensBridge& bridge) {
   return view;
 }
 
-// A null text or one whose first byte is 0, with last error 5.
-bool IsEmptyText(const char* text) {
-  if (text != nullptr && text[0] != '\0') {
-    return false;
-  }
-  SetPluginLastError(PLUGIN_ERROR_BAD_ARGUMENT);
-  return true;
-}
-
 }  // namespace
 
 const char* CLensBridge::GetRegionInfo() {
@@ -32,7 +23,7 @@ const char* CLensBridge::GetRegionInfo() {
 }
 
 int CLensBridge::SetRegionInfo(const char* text) {
-  if (IsEmptyText(text)) {
+  if (!HasPageText(text)) {
     return -1;
   }
   PlayView* view = FirstWindow(*this);
@@ -55,7 +46,7 @@ const char* CLensBridge::GetTextOverlay() {
 }
 
 int CLensBridge::SetTextOverlay(const char* text) {
-  if (IsEmptyText(text)) {
+  if (!HasPageText(text)) {
     return -1;
   }
   PlayView* view = FirstWindow(*this);

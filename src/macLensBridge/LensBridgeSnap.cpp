@@ -32,15 +32,6 @@ const char* TextOnWindow(const CLensBridge& bridge, int index, Operation operati
   return OnWindow<const char*>(bridge, index, nullptr, operation);
 }
 
-// A text the page must give: false with last error 5 for a null or empty one.
-bool HasText(const char* text) {
-  if (text != nullptr && text[0] != '\0') {
-    return true;
-  }
-  SetPluginLastError(PLUGIN_ERROR_BAD_ARGUMENT);
-  return false;
-}
-
 }  // namespace
 
 int CLensBridge::SetSnapDrawMode(int index, int mode) {
@@ -87,7 +78,7 @@ const char* CLensBridge::GetSnapLineInfo() {
 }
 
 int CLensBridge::SetSnapLineInfo(const char* text) {
-  if (!HasText(text)) {
+  if (!HasPageText(text)) {
     return -1;
   }
   return IntOnWindow(*this, kFirstWindow, [text](PlayView& view) { return view.SetSnapLineInfo(text); });
@@ -98,7 +89,7 @@ const char* CLensBridge::GetSnapPolygonInfo() {
 }
 
 int CLensBridge::SetSnapPolygonInfo(const char* text) {
-  if (!HasText(text)) {
+  if (!HasPageText(text)) {
     return -1;
   }
   return IntOnWindow(*this, kFirstWindow, [text](PlayView& view) { return view.SetSnapPolygonInfo(text); });
