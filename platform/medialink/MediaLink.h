@@ -57,8 +57,8 @@ MX_API int MX_FEC_UpDateParam(int mainPlay, int subPlay, const _MX_FISHEYEPARAM*
 MX_API int MX_FEC_GetParam(int mainPlay, int subPlay, _MX_FISHEYEPARAM* param);
 MX_API int MX_FEC_TestScan(int mainPlay, int subPlay, float step, float* pan, float* tilt,
                            MX_FECPLACETYPE placeType);
-MX_API int MX_FEC_PTZ2WindowEx(int mainPlay, int subPlay, int command, _MX_PTZPARAM first, _MX_PTZPARAM second,
-                               _MX_PTZPARAM third, const float* firstValue, const float* secondValue);
+MX_API int MX_FEC_PTZ2WindowEx(int mainPlay, int subPlay, int viewPlay, _MX_PTZPARAM start, _MX_PTZPARAM from,
+                               _MX_PTZPARAM to, float* x, float* y);
 MX_API int MX_FECRigisterDrawFun(int mainPlay, int subPlay, MXFECDrawProc draw, void* user);
 MX_API int MX_FEC_IsInFinshDraw(int play, float x, float y, int* hit);
 MX_API int MX_FEC_SetFinshDraw(int mainPlay, int subPlay);

@@ -191,7 +191,11 @@ struct MXSim_PlayInfo {
   unsigned int analysisKinds;  // the overlay kinds switched on with MX_EnableIVS, or-ed
   int hasDrawCallback;
   unsigned int frames;  // frames delivered to the draw callback
-  _MX_FISHEYEPARAM fisheye;
+  _MX_FISHEYEPARAM fisheye;  // MX_FEC_UpDateParam changes only the fields its flag word names
+  int fisheyePlaceType;      // mount and correction type of a sub play
+  int fisheyeCorrectType;
+  int fisheyeDrawType;  // MX_FEC_SetDrawType of a main play
+  int fisheyeSelected;  // 1 for the sub play that MX_FEC_SetFinshDraw selected last
 };
 
 // Back to the state at load: finalised, no handles, callbacks, chosen results, log or texts.

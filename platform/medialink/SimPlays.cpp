@@ -1,5 +1,7 @@
 #include "SimPlays.h"
 
+#include <cmath>
+
 #include "SimHandles.h"
 
 namespace {
@@ -54,6 +56,24 @@ SimPlay* SimPlays::Find(int handle) {
 SimPlay* SimPlays::FindSub(int mainPlay, int subPlay) {
   SimPlay* sub = Find(subPlay);
   return sub != nullptr && sub->fisheyeMain == mainPlay && mainPlay >= 0 ? sub : nullptr;
+}
+
+int SimPlays::SubPlayNear(int mainPlay, float x, float y, float distance) const {
+  for (const auto& [handle, play] : m_plays) {
+    if (play.fisheyeMain == mainPlay && std::fabs(play.fisheye.stPTZParam.fPTZPositionX - x) <= distance &&
+        std::fabs(play.fisheye.stPTZParam.fPTZPositionY - y) <= distance) {
+      return handle;
+    }
+  }
+  return -1;
+}
+
+void SimPlays::SelectSub(int mainPlay, int subPlay) {
+  for (auto& [handle, play] : m_plays) {
+    if (play.fisheyeMain == mainPlay) {
+      play.fisheyeFinishDraw = handle == subPlay;
+    }
+  }
 }
 
 void SimPlays::SetSound(int handle) {

@@ -49,6 +49,8 @@ struct SimPlay {
   void* fisheyeDrawUser = nullptr;
   int fisheyeDrawType = 0;
   bool fisheyeFinishDraw = false;
+  int fisheyePlaceType = 0;
+  int fisheyeCorrectType = 0;
   std::chrono::steady_clock::time_point nextFrame{};
   unsigned int frames = 0;
   // The picture in the window; it goes with the play.
@@ -77,6 +79,10 @@ class SimPlays {
   SimPlay* Find(int handle);
   // A fisheye sub play of `mainPlay`, or null.
   SimPlay* FindSub(int mainPlay, int subPlay);
+  // The first sub play of `mainPlay` whose PTZ position lies within `distance` of (x, y), else -1.
+  int SubPlayNear(int mainPlay, float x, float y, float distance) const;
+  // Marks `subPlay` as the selected sub play of `mainPlay`, no other.
+  void SelectSub(int mainPlay, int subPlay);
   // Sound on for `handle` only, or off for all with -1.
   void SetSound(int handle);
   void Clear();

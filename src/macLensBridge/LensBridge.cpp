@@ -67,6 +67,8 @@ void CLensBridge::SetPluginProperty(short argc, char** argn, char** argv) {
 
 void CLensBridge::Shutdown() {
   SocketDebug::print("CLensBridge::Shutdown");
+  // No fisheye timer may fire into an instance that is going.
+  FreeFECTimer(static_cast<int>(m_pPlayViewArray.size()));
   StopRealPlayAll();
   StopAllRecordings();
   StopEngineJobs();

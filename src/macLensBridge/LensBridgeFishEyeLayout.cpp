@@ -29,8 +29,13 @@ const FishEyeWindowMode* CLensBridge::ApplyFishEyeMode(unsigned mode) {
   return table;
 }
 
+// Scan and cruise never outlive the layout they ran in.
 void CLensBridge::ArrangeFECWindow(int mode, const char* boxList) {
-  if (ApplyFishEyeMode(static_cast<unsigned>(mode)) != nullptr && SetFishBoxListByXml(boxList) != 0) {
+  if (ApplyFishEyeMode(static_cast<unsigned>(mode)) == nullptr) {
+    return;
+  }
+  StopFishTimers();
+  if (SetFishBoxListByXml(boxList) != 0) {
     SetFishBoxListByMode(mode);
   }
 }

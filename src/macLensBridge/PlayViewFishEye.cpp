@@ -22,6 +22,8 @@ constexpr int kPageLayout = 0;
 // The window-ID label's timer, its interval and the sub-window event that hides the boxes after it.
 constexpr int kLabelTimer = 5;
 constexpr int kLabelMilliseconds = 5000;
+constexpr int kScanTimer = 6;
+constexpr int kCruiseTimer = 7;
 constexpr char kTimerSelector[] = "selector";
 constexpr int kSubWindowEvent = 1;
 constexpr int kHideAllBoxesEvent = 7;
@@ -166,35 +168,54 @@ void PlayView::DrawFishEyeWndID(bool show) {
 
 void PlayView::ResetFECTimer() { KillTimer(kLabelTimer); }
 
-// The scan and cruise timers join with the PTZ operations.
+appkit::Ref<appkit::Timer>* PlayView::TimerMember(int number) {
+  switch (number) {
+    case kLabelTimer:
+      return &m_iDrawFishWndIDTimerID;
+    case kScanTimer:
+      return &m_stFECScanParam.iScanTimer;
+    case kCruiseTimer:
+      return &m_stFECCruisePrarm.iCruiseTimer;
+    default:
+      return nullptr;
+  }
+}
+
+// Whole seconds; an interval of 0 s runs at the platform timer's minimum.
 void PlayView::SetTimer(int number, int milliseconds) {
   KillTimer(number);
-  if (number != kLabelTimer) {
+  appkit::Ref<appkit::Timer>* member = TimerMember(number);
+  if (member == nullptr) {
     return;
   }
   appkit::Ref<appkit::Dictionary> userInfo =
       appkit::Dictionary::create({{kTimerSelector, appkit::Number::withInt(number)}});
-  m_iDrawFishWndIDTimerID = appkit::Timer::scheduled(
-      milliseconds / 1000, true, appkit::Timer::targetAction(this, &PlayView::onTimer), std::move(userInfo));
+  *member = appkit::Timer::scheduled(milliseconds / 1000, true, appkit::Timer::targetAction(this, &PlayView::onTimer),
+                                     std::move(userInfo));
 }
 
 void PlayView::KillTimer(int number) {
-  if (number == kLabelTimer && m_iDrawFishWndIDTimerID) {
-    m_iDrawFishWndIDTimerID->invalidate();
-    m_iDrawFishWndIDTimerID.reset();
+  appkit::Ref<appkit::Timer>* member = TimerMember(number);
+  if (member != nullptr && *member) {
+    (*member)->invalidate();
+    member->reset();
   }
 }
 
 void PlayView::onTimer(appkit::Timer& timer) {
   const appkit::Number* number = timer.userInfo() ? timer.userInfo()->number(kTimerSelector) : nullptr;
-  if (number == nullptr || number->intValue() != kLabelTimer || !m_iDrawFishWndIDTimerID) {
-    return;
+  const int selector = number != nullptr ? number->intValue() : -1;
+  if (selector == kCruiseTimer) {
+    FECCruiseFun();
+  } else if (selector == kScanTimer) {
+    SetTestScan();
+  } else if (selector == kLabelTimer && m_iDrawFishWndIDTimerID) {
+    if (_plugin != nullptr && isPlaying()) {
+      PostMessage(nullptr, kSubWindowEvent, kHideAllBoxesEvent, 0);
+    }
+    m_bDrawFishWndID = false;
+    KillTimer(kLabelTimer);
   }
-  if (_plugin != nullptr && isPlaying()) {
-    PostMessage(nullptr, kSubWindowEvent, kHideAllBoxesEvent, 0);
-  }
-  m_bDrawFishWndID = false;
-  KillTimer(kLabelTimer);
 }
 
 void FECDrawFun(void* user, unsigned /*unused*/, unsigned /*unused*/, void* picture, unsigned width,
