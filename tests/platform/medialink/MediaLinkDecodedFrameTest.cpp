@@ -13,8 +13,8 @@
 namespace {
 
 constexpr unsigned int kWidth = 64;
-constexpr unsigned int kHeight = 6;
-constexpr const char* kSmallPicture = "sim://pattern?fps=100&w=64&h=6";
+constexpr unsigned int kHeight = 16;
+constexpr const char* kSmallPicture = "sim://pattern?fps=100&w=64&h=16";
 
 struct DecodedFrame {
   std::vector<unsigned char> bytes;
