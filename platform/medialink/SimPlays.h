@@ -13,6 +13,15 @@
 
 enum class SimPlayState { Playing, Paused, SingleFrame };
 
+// A decoded frame as a display callback gets it (SimPatternYuvFrame).
+struct SimDecodedFrame {
+  std::vector<unsigned char> bytes;
+  unsigned int width = 0;
+  unsigned int height = 0;
+  // Milliseconds of the play at this frame.
+  int timeStamp = 0;
+};
+
 // The state that the stand-in keeps for one play or fisheye sub play.
 struct SimPlay {
   static constexpr int kMinSpeed = -4, kMaxSpeed = 4;
@@ -57,14 +66,17 @@ struct SimPlay {
   SimRenderAttachment render;
 };
 
-// One call at a frame: a play's per-frame draw callback, or the fisheye overlay callback of a sub
-// play of the play (`fisheyeDraw` set), which gets a picture.
+// One call at a frame: a play's per-frame draw callback, the fisheye overlay callback of a sub
+// play of the play (`fisheyeDraw` set), which gets a picture, or the play's display callback
+// (`decoded` set), which gets the decoded frame.
 struct SimFrameCall {
   int play;
   MXFrameDrawProc draw;
   void* context;
   void* user;
   MXFECDrawProc fisheyeDraw = nullptr;
+  MXDecodedFrameProc decoded = nullptr;
+  SimDecodedFrame frame{};
 
   void Run() const;
 };
