@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <jpeglib.h>
 
 #include <climits>
 #include <cmath>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "DatedPath.h"
+#include "JpegReader.h"
 #include "LensBridge.h"
 #include "LocalConfig.h"
 #include "MediaLinkSim.h"
@@ -495,15 +495,10 @@ TEST_F(LensBridgeFishEyePlayTest, ACapturedJpegHasTheMainPlaysSize) {
   std::ifstream in(PictureFolder() + "/main.jpg", std::ios::binary);
   std::vector<unsigned char> jpeg{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   ASSERT_FALSE(jpeg.empty());
-  jpeg_decompress_struct info{};
-  jpeg_error_mgr errors{};
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_decompress(&info);
-  jpeg_mem_src(&info, jpeg.data(), static_cast<unsigned long>(jpeg.size()));
-  ASSERT_EQ(jpeg_read_header(&info, TRUE), JPEG_HEADER_OK);
-  EXPECT_EQ(info.image_width, 320u);
-  EXPECT_EQ(info.image_height, 240u);
-  jpeg_destroy_decompress(&info);
+  JpegReader reader(jpeg);
+  ASSERT_TRUE(reader.headerRead());
+  EXPECT_EQ(reader.info().image_width, 320u);
+  EXPECT_EQ(reader.info().image_height, 240u);
 }
 
 TEST_F(LensBridgeFishEyePlayTest, TheEngineHitsTheSubPlayNearAPoint) {
