@@ -11,7 +11,6 @@
 #include <optional>
 #include <set>
 #include <span>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -45,12 +44,6 @@ std::vector<std::string> EngineCalls() {
     calls.push_back(entry);
   }
   return calls;
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ostringstream text;
-  text << std::ifstream(path, std::ios::binary).rdbuf();
-  return text.str();
 }
 
 // Every path under the folder.
@@ -402,8 +395,9 @@ TEST_F(ScriptMethodTableTest, ATextWithAZeroByteReachesNoOperation) {
       {"LBR_Play", {TextBytes("sim://pattern\0x", 15), Text("admin:secret"), Int(4), Text(""), Text("")}},
       {"LBR_SubmitHttpRequest", {Int(0), TextBytes("sim://device\0/x", 15), Text(""), Text(""), Int(0)}},
   };
-  const std::string configFile = CPluginManager::GetInstance()->GetLocalConfig()->GetConfigFilePath();
-  const std::string savedConfig = ReadFile(configFile);
+  // The settings as held, not the file: test processes of one executable share its home and write it.
+  CLocalConfig& config = *CPluginManager::GetInstance()->GetLocalConfig();
+  const std::string savedConfig = config.GetLocalConfig();
   const std::set<std::string> savedFiles = FilesUnder(m_scratch.path());
   MXSim_ClearCalls();
   for (const auto& c : cases) {
@@ -414,7 +408,7 @@ TEST_F(ScriptMethodTableTest, ATextWithAZeroByteReachesNoOperation) {
   }
   EXPECT_EQ(EngineCalls(), std::vector<std::string>());
   EXPECT_EQ(FilesUnder(m_scratch.path()), savedFiles);
-  EXPECT_EQ(ReadFile(configFile), savedConfig);
+  EXPECT_EQ(config.GetLocalConfig(), savedConfig);
 }
 
 // The edition's own rows stand where the common rows of their names stand,
