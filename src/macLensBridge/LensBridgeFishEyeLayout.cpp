@@ -2,13 +2,14 @@
 // windows, give the views their roles and set the master slots and the main view.
 
 #include "DrawCoordinates.h"
+#include "FishEyeWindow.h"
 #include "LensBridge.h"
 #include "PlayView.h"
 #include "WindowArrangement.h"
 
 namespace {
 
-constexpr int kPluginLayout = 1;
+using FishEye::kPluginLayout;
 constexpr unsigned kViewCount = 64;
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "LensBridge.h"
+#include "FishEyeWindow.h"
 #include "PageCall.h"
 #include "PlayView.h"
 #include "PluginDelegate.h"
@@ -18,9 +19,9 @@
 
 namespace {
 
-constexpr int kPluginLayout = 1;
-constexpr int kPtzWindowType = 0;
-constexpr int kSubPlayViews = 9;
+using FishEye::kPluginLayout;
+using FishEye::kPtzWindowType;
+using FishEye::kSubPlayViews;
 constexpr int kMaxSpeed = 7;
 constexpr float kZoomStep = 0.025f;
 

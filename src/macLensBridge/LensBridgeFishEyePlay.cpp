@@ -6,11 +6,12 @@
 #include <array>
 
 #include "LensBridge.h"
+#include "FishEyeWindow.h"
 #include "PlayView.h"
 
 namespace {
 
-constexpr int kSubPlayViews = 9;
+using FishEye::kSubPlayViews;
 // How many views, from view 0, learn the main play's handle in each mode.
 constexpr std::array<int, FishEyeModes::kModeCount> kMainHandleViews = {2, 2, 2, 2, 4, 5, 5, 5, 9,
                                                                         9, 10, 2, 2, 5, 9, 3, 3, 8};

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Dictionary.h"
+#include "FishEyeWindow.h"
 #include "Number.h"
 #include "PlayView.h"
 #include "PlayViewDraw.h"
@@ -11,19 +12,19 @@
 
 namespace {
 
-constexpr int kFirstBoxId = 1;
-constexpr int kLastBoxId = 9;
+using FishEye::kFirstBoxId;
+using FishEye::kLastBoxId;
 constexpr unsigned kWindowTypeCount = 6;
-constexpr int kPtzWindowType = 0;
-constexpr int kBoxOverviewType = 2;
-constexpr int kBoxOverview0x400Type = 4;
-constexpr int kPageLayout = 0;
+using FishEye::kPtzWindowType;
+using FishEye::kBoxOverviewType;
+using FishEye::kOverview0x400Type;
+using FishEye::kPageLayout;
 
 // The window-ID label's timer, its interval and the sub-window event that hides the boxes after it.
 constexpr int kLabelTimer = 5;
 constexpr int kLabelMilliseconds = 5000;
-constexpr int kScanTimer = 6;
-constexpr int kCruiseTimer = 7;
+using FishEye::kScanTimer;
+using FishEye::kCruiseTimer;
 constexpr char kTimerSelector[] = "selector";
 constexpr int kSubWindowEvent = 1;
 constexpr int kHideAllBoxesEvent = 7;
@@ -32,8 +33,6 @@ constexpr int kHideAllBoxesEvent = 7;
 constexpr unsigned kLayerSurface = 1;
 
 bool IsBoxId(int id) { return id >= kFirstBoxId && id <= kLastBoxId; }
-
-CMediaLinkDso& Engine() { return *CPluginManager::GetInstance()->GetMediaLinkDso(); }
 
 }  // namespace
 
@@ -130,7 +129,7 @@ void PlayView::FEC_SetDrawType(int type) {
   if (playID < 0) {
     return;
   }
-  Engine().FEC_SetDrawType(playID, type != -1 ? type : static_cast<int>(m_iFECDrawMode));
+  MediaLinkEngine().FEC_SetDrawType(playID, type != -1 ? type : static_cast<int>(m_iFECDrawMode));
 }
 
 void PlayView::DrawFishEyeBox(void* context, unsigned width, unsigned height) {
@@ -229,7 +228,7 @@ void FECDrawFun(void* user, unsigned /*unused*/, unsigned /*unused*/, void* pict
     return;
   }
   const int type = view.GetFishEyeWndType();
-  if (type == kBoxOverviewType || type == kBoxOverview0x400Type) {
+  if (type == kBoxOverviewType || type == kOverview0x400Type) {
     if (view.ShowFishEyeBoxList()) {
       view.DrawFishEyeBox(nullptr, width, height);
     }

@@ -5,6 +5,7 @@
 // state at the press.
 
 #include "LensBridge.h"
+#include "FishEyeWindow.h"
 #include "MediaLinkDso.h"
 #include "PlayView.h"
 #include "PluginDelegate.h"
@@ -12,15 +13,15 @@
 
 namespace {
 
-constexpr int kPageLayout = 0;
-constexpr int kPluginLayout = 1;
-constexpr int kPtzWindowType = 0;
-constexpr int kWideScanType = 1;
-constexpr int kBoxOverviewType = 2;
-constexpr int kPageMainType = 3;
-constexpr int kOverview0x400Type = 4;
-constexpr int kOverviewCorrection0Type = 5;
-constexpr int kCeilingMount = 1;
+using FishEye::kPageLayout;
+using FishEye::kPluginLayout;
+using FishEye::kPtzWindowType;
+using FishEye::kWideScanType;
+using FishEye::kBoxOverviewType;
+using FishEye::kPageMainType;
+using FishEye::kOverview0x400Type;
+using FishEye::kOverviewCorrection0Type;
+using FishEye::kCeilingMount;
 constexpr int kSubWindowEvent = 1;
 
 // The sub-window events of the fisheye mouse.
@@ -34,8 +35,6 @@ enum FishMouseEvent : int {
   EVENT_SHOW_ALL_LABELS = 14,
   EVENT_REMEMBER_BOX_ORIGIN = 15,
 };
-
-CMediaLinkDso& Engine() { return *CPluginManager::GetInstance()->GetMediaLinkDso(); }
 
 _MX_PTZPARAM Normalised(DrawPoint point, DrawPoint size) {
   return {static_cast<float>(point.x) / static_cast<float>(size.x),
@@ -145,8 +144,8 @@ void PlayView::pluginLayoutDrag(DrawPoint point, DrawPoint size) {
   float x = 0;
   float y = 0;
   if (_selected && m_iFishEyeWndType == kPtzWindowType) {
-    if (Engine().FEC_PTZ2WindowEx(m_iFECMainPlayID, playID, playID, m_stPrePTZPos, Normalised(m_PrePoint, size),
-                                  Normalised(point, size), &x, &y) != 0) {
+    if (MediaLinkEngine().FEC_PTZ2WindowEx(m_iFECMainPlayID, playID, playID, m_stPrePTZPos,
+                                           Normalised(m_PrePoint, size), Normalised(point, size), &x, &y) != 0) {
       return;
     }
     const _MX_FISHEYEPARAM param = FishPositionParam(x, y);
@@ -159,8 +158,8 @@ void PlayView::pluginLayoutDrag(DrawPoint point, DrawPoint size) {
   } else if (FEC_JudgeToShow() && m_bInBoxArea && m_iInSubPlayID >= 0) {
     if (m_iFishEyeWndType == kBoxOverviewType) {
       const _FishBoxPos& origin = m_stFishDrawPos.stOrigFps;
-      if (Engine().FEC_PTZ2WindowEx(m_iFECMainPlayID, m_iInSubPlayID, playID, {origin.x, origin.y},
-                                    Normalised(m_PrePoint, size), Normalised(point, size), &x, &y) == 0) {
+      if (MediaLinkEngine().FEC_PTZ2WindowEx(m_iFECMainPlayID, m_iInSubPlayID, playID, {origin.x, origin.y},
+                                             Normalised(m_PrePoint, size), Normalised(point, size), &x, &y) == 0) {
         const _MX_FISHEYEPARAM param = FishPositionParam(x, y);
         UpDateFECParam(m_iInSubPlayID, &param);
       }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "LensBridge.h"
+#include "FishEyeWindow.h"
 #include "MediaLinkDso.h"
 #include "PlayView.h"
 #include "PluginError.h"
@@ -16,17 +17,15 @@
 
 namespace {
 
-constexpr int kPtzWindowType = 0;
-constexpr int kCeilingMount = 1;
-constexpr int kScanTimer = 6;
-constexpr int kCruiseTimer = 7;
+using FishEye::kPtzWindowType;
+using FishEye::kCeilingMount;
+using FishEye::kScanTimer;
+using FishEye::kCruiseTimer;
 constexpr int kFirstStepMilliseconds = 1000;
 constexpr int kScanStepsPerFiring = 20;
 // A drag across the whole layer turns the wide-scan angle once round.
 constexpr float kFullTurn = 6.2831852f;
 constexpr float kCentre = 0.5f;
-
-CMediaLinkDso& Engine() { return *CPluginManager::GetInstance()->GetMediaLinkDso(); }
 
 bool IsBoxId(int id) { return id >= 1 && id <= 9; }
 
@@ -83,14 +82,14 @@ int PlayView::UpDateFECParam(int subPlay, const _MX_FISHEYEPARAM* param) {
   if (subPlay < 0 || param == nullptr) {
     return -1;
   }
-  return Engine().FEC_UpDateParam(m_iFECMainPlayID, subPlay, param);
+  return MediaLinkEngine().FEC_UpDateParam(m_iFECMainPlayID, subPlay, param);
 }
 
 int PlayView::GetFECParam(int subPlay, _MX_FISHEYEPARAM* param) {
   if (subPlay < 0 || param == nullptr) {
     return -1;
   }
-  return Engine().FEC_GetParam(m_iFECMainPlayID, subPlay, param);
+  return MediaLinkEngine().FEC_GetParam(m_iFECMainPlayID, subPlay, param);
 }
 
 int PlayView::FECPTZ(int boxId, int subPlay, int direction, float step, const _FishBoxPos* pos) {
@@ -108,8 +107,9 @@ int PlayView::FECPTZ(int boxId, int subPlay, int direction, float step, const _F
     if (m_iInSubPlayID == -1) {
       m_iInSubPlayID = subPlay;
     }
-    if (Engine().FEC_PTZ2WindowEx(m_iFECMainPlayID, subPlay, m_iInSubPlayID, {pos->x, pos->y}, {kCentre, kCentre},
-                                  Stepped({kCentre, kCentre}, direction, step), &x, &y) != 0) {
+    if (MediaLinkEngine().FEC_PTZ2WindowEx(m_iFECMainPlayID, subPlay, m_iInSubPlayID, {pos->x, pos->y},
+                                           {kCentre, kCentre}, Stepped({kCentre, kCentre}, direction, step), &x,
+                                           &y) != 0) {
       return -1;
     }
   }
@@ -257,7 +257,8 @@ int PlayView::SetTestScan() {
   float y = scan.fy;
   int result = 0;
   for (int step = 0; step < kScanStepsPerFiring; ++step) {
-    result = Engine().FEC_TestScan(m_iFECMainPlayID, scan.iPlayId, scan.fAngle, &x, &y, MX_FECPLACETYPE{m_emPlaceType});
+    result = MediaLinkEngine().FEC_TestScan(m_iFECMainPlayID, scan.iPlayId, scan.fAngle, &x, &y,
+                                            MX_FECPLACETYPE{m_emPlaceType});
     if (result == 0) {
       const _MX_FISHEYEPARAM param = FishPositionParam(x, y);
       result = UpDateFECParam(scan.iPlayId, &param);

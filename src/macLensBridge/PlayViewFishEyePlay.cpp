@@ -7,6 +7,7 @@
 #include <string>
 
 #include "DatedPath.h"
+#include "FishEyeWindow.h"
 #include "LocalConfig.h"
 #include "MediaLinkDso.h"
 #include "PlayView.h"
@@ -19,12 +20,11 @@ namespace {
 constexpr unsigned kPictureFreeBytes = 16777216;
 // The longest picture path handed to the engine.
 constexpr std::size_t kMaxCapturePath = 1023;
-constexpr int kPageMainType = 3;
+using FishEye::kPageMainType;
 // The arrangement modes whose main play has the engine draw its boxes itself (draw type 1).
 constexpr bool EngineDrawsBoxes(unsigned mode) { return mode == 8 || mode == 9 || mode == 14; }
 constexpr unsigned kBmpCaptureFormat = 1;
 
-CMediaLinkDso& Engine() { return *CPluginManager::GetInstance()->GetMediaLinkDso(); }
 const CLocalConfig& Settings() { return *CPluginManager::GetInstance()->GetLocalConfig(); }
 
 int Refuse(unsigned code) {
@@ -49,10 +49,10 @@ int PlayView::FishEyeMainPlay(const char* url, const char* auth, const char* sta
   if (isPlaying()) {
     return Refuse(PLUGIN_ERROR_WRONG_STATE);
   }
-  Engine().SetDisplayBuf(static_cast<unsigned>(Settings().GetBufNumber()));
-  const int handle = Engine().Play(url, auth, static_cast<unsigned>(Settings().GetProtocolType()),
-                                   static_cast<appkit::Layer*>(curPlayLayer()), startTime, stopTime, 1, nullptr,
-                                   nullptr, -1);
+  MediaLinkEngine().SetDisplayBuf(static_cast<unsigned>(Settings().GetBufNumber()));
+  const int handle =
+      MediaLinkEngine().Play(url, auth, static_cast<unsigned>(Settings().GetProtocolType()),
+                             static_cast<appkit::Layer*>(curPlayLayer()), startTime, stopTime, 1, nullptr, nullptr, -1);
   if (handle < 0) {
     if (handle != -1) {
       ConvertMediaLinkError(CMediaLinkDso::GetLastError());
@@ -83,18 +83,18 @@ int PlayView::FishEyeSubPlay(int mainPlay, const _MX_FISHEYEPARAM* param, int pl
                          static_cast<unsigned char>(m_stPTZColor.nAlpha & 0xFF)};
     copy.uValidFlags |= MX_FISHEYE_COLOR_VALID;
   }
-  const int handle = Engine().FEC_Play(mainPlay, static_cast<appkit::Layer*>(curPlayLayer()), &copy,
-                                       MX_FECPLACETYPE{placeType}, MX_FECCORRECTTYPE{correctType});
+  const int handle = MediaLinkEngine().FEC_Play(mainPlay, static_cast<appkit::Layer*>(curPlayLayer()), &copy,
+                                                MX_FECPLACETYPE{placeType}, MX_FECCORRECTTYPE{correctType});
   if (handle < 0) {
     return -1;
   }
   playID = handle;
   if (curPlayLayer()->startPlay() == -1) {
-    Engine().Stop(playID);
+    MediaLinkEngine().Stop(playID);
     playID = -1;
     return -1;
   }
-  Engine().FECRigisterDrawFun(mainPlay, playID, FECDrawFun, this);
+  MediaLinkEngine().FECRigisterDrawFun(mainPlay, playID, FECDrawFun, this);
   return 0;
 }
 
@@ -112,7 +112,7 @@ void PlayView::StopFECSubPlay() {
 
 int PlayView::FEC_IsInFishDraw(float x, float y) {
   int hit = -1;
-  Engine().FEC_IsInFinshDraw(m_iFECMainPlayID, x, y, &hit);
+  MediaLinkEngine().FEC_IsInFinshDraw(m_iFECMainPlayID, x, y, &hit);
   return hit;
 }
 
@@ -120,7 +120,7 @@ int PlayView::FEC_SetFishDraw() {
   if (!isPlaying()) {
     return -1;
   }
-  return Engine().FEC_SetFishDraw(m_iFECMainPlayID, playID);
+  return MediaLinkEngine().FEC_SetFishDraw(m_iFECMainPlayID, playID);
 }
 
 int PlayView::FEC_Capture(const char* name) {
@@ -144,7 +144,7 @@ int PlayView::FEC_Capture(const char* name) {
     return Refuse(PLUGIN_ERROR_BAD_ARGUMENT);
   }
   const bool bmp = Holds(fileName, ".bmp");
-  const int result = bmp ? Engine().BMPCapture(m_iFECMainPlayID, file.path.c_str())
-                         : Engine().JPEGCapture(m_iFECMainPlayID, file.path.c_str());
+  const int result = bmp ? MediaLinkEngine().BMPCapture(m_iFECMainPlayID, file.path.c_str())
+                         : MediaLinkEngine().JPEGCapture(m_iFECMainPlayID, file.path.c_str());
   return result != 0 ? -1 : 0;
 }

@@ -31,7 +31,6 @@ enum PlayState : unsigned { kStopped = 0, kPlaying = 1, kPaused = 2, kSingleFram
 // Analysis-overlay kinds and the sub-kinds of the fire and temperature overlays.
 enum OverlayKind : int { kIvsRules = 1, kIvsTargets = 2, kOsdPosition = 4, kOsdPicture = 8, kFire = 16, kTemperature = 32 };
 
-CMediaLinkDso& Engine() { return *CPluginManager::GetInstance()->GetMediaLinkDso(); }
 const CLocalConfig& Settings() { return *CPluginManager::GetInstance()->GetLocalConfig(); }
 
 // A bounded lower-case copy of the address.
@@ -87,11 +86,11 @@ int PlayView::playWithURL(const char* url, const char* auth, unsigned protocolTy
     return -1;
   }
   parseURL(url);
-  Engine().SetDisplayBuf(static_cast<unsigned>(Settings().GetBufNumber()));
+  MediaLinkEngine().SetDisplayBuf(static_cast<unsigned>(Settings().GetBufNumber()));
   const MX_COMPRESSION_INFO_V30* compression =
       streamType == 1 && CheckCovertPlayBack(url) == 1 ? &m_stCmpRessionInfo : nullptr;
-  const int handle = Engine().Play(url, auth, protocolType, static_cast<appkit::Layer*>(curPlayLayer()), startTime,
-                                   stopTime, 0, compression, nullptr, playSrcGroupIndex);
+  const int handle = MediaLinkEngine().Play(url, auth, protocolType, static_cast<appkit::Layer*>(curPlayLayer()),
+                                            startTime, stopTime, 0, compression, nullptr, playSrcGroupIndex);
   if (handle < 0) {
     return RefusedPlay(handle);
   }
@@ -105,9 +104,9 @@ int PlayView::ReversePlay(const char* url, const char* auth, unsigned protocolTy
     return -1;
   }
   parseURL(url);
-  Engine().SetDisplayBuf(static_cast<unsigned>(Settings().GetBufNumber()));
-  const int handle =
-      Engine().ReversePlay(url, auth, protocolType, static_cast<appkit::Layer*>(curPlayLayer()), startTime, stopTime);
+  MediaLinkEngine().SetDisplayBuf(static_cast<unsigned>(Settings().GetBufNumber()));
+  const int handle = MediaLinkEngine().ReversePlay(url, auth, protocolType, static_cast<appkit::Layer*>(curPlayLayer()),
+                                                   startTime, stopTime);
   if (handle < 0) {
     return RefusedPlay(handle);
   }
@@ -117,16 +116,16 @@ int PlayView::ReversePlay(const char* url, const char* auth, unsigned protocolTy
 int PlayView::attachPlay(int handle, bool reverse) {
   playID = handle;
   if (curPlayLayer()->startPlay() == -1) {
-    Engine().Stop(playID);
+    MediaLinkEngine().Stop(playID);
     playID = -1;
     return -1;
   }
   curPlayLayer()->rigisterDrawFun(DrawFun, this);
   if (reverse) {
     SetRuleInfoParam();
-    Engine().RigisterDrawFun(playID, MXDrawFunc, this);
+    MediaLinkEngine().RigisterDrawFun(playID, MXDrawFunc, this);
   } else {
-    Engine().RigisterDrawFun(playID, MXDrawFunc, this);
+    MediaLinkEngine().RigisterDrawFun(playID, MXDrawFunc, this);
     SetRuleInfoParam();
   }
   playStat = reverse ? kReversePlaying : kPlaying;
@@ -143,8 +142,8 @@ int PlayView::stop() {
   // While the play still runs, so that electronic zoom gives it back its whole picture.
   DisableZoom();
   std::lock_guard<std::mutex> guard(_playLock);
-  Engine().SetDisplayCallBack(playID, nullptr, nullptr);
-  Engine().Stop(playID);
+  MediaLinkEngine().SetDisplayCallBack(playID, nullptr, nullptr);
+  MediaLinkEngine().Stop(playID);
   _playLayer->stopPlay();
   playStat = kStopped;
   playID = -1;
@@ -165,27 +164,27 @@ int PlayView::runControl(Control control, unsigned stateAfter) {
 }
 
 int PlayView::pause() {
-  return runControl([this] { return Engine().Pause(playID); }, kPaused);
+  return runControl([this] { return MediaLinkEngine().Pause(playID); }, kPaused);
 }
 
 int PlayView::resume() {
-  return runControl([this] { return Engine().Resume(playID); }, kPlaying);
+  return runControl([this] { return MediaLinkEngine().Resume(playID); }, kPlaying);
 }
 
 int PlayView::fast() {
-  return runControl([this] { return Engine().Fast(playID); }, kPlaying);
+  return runControl([this] { return MediaLinkEngine().Fast(playID); }, kPlaying);
 }
 
 int PlayView::slow() {
-  return runControl([this] { return Engine().Slow(playID); }, kPlaying);
+  return runControl([this] { return MediaLinkEngine().Slow(playID); }, kPlaying);
 }
 
 int PlayView::frameForward() {
-  return runControl([this] { return Engine().FrameForward(playID); }, kSingleFrame);
+  return runControl([this] { return MediaLinkEngine().FrameForward(playID); }, kSingleFrame);
 }
 
 int PlayView::changeRangeWithStartTime(const char* startTime, const char* stopTime) {
-  return runControl([&] { return Engine().ChangeRange(playID, startTime, stopTime); }, kPlaying);
+  return runControl([&] { return MediaLinkEngine().ChangeRange(playID, startTime, stopTime); }, kPlaying);
 }
 
 unsigned PlayView::getOSDTime() {
@@ -194,7 +193,7 @@ unsigned PlayView::getOSDTime() {
     return 0;
   }
   _MEDIA_LINK_TIME time{};
-  return Engine().GetOSDTime(playID, &time) == 0 ? OSDTimeToSeconds(time) : 0;
+  return MediaLinkEngine().GetOSDTime(playID, &time) == 0 ? OSDTimeToSeconds(time) : 0;
 }
 
 unsigned PlayView::OSDTimeToSeconds(const _MEDIA_LINK_TIME& time) {
@@ -218,17 +217,17 @@ int PlayView::openSound() {
     SetPluginLastError(PLUGIN_ERROR_WRONG_STATE);
     return -1;
   }
-  return Engine().OpenSound(playID) == 0 ? 0 : -1;
+  return MediaLinkEngine().OpenSound(playID) == 0 ? 0 : -1;
 }
 
-int PlayView::closeSound() { return Engine().CloseSound() == -1 ? -1 : 0; }
+int PlayView::closeSound() { return MediaLinkEngine().CloseSound() == -1 ? -1 : 0; }
 
 unsigned short PlayView::getVolume() {
   if (!isPlaying()) {
     SetPluginLastError(PLUGIN_ERROR_WRONG_STATE);
     return 0;
   }
-  const unsigned short raw = Engine().GetVolume(playID);
+  const unsigned short raw = MediaLinkEngine().GetVolume(playID);
   return static_cast<unsigned short>(std::lround(raw * 100 / 65535.0));
 }
 
@@ -239,7 +238,7 @@ int PlayView::setVolume(int volume) {
   }
   const int clamped = std::clamp(volume, 0, 100);
   const auto raw = static_cast<unsigned short>(std::trunc(clamped * 65535.0 / 100.0));
-  return Engine().SetVolume(playID, raw) == 0 ? 0 : -1;
+  return MediaLinkEngine().SetVolume(playID, raw) == 0 ? 0 : -1;
 }
 
 int PlayView::SetTrsPlayBackParam(const MX_COMPRESSION_INFO_V30* info) {
@@ -258,7 +257,7 @@ int PlayView::CheckCovertPlayBack(const char* url) {
 }
 
 int PlayView::EnableIVS(int kind, signed char enabled) {
-  return isPlaying() ? Engine().EnableIVS(playID, kind, enabled) : -1;
+  return isPlaying() ? MediaLinkEngine().EnableIVS(playID, kind, enabled) : -1;
 }
 
 int PlayView::SetPackageType(int type) {
@@ -298,28 +297,28 @@ void PlayView::parseURL(const char* url) {
 void PlayView::SetRuleInfoParam() {
   const CLocalConfig& settings = Settings();
   const int ivs = settings.GetIVSMode() == 1 ? 1 : 0;
-  Engine().EnableIVS(playID, kIvsRules, ivs);
-  Engine().EnableIVS(playID, kIvsTargets, ivs);
-  Engine().EnableIVS(playID, kOsdPosition, settings.GetPosMode() == 1 ? 1 : 0);
-  Engine().EnableIVS(playID, kOsdPicture, settings.GetPicMode() == 1 ? 1 : 0);
+  MediaLinkEngine().EnableIVS(playID, kIvsRules, ivs);
+  MediaLinkEngine().EnableIVS(playID, kIvsTargets, ivs);
+  MediaLinkEngine().EnableIVS(playID, kOsdPosition, settings.GetPosMode() == 1 ? 1 : 0);
+  MediaLinkEngine().EnableIVS(playID, kOsdPicture, settings.GetPicMode() == 1 ? 1 : 0);
 
   // Fire: box, distance, maximum temperature, its position.
   const int* fire = settings.GetFireOSD();
   const bool anyFire = fire[0] != 0 || fire[1] != 0 || fire[2] != 0 || fire[3] != 0;
-  Engine().EnableIVS(playID, kFire, anyFire ? 1 : 0);
+  MediaLinkEngine().EnableIVS(playID, kFire, anyFire ? 1 : 0);
   const int fireSubs[][2] = {{1, fire[0]}, {2, fire[2]}, {4, fire[3]}, {8, fire[1]}};
   for (const auto& [sub, value] : fireSubs) {
-    Engine().RenderPrivateDataEx(playID, kFire, sub, value);
+    MediaLinkEngine().RenderPrivateDataEx(playID, kFire, sub, value);
   }
 
   // Temperature: point, line, box.
   const int* temperature = settings.GetTEMOSD();
   const bool anyTemperature = temperature[0] != 0 || temperature[1] != 0 || temperature[2] != 0;
-  Engine().EnableIVS(playID, kTemperature, anyTemperature ? 1 : 0);
+  MediaLinkEngine().EnableIVS(playID, kTemperature, anyTemperature ? 1 : 0);
   const int temperatureSubs[][2] = {{1, temperature[2]}, {2, temperature[1]}, {4, temperature[0]}};
   for (const auto& [sub, value] : temperatureSubs) {
-    Engine().RenderPrivateDataEx(playID, kTemperature, sub, value);
+    MediaLinkEngine().RenderPrivateDataEx(playID, kTemperature, sub, value);
   }
 
-  Engine().SetOverlayPriInfoFlag(playID, kTemperature, settings.GetPridataCapture()[0]);
+  MediaLinkEngine().SetOverlayPriInfoFlag(playID, kTemperature, settings.GetPridataCapture()[0]);
 }
