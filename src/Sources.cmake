@@ -126,6 +126,11 @@ set(LB_COMMON_SOURCES
   macLensBridge/LensBridgeFishEyeLayout.cpp
   macLensBridge/LensBridgeFishEyeBoxes.cpp
   macLensBridge/PlayViewFishEye.cpp
+  macLensBridge/LensBridgeFishEyePlay.cpp
+  macLensBridge/LensBridgeFishEyePTZ.cpp
+  macLensBridge/PlayViewFishEyePlay.cpp
+  macLensBridge/PlayViewFishEyePTZ.cpp
+  macLensBridge/PlayViewFishEyeMouse.cpp
   macLensBridge/SocketDebug/SocketDebug.cpp
 )
 # Operations that an edition replaces with a file of the same name.

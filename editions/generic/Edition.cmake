@@ -6,7 +6,12 @@ set(LB_EDITION_SOURCES_LEFT_OUT
   macLensBridge/LensBridgeFishEye.cpp
   macLensBridge/LensBridgeFishEyeBoxes.cpp
   macLensBridge/LensBridgeFishEyeLayout.cpp
+  macLensBridge/LensBridgeFishEyePlay.cpp
+  macLensBridge/LensBridgeFishEyePTZ.cpp
   macLensBridge/PlayViewFishEye.cpp
+  macLensBridge/PlayViewFishEyeMouse.cpp
+  macLensBridge/PlayViewFishEyePlay.cpp
+  macLensBridge/PlayViewFishEyePTZ.cpp
   macLensBridge/PlayViewRuleSteps.cpp)
 set(LB_EDITION_SOURCES_ADDED
   LensBridgeUpgradeFinder.cpp
@@ -17,6 +22,7 @@ set(LB_EDITION_BUNDLE_LIBRARIES)
 # rows, its job forms (voice talk, six-text upgrade, download space), HTTP requests and its play call.
 set(LB_EDITION_TESTS_LEFT_OUT
   base/LocalConfigTest.cpp
+  macLensBridge/LensBridgeFishEyePlayTest.cpp
   macLensBridge/LensBridgeFishEyeTest.cpp
   macLensBridge/PlayViewFishEyeTest.cpp
   macLensBridge/ScriptMethodTableTest.cpp

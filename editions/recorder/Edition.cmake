@@ -5,11 +5,17 @@ set(LB_EDITION_SOURCES_LEFT_OUT
   macLensBridge/LensBridgeFishEye.cpp
   macLensBridge/LensBridgeFishEyeBoxes.cpp
   macLensBridge/LensBridgeFishEyeLayout.cpp
-  macLensBridge/PlayViewFishEye.cpp)
+  macLensBridge/LensBridgeFishEyePlay.cpp
+  macLensBridge/LensBridgeFishEyePTZ.cpp
+  macLensBridge/PlayViewFishEye.cpp
+  macLensBridge/PlayViewFishEyeMouse.cpp
+  macLensBridge/PlayViewFishEyePlay.cpp
+  macLensBridge/PlayViewFishEyePTZ.cpp)
 set(LB_EDITION_SOURCES_ADDED)
 set(LB_EDITION_ENGINE MediaLinkRecorder)
 set(LB_EDITION_BUNDLE_LIBRARIES)
 set(LB_EDITION_TESTS_LEFT_OUT
+  macLensBridge/LensBridgeFishEyePlayTest.cpp
   macLensBridge/LensBridgeFishEyeTest.cpp
   macLensBridge/PlayViewFishEyeTest.cpp)
 set(LB_EDITION_TESTS_ADDED

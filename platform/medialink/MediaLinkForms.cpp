@@ -37,11 +37,11 @@ int MX_Play(const char* url, const char* auth, unsigned int protocolType, void* 
       playSourceGroup);
 }
 
-int MX_FEC_PTZ2WindowEx(int mainPlay, int subPlay, int command, _MX_PTZPARAM first, _MX_PTZPARAM second,
-                        _MX_PTZPARAM third, const float* firstValue, const float* secondValue) {
+int MX_FEC_PTZ2WindowEx(int mainPlay, int subPlay, int viewPlay, _MX_PTZPARAM start, _MX_PTZPARAM from,
+                        _MX_PTZPARAM to, float* x, float* y) {
   return SimSubPlayCall(
-      __func__, mainPlay, subPlay, [&](SimCall&, SimPlay& sub) { return SimSetPTZ(sub, first); }, command, first,
-      second, third, firstValue, secondValue);
+      __func__, mainPlay, subPlay, [&](SimCall& call, SimPlay&) { return SimMovePTZ(call, start, from, to, x, y); },
+      viewPlay, start, from, to, x, y);
 }
 
 int MX_StartVoiceTalk(const char* url, const char* text1, const char* text2, const char* text3, unsigned int number,

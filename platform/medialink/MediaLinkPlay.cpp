@@ -3,6 +3,7 @@
 #include <time.h>
 
 #include <chrono>
+#include <cmath>
 
 #include "MediaLink.h"
 #include "SimCapture.h"
@@ -65,6 +66,37 @@ int SetPlayField(const char* function, int play, Field SimPlay::*field, Value va
 bool IsInsidePicture(const _MX_RECT& rect, const SimAddress& address) {
   return rect.left >= 0 && rect.top >= 0 && rect.left < rect.right && rect.top < rect.bottom &&
          rect.right <= static_cast<int>(address.width) && rect.bottom <= static_cast<int>(address.height);
+}
+
+// Fisheye parameters: how near a point a sub play's PTZ position counts as hit.
+constexpr float kFisheyeHitDistance = 0.05f;
+
+float ClampUnit(float value) { return value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value); }
+
+float WrapUnit(float value) {
+  const float wrapped = value - std::floor(value);
+  return std::isfinite(wrapped) ? wrapped : 0.0f;
+}
+
+// The fields of `update` that its flag word names go into `param`, whose flag word gains them.
+void MergeFisheyeParam(_MX_FISHEYEPARAM& param, const _MX_FISHEYEPARAM& update) {
+  const unsigned int flags = update.uValidFlags;
+  if ((flags & MX_FISHEYE_CYCLE_VALID) != 0) {
+    param.stCycleParam = update.stCycleParam;
+  }
+  if ((flags & MX_FISHEYE_ZOOM_VALID) != 0) {
+    param.fZoom = update.fZoom;
+  }
+  if ((flags & MX_FISHEYE_WIDE_SCAN_VALID) != 0) {
+    param.fWideScanAngle = update.fWideScanAngle;
+  }
+  if ((flags & MX_FISHEYE_PTZ_VALID) != 0) {
+    param.stPTZParam = update.stPTZParam;
+  }
+  if ((flags & MX_FISHEYE_COLOR_VALID) != 0) {
+    param.stFrameColor = update.stFrameColor;
+  }
+  param.uValidFlags |= flags;
 }
 
 int NotSimulatedCapture(SimCall& call, const char* path) {
@@ -379,11 +411,14 @@ int MX_FEC_Play(int mainPlay, void* window, const _MX_FISHEYEPARAM* param, MX_FE
         sub.window = window;
         sub.fisheyeMain = mainPlay;
         sub.fisheye = param != nullptr ? *param : _MX_FISHEYEPARAM{};
+        sub.fisheyePlaceType = placeType;
+        sub.fisheyeCorrectType = correctType;
         return AttachPicture(call, call.world.plays.Start(std::move(sub)));
       },
       window, param, placeType, correctType);
 }
 
+// Only the fields that the flag word names change: a zoom step keeps the position.
 int MX_FEC_UpDateParam(int mainPlay, int subPlay, const _MX_FISHEYEPARAM* param) {
   return SimSubPlayCall(
       __func__, mainPlay, subPlay,
@@ -391,7 +426,7 @@ int MX_FEC_UpDateParam(int mainPlay, int subPlay, const _MX_FISHEYEPARAM* param)
         if (param == nullptr) {
           return call.Fail(MX_SIM_BAD_ARGUMENT);
         }
-        sub.fisheye = *param;
+        MergeFisheyeParam(sub.fisheye, *param);
         return 0;
       },
       param);
@@ -410,6 +445,7 @@ int MX_FEC_GetParam(int mainPlay, int subPlay, _MX_FISHEYEPARAM* param) {
       param);
 }
 
+// The pan moves by the step and wraps within 0 to 1; the tilt stays.
 int MX_FEC_TestScan(int mainPlay, int subPlay, float step, float* pan, float* tilt, MX_FECPLACETYPE placeType) {
   return SimSubPlayCall(
       __func__, mainPlay, subPlay,
@@ -417,10 +453,21 @@ int MX_FEC_TestScan(int mainPlay, int subPlay, float step, float* pan, float* ti
         if (pan == nullptr || tilt == nullptr) {
           return call.Fail(MX_SIM_BAD_ARGUMENT);
         }
-        *pan += step;
+        *pan = WrapUnit(*pan + step);
         return 0;
       },
       step, pan, tilt, placeType);
+}
+
+// The position `start` moved by the drag from `from` to `to`, clamped to 0 to 1.
+int SimMovePTZ(SimCall& call, const _MX_PTZPARAM& start, const _MX_PTZPARAM& from, const _MX_PTZPARAM& to, float* x,
+               float* y) {
+  if (x == nullptr || y == nullptr) {
+    return call.Fail(MX_SIM_BAD_ARGUMENT);
+  }
+  *x = ClampUnit(start.fPTZPositionX + to.fPTZPositionX - from.fPTZPositionX);
+  *y = ClampUnit(start.fPTZPositionY + to.fPTZPositionY - from.fPTZPositionY);
+  return 0;
 }
 
 int MX_FECRigisterDrawFun(int mainPlay, int subPlay, MXFECDrawProc draw, void* user) {
@@ -433,6 +480,7 @@ int MX_FECRigisterDrawFun(int mainPlay, int subPlay, MXFECDrawProc draw, void* u
       draw, user);
 }
 
+// The sub play of the main play whose PTZ position lies within 0.05 of the point, else -1.
 int MX_FEC_IsInFinshDraw(int play, float x, float y, int* hit) {
   return SimPlayCall(
       __func__, play,
@@ -440,15 +488,15 @@ int MX_FEC_IsInFinshDraw(int play, float x, float y, int* hit) {
         if (hit == nullptr) {
           return call.Fail(MX_SIM_BAD_ARGUMENT);
         }
-        *hit = 0;
+        *hit = call.world.plays.SubPlayNear(play, x, y, kFisheyeHitDistance);
         return 0;
       },
       x, y, hit);
 }
 
 int MX_FEC_SetFinshDraw(int mainPlay, int subPlay) {
-  return SimSubPlayCall(__func__, mainPlay, subPlay, [](SimCall&, SimPlay& sub) {
-    sub.fisheyeFinishDraw = true;
+  return SimSubPlayCall(__func__, mainPlay, subPlay, [&](SimCall& call, SimPlay&) {
+    call.world.plays.SelectSub(mainPlay, subPlay);
     return 0;
   });
 }

@@ -54,6 +54,10 @@ void FillPlayInfo(const SimPlay& play, MXSim_PlayInfo& info) {
   info.hasDrawCallback = play.draw != nullptr;
   info.frames = play.frames;
   info.fisheye = play.fisheye;
+  info.fisheyePlaceType = play.fisheyePlaceType;
+  info.fisheyeCorrectType = play.fisheyeCorrectType;
+  info.fisheyeDrawType = play.fisheyeDrawType;
+  info.fisheyeSelected = play.fisheyeFinishDraw;
 }
 
 // Queues a call of the process-wide callback `Field` as registered at delivery; dropped without one.

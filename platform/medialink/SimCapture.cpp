@@ -34,6 +34,30 @@ bool WriteAll(int fd, const std::vector<unsigned char>& bytes) {
   return true;
 }
 
+// A picture whose rows are all `row`.
+std::vector<unsigned char> RepeatedRow(const std::vector<unsigned char>& row, unsigned int height) {
+  std::vector<unsigned char> picture;
+  picture.reserve(row.size() * height);
+  for (unsigned int y = 0; y < height; ++y) {
+    picture.insert(picture.end(), row.begin(), row.end());
+  }
+  return picture;
+}
+
+struct SimVideoColor {
+  unsigned char y, u, v;
+};
+
+unsigned char VideoRange(int weighted, int offset) { return static_cast<unsigned char>(((weighted + 128) >> 8) + offset); }
+
+// The colour of pixel `x` of a row, BT.601 video range.
+SimVideoColor VideoColorAt(int play, unsigned int frame, unsigned int x, unsigned int width) {
+  const SimBarColor color = SimBarInSlot(play, frame, x * kSimBarCount / width);
+  const int r = SimColorByte(color.red), g = SimColorByte(color.green), b = SimColorByte(color.blue);
+  return {VideoRange(66 * r + 129 * g + 25 * b, 16), VideoRange(-38 * r - 74 * g + 112 * b, 128),
+          VideoRange(112 * r - 94 * g - 18 * b, 128)};
+}
+
 }  // namespace
 
 std::vector<unsigned char> SimPatternPicture(int play, unsigned int frame, unsigned int width,
@@ -45,12 +69,20 @@ std::vector<unsigned char> SimPatternPicture(int play, unsigned int frame, unsig
     row[3 * x + 1] = SimColorByte(color.green);
     row[3 * x + 2] = SimColorByte(color.blue);
   }
-  std::vector<unsigned char> rgb;
-  rgb.reserve(row.size() * height);
-  for (unsigned int y = 0; y < height; ++y) {
-    rgb.insert(rgb.end(), row.begin(), row.end());
+  return RepeatedRow(row, height);
+}
+
+std::vector<unsigned char> SimPatternYuvFrame(int play, unsigned int frame, unsigned int width,
+                                              unsigned int height) {
+  std::vector<unsigned char> row(static_cast<std::size_t>(width) * 2);
+  for (unsigned int x = 0; x < width; ++x) {
+    const SimVideoColor pixel = VideoColorAt(play, frame, x, width);
+    const bool left = x % 2 == 0;
+    const SimVideoColor pairLeft = left ? pixel : VideoColorAt(play, frame, x - 1, width);
+    row[2 * x] = pixel.y;
+    row[2 * x + 1] = left ? pairLeft.u : pairLeft.v;
   }
-  return rgb;
+  return RepeatedRow(row, height);
 }
 
 std::vector<unsigned char> SimEncodeJpeg(const std::vector<unsigned char>& rgb, unsigned int width,

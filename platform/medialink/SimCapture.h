@@ -10,6 +10,11 @@
 // The frame as rows of red, green and blue bytes, top row first.
 std::vector<unsigned char> SimPatternPicture(int play, unsigned int frame, unsigned int width, unsigned int height);
 
+// The frame as the engine's decoders hand it to a display callback: packed YUV 4:2:2, two bytes a
+// pixel (Y0 U Y1 V, the pair sharing the chroma of its left pixel), BT.601 video range, rows top
+// first without padding.
+std::vector<unsigned char> SimPatternYuvFrame(int play, unsigned int frame, unsigned int width, unsigned int height);
+
 std::vector<unsigned char> SimEncodeJpeg(const std::vector<unsigned char>& rgb, unsigned int width,
                                          unsigned int height);
 std::vector<unsigned char> SimEncodeBmp(const std::vector<unsigned char>& rgb, unsigned int width,

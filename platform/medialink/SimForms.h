@@ -19,6 +19,10 @@ int SimStartJob(const char* function, MXSimJobKind kind, const char* url, const 
   return SimStatusCall(function, [&](SimCall& call) { return SimOpenJob(call, kind, url); }, url, logged...);
 }
 
+// Writes to `x` and `y` the position `start` moved by the drag from `from` to `to`, clamped to 0 to 1.
+int SimMovePTZ(SimCall& call, const _MX_PTZPARAM& start, const _MX_PTZPARAM& from, const _MX_PTZPARAM& to, float* x,
+               float* y);
+
 // Points the fisheye sub play at a PTZ position.
 inline int SimSetPTZ(SimPlay& sub, const _MX_PTZPARAM& position) {
   sub.fisheye.stPTZParam = position;

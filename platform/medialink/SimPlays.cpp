@@ -1,10 +1,15 @@
 #include "SimPlays.h"
 
+#include <cmath>
+
+#include "SimCapture.h"
 #include "SimHandles.h"
 
 namespace {
 
-bool ShowsFrames(const SimPlay& play) { return play.draw != nullptr && play.state != SimPlayState::Paused; }
+bool ShowsFrames(const SimPlay& play) {
+  return (play.draw != nullptr || play.decodedFrame != nullptr) && play.state != SimPlayState::Paused;
+}
 
 // The frame period at the play's rate, doubled or halved per speed step.
 std::chrono::steady_clock::duration FramePeriod(const SimPlay& play) {
@@ -15,11 +20,24 @@ std::chrono::steady_clock::duration FramePeriod(const SimPlay& play) {
 // The engine decodes no picture: the overlay callback's picture points here.
 unsigned char g_picture;
 
+// The frame type a display callback is told: every frame is a whole decoded picture.
+constexpr int kDecodedPictureType = 0;
+
+SimDecodedFrame DecodedFrame(int handle, const SimPlay& play) {
+  const auto timeStamp = static_cast<int>(static_cast<unsigned long long>(play.frames) * 1000 / play.address.fps);
+  return {SimPatternYuvFrame(handle, play.frames, play.address.width, play.address.height), play.address.width,
+          play.address.height, timeStamp};
+}
+
 }  // namespace
 
 void SimFrameCall::Run() const {
   if (fisheyeDraw != nullptr) {
     fisheyeDraw(user, 0, 0, &g_picture, 0, 0);
+  } else if (decoded != nullptr) {
+    decoded(play, reinterpret_cast<char*>(const_cast<unsigned char*>(frame.bytes.data())),
+            static_cast<int>(frame.bytes.size()), static_cast<int>(frame.width), static_cast<int>(frame.height),
+            frame.timeStamp, kDecodedPictureType, user);
   } else {
     draw(play, context, user);
   }
@@ -56,6 +74,24 @@ SimPlay* SimPlays::FindSub(int mainPlay, int subPlay) {
   return sub != nullptr && sub->fisheyeMain == mainPlay && mainPlay >= 0 ? sub : nullptr;
 }
 
+int SimPlays::SubPlayNear(int mainPlay, float x, float y, float distance) const {
+  for (const auto& [handle, play] : m_plays) {
+    if (play.fisheyeMain == mainPlay && std::fabs(play.fisheye.stPTZParam.fPTZPositionX - x) <= distance &&
+        std::fabs(play.fisheye.stPTZParam.fPTZPositionY - y) <= distance) {
+      return handle;
+    }
+  }
+  return -1;
+}
+
+void SimPlays::SelectSub(int mainPlay, int subPlay) {
+  for (auto& [handle, play] : m_plays) {
+    if (play.fisheyeMain == mainPlay) {
+      play.fisheyeFinishDraw = handle == subPlay;
+    }
+  }
+}
+
 void SimPlays::SetSound(int handle) {
   for (auto& [playHandle, play] : m_plays) {
     play.soundOn = playHandle == handle;
@@ -69,7 +105,9 @@ void SimPlays::CollectDueFrames(std::chrono::steady_clock::time_point now, std::
     if (!ShowsFrames(play) || play.nextFrame > now) {
       continue;
     }
-    due.push_back({handle, play.draw, play.window, play.drawUser});
+    if (play.draw != nullptr) {
+      due.push_back({handle, play.draw, play.window, play.drawUser});
+    }
     for (const auto& [subHandle, sub] : m_plays) {
       if (sub.fisheyeMain == handle && sub.fisheyeDraw != nullptr) {
         due.push_back({subHandle, nullptr, nullptr, sub.fisheyeDrawUser, sub.fisheyeDraw});
@@ -77,6 +115,10 @@ void SimPlays::CollectDueFrames(std::chrono::steady_clock::time_point now, std::
     }
     ++play.frames;
     play.render.ShowFrame(play.frames);
+    if (play.decodedFrame != nullptr) {
+      due.push_back({handle, nullptr, nullptr, play.decodedFrameUser, nullptr, play.decodedFrame,
+                     DecodedFrame(handle, play)});
+    }
     if (play.recording) {
       play.recorder.AppendFrame(handle, play.frames);
     }

@@ -13,6 +13,15 @@
 
 enum class SimPlayState { Playing, Paused, SingleFrame };
 
+// A decoded frame as a display callback gets it (SimPatternYuvFrame).
+struct SimDecodedFrame {
+  std::vector<unsigned char> bytes;
+  unsigned int width = 0;
+  unsigned int height = 0;
+  // Milliseconds of the play at this frame.
+  int timeStamp = 0;
+};
+
 // The state that the stand-in keeps for one play or fisheye sub play.
 struct SimPlay {
   static constexpr int kMinSpeed = -4, kMaxSpeed = 4;
@@ -49,20 +58,25 @@ struct SimPlay {
   void* fisheyeDrawUser = nullptr;
   int fisheyeDrawType = 0;
   bool fisheyeFinishDraw = false;
+  int fisheyePlaceType = 0;
+  int fisheyeCorrectType = 0;
   std::chrono::steady_clock::time_point nextFrame{};
   unsigned int frames = 0;
   // The picture in the window; it goes with the play.
   SimRenderAttachment render;
 };
 
-// One call at a frame: a play's per-frame draw callback, or the fisheye overlay callback of a sub
-// play of the play (`fisheyeDraw` set), which gets a picture.
+// One call at a frame: a play's per-frame draw callback, the fisheye overlay callback of a sub
+// play of the play (`fisheyeDraw` set), which gets a picture, or the play's display callback
+// (`decoded` set), which gets the decoded frame.
 struct SimFrameCall {
   int play;
   MXFrameDrawProc draw;
   void* context;
   void* user;
   MXFECDrawProc fisheyeDraw = nullptr;
+  MXDecodedFrameProc decoded = nullptr;
+  SimDecodedFrame frame{};
 
   void Run() const;
 };
@@ -77,6 +91,10 @@ class SimPlays {
   SimPlay* Find(int handle);
   // A fisheye sub play of `mainPlay`, or null.
   SimPlay* FindSub(int mainPlay, int subPlay);
+  // The first sub play of `mainPlay` whose PTZ position lies within `distance` of (x, y), else -1.
+  int SubPlayNear(int mainPlay, float x, float y, float distance) const;
+  // Marks `subPlay` as the selected sub play of `mainPlay`, no other.
+  void SelectSub(int mainPlay, int subPlay);
   // Sound on for `handle` only, or off for all with -1.
   void SetSound(int handle);
   void Clear();

@@ -8,14 +8,18 @@
 
 namespace {
 
-LocalDate SystemLocalDate() {
+LocalDateTime SystemLocalDateTime() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  return LocalDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+  return LocalDateTime{{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday}, local.tm_hour, local.tm_min,
+                       local.tm_sec};
 }
 
+LocalDate SystemLocalDate() { return SystemLocalDateTime().date; }
+
 LocalDateSource g_dateSource = SystemLocalDate;
+LocalDateTimeSource g_dateTimeSource = SystemLocalDateTime;
 FreeSpaceSource g_freeSpaceSource = GetLocalDiskFreeSpace;
 
 }  // namespace
@@ -33,6 +37,14 @@ FreeSpaceSource SetFreeSpaceSource(FreeSpaceSource source) {
 }
 
 LocalDate CurrentLocalDate() { return g_dateSource(); }
+
+LocalDateTimeSource SetLocalDateTimeSource(LocalDateTimeSource source) {
+  const LocalDateTimeSource previous = g_dateTimeSource;
+  g_dateTimeSource = source != nullptr ? source : SystemLocalDateTime;
+  return previous;
+}
+
+LocalDateTime CurrentLocalDateTime() { return g_dateTimeSource(); }
 
 uint64_t FreeSpaceAt(const char* path) { return g_freeSpaceSource(path); }
 

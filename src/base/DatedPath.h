@@ -27,6 +27,17 @@ FreeSpaceSource SetFreeSpaceSource(FreeSpaceSource source);
 // The local date of now, from the date source.
 LocalDate CurrentLocalDate();
 
+// A local date and time of day (hour 0 to 23), for time-stamped names; replaceable as above.
+struct LocalDateTime {
+  LocalDate date;
+  int hour;
+  int minute;
+  int second;
+};
+using LocalDateTimeSource = LocalDateTime (*)();
+LocalDateTimeSource SetLocalDateTimeSource(LocalDateTimeSource source);
+LocalDateTime CurrentLocalDateTime();
+
 // Bytes free on the volume holding the path, from the free-space source.
 uint64_t FreeSpaceAt(const char* path);
 

@@ -6,13 +6,14 @@
 #include <list>
 
 #include "DrawOSDManager.h"
+#include "FishEyeWindow.h"
 
 using DrawCoordinates::TruncateToInt;
 
 namespace {
 
-constexpr int kFirstBoxId = 1;
-constexpr int kLastBoxId = 9;
+using FishEye::kFirstBoxId;
+using FishEye::kLastBoxId;
 constexpr float kDefaultZoom = 0.5f;
 
 bool IsBoxId(long long id) { return id >= kFirstBoxId && id <= kLastBoxId; }

@@ -15,6 +15,16 @@ struct _FEC_COLOR {
   friend bool operator==(_FEC_COLOR const&, _FEC_COLOR const&) = default;
 };
 
+// A PTZ report of a view for the page: info type, first and second point (normalised), zoom command.
+struct _FishPtzInof {
+  int iInfoType = 0;
+  float fX1 = 0;
+  float fY1 = 0;
+  float fX2 = 0;
+  float fY2 = 0;
+  int iZoomCmd = 0;
+};
+
 // A default PTZ box: window ID and normalised centre; zoom "none chosen", hidden, unchecked.
 struct FishDefaultBox {
   int id;

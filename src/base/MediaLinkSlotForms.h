@@ -11,10 +11,10 @@
                      MX_COMPRESSION_INFO_V30 const* compression, _MX_SR_PARAM const* superResolution, \
                      int playSourceGroup))
 
-#define MEDIALINK_PTZ2WINDOW_SLOT                                                          \
-  MEDIALINK_SLOT(FEC_PTZ2WindowEx, MX_FEC_PTZ2WindowEx, Status,                            \
-                 int(int mainPlay, int subPlay, int command, _MX_PTZPARAM first, _MX_PTZPARAM second, \
-                     _MX_PTZPARAM third, float const* firstValue, float const* secondValue))
+#define MEDIALINK_PTZ2WINDOW_SLOT                                                                    \
+  MEDIALINK_SLOT(FEC_PTZ2WindowEx, MX_FEC_PTZ2WindowEx, Status,                                      \
+                 int(int mainPlay, int subPlay, int viewPlay, _MX_PTZPARAM start, _MX_PTZPARAM from, \
+                     _MX_PTZPARAM to, float* x, float* y))
 
 #define MEDIALINK_VOICE_TALK_SLOT                                                                    \
   MEDIALINK_SLOT(StartVoiceTalk, MX_StartVoiceTalk, Handle,                                          \

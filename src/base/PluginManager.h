@@ -93,3 +93,6 @@ class CPluginManager {
   bool m_bPlayWndTypeSet = false;
   unsigned m_uiFullScreenMode = 0;
 };
+
+// The media engine of the process's plug-in manager.
+inline CMediaLinkDso& MediaLinkEngine() { return *CPluginManager::GetInstance()->GetMediaLinkDso(); }

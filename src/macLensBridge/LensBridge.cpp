@@ -67,6 +67,10 @@ void CLensBridge::SetPluginProperty(short argc, char** argn, char** argv) {
 
 void CLensBridge::Shutdown() {
   SocketDebug::print("CLensBridge::Shutdown");
+#if LB_FEATURE_FISHEYE
+  // No fisheye timer may fire into an instance that is going.
+  FreeFECTimer(static_cast<int>(m_pPlayViewArray.size()));
+#endif
   StopRealPlayAll();
   StopAllRecordings();
   StopEngineJobs();

@@ -14,6 +14,7 @@
 #include "FishEyeModes.h"
 #include "Geometry.h"
 #include "Layer.h"
+#include "MediaLinkTypes.h"
 #include "PluginProperty.h"
 #include "ThreadLock.h"
 #include "npapi.h"
@@ -341,6 +342,40 @@ class CLensBridge {
   unsigned GetFECWndMode() const { return 0; }
 #endif
 
+#if LB_FEATURE_FISHEYE
+  // Fisheye play by mode (LensBridgeFishEyePlay.cpp): the plug-in layout's LBR_Play plays the stream
+  // once in the mode's main view and one corrected sub play per window; a failure takes down what
+  // this play started and gives -1.
+  int RealPlayByMode(const char* url, const char* auth, const char* startTime, const char* stopTime);
+  // Views 0 to count - 1 other than the main view that this play gave a sub play forget it and
+  // their labels (the main play's stop ends the sub plays in the engine).
+  void FreeFECSubPlayID(int count);
+  // With a circle region set by the page: flag word 1 and that region.
+  void SetFishCyclepParam(_MX_FISHEYEPARAM& param) const;
+  // -1 while no fisheye play runs.
+  int GetFishMainPlayID() const { return m_iFishMainPlayID; }
+  bool GetFishCycleValid() const { return m_bFishCycleValid; }
+
+  // Fisheye PTZ, presets, cruise and scan (LensBridgeFishEyePTZ.cpp), on the selected PTZ window;
+  // the master view runs the moves and timers. Refusals give -1, most without a code.
+  int SetFishParams(const char* text);
+  int FEC_PTZ(int direction, int speed);
+  int FEC_ZoomIn(int speed);
+  int FEC_ZoomOut(int speed);
+  int FEC_Zoom(int speed);
+  int FEC_SetPreset(const char* text);
+  std::string FEC_GetPreset();
+  int FEC_StartCruise(const char* text);
+  int FEC_StopCruise();
+  int FEC_StartScan(int speed);
+  int FEC_StopScan();
+  int GetPtzInfo(int window, _MX_FISHEYEPARAM* param) const;
+  // Kind 0 scan, 1 zoom, 2 PTZ move, 3 wide-scan angle; 0 for a speed outside 1 to 7 or another kind.
+  float FishEyeValueToSetp(int kind, int speed) const;
+  // The page's GetFishPTZInfo for a view's PTZ change made with the mouse.
+  void SendFishPtzInfo(int id, int windowType, const _FishPtzInof& report);
+#endif
+
   // Snap shapes, points, the search line and people counting (LensBridgeSnap.cpp). A window index
   // is checked as for the play methods (code 5; -1, or null for a text); the window-0 methods need
   // the views (code 5) and, where they take a text to read, a non-empty one (code 5). Otherwise
@@ -437,6 +472,34 @@ class CLensBridge {
   PlayView* FishMainView() const;
   // At shutdown: the listener and every label timer.
   void StopFishEye();
+  // What the running fisheye play started: its main view and handle and the views given sub plays.
+  struct FishPlayRecord {
+    int mainView = -1;
+    int handle = -1;
+    std::vector<int> subViews;
+  };
+  // The fisheye branch of Stop: the recorded play and every other playing view of 0 to 8 end.
+  int StopFishEyePlay(int index);
+  // Scan and cruise stop on every view and the handles are forgotten, wherever the play ends.
+  void EndFishEyePlay();
+  // Scan and cruise stop on whatever view runs them and every mark is cleared.
+  void StopFishTimers();
+  // The selected view, null for none.
+  PlayView* SelectedView() const;
+  // The selected view while the plug-in layout plays, else null.
+  PlayView* SteeredView() const;
+  // After a change of the selected PTZ window: its label when enabled, then every box.
+  void RefreshFishLabels(const PlayView& selected);
+  // The result of a started cruise or scan, the labels refreshed after a success.
+  int AfterStart(const PlayView& selected, int result);
+  // The first of views 0 to 8 with the scan (or cruise) mark, null for none.
+  PlayView* MarkedView(bool scan) const;
+  // The fisheye window modes in which a scan can be stopped.
+  bool ScansInMode() const;
+  FishPlayRecord m_FishPlay;
+  int m_iFishMainPlayID = -1;
+  bool m_bFishCycleValid = false;
+  _MX_CYCLEPARAM m_stFishCycleParam{};
   int m_iCorrectionType = -1;
   int m_iPlaceType = 1;
   int m_iFECMainWindIndex = -1;

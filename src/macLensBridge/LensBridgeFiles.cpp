@@ -28,8 +28,6 @@ constexpr uint64_t kExportFreeBytes = 0x1000000;
 // What an export's dialog gives when the user cancels it.
 constexpr int kCancelled = 1;
 
-CMediaLinkDso& Engine() { return *CPluginManager::GetInstance()->GetMediaLinkDso(); }
-
 bool IsEmpty(const char* text) { return text == nullptr || text[0] == '\0'; }
 
 // 1 shows the dialog through the dialog client (Safari), 0 in the browser's process.
@@ -113,23 +111,24 @@ std::optional<std::string> ExistingFolder(const std::string& folder) {
 }  // namespace
 
 int CLensBridge::ExportDeviceLog(const char* url, const char* /*unused*/, int /*unused*/) {
-  return RunExport(url, TextFileDialog(), [&](const char* file) { return Engine().ExportDeviceLog(url, file, 0); });
+  return RunExport(url, TextFileDialog(),
+                   [&](const char* file) { return MediaLinkEngine().ExportDeviceLog(url, file, 0); });
 }
 
 int CLensBridge::ExportDeviceConfig(const char* url, const char* text, const char* name, int type) {
   return RunExport(url, ConfigDialog(name, type),
-                   [&](const char* file) { return Engine().ExportDeviceConfig(url, text, file); });
+                   [&](const char* file) { return MediaLinkEngine().ExportDeviceConfig(url, text, file); });
 }
 
 int CLensBridge::ExportReport(const char* url, const char* name, int /*unused*/) {
   return RunExport(url, TextFileDialog(IsEmpty(name) ? std::string() : name),
-                   [&](const char* file) { return Engine().ExportReoprt(url, file, 0); });
+                   [&](const char* file) { return MediaLinkEngine().ExportReoprt(url, file, 0); });
 }
 
 #if LB_FEATURE_FILE_EXPORT
 int CLensBridge::ExportFile(const char* url, const char* text1, const char* text2, int value1, int value2) {
   return RunExport(url, ExportDialog{DialogModeByBrowser(), {}, {}}, [&](const char* file) {
-    return Engine().ExportFile(url, text1, file, text2, value1, value2);
+    return MediaLinkEngine().ExportFile(url, text1, file, text2, value1, value2);
   });
 }
 #endif
@@ -144,7 +143,7 @@ int CLensBridge::ImportDeviceConfig(const char* url, const char* text, const cha
   if (file.empty()) {
     return kCancelled;
   }
-  return Engine().ImportDeviceConfig(url, text, file.c_str());
+  return MediaLinkEngine().ImportDeviceConfig(url, text, file.c_str());
 }
 
 std::string CLensBridge::OpenFileBrowser(int type, const char* folder) {

@@ -35,8 +35,6 @@ constexpr std::size_t kLockByte = 4;
 constexpr unsigned char kLockSet = 1;
 constexpr unsigned char kLockClear = 2;
 
-CMediaLinkDso& Engine() { return *CPluginManager::GetInstance()->GetMediaLinkDso(); }
-
 unsigned EventCodeOf(const void* record, unsigned length) {
   if (record == nullptr || length != sizeof(_MX_FISH_INFO)) {
     return FISH_EVENT_NONE;
@@ -163,7 +161,7 @@ int CLensBridge::StartFishListener(const char* url, const char* text1, const cha
     SetPluginLastError(PLUGIN_ERROR_WRONG_STATE);
     return -1;
   }
-  const int handle = Engine().StartFishListener(url, text1, text2);
+  const int handle = MediaLinkEngine().StartFishListener(url, text1, text2);
   m_iFishListenerID = handle < 0 ? -1 : handle;
   return m_iFishListenerID < 0 ? -1 : 0;
 }
@@ -173,14 +171,14 @@ int CLensBridge::StopFishListener() {
     SetPluginLastError(PLUGIN_ERROR_WRONG_STATE);
     return -1;
   }
-  Engine().StopFishListener(m_iFishListenerID);
+  MediaLinkEngine().StopFishListener(m_iFishListenerID);
   m_iFishListenerID = -1;
   return 0;
 }
 
 void CLensBridge::StopFishEye() {
   if (m_iFishListenerID != -1) {
-    Engine().StopFishListener(m_iFishListenerID);
+    MediaLinkEngine().StopFishListener(m_iFishListenerID);
     m_iFishListenerID = -1;
   }
   FreeFECTimer(static_cast<int>(kViewCount));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DecimalText.h"
+#include "FishEyeWindow.h"
 #include "LensBridge.h"
 #include "PlayView.h"
 #include "ViewText.h"
@@ -14,10 +15,10 @@
 
 namespace {
 
-constexpr int kPageLayout = 0;
-constexpr int kPluginLayout = 1;
+using FishEye::kPageLayout;
+using FishEye::kPluginLayout;
 constexpr int kListedBoxes = 9;
-constexpr int kLastBoxId = 9;
+using FishEye::kLastBoxId;
 // How many windows the page layout's label and box operations reach; the plug-in layout's.
 constexpr int kPageLayoutWindows = 5;
 constexpr int kPluginLayoutWindows = 9;

@@ -2,13 +2,14 @@
 // windows, give the views their roles and set the master slots and the main view.
 
 #include "DrawCoordinates.h"
+#include "FishEyeWindow.h"
 #include "LensBridge.h"
 #include "PlayView.h"
 #include "WindowArrangement.h"
 
 namespace {
 
-constexpr int kPluginLayout = 1;
+using FishEye::kPluginLayout;
 constexpr unsigned kViewCount = 64;
 
 }  // namespace
@@ -29,8 +30,13 @@ const FishEyeWindowMode* CLensBridge::ApplyFishEyeMode(unsigned mode) {
   return table;
 }
 
+// Scan and cruise never outlive the layout they ran in.
 void CLensBridge::ArrangeFECWindow(int mode, const char* boxList) {
-  if (ApplyFishEyeMode(static_cast<unsigned>(mode)) != nullptr && SetFishBoxListByXml(boxList) != 0) {
+  if (ApplyFishEyeMode(static_cast<unsigned>(mode)) == nullptr) {
+    return;
+  }
+  StopFishTimers();
+  if (SetFishBoxListByXml(boxList) != 0) {
     SetFishBoxListByMode(mode);
   }
 }

@@ -11,8 +11,6 @@
 
 namespace {
 
-CMediaLinkDso& Engine() { return *CPluginManager::GetInstance()->GetMediaLinkDso(); }
-
 bool IsEmpty(const char* text) { return text == nullptr || text[0] == '\0'; }
 
 // A zeroed buffer for an engine text of the long kind.
@@ -30,7 +28,7 @@ int CLensBridge::SubmitHttpRequest(int method, const char* url, const char* text
   if (IsEmpty(url)) {
     return -1;
   }
-  const int handle = Engine().SubmitHttpRequest(method, url, text1, text2, static_cast<int>(number));
+  const int handle = MediaLinkEngine().SubmitHttpRequest(method, url, text1, text2, static_cast<int>(number));
   if (handle < 0) {
     return -1;
   }
@@ -45,12 +43,13 @@ std::string CLensBridge::SendHttpSynRequest(int method, const char* url, const c
     return std::string();
   }
   std::vector<char> answer = LongTextBuffer();
-  const int request = Engine().SendHttpSynRequest(method, url, text1, text2, static_cast<int>(number), answer.data());
+  const int request =
+      MediaLinkEngine().SendHttpSynRequest(method, url, text1, text2, static_cast<int>(number), answer.data());
   if (request < 0) {
     return std::string();
   }
   // The engine keeps the answered request open until it is stopped.
-  Engine().StopHttpRequest(request);
+  MediaLinkEngine().StopHttpRequest(request);
   return TextIn(answer);
 }
 
@@ -59,7 +58,7 @@ int CLensBridge::StopHttpRequest(int handle) {
     SetPluginLastError(PLUGIN_ERROR_BAD_ARGUMENT);
     return -1;
   }
-  if (Engine().StopHttpRequest(handle) != 0) {
+  if (MediaLinkEngine().StopHttpRequest(handle) != 0) {
     return -1;
   }
   CThreadLockGuard guard(m_HttpLock);
@@ -74,7 +73,7 @@ int CLensBridge::StopAllHttpRequest() {
     requests.swap(m_pHttpIDSet);
   }
   for (int handle : requests) {
-    Engine().StopHttpRequest(handle);
+    MediaLinkEngine().StopHttpRequest(handle);
   }
   return 0;
 }
@@ -82,7 +81,7 @@ int CLensBridge::StopAllHttpRequest() {
 #if LB_FEATURE_HTTP_ERROR_INFO
 std::string CLensBridge::GetHttpErrorInfo() {
   std::vector<char> text = LongTextBuffer();
-  if (Engine().GetHTTPErrorInfo(text.data(), static_cast<int>(text.size())) != 0) {
+  if (MediaLinkEngine().GetHTTPErrorInfo(text.data(), static_cast<int>(text.size())) != 0) {
     return std::string();
   }
   return TextIn(text);

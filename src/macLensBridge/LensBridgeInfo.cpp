@@ -10,8 +10,6 @@
 
 namespace {
 
-CMediaLinkDso& Engine() { return *CPluginManager::GetInstance()->GetMediaLinkDso(); }
-
 // The text that `fill(buffer, &length)` has the engine write into a zeroed buffer of the engine's
 // short-text capacity, whose size goes in as `length`: the buffer's text up to its first zero
 // byte and never beyond its end, or empty when the engine fails.
@@ -31,11 +29,11 @@ std::string CLensBridge::GetInfo(int type) {
   if (type != 0) {
     return std::string();
   }
-  return EngineText([](char* buffer, int*) { return Engine().GetNetworkInfo(buffer); });
+  return EngineText([](char* buffer, int*) { return MediaLinkEngine().GetNetworkInfo(buffer); });
 }
 
 std::string CLensBridge::GetIpcImportErrorInfo() {
-  return EngineText([](char* buffer, int*) { return Engine().GetIpcImportErrorInfo(buffer); });
+  return EngineText([](char* buffer, int*) { return MediaLinkEngine().GetIpcImportErrorInfo(buffer); });
 }
 
 int CLensBridge::SetOriginalString(const char* text, bool encrypt, const char* /*unused*/) {
@@ -49,16 +47,16 @@ std::string CLensBridge::GetEncryptString(int type) {
     return std::string();
   }
   return EngineText([&](char* buffer, int* length) {
-    return Engine().Encrypt(type, m_strOriginalString.c_str(), buffer, length, nullptr, m_bEncrypt ? 1 : 0);
+    return MediaLinkEngine().Encrypt(type, m_strOriginalString.c_str(), buffer, length, nullptr, m_bEncrypt ? 1 : 0);
   });
 }
 
 #if LB_FEATURE_DECRYPT
 std::string CLensBridge::GetDecryptString(int type, bool /*unused*/, const char* text) {
   return EngineText([&](char* buffer, int* length) {
-    return Engine().Decrypt(type, text, buffer, length, nullptr, m_bEncrypt ? 1 : 0);
+    return MediaLinkEngine().Decrypt(type, text, buffer, length, nullptr, m_bEncrypt ? 1 : 0);
   });
 }
 #endif
 
-int CLensBridge::SetSecretKey(int type, const char* key) { return Engine().SetSecretKey(type, key); }
+int CLensBridge::SetSecretKey(int type, const char* key) { return MediaLinkEngine().SetSecretKey(type, key); }

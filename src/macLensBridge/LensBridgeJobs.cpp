@@ -17,8 +17,6 @@
 
 namespace {
 
-CMediaLinkDso& Engine() { return *CPluginManager::GetInstance()->GetMediaLinkDso(); }
-
 bool IsEmpty(const char* text) { return text == nullptr || text[0] == '\0'; }
 
 int Refuse(unsigned code, int result = -1) {
@@ -61,7 +59,7 @@ int CLensBridge::StartUpgrade(const char* url, const char* text1, const char* te
     return Refuse(PLUGIN_ERROR_WRONG_STATE);
   }
   try {
-    m_iUpgradeID = StoredHandle(Engine().StartUpgrade(url, text1, text2, text3, nullptr, nullptr));
+    m_iUpgradeID = StoredHandle(MediaLinkEngine().StartUpgrade(url, text1, text2, text3, nullptr, nullptr));
   } catch (...) {
     return Refuse(PLUGIN_ERROR_NO_OBJECT);
   }
@@ -77,7 +75,7 @@ int CLensBridge::StartUpgradeEx(const char* url, const char* text1, const char* 
   if (text4 == nullptr) {
     return -1;
   }
-  m_iUpgradeID = StoredHandle(Engine().StartUpgrade(url, text1, text2, text3, text4, text5));
+  m_iUpgradeID = StoredHandle(MediaLinkEngine().StartUpgrade(url, text1, text2, text3, text4, text5));
   return StartResult(m_iUpgradeID);
 }
 #endif
@@ -86,7 +84,7 @@ int CLensBridge::StopUpgrade() {
   if (m_iUpgradeID < 0) {
     return Refuse(PLUGIN_ERROR_WRONG_STATE);
   }
-  if (Engine().StopUpgrade(m_iUpgradeID) != 0) {
+  if (MediaLinkEngine().StopUpgrade(m_iUpgradeID) != 0) {
     return -1;
   }
   m_iUpgradeID = -1;
@@ -102,7 +100,7 @@ int CLensBridge::QueryUpgrade(bool progress) {
     return Refuse(PLUGIN_ERROR_WRONG_STATE);
   }
   return JobStatus(1, progress, [this](unsigned* state, unsigned* percent) {
-    return Engine().UpgradeStatus(m_iUpgradeID, state, percent);
+    return MediaLinkEngine().UpgradeStatus(m_iUpgradeID, state, percent);
   });
 }
 
@@ -122,7 +120,7 @@ int CLensBridge::StopVoiceTalk() {
   if (m_iVoiceTalkID == -1) {
     return Refuse(PLUGIN_ERROR_WRONG_STATE);
   }
-  const int result = Engine().StopVoiceTalk(m_iVoiceTalkID);
+  const int result = MediaLinkEngine().StopVoiceTalk(m_iVoiceTalkID);
   if (result == 0) {
     m_iVoiceTalkID = -1;
   }
@@ -149,9 +147,10 @@ int CLensBridge::StartDownloadEx(const char* url, const char* auth, const char* 
   }
   // Only the plug-in's own checks give -2 and -3: any refusal of the engine is -1.
 #if LB_FEATURE_PACKAGE_TYPE
-  const int handle = StoredHandle(Engine().StartDownloadEx(url, auth, file.path.c_str(), m_iPackageType, text));
+  const int handle =
+      StoredHandle(MediaLinkEngine().StartDownloadEx(url, auth, file.path.c_str(), m_iPackageType, text));
 #else
-  const int handle = StoredHandle(Engine().StartDownload(url, auth, file.path.c_str(), text));
+  const int handle = StoredHandle(MediaLinkEngine().StartDownload(url, auth, file.path.c_str(), text));
 #endif
   if (handle >= 0) {
     m_pDownloadIDSet.insert(handle);
@@ -163,7 +162,7 @@ int CLensBridge::StopDownload(int handle) {
   if (m_pDownloadIDSet.count(handle) == 0) {
     return Refuse(PLUGIN_ERROR_BAD_ARGUMENT);
   }
-  const int result = Engine().StopDownload(handle);
+  const int result = MediaLinkEngine().StopDownload(handle);
   if (result == 0) {
     m_pDownloadIDSet.erase(handle);
   }
@@ -179,7 +178,7 @@ int CLensBridge::QueryDownload(int handle, bool progress) {
     return Refuse(PLUGIN_ERROR_BAD_ARGUMENT);
   }
   return JobStatus(0, progress, [handle](unsigned* state, unsigned* percent) {
-    return Engine().GetDownloadStatus(handle, state, percent);
+    return MediaLinkEngine().GetDownloadStatus(handle, state, percent);
   });
 }
 
@@ -187,7 +186,7 @@ int CLensBridge::UploadFile(const char* url, const char* text1, const char* path
   if (IsEmpty(url) || IsEmpty(path)) {
     return Refuse(PLUGIN_ERROR_BAD_ARGUMENT);
   }
-  return Engine().Upload(url, text1, path, text2, static_cast<unsigned>(number));
+  return MediaLinkEngine().Upload(url, text1, path, text2, static_cast<unsigned>(number));
 }
 
 int CLensBridge::StartAsynUpload(const char* url, const char* text1, const char* text2, const char* path,
@@ -202,7 +201,7 @@ int CLensBridge::StartAsynUpload(const char* url, const char* text1, const char*
   if (file.empty()) {
     return -1;
   }
-  m_iAsynUploadID = StoredHandle(Engine().StartAsynUpload(url, text1, text2, file.c_str(), nullptr, 0));
+  m_iAsynUploadID = StoredHandle(MediaLinkEngine().StartAsynUpload(url, text1, text2, file.c_str(), nullptr, 0));
   return StartResult(m_iAsynUploadID);
 }
 
@@ -210,7 +209,7 @@ int CLensBridge::StopAsynUpload() {
   if (m_iAsynUploadID < 0) {
     return 0;
   }
-  Engine().StopAsynUpload(m_iAsynUploadID);
+  MediaLinkEngine().StopAsynUpload(m_iAsynUploadID);
   m_iAsynUploadID = -1;
   return 0;
 }
@@ -220,7 +219,7 @@ std::string CLensBridge::GetUploadErrorInfo() {
     return std::string();
   }
   std::vector<char> text(MX_LONG_TEXT_CAPACITY, '\0');
-  Engine().GetUploadErrorInfo(m_iAsynUploadID, text.data());
+  MediaLinkEngine().GetUploadErrorInfo(m_iAsynUploadID, text.data());
   return std::string(text.data(), strnlen(text.data(), text.size()));
 }
 
@@ -232,6 +231,6 @@ void CLensBridge::StopEngineJobs() {
     StopVoiceTalk();
   }
   for (int handle : m_pDownloadIDSet) {
-    Engine().StopDownload(handle);
+    MediaLinkEngine().StopDownload(handle);
   }
 }

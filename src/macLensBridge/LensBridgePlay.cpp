@@ -43,6 +43,11 @@ int CLensBridge::Play(const char* url, const char* auth, int index, const char* 
   if (IsEmpty(url) || IsEmpty(auth)) {
     return BadArgument();
   }
+#if LB_FEATURE_FISHEYE
+  if (m_iCorrectionType == 1) {
+    return RealPlayByMode(url, auth, startTime, stopTime);
+  }
+#endif
   return OnWindow(*this, index, [&](PlayView& view) {
     return view.playWithURL(url, auth, ProtocolType(), startTime, stopTime, m_iPlaySrcGroupIndex);
   });
@@ -58,10 +63,25 @@ int CLensBridge::ReversePlay(const char* url, const char* auth, int index, const
 }
 
 int CLensBridge::Stop(int index) {
+#if LB_FEATURE_FISHEYE
+  if (m_iCorrectionType == 1) {
+    return StopFishEyePlay(index);
+  }
+  if (m_iCorrectionType == 0 && ViewOfWindow(index) != nullptr && m_iFECMainWindIndex == index) {
+    m_iFECMainWindIndex = -1;
+  }
+#endif
   return OnWindow(*this, index, [](PlayView& view) { return view.stop(); });
 }
 
 void CLensBridge::StopRealPlayAll() {
+#if LB_FEATURE_FISHEYE
+  if (PlayView* main = m_FishPlay.mainView >= 0 ? GetPlayView(static_cast<unsigned>(m_FishPlay.mainView)) : nullptr) {
+    main->stop();
+    FreeFECSubPlayID(static_cast<int>(m_pPlayViewArray.size()));
+  }
+  EndFishEyePlay();
+#endif
   for (const appkit::Ref<PlayView>& view : m_pPlayViewArray) {
     if (view->isPlaying()) {
       view->stop();

@@ -23,7 +23,7 @@ std::string PluginEventHandler(int code, int second, int third);
 // javascript:GetHttpInfo(handle,'answer', 0)
 std::string GetHttpInfo(int handle, std::string_view answer);
 // javascript:function('text') for the page functions that take one text:
-// GetSelectWndInfo, SetZeroChanEnlarge, ZoomInfoCallback, MouseEvent.
+// GetSelectWndInfo, SetZeroChanEnlarge, ZoomInfoCallback, MouseEvent, GetFishPTZInfo.
 std::string WithText(std::string_view function, std::string_view text);
 
 }  // namespace PageCall

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <atomic>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -342,7 +344,64 @@ class PlayView : public appkit::Object {
   void SetTimer(int number, int milliseconds);
   void KillTimer(int number);
   void onTimer(appkit::Timer& timer);
+
+  // Fisheye plays (PlayViewFishEyePlay.cpp). The main play takes the camera's whole stream; a sub
+  // play is the engine's corrected picture of a main play, drawn into this view's layer.
+  // 0; -1 with code 6 while playing, the engine's code, or none when the layer refuses.
+  int FishEyeMainPlay(const char* url, const char* auth, const char* startTime, const char* stopTime);
+  // 0; -1 without a code for a null parameter or a refusing layer, code 6 for a negative main
+  // handle, window type 3 or a playing view, else the engine's. The PTZ colour is added (flag 16).
+  int FishEyeSubPlay(int mainPlay, const _MX_FISHEYEPARAM* param, int placeType, int correctType);
+  // Forgets the sub play without an engine stop (the main play's stop ends it).
+  void StopFECSubPlay();
+  // The sub play whose box the engine finds at the normalised point, -1 none.
+  int FEC_IsInFishDraw(float x, float y);
+  // The engine's result of marking this sub play's box as selected; -1 without a play.
+  int FEC_SetFishDraw();
+  // The main play's picture into today's picture folder: 0; -1 (code 6 no play, 5 bad name or a
+  // path over 1023 bytes, or the engine's), -2 (602), -3 (603). An empty name is time-stamped.
+  int FEC_Capture(const char* name);
+
+  // Fisheye PTZ, zoom, wide scan, cruise (timer 7) and scan (timer 6) (PlayViewFishEyePTZ.cpp).
+  // The parameter exchange with the engine for a sub play of this view's main play: -1 for a
+  // negative sub play or null, else the engine's result.
+  int UpDateFECParam(int subPlay, const _MX_FISHEYEPARAM* param);
+  int GetFECParam(int subPlay, _MX_FISHEYEPARAM* param);
+  // One step of the sub play and its box: directions 0 to 3 up, down, left, right.
+  int FECPTZ(int boxId, int subPlay, int direction, float step, const _FishBoxPos* pos);
+  int FECZoom(float step);
+  int UpDateWideScanOffset(const DrawPoint* point, int width);
+  // Starts the cruise through a FishEyePresetList text: 0, or -1 (code 5 null, 22 unparsable).
+  int StartCruise(int subPlay, int boxId, const char* text);
+  int FECCruiseFun();
+  int StopCruise();
+  int StartTestScan(int subPlay, int boxId, float x, float y, float step);
+  int SetTestScan();
+  int StopTestScan();
+  bool IsFECCruiseRunning() const { return static_cast<bool>(m_stFECCruisePrarm.iCruiseTimer); }
+  bool IsFECScanRunning() const { return static_cast<bool>(m_stFECScanParam.iScanTimer); }
+  void SetFECScanMark(bool mark) { m_bFECScan = mark; }
+  bool IsFECScan() const { return m_bFECScan; }
+  void SetFECCruiseMark(bool mark) { m_bFECCruise = mark; }
+  bool IsFECCruise() const { return m_bFECCruise; }
+
+  // The mouse on fisheye views (PlayViewFishEyeMouse.cpp): the press reads m_PrePoint, set by the
+  // caller; each drag is computed from the press.
+  void FEC_MouseDown();
+  void FEC_MouseMove(const DrawPoint* point);
+  void FEC_MouseUp();
+  // Whether the view is the overview on which the arrangement mode shows the PTZ boxes.
+  bool FEC_JudgeToShow() const;
+  // The fisheye work of a left press, drag and release in play mode 7 with zoom off; the first drag
+  // after a double click is dropped.
+  void fisheyePress(DrawPoint point);
+  void fisheyeDrag(DrawPoint point);
+  void fisheyeRelease();
 #else
+  // Without fisheye views play mode 7 takes no mouse work.
+  void fisheyePress(DrawPoint) {}
+  void fisheyeDrag(DrawPoint) {}
+  void fisheyeRelease() {}
   unsigned fecArrangeMode() const { return 0; }
 #endif
 
@@ -538,6 +597,8 @@ class PlayView : public appkit::Object {
   appkit::Ref<appkit::Object> _eventMonitor;
   appkit::Rect _normalRect;
   bool _bFullScreenSwitch = false;
+  // Set by a double click; the first fisheye drag after it is dropped.
+  bool m_bDbclick = false;
 #if LB_FEATURE_FISHEYE
   // Fisheye role and label state; the atomic ones are read by the engine's fisheye draw callback.
   std::atomic<int> m_iFishWndID{-1};
@@ -553,5 +614,59 @@ class PlayView : public appkit::Object {
   unsigned m_iFECDrawMode = 0;
   unsigned m_iFECWndMode = 0;
   appkit::Ref<appkit::Timer> m_iDrawFishWndIDTimerID;
+  // Fisheye plays, PTZ, cruise, scan and mouse state.
+  struct _SCAN_PARAM {
+    appkit::Ref<appkit::Timer> iScanTimer;
+    int iPlayId = -1;
+    int iBoxId = 0;
+    float fx = 0;
+    float fy = 0;
+    float fAngle = 0;
+  };
+  static constexpr int kMaxPresets = 256;
+  struct _CRUISE_PARAM {
+    appkit::Ref<appkit::Timer> iCruiseTimer;
+    int iPlayId = -1;
+    int iBoxId = 0;
+    int iPresetNum = 0;
+    int iCurIndex = -1;
+    std::array<int, kMaxPresets> iWaitSecond{};
+    std::array<float, kMaxPresets> fZoom{};
+    std::array<_FishBoxPos, kMaxPresets> fPresetList{};
+  };
+  static _MX_FISHEYEPARAM FishPositionParam(float x, float y);
+  // Sub-window events, posted in order.
+  void PostFishEvents(std::initializer_list<int> events);
+  // The box events of a press or drag on a view whose boxes the mouse works.
+  void postBoxSelectionEvents();
+  void postBoxViewRelease(bool movedInBox);
+  // A drag across this view turns its wide-scan angle.
+  bool TurnsPanorama() const;
+  void pluginLayoutDrag(DrawPoint point, DrawPoint size);
+  void pageLayoutDrag(DrawPoint point, DrawPoint size);
+  // The timer member of a timer number, null for another number.
+  appkit::Ref<appkit::Timer>* TimerMember(int number);
+  // Reads a FishEyePresetList into the cruise state: 0, or -1 (codes as StartCruise).
+  int ReadCruisePresets(int subPlay, int boxId, const char* text);
+  // The overview drag record: press point, PTZ position of the hit sub play, offset since the press.
+  struct _MX_FISN_DRAW {
+    DrawPoint stMouseDownPos{};
+    _FishBoxPos stOrigFps{};
+    _FishBoxPos stNowFps{};
+  };
+  bool m_bFECScan = false;
+  bool m_bFECCruise = false;
+  bool m_bMoved = false;
+  // Press point relative to the play layer, and what the press found.
+  DrawPoint m_PrePoint{};
+  _MX_PTZPARAM m_stPrePTZPos{};
+  bool m_bInBoxArea = false;
+  int m_iInSubPlayID = 0;
+  _MX_FISN_DRAW m_stFishDrawPos;
+  float m_fFECWideScanOffset = 0;
+  float m_fFECWheelZoom = 0.5f;
+  _SCAN_PARAM m_stFECScanParam;
+  _CRUISE_PARAM m_stFECCruisePrarm;
+  std::string m_strDeviceIp;
 #endif
 };

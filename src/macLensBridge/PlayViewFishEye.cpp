@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Dictionary.h"
+#include "FishEyeWindow.h"
 #include "Number.h"
 #include "PlayView.h"
 #include "PlayViewDraw.h"
@@ -11,17 +12,19 @@
 
 namespace {
 
-constexpr int kFirstBoxId = 1;
-constexpr int kLastBoxId = 9;
+using FishEye::kFirstBoxId;
+using FishEye::kLastBoxId;
 constexpr unsigned kWindowTypeCount = 6;
-constexpr int kPtzWindowType = 0;
-constexpr int kBoxOverviewType = 2;
-constexpr int kBoxOverview0x400Type = 4;
-constexpr int kPageLayout = 0;
+using FishEye::kPtzWindowType;
+using FishEye::kBoxOverviewType;
+using FishEye::kOverview0x400Type;
+using FishEye::kPageLayout;
 
 // The window-ID label's timer, its interval and the sub-window event that hides the boxes after it.
 constexpr int kLabelTimer = 5;
 constexpr int kLabelMilliseconds = 5000;
+using FishEye::kScanTimer;
+using FishEye::kCruiseTimer;
 constexpr char kTimerSelector[] = "selector";
 constexpr int kSubWindowEvent = 1;
 constexpr int kHideAllBoxesEvent = 7;
@@ -30,8 +33,6 @@ constexpr int kHideAllBoxesEvent = 7;
 constexpr unsigned kLayerSurface = 1;
 
 bool IsBoxId(int id) { return id >= kFirstBoxId && id <= kLastBoxId; }
-
-CMediaLinkDso& Engine() { return *CPluginManager::GetInstance()->GetMediaLinkDso(); }
 
 }  // namespace
 
@@ -128,7 +129,7 @@ void PlayView::FEC_SetDrawType(int type) {
   if (playID < 0) {
     return;
   }
-  Engine().FEC_SetDrawType(playID, type != -1 ? type : static_cast<int>(m_iFECDrawMode));
+  MediaLinkEngine().FEC_SetDrawType(playID, type != -1 ? type : static_cast<int>(m_iFECDrawMode));
 }
 
 void PlayView::DrawFishEyeBox(void* context, unsigned width, unsigned height) {
@@ -166,35 +167,54 @@ void PlayView::DrawFishEyeWndID(bool show) {
 
 void PlayView::ResetFECTimer() { KillTimer(kLabelTimer); }
 
-// The scan and cruise timers join with the PTZ operations.
+appkit::Ref<appkit::Timer>* PlayView::TimerMember(int number) {
+  switch (number) {
+    case kLabelTimer:
+      return &m_iDrawFishWndIDTimerID;
+    case kScanTimer:
+      return &m_stFECScanParam.iScanTimer;
+    case kCruiseTimer:
+      return &m_stFECCruisePrarm.iCruiseTimer;
+    default:
+      return nullptr;
+  }
+}
+
+// Whole seconds; an interval of 0 s runs at the platform timer's minimum.
 void PlayView::SetTimer(int number, int milliseconds) {
   KillTimer(number);
-  if (number != kLabelTimer) {
+  appkit::Ref<appkit::Timer>* member = TimerMember(number);
+  if (member == nullptr) {
     return;
   }
   appkit::Ref<appkit::Dictionary> userInfo =
       appkit::Dictionary::create({{kTimerSelector, appkit::Number::withInt(number)}});
-  m_iDrawFishWndIDTimerID = appkit::Timer::scheduled(
-      milliseconds / 1000, true, appkit::Timer::targetAction(this, &PlayView::onTimer), std::move(userInfo));
+  *member = appkit::Timer::scheduled(milliseconds / 1000, true, appkit::Timer::targetAction(this, &PlayView::onTimer),
+                                     std::move(userInfo));
 }
 
 void PlayView::KillTimer(int number) {
-  if (number == kLabelTimer && m_iDrawFishWndIDTimerID) {
-    m_iDrawFishWndIDTimerID->invalidate();
-    m_iDrawFishWndIDTimerID.reset();
+  appkit::Ref<appkit::Timer>* member = TimerMember(number);
+  if (member != nullptr && *member) {
+    (*member)->invalidate();
+    member->reset();
   }
 }
 
 void PlayView::onTimer(appkit::Timer& timer) {
   const appkit::Number* number = timer.userInfo() ? timer.userInfo()->number(kTimerSelector) : nullptr;
-  if (number == nullptr || number->intValue() != kLabelTimer || !m_iDrawFishWndIDTimerID) {
-    return;
+  const int selector = number != nullptr ? number->intValue() : -1;
+  if (selector == kCruiseTimer) {
+    FECCruiseFun();
+  } else if (selector == kScanTimer) {
+    SetTestScan();
+  } else if (selector == kLabelTimer && m_iDrawFishWndIDTimerID) {
+    if (_plugin != nullptr && isPlaying()) {
+      PostMessage(nullptr, kSubWindowEvent, kHideAllBoxesEvent, 0);
+    }
+    m_bDrawFishWndID = false;
+    KillTimer(kLabelTimer);
   }
-  if (_plugin != nullptr && isPlaying()) {
-    PostMessage(nullptr, kSubWindowEvent, kHideAllBoxesEvent, 0);
-  }
-  m_bDrawFishWndID = false;
-  KillTimer(kLabelTimer);
 }
 
 void FECDrawFun(void* user, unsigned /*unused*/, unsigned /*unused*/, void* picture, unsigned width,
@@ -208,7 +228,7 @@ void FECDrawFun(void* user, unsigned /*unused*/, unsigned /*unused*/, void* pict
     return;
   }
   const int type = view.GetFishEyeWndType();
-  if (type == kBoxOverviewType || type == kBoxOverview0x400Type) {
+  if (type == kBoxOverviewType || type == kOverview0x400Type) {
     if (view.ShowFishEyeBoxList()) {
       view.DrawFishEyeBox(nullptr, width, height);
     }

@@ -93,10 +93,12 @@ void PlayView::mouseDown(int button, int clickCount, appkit::Point point) {
     trackPoint(point);
     postNotification(PluginDelegate::kMouseEvent, MOUSE_RIGHT_DOWN);
   } else if (button == kLeftButton && clickCount == kSingleClick) {
+    m_bDbclick = false;
     const DrawPoint drawPoint = trackPoint(point);
     postNotification(PluginDelegate::kMouseEvent, MOUSE_LEFT_DOWN);
     leftPress(drawPoint);
   } else if (button == kLeftButton && clickCount == kDoubleClick) {
+    m_bDbclick = true;
     const DrawPoint drawPoint = trackPoint(point);
     postNotification(PluginDelegate::kMouseEvent, MOUSE_LEFT_DOUBLE_CLICK);
     leftDoubleClick(drawPoint);
@@ -133,6 +135,8 @@ void PlayView::mouseDragged(appkit::Point point) {
       const OverlaySize size = PlayLayerOverlaySize(*this);
       zoom->MouseDrag(drawPoint, size.width, size.height);
     }
+  } else if (_playModeType == kFisheyeMode) {
+    fisheyeDrag(drawPoint);
   } else if (EditsRegions(_playModeType)) {
     regionMouseMoved(drawPoint, true);
   } else if (EditsTextOverlays(_playModeType)) {
@@ -157,6 +161,8 @@ void PlayView::leftPress(DrawPoint point) {
     }
     if (_playModeType == kNormalMode) {
       searchLinePress(point);
+    } else if (!activeZoom()) {
+      fisheyePress(point);
     }
   } else if (EditsRegions(_playModeType)) {
     regionMouseDown(point);
@@ -174,6 +180,10 @@ void PlayView::leftRelease(DrawPoint point) {
   }
   if (_playModeType == kNormalMode) {
     searchLineRelease(point);
+  } else if (_playModeType == kFisheyeMode) {
+    if (!activeZoom()) {
+      fisheyeRelease();
+    }
   } else if (EditsRegions(_playModeType)) {
     regionMouseUp(point);
   } else if (EditsTextOverlays(_playModeType)) {

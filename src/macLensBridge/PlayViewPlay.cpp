@@ -29,7 +29,6 @@ constexpr unsigned kStreamTypeCount = 3;
 
 enum PlayState : unsigned { kStopped = 0, kPlaying = 1, kPaused = 2, kSingleFrame = 3, kReversePlaying = 4 };
 
-CMediaLinkDso& Engine() { return *CPluginManager::GetInstance()->GetMediaLinkDso(); }
 const CLocalConfig& Settings() { return *CPluginManager::GetInstance()->GetLocalConfig(); }
 
 // A bounded lower-case copy of the address.
@@ -85,7 +84,7 @@ int PlayView::playWithURL(const char* url, const char* auth, unsigned protocolTy
     return -1;
   }
   parseURL(url);
-  Engine().SetDisplayBuf(static_cast<unsigned>(Settings().GetBufNumber()));
+  MediaLinkEngine().SetDisplayBuf(static_cast<unsigned>(Settings().GetBufNumber()));
   const MX_COMPRESSION_INFO_V30* compression =
       streamType == 1 && CheckCovertPlayBack(url) == 1 ? &m_stCmpRessionInfo : nullptr;
   const int handle = PlayViewEnginePlay(url, auth, protocolType, static_cast<appkit::Layer*>(curPlayLayer()),
@@ -103,9 +102,9 @@ int PlayView::ReversePlay(const char* url, const char* auth, unsigned protocolTy
     return -1;
   }
   parseURL(url);
-  Engine().SetDisplayBuf(static_cast<unsigned>(Settings().GetBufNumber()));
-  const int handle =
-      Engine().ReversePlay(url, auth, protocolType, static_cast<appkit::Layer*>(curPlayLayer()), startTime, stopTime);
+  MediaLinkEngine().SetDisplayBuf(static_cast<unsigned>(Settings().GetBufNumber()));
+  const int handle = MediaLinkEngine().ReversePlay(url, auth, protocolType, static_cast<appkit::Layer*>(curPlayLayer()),
+                                                   startTime, stopTime);
   if (handle < 0) {
     return RefusedPlay(handle);
   }
@@ -115,16 +114,16 @@ int PlayView::ReversePlay(const char* url, const char* auth, unsigned protocolTy
 int PlayView::attachPlay(int handle, bool reverse) {
   playID = handle;
   if (curPlayLayer()->startPlay() == -1) {
-    Engine().Stop(playID);
+    MediaLinkEngine().Stop(playID);
     playID = -1;
     return -1;
   }
   curPlayLayer()->rigisterDrawFun(DrawFun, this);
   if (reverse) {
     SetRuleInfoParam();
-    Engine().RigisterDrawFun(playID, MXDrawFunc, this);
+    MediaLinkEngine().RigisterDrawFun(playID, MXDrawFunc, this);
   } else {
-    Engine().RigisterDrawFun(playID, MXDrawFunc, this);
+    MediaLinkEngine().RigisterDrawFun(playID, MXDrawFunc, this);
     SetRuleInfoParam();
   }
   playStat = reverse ? kReversePlaying : kPlaying;
@@ -141,8 +140,8 @@ int PlayView::stop() {
   // While the play still runs, so that electronic zoom gives it back its whole picture.
   DisableZoom();
   std::lock_guard<std::mutex> guard(_playLock);
-  Engine().SetDisplayCallBack(playID, nullptr, nullptr);
-  Engine().Stop(playID);
+  MediaLinkEngine().SetDisplayCallBack(playID, nullptr, nullptr);
+  MediaLinkEngine().Stop(playID);
   _playLayer->stopPlay();
   playStat = kStopped;
   playID = -1;
@@ -163,27 +162,27 @@ int PlayView::runControl(Control control, unsigned stateAfter) {
 }
 
 int PlayView::pause() {
-  return runControl([this] { return Engine().Pause(playID); }, kPaused);
+  return runControl([this] { return MediaLinkEngine().Pause(playID); }, kPaused);
 }
 
 int PlayView::resume() {
-  return runControl([this] { return Engine().Resume(playID); }, kPlaying);
+  return runControl([this] { return MediaLinkEngine().Resume(playID); }, kPlaying);
 }
 
 int PlayView::fast() {
-  return runControl([this] { return Engine().Fast(playID); }, kPlaying);
+  return runControl([this] { return MediaLinkEngine().Fast(playID); }, kPlaying);
 }
 
 int PlayView::slow() {
-  return runControl([this] { return Engine().Slow(playID); }, kPlaying);
+  return runControl([this] { return MediaLinkEngine().Slow(playID); }, kPlaying);
 }
 
 int PlayView::frameForward() {
-  return runControl([this] { return Engine().FrameForward(playID); }, kSingleFrame);
+  return runControl([this] { return MediaLinkEngine().FrameForward(playID); }, kSingleFrame);
 }
 
 int PlayView::changeRangeWithStartTime(const char* startTime, const char* stopTime) {
-  return runControl([&] { return Engine().ChangeRange(playID, startTime, stopTime); }, kPlaying);
+  return runControl([&] { return MediaLinkEngine().ChangeRange(playID, startTime, stopTime); }, kPlaying);
 }
 
 unsigned PlayView::getOSDTime() {
@@ -192,7 +191,7 @@ unsigned PlayView::getOSDTime() {
     return 0;
   }
   _MEDIA_LINK_TIME time{};
-  return Engine().GetOSDTime(playID, &time) == 0 ? OSDTimeToSeconds(time) : 0;
+  return MediaLinkEngine().GetOSDTime(playID, &time) == 0 ? OSDTimeToSeconds(time) : 0;
 }
 
 unsigned PlayView::OSDTimeToSeconds(const _MEDIA_LINK_TIME& time) {
@@ -216,17 +215,17 @@ int PlayView::openSound() {
     SetPluginLastError(PLUGIN_ERROR_WRONG_STATE);
     return -1;
   }
-  return Engine().OpenSound(playID) == 0 ? 0 : -1;
+  return MediaLinkEngine().OpenSound(playID) == 0 ? 0 : -1;
 }
 
-int PlayView::closeSound() { return Engine().CloseSound() == -1 ? -1 : 0; }
+int PlayView::closeSound() { return MediaLinkEngine().CloseSound() == -1 ? -1 : 0; }
 
 unsigned short PlayView::getVolume() {
   if (!isPlaying()) {
     SetPluginLastError(PLUGIN_ERROR_WRONG_STATE);
     return 0;
   }
-  const unsigned short raw = Engine().GetVolume(playID);
+  const unsigned short raw = MediaLinkEngine().GetVolume(playID);
   return static_cast<unsigned short>(std::lround(raw * 100 / 65535.0));
 }
 
@@ -237,7 +236,7 @@ int PlayView::setVolume(int volume) {
   }
   const int clamped = std::clamp(volume, 0, 100);
   const auto raw = static_cast<unsigned short>(std::trunc(clamped * 65535.0 / 100.0));
-  return Engine().SetVolume(playID, raw) == 0 ? 0 : -1;
+  return MediaLinkEngine().SetVolume(playID, raw) == 0 ? 0 : -1;
 }
 
 int PlayView::SetTrsPlayBackParam(const MX_COMPRESSION_INFO_V30* info) {
@@ -256,7 +255,7 @@ int PlayView::CheckCovertPlayBack(const char* url) {
 }
 
 int PlayView::EnableIVS(int kind, signed char enabled) {
-  return isPlaying() ? Engine().EnableIVS(playID, kind, enabled) : -1;
+  return isPlaying() ? MediaLinkEngine().EnableIVS(playID, kind, enabled) : -1;
 }
 
 int PlayView::SetPackageType(int type) {

@@ -29,7 +29,6 @@ constexpr unsigned kUnknownRecordSize = UINT32_MAX;
 // One try at the switch and one on each of the following ticks.
 constexpr unsigned kFirstPartRenameTries = 5;
 
-CMediaLinkDso& Engine() { return *CPluginManager::GetInstance()->GetMediaLinkDso(); }
 const CLocalConfig& Settings() { return *CPluginManager::GetInstance()->GetLocalConfig(); }
 
 int Refuse(unsigned code) {
@@ -72,7 +71,7 @@ int PlayView::startSaveWithFileName(const char* name) {
   }
   curDayRecordPath = file.folder;
   recordFileName = name;
-  if (Engine().StartSave(playID, recordPartPath(0).c_str(), static_cast<unsigned>(m_iPackageType)) != 0) {
+  if (MediaLinkEngine().StartSave(playID, recordPartPath(0).c_str(), static_cast<unsigned>(m_iPackageType)) != 0) {
     curDayRecordPath.clear();
     recordFileName.clear();
     return -1;
@@ -88,7 +87,7 @@ int PlayView::stopSave() {
   if (!_isRecording) {
     return -1;
   }
-  const int result = Engine().StopSave(playID);
+  const int result = MediaLinkEngine().StopSave(playID);
   // The engine has closed the parts: a pending rename of the first one gets its last try.
   if (m_firstPartRenameTries > 0) {
     renameFirstRecordPart();
@@ -122,7 +121,7 @@ void PlayView::recordTimerFireMethod(appkit::Timer& /*timer*/) {
   if (m_firstPartRenameTries > 0) {
     renameFirstRecordPart();
   }
-  const unsigned size = Engine().GetRecordFileSize(playID);
+  const unsigned size = MediaLinkEngine().GetRecordFileSize(playID);
   if (size != kUnknownRecordSize && size > static_cast<unsigned>(Settings().GetSaveFileSize())) {
     switchRecordFile();
   }
@@ -147,7 +146,7 @@ int PlayView::switchRecordFile() {
   while (PathIsTaken(recordPartPath(next)) && next < kMostRecordParts) {
     ++next;
   }
-  if (Engine().SwitchFile(playID, recordPartPath(next).c_str()) != 0) {
+  if (MediaLinkEngine().SwitchFile(playID, recordPartPath(next).c_str()) != 0) {
     return -1;
   }
   if (curRecordPartNumber == 1) {
@@ -175,12 +174,18 @@ int PlayView::capturePictureWithFileName(const char* name) {
   if (playID < 0) {
     return Refuse(PLUGIN_ERROR_WRONG_STATE);
   }
+#if LB_FEATURE_FISHEYE
+  // A view of the plug-in's fisheye layout captures its main play's picture.
+  if (m_iExpandMode == 1 && m_iFishEyeWndType != 3) {
+    return FEC_Capture(name);
+  }
+#endif
   const DatedFile file = PrepareDatedFile(saveBasePath(SavePurpose::Picture), name, kPictureFreeBytes);
   if (file.error != 0) {
     return DatedFileRefusal(file.error);
   }
   const bool bmp = std::strstr(name, ".bmp") != nullptr;
-  const int result = bmp ? Engine().BMPCapture(playID, file.path.c_str())
-                         : Engine().JPEGCapture(playID, (file.path + ".jpg").c_str());
+  const int result = bmp ? MediaLinkEngine().BMPCapture(playID, file.path.c_str())
+                         : MediaLinkEngine().JPEGCapture(playID, (file.path + ".jpg").c_str());
   return result != 0 ? -1 : 0;
 }

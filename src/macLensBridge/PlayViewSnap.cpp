@@ -63,8 +63,6 @@ constexpr unsigned kFieldDetectPlayMode = 9;
 // The most the snap manager reads of the people-counting data: its 16 values of 4 bytes.
 constexpr int kPeopleCountingBytes = 64;
 
-CMediaLinkDso& Engine() { return *CPluginManager::GetInstance()->GetMediaLinkDso(); }
-
 // A snap-manager operation at the point with the view's layer size.
 template <typename Operation>
 auto AtPoint(const PlayView& view, CDrawSnapManager_mac& manager, Operation operation, DrawPoint const& point) {
@@ -239,7 +237,7 @@ int PlayView::EnablePDC(int value) {
     return -1;
   }
   if (value == 1) {
-    const int answer = Engine().RegAdditionFun(playID, MX_ADDITION_PEOPLE_COUNTING_LINES, &AdditionFunc, this);
+    const int answer = MediaLinkEngine().RegAdditionFun(playID, MX_ADDITION_PEOPLE_COUNTING_LINES, &AdditionFunc, this);
     if (answer == -1) {
       return -1;
     }
@@ -247,7 +245,7 @@ int PlayView::EnablePDC(int value) {
     return answer;
   }
   _enablePDC = false;
-  Engine().RegAdditionFun(playID, MX_ADDITION_PEOPLE_COUNTING_LINES, nullptr, nullptr);
+  MediaLinkEngine().RegAdditionFun(playID, MX_ADDITION_PEOPLE_COUNTING_LINES, nullptr, nullptr);
   return -1;
 }
 

@@ -615,8 +615,15 @@ TEST_F(LensBridgeFishEyeTest, ASubPlayDrawsABoxOverviewsBoxesThroughItsOverlayCa
   EXPECT_EQ(layer.context()->pixel(575, 150), yellow);
   EXPECT_NE(layer.context()->pixel(400, 150), yellow);
 
-  // Each frame of the main play marks the sub play's layer.
-  ASSERT_FALSE(layer.needsUpdate());
+  // A draw clears the mark and each frame of the main play sets it again. A frame may come
+  // between a draw and the look at the mark, so a few draws are allowed to see it clear.
+  bool cleared = !layer.needsUpdate();
+  for (int draw = 0; draw < 50 && !cleared; ++draw) {
+    layer.setNeedsDisplay();
+    appkit::Compositor::display(layer);
+    cleared = !layer.needsUpdate();
+  }
+  ASSERT_TRUE(cleared);
   for (int wait = 0; wait < 500 && !layer.needsUpdate(); ++wait) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }

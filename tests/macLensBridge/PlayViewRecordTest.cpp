@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <jpeglib.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "DatedPath.h"
+#include "JpegReader.h"
 #include "LocalConfig.h"
 #include "PageCallRecorder.h"
 #include "PlayView.h"
@@ -344,12 +344,9 @@ TEST_F(PlayViewRecordTest, AJpegPictureDecodesToThePictureSize) {
   ASSERT_EQ(m_view->capturePictureWithFileName("snap"), 0);
   const std::vector<unsigned char> jpeg = ReadBytes(Dated("capture") + "/snap.jpg");
   ASSERT_FALSE(jpeg.empty());
-  jpeg_decompress_struct info{};
-  jpeg_error_mgr errors{};
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_decompress(&info);
-  jpeg_mem_src(&info, jpeg.data(), static_cast<unsigned long>(jpeg.size()));
-  ASSERT_EQ(jpeg_read_header(&info, TRUE), JPEG_HEADER_OK);
+  JpegReader reader(jpeg);
+  ASSERT_TRUE(reader.headerRead());
+  jpeg_decompress_struct& info = reader.info();
   jpeg_start_decompress(&info);
   EXPECT_EQ(info.output_width, kPictureWidth);
   EXPECT_EQ(info.output_height, kPictureHeight);
@@ -360,8 +357,7 @@ TEST_F(PlayViewRecordTest, AJpegPictureDecodesToThePictureSize) {
     jpeg_read_scanlines(&info, rows, 1);
   }
   jpeg_finish_decompress(&info);
-  jpeg_destroy_decompress(&info);
-  EXPECT_EQ(errors.num_warnings, 0);
+  EXPECT_EQ(reader.errors().num_warnings, 0);
 
   EXPECT_EQ(m_view->capturePictureWithFileName("snap"), -1) << "a second picture never replaces the first";
   EXPECT_EQ(GetPluginLastError(), MX_SIM_FILE_ERROR);

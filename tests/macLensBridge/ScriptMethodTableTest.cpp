@@ -13,7 +13,6 @@
 #include <optional>
 #include <set>
 #include <span>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -57,12 +56,6 @@ std::vector<std::string> EngineCalls() {
     calls.push_back(entry);
   }
   return calls;
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ostringstream text;
-  text << std::ifstream(path, std::ios::binary).rdbuf();
-  return text.str();
 }
 
 // Every path under the folder.
@@ -334,6 +327,20 @@ TEST_F(ScriptMethodTableTest, EveryRowReachesItsOperationWithThePagesArguments) 
       {"LBR_ArrangeFECWindow", {Int(4), Text("")}, "", NPVariantType_Void, std::nullopt,
        [&] { return m_bridge.GetFECWndMode() == 4; }},
       {"LBR_FECGetBoxPosList", {}, "", NPVariantType_String},
+      {"LBR_SetFishParams",
+       {Text("<?xml version=\"1.0\" encoding=\"utf-8\"?><FishParams><CoreParams><top>0.1</top><right>0.9</right><bottom>0.9</bottom><left>0.1</left>"
+             "</CoreParams></FishParams>")},
+       "", NPVariantType_Int32, 0, [&] { return m_bridge.GetFishCycleValid(); }},
+      // Without a fisheye play the steering rows refuse before any engine call.
+      {"LBR_FECPTZ", {Int(3), Int(4)}, "", NPVariantType_Int32, -1},
+      {"LBR_FECZoomIn", {Int(3)}, "", NPVariantType_Int32, -1},
+      {"LBR_FECZoomOut", {Int(3)}, "", NPVariantType_Int32, -1},
+      {"LBR_FECGetPreset", {}, "", NPVariantType_String},
+      {"LBR_FECSetPreset", {Text("<FishEyePreset/>")}, "", NPVariantType_Int32, -1},
+      {"LBR_StartFECCruise", {Text("<FishEyePresetList/>")}, "", NPVariantType_Int32, -1},
+      {"LBR_StopFECCruise", {}, "", NPVariantType_Int32, -1},
+      {"LBR_StartFECScan", {Int(3)}, "", NPVariantType_Int32, -1},
+      {"LBR_StopFECScan", {}, "", NPVariantType_Int32, -1},
       {"LBR_StartFishListener", {Text("sim://fish"), Text("a"), Text("b")},
        "MX_StartFishListener(\"sim://fish\", ***, ***)", NPVariantType_Int32, 0},
       {"LBR_StopFishListener", {}, "MX_StopFishListener(*)", NPVariantType_Int32, 0},
@@ -413,8 +420,9 @@ TEST_F(ScriptMethodTableTest, ATextWithAZeroByteReachesNoOperation) {
       {"LBR_Play", {TextBytes("sim://pattern\0x", 15), Text("admin:secret"), Int(4), Text(""), Text("")}},
       {"LBR_SubmitHttpRequest", {Int(0), TextBytes("sim://device\0/x", 15), Text(""), Text(""), Int(0)}},
   };
-  const std::string configFile = CPluginManager::GetInstance()->GetLocalConfig()->GetConfigFilePath();
-  const std::string savedConfig = ReadFile(configFile);
+  // The settings as held, not the file: test processes of one executable share its home and write it.
+  CLocalConfig& config = *CPluginManager::GetInstance()->GetLocalConfig();
+  const std::string savedConfig = config.GetLocalConfig();
   const std::set<std::string> savedFiles = FilesUnder(m_scratch.path());
   MXSim_ClearCalls();
   for (const auto& c : cases) {
@@ -425,7 +433,7 @@ TEST_F(ScriptMethodTableTest, ATextWithAZeroByteReachesNoOperation) {
   }
   EXPECT_EQ(EngineCalls(), std::vector<std::string>());
   EXPECT_EQ(FilesUnder(m_scratch.path()), savedFiles);
-  EXPECT_EQ(ReadFile(configFile), savedConfig);
+  EXPECT_EQ(config.GetLocalConfig(), savedConfig);
 }
 
 // The edition's own rows stand where the common rows of their names stand,

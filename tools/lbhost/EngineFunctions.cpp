@@ -155,6 +155,26 @@ void pushIntField(duk_context* ctx, const char* name, int value) {
   defineField(ctx, name);
 }
 
+void pushFloatField(duk_context* ctx, const char* name, float value) {
+  duk_push_number(ctx, value);
+  defineField(ctx, name);
+}
+
+// The fisheye fields of a play: its main play (-1 for none), mount and correction type, draw type,
+// selection, and the parameter's flag word, PTZ position, zoom and wide-scan angle.
+void pushFisheyeInfo(duk_context* ctx, const MXSim_PlayInfo& info) {
+  pushIntField(ctx, "fisheyeMain", info.fisheyeMain);
+  pushIntField(ctx, "placeType", info.fisheyePlaceType);
+  pushIntField(ctx, "correctType", info.fisheyeCorrectType);
+  pushIntField(ctx, "drawType", info.fisheyeDrawType);
+  pushIntField(ctx, "selected", info.fisheyeSelected);
+  pushIntField(ctx, "flags", static_cast<int>(info.fisheye.uValidFlags));
+  pushFloatField(ctx, "x", info.fisheye.stPTZParam.fPTZPositionX);
+  pushFloatField(ctx, "y", info.fisheye.stPTZParam.fPTZPositionY);
+  pushFloatField(ctx, "zoom", info.fisheye.fZoom);
+  pushFloatField(ctx, "wideScan", info.fisheye.fWideScanAngle);
+}
+
 // playInfo(handle): {region, analysisKinds} of the play, null for an unknown one. region is
 // {left, top, right, bottom} in picture pixels, null while the play shows its whole picture.
 duk_ret_t playInfo(duk_context* ctx) {
@@ -176,6 +196,21 @@ duk_ret_t playInfo(duk_context* ctx) {
   defineField(ctx, "region");
   duk_push_uint(ctx, info.analysisKinds);
   defineField(ctx, "analysisKinds");
+  pushFisheyeInfo(ctx, info);
+  return 1;
+}
+
+// openPlays(): the handles of the engine's open plays and fisheye sub plays, in order.
+duk_ret_t openPlays(duk_context* ctx) {
+  duk_push_array(ctx);
+  MXSim_PlayInfo info{};
+  duk_uarridx_t count = 0;
+  for (int handle = 0; handle < static_cast<int>(MX_SIM_HANDLES_PER_KIND); ++handle) {
+    if (ENGINE_FUNCTION(ctx, MXSim_GetPlayInfo)(handle, &info) == 0) {
+      duk_push_int(ctx, handle);
+      defineIndex(ctx, count++);
+    }
+  }
   return 1;
 }
 
@@ -191,6 +226,7 @@ constexpr HostFunctionEntry engineFunctions[] = {
     {"calls", hostFunction<calls>, 0},
     {"clearCalls", hostFunction<clearCalls>, 0},
     {"playInfo", hostFunction<playInfo>, 1},
+    {"openPlays", hostFunction<openPlays>, 0},
 };
 
 }  // namespace

@@ -86,7 +86,10 @@ Page interface (globals):
                        calls() (its call log), clearCalls(), playInfo(handle)
                        ({region, analysisKinds} of a play, null when
                        unknown; region {left, top, right, bottom} in picture
-                       pixels, null for the whole picture)
+                       pixels, null for the whole picture; and its fisheye
+                       fisheyeMain, placeType, correctType, drawType,
+                       selected, flags, x, y, zoom, wideScan), openPlays()
+                       (the open plays' handles)
                        injectAdditionData(play, dataType, bytes) (the
                        play's addition-data callback gets the bytes: a
                        text or an array of byte values)

@@ -1,0 +1,46 @@
+#pragma once
+
+// The render library, as libPixelPainter.so exports it (C linkage): it draws decoded video frames
+// into the OpenGL context current on the calling thread.
+//
+// - Frames are packed YUV 4:2:2, two bytes a pixel: each pair of pixels of a row is Y0 U Y1 V (the
+//   two pixels share U and V), rows top first with no padding, BT.601 video range (Y 16 to 235, U
+//   and V 16 to 240 around 128). A frame of w x h pixels holds at least w * h * 2 bytes;
+//   in a row of odd width the last pixel has no V byte and is drawn without colour.
+// - A renderer belongs to the context current when PX_CreateHandle made it (none current: no
+//   renderer) and draws only while that context is current on the calling thread. Its output size
+//   is the size given at creation or by the last PX_ResetFrameSize.
+// - PX_DisplayPicture converts the picture area of a frame (rows nTop to nBottom, columns nLeft to
+//   nRight, bottom and right exclusive, clamped to the picture) to RGBA and draws it scaled over the
+//   whole output, the area's first row at the top. It draws nothing and answers non-zero for a null
+//   handle, another context, an empty area or output, or a frame shorter than its picture. It leaves
+//   the context's matrices, viewport, bound texture and enabled state as it found them.
+
+#include <cstdint>
+
+#define PX_API extern "C" __attribute__((visibility("default")))
+
+// A picture area in picture pixels.
+struct tagPXRect {
+  uint16_t nTop = 0;
+  uint16_t nLeft = 0;
+  uint16_t nBottom = 0;
+  uint16_t nRight = 0;
+};
+
+enum PXResult {
+  PX_OK = 0,
+  PX_NO_HANDLE = 1,
+  PX_OTHER_CONTEXT = 2,
+  PX_EMPTY_AREA = 3,
+  PX_SHORT_FRAME = 4,
+  PX_GL_REFUSED = 5,
+};
+
+// A renderer of that output size for the current context; null when no context is current.
+PX_API void* PX_CreateHandle(unsigned int width, unsigned int height);
+PX_API int PX_ResetFrameSize(void* handle, unsigned int width, unsigned int height);
+PX_API int PX_DisplayPicture(void* handle, unsigned char* buffer, unsigned int size, unsigned int width,
+                             unsigned int height, tagPXRect rect);
+// Releases the renderer; its texture goes with it when its context is current (else with the context).
+PX_API int PX_DestroyHandle(void* handle);

@@ -1,0 +1,288 @@
+// The mouse on fisheye views (play mode 7 with zoom off): a drag steers a PTZ window's sub play,
+// moves the box of a PTZ window on the box overview, turns a panorama, or in the page layout moves
+// a box on the main picture and reports it to the page; press, drag and release post the sub-window
+// events by which the instance shows boxes and window-ID labels. Every drag is computed from the
+// state at the press.
+
+#include "LensBridge.h"
+#include "FishEyeWindow.h"
+#include "MediaLinkDso.h"
+#include "PlayView.h"
+#include "PluginDelegate.h"
+#include "PluginManager.h"
+
+namespace {
+
+using FishEye::kPageLayout;
+using FishEye::kPluginLayout;
+using FishEye::kPtzWindowType;
+using FishEye::kWideScanType;
+using FishEye::kBoxOverviewType;
+using FishEye::kPageMainType;
+using FishEye::kOverview0x400Type;
+using FishEye::kOverviewCorrection0Type;
+using FishEye::kCeilingMount;
+constexpr int kSubWindowEvent = 1;
+
+// The sub-window events of the fisheye mouse.
+enum FishMouseEvent : int {
+  EVENT_NONE = 0,
+  EVENT_SHOW_ALL_BOXES = 8,
+  EVENT_SHOW_ASSIGNED_BOXES = 9,
+  EVENT_SHOW_BOX_BY_ID = 10,
+  EVENT_SHOW_CURRENT_LABEL = 12,
+  EVENT_SHOW_CURRENT_BOX = 13,
+  EVENT_SHOW_ALL_LABELS = 14,
+  EVENT_REMEMBER_BOX_ORIGIN = 15,
+};
+
+_MX_PTZPARAM Normalised(DrawPoint point, DrawPoint size) {
+  return {static_cast<float>(point.x) / static_cast<float>(size.x),
+          static_cast<float>(point.y) / static_cast<float>(size.y)};
+}
+
+}  // namespace
+
+bool PlayView::FEC_JudgeToShow() const {
+  switch (m_iFECWndMode) {
+    case 4:
+    case 6:
+    case 9:
+    case 16:
+    case 17:
+      return m_iFishEyeWndType == kBoxOverviewType;
+    case 5:
+    case 8:
+      return m_iFishEyeWndType == kOverviewCorrection0Type;
+    case 13:
+    case 14:
+      return m_iFishEyeWndType == kOverview0x400Type;
+    default:
+      return false;
+  }
+}
+
+void PlayView::PostFishEvents(std::initializer_list<int> events) {
+  for (int event : events) {
+    PostMessage(nullptr, kSubWindowEvent, event, 0);
+  }
+}
+
+void PlayView::postBoxSelectionEvents() {
+  if (_selected) {
+    PostFishEvents({EVENT_SHOW_ASSIGNED_BOXES, EVENT_SHOW_ALL_BOXES, EVENT_SHOW_ALL_LABELS});
+  } else {
+    PostFishEvents({EVENT_SHOW_CURRENT_LABEL, EVENT_SHOW_CURRENT_BOX, EVENT_SHOW_ALL_BOXES});
+  }
+}
+
+bool PlayView::TurnsPanorama() const {
+  return m_iFishEyeWndType == kWideScanType ||
+         (m_iFishEyeWndType == kBoxOverviewType && m_emPlaceType != kCeilingMount && m_iFECWndMode == 1);
+}
+
+void PlayView::FEC_MouseDown() {
+  if (_plugin == nullptr || !isPlaying()) {
+    return;
+  }
+  const DrawPoint size = GetFECWndWH();
+  if (m_iExpandMode == kPageLayout) {
+    if (m_bSetFishEyeBoxList) {
+      postBoxSelectionEvents();
+      m_bInBoxArea = _drawOSDMgr && _drawOSDMgr->FishEyeMouseDown(m_PrePoint, static_cast<unsigned>(size.x),
+                                                                  static_cast<unsigned>(size.y)) != 0;
+    } else if (_selected && m_iFishEyeWndType == kPtzWindowType) {
+      if (m_bShowFIshWndID) {
+        PostFishEvents({EVENT_SHOW_CURRENT_LABEL});
+      }
+      PostFishEvents({EVENT_SHOW_CURRENT_BOX, EVENT_SHOW_ALL_BOXES, EVENT_REMEMBER_BOX_ORIGIN});
+    }
+    return;
+  }
+  if (m_iExpandMode != kPluginLayout) {
+    return;
+  }
+  m_iInSubPlayID = -1;
+  _MX_FISHEYEPARAM param{};
+  if (FEC_JudgeToShow()) {
+    PostFishEvents({EVENT_SHOW_ALL_BOXES});
+    m_stFishDrawPos.stMouseDownPos = m_PrePoint;
+    const _MX_PTZPARAM at = Normalised(m_PrePoint, size);
+    m_iInSubPlayID = FEC_IsInFishDraw(at.fPTZPositionX, at.fPTZPositionY);
+    m_bInBoxArea = m_iInSubPlayID >= 0;
+    if (m_bInBoxArea && GetFECParam(m_iInSubPlayID, &param) == 0) {
+      m_stFishDrawPos.stOrigFps = {param.stPTZParam.fPTZPositionX, param.stPTZParam.fPTZPositionY};
+    }
+  } else if (m_iFishEyeWndType == kPtzWindowType && _selected) {
+    if (GetFECParam(playID, &param) == 0) {
+      m_stPrePTZPos = param.stPTZParam;
+    }
+    if (m_bShowFIshWndID) {
+      PostFishEvents({EVENT_SHOW_ALL_BOXES});
+    }
+  } else if (_selected && (m_iFishEyeWndType == kWideScanType || (m_emPlaceType != kCeilingMount && m_iFECWndMode == 1))) {
+    if (GetFECParam(playID, &param) == 0) {
+      m_fFECWideScanOffset = param.fWideScanAngle;
+    }
+  }
+}
+
+void PlayView::FEC_MouseMove(const DrawPoint* point) {
+  if (_plugin == nullptr || point == nullptr) {
+    return;
+  }
+  m_bMoved = true;
+  const DrawPoint size = GetFECWndWH();
+  if (m_iExpandMode == kPluginLayout) {
+    pluginLayoutDrag(*point, size);
+  } else if (m_iExpandMode == kPageLayout) {
+    pageLayoutDrag(*point, size);
+  }
+}
+
+void PlayView::pluginLayoutDrag(DrawPoint point, DrawPoint size) {
+  float x = 0;
+  float y = 0;
+  if (_selected && m_iFishEyeWndType == kPtzWindowType) {
+    if (MediaLinkEngine().FEC_PTZ2WindowEx(m_iFECMainPlayID, playID, playID, m_stPrePTZPos,
+                                           Normalised(m_PrePoint, size), Normalised(point, size), &x, &y) != 0) {
+      return;
+    }
+    const _MX_FISHEYEPARAM param = FishPositionParam(x, y);
+    if (UpDateFECParam(playID, &param) == 0) {
+      const _FishBoxPos position{x, y};
+      _plugin->SetCurrentFishEyeBoxPos(&position);
+    }
+  } else if (_selected && TurnsPanorama()) {
+    UpDateWideScanOffset(&point, size.x);
+  } else if (FEC_JudgeToShow() && m_bInBoxArea && m_iInSubPlayID >= 0) {
+    if (m_iFishEyeWndType == kBoxOverviewType) {
+      const _FishBoxPos& origin = m_stFishDrawPos.stOrigFps;
+      if (MediaLinkEngine().FEC_PTZ2WindowEx(m_iFECMainPlayID, m_iInSubPlayID, playID, {origin.x, origin.y},
+                                             Normalised(m_PrePoint, size), Normalised(point, size), &x, &y) == 0) {
+        const _MX_FISHEYEPARAM param = FishPositionParam(x, y);
+        UpDateFECParam(m_iInSubPlayID, &param);
+      }
+    } else {
+      const DrawPoint& down = m_stFishDrawPos.stMouseDownPos;
+      m_stFishDrawPos.stNowFps = {static_cast<float>(point.x - down.x) / static_cast<float>(size.x),
+                                  static_cast<float>(point.y - down.y) / static_cast<float>(size.y)};
+      _MX_FISHEYEPARAM param{};
+      if (GetFECParam(m_iInSubPlayID, &param) == 0) {
+        param.uValidFlags |= MX_FISHEYE_PTZ_VALID;
+        param.stPTZParam = {m_stFishDrawPos.stOrigFps.x + m_stFishDrawPos.stNowFps.x,
+                            m_stFishDrawPos.stOrigFps.y + m_stFishDrawPos.stNowFps.y};
+        UpDateFECParam(m_iInSubPlayID, &param);
+      }
+    }
+  }
+}
+
+void PlayView::pageLayoutDrag(DrawPoint point, DrawPoint size) {
+  const _MX_PTZPARAM press = Normalised(m_PrePoint, size);
+  _FishPtzInof report{0, press.fPTZPositionX, press.fPTZPositionY, 0, 0, 0};
+  if (m_iFishEyeWndType == kPtzWindowType) {
+    if (!_selected) {
+      return;
+    }
+    const _MX_PTZPARAM now = Normalised(point, size);
+    report.fX2 = now.fPTZPositionX;
+    report.fY2 = now.fPTZPositionY;
+    if (isPlaying()) {
+      _plugin->SendFishPtzInfo(m_iFishWndID, kPtzWindowType, report);
+    }
+    if (m_bShowFIshWndID) {
+      PostFishEvents({EVENT_SHOW_CURRENT_LABEL});
+    }
+    PostFishEvents({EVENT_SHOW_CURRENT_BOX, EVENT_SHOW_ALL_BOXES});
+    return;
+  }
+  if (m_iFishEyeWndType != kPageMainType && !(m_iFishEyeWndType == kBoxOverviewType && m_bSetFishEyeBoxList)) {
+    return;
+  }
+  postBoxSelectionEvents();
+  if (!m_bInBoxArea || !_drawOSDMgr) {
+    return;
+  }
+  const auto width = static_cast<unsigned>(size.x);
+  const auto height = static_cast<unsigned>(size.y);
+  const _FishBoxPos position = _drawOSDMgr->GetUpdatePos(point, width, height);
+  const int id = _drawOSDMgr->GetCurFishEyeBoxID();
+  if (id < 0) {
+    return;
+  }
+  _drawOSDMgr->FishEyeMouseDrag(position, width, height);
+  const _FishBoxPos box = GetCurrentPTZToWndPos();
+  report.fX2 = box.x;
+  report.fY2 = box.y;
+  if (isPlaying()) {
+    _plugin->SendFishPtzInfo(id, m_iFishEyeWndType, report);
+  }
+}
+
+void PlayView::FEC_MouseUp() {
+  if (!isPlaying()) {
+    postNotification(PluginDelegate::kSelectView);
+    return;
+  }
+  const bool movedInBox = m_bMoved && m_bInBoxArea;
+  if (m_iExpandMode == kPluginLayout) {
+    if (m_iFishEyeWndType == kPtzWindowType) {
+      FEC_SetFishDraw();
+      if (_selected) {
+        PostFishEvents({EVENT_SHOW_ALL_LABELS});
+      } else {
+        PostFishEvents({EVENT_NONE});
+        if (m_bShowFIshWndID) {
+          PostFishEvents({EVENT_SHOW_ALL_BOXES, EVENT_SHOW_ALL_LABELS});
+        }
+        PostFishEvents({EVENT_SHOW_BOX_BY_ID, EVENT_SHOW_ALL_BOXES});
+      }
+    } else if (FEC_JudgeToShow()) {
+      PostFishEvents({EVENT_SHOW_ALL_BOXES, EVENT_SHOW_ALL_LABELS});
+      postBoxViewRelease(movedInBox);
+    }
+  } else if (m_iExpandMode == kPageLayout) {
+    if (m_iFishEyeWndType == kPtzWindowType) {
+      if (!_selected) {
+        PostFishEvents({EVENT_NONE});
+      }
+      if (m_bShowFIshWndID) {
+        PostFishEvents({EVENT_SHOW_CURRENT_LABEL});
+      }
+      PostFishEvents({EVENT_SHOW_BOX_BY_ID, EVENT_SHOW_ALL_BOXES});
+    } else if (m_bSetFishEyeBoxList) {
+      postBoxViewRelease(movedInBox);
+    } else {
+      PostFishEvents({EVENT_NONE});
+    }
+  }
+  m_bMoved = false;
+}
+
+// A release after a drag inside a box shows the current window's box; any other the assigned ones.
+void PlayView::postBoxViewRelease(bool movedInBox) {
+  if (!_selected && movedInBox) {
+    PostFishEvents({EVENT_SHOW_CURRENT_LABEL, EVENT_SHOW_CURRENT_BOX, EVENT_SHOW_ALL_BOXES});
+    return;
+  }
+  PostFishEvents({EVENT_SHOW_ASSIGNED_BOXES, EVENT_SHOW_ALL_BOXES, EVENT_SHOW_ALL_LABELS});
+  if (!_selected) {
+    PostFishEvents({EVENT_NONE});
+  }
+}
+
+void PlayView::fisheyePress(DrawPoint point) {
+  ConvertToPlayWndPos(&point, &m_PrePoint);
+  FEC_MouseDown();
+}
+
+void PlayView::fisheyeRelease() { FEC_MouseUp(); }
+
+void PlayView::fisheyeDrag(DrawPoint point) {
+  if (m_bDbclick) {
+    m_bDbclick = false;
+    return;
+  }
+  FEC_MouseMove(&point);
+}

@@ -1,0 +1,688 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "DatedPath.h"
+#include "JpegReader.h"
+#include "LensBridge.h"
+#include "LocalConfig.h"
+#include "MediaLinkSim.h"
+#include "NotificationCenter.h"
+#include "Number.h"
+#include "PluginDelegate.h"
+#include "PageCallRecorder.h"
+#include "PlayView.h"
+#include "PluginError.h"
+#include "PluginManager.h"
+#include "RunLoop.h"
+#include "ShowViews.h"
+#include "base/ScratchFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr unsigned kEarlierCode = 4242;
+constexpr unsigned kEngineError = 4711;
+constexpr const char* kStream = "sim://pattern?w=320&h=240";
+constexpr int kPtz = 0x100;
+constexpr const char* kRegion =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?><FishParams><CoreParams><top>0.1</top><right>0.8</right>"
+    "<bottom>0.9</bottom><left>0.2</left></CoreParams></FishParams>";
+
+LocalDateTime FifthOfMarch2024() { return {{2024, 3, 5}, 7, 8, 9}; }
+LocalDate FifthOfMarch2024Date() { return FifthOfMarch2024().date; }
+uint64_t PlentyOfSpace(const char* /*path*/) { return uint64_t{1} << 40; }
+
+MXSim_PlayInfo PlayInfo(int play) {
+  MXSim_PlayInfo info{};
+  EXPECT_EQ(MXSim_GetPlayInfo(play, &info), 0) << "play " << play;
+  return info;
+}
+
+// Every play the engine holds.
+std::vector<int> OpenPlays() {
+  std::vector<int> plays;
+  MXSim_PlayInfo info{};
+  for (int handle = 0; handle < 64; ++handle) {
+    if (MXSim_GetPlayInfo(handle, &info) == 0) plays.push_back(handle);
+  }
+  return plays;
+}
+
+std::string Preset(const std::string& x, const std::string& y, const std::string& zoom) {
+  return "<?xml version=\"1.0\" encoding=\"utf-8\"?><FishEyePreset><xPoint>" + x + "</xPoint><yPoint>" + y +
+         "</yPoint><zPoint>" + zoom + "</zPoint></FishEyePreset>";
+}
+
+struct CruiseStop {
+  float x;
+  float y;
+  float zoom;
+  int seconds;
+};
+std::string PresetList(const std::vector<CruiseStop>& stops) {
+  std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?><FishEyePresetList>";
+  for (const CruiseStop& stop : stops) {
+    text += "<Preset><xPoint>" + std::to_string(stop.x) + "</xPoint><yPoint>" + std::to_string(stop.y) +
+            "</yPoint><zPoint>" + std::to_string(stop.zoom) + "</zPoint><time>" + std::to_string(stop.seconds) +
+            "</time></Preset>";
+  }
+  return text + "</FishEyePresetList>";
+}
+
+// An instance in an 800 × 600 area in the fisheye play mode and the plug-in layout, with the
+// stand-in engine, its pictures in a scratch folder on a fixed clock.
+class LensBridgeFishEyePlayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_engine.started());
+    m_savedSettings = Settings().GetLocalConfig();
+    m_savedDate = SetLocalDateSource(FifthOfMarch2024Date);
+    m_savedDateTime = SetLocalDateTimeSource(FifthOfMarch2024);
+    m_savedSpace = SetFreeSpaceSource(PlentyOfSpace);
+    UseCaptureFormat(0);
+    appkit::RunLoop::main().setClockMode(appkit::ClockMode::Virtual);
+    ShowViews(m_bridge, 800, 600);
+    m_bridge.SetPlayModeType(7);
+    m_bridge.SetCorrectionType(1);
+    SetPluginLastError(kEarlierCode);
+  }
+  void TearDown() override {
+    m_bridge.Shutdown();
+    EXPECT_TRUE(OpenPlays().empty()) << "the shutdown leaves no engine play";
+    appkit::RunLoop::main().setClockMode(appkit::ClockMode::Real);
+    SetLocalDateSource(m_savedDate);
+    SetLocalDateTimeSource(m_savedDateTime);
+    SetFreeSpaceSource(m_savedSpace);
+    Settings().SetLocalConfig(m_savedSettings.c_str());
+  }
+  static CLocalConfig& Settings() { return *CPluginManager::GetInstance()->GetLocalConfig(); }
+  void UseCaptureFormat(int format) {
+    // A sim: address is neither live nor playback: its pictures go to the playback picture folder.
+    const std::string xml = "<LocalConfigInfo><PlaybackPicPath>" + m_scratch.path() +
+                            "/capture</PlaybackPicPath><CaptureFileFormat>" + std::to_string(format) +
+                            "</CaptureFileFormat></LocalConfigInfo>";
+    ASSERT_EQ(Settings().SetLocalConfig(xml.c_str()), 0);
+  }
+  std::string PictureFolder() const { return m_scratch.path() + "/capture/2024-03-05"; }
+  PlayView& View(unsigned index) { return *m_bridge.GetPlayView(index); }
+  int PlayMode(int mode) {
+    m_bridge.ArrangeFECWindow(mode, nullptr);
+    return m_bridge.Play(kStream, "user:secret", 0, "", "");
+  }
+  // The plays of mode `mode` started, the PTZ window `window` selected.
+  void SteerIn(int mode, unsigned window) {
+    ASSERT_EQ(PlayMode(mode), 0);
+    m_bridge.WindowSelected(window);
+  }
+  _MX_FISHEYEPARAM ParamOf(unsigned view) { return PlayInfo(View(view).GetPlayID()).fisheye; }
+
+  ScratchFolder m_scratch;
+  EngineSession m_engine;
+  PageCallRecorder m_page;
+  NPP_t m_npp{};
+  CLensBridge m_bridge{&m_npp};
+  std::string m_savedSettings;
+  LocalDateSource m_savedDate = nullptr;
+  LocalDateTimeSource m_savedDateTime = nullptr;
+  FreeSpaceSource m_savedSpace = nullptr;
+};
+
+// Each mode's plan: the views given sub plays in order with their correction types, the main
+// view, and how many views from 0 learn the main handle.
+struct PlanCase {
+  int mode;
+  std::vector<int> corrections;  // by view, from view 0; -1 for a view without a sub play
+  int main;
+  int handleViews;
+};
+
+TEST_F(LensBridgeFishEyePlayTest, EachModePlaysItsPlanOfSubPlays) {
+  const int p = kPtz;
+  const PlanCase cases[] = {
+      {0, {0}, 1, 2},
+      {1, {0x300}, 1, 2},
+      {2, {p}, 1, 2},
+      {3, {0x200}, 1, 2},
+      {4, {0x300, p, p}, 3, 4},
+      {5, {0, p, p, p}, 4, 5},
+      {6, {p, 0x300, p, p}, 4, 5},
+      {7, {p, p, p, p}, 4, 5},
+      {8, {p, p, p, p, 0, p, p, p, p}, 9, 9},
+      {9, {p, p, p, p, 0x300, p, p, p, p}, 9, 9},
+      {10, {p, p, p, p, p, p, p, p, p}, 9, 10},
+      {11, {0x100}, 1, 2},
+      {12, {0x400}, 1, 2},
+      {13, {p, 0x400, p, p}, 4, 5},
+      {14, {p, p, p, p, 0x400, p, p, p, p}, 9, 9},
+      {15, {p, p}, 2, 3},
+      {16, {p, 0x300}, 3, 3},
+      {17, {p, p, p, p, p, p, 0x300}, 7, 8},
+  };
+  ASSERT_EQ(m_bridge.SetFishParams(kRegion), 0);
+  for (const PlanCase& c : cases) {
+    SCOPED_TRACE("mode " + std::to_string(c.mode));
+    MXSim_ClearCalls();
+    ASSERT_EQ(PlayMode(c.mode), 0);
+    const int main = View(static_cast<unsigned>(c.main)).GetPlayID();
+    ASSERT_GE(main, 0);
+    EXPECT_EQ(m_bridge.GetFishMainPlayID(), main);
+    EXPECT_EQ(PlayInfo(main).fisheyeMain, -1);
+    const std::vector<std::string> subPlays = EngineSession::CallsOf("MX_FEC_Play");
+    ASSERT_EQ(subPlays.size(), c.corrections.size());
+    for (unsigned view = 0; view < c.corrections.size(); ++view) {
+      const MXSim_PlayInfo sub = PlayInfo(View(view).GetPlayID());
+      EXPECT_EQ(sub.fisheyeMain, main) << "view " << view;
+      EXPECT_EQ(sub.fisheyeCorrectType, c.corrections[view]) << "view " << view;
+      const unsigned flags = sub.fisheye.uValidFlags & ~16u;
+      if (c.corrections[view] == kPtz && c.mode != 11) {
+        EXPECT_EQ(flags, 8u) << "a PTZ window: its box position, without the circle region";
+        const int id = View(view).GetFishEyeWndID();
+        const _FishBoxPos box = m_bridge.GetFishBoxPosById(id);
+        EXPECT_FLOAT_EQ(sub.fisheye.stPTZParam.fPTZPositionX, box.x);
+        EXPECT_FLOAT_EQ(sub.fisheye.stPTZParam.fPTZPositionY, box.y);
+      } else {
+        EXPECT_EQ(flags, 1u) << "the single and overview views get the circle region";
+        EXPECT_FLOAT_EQ(sub.fisheye.stCycleParam.fLeft, 0.2f);
+        EXPECT_FLOAT_EQ(sub.fisheye.stCycleParam.fBottom, 0.9f);
+      }
+    }
+    for (int view = 0; view < 11; ++view) {
+      EXPECT_EQ(View(static_cast<unsigned>(view)).fecMainPlayID(), view < c.handleViews ? main : -1) << view;
+    }
+    ASSERT_EQ(m_bridge.Stop(0), 0);
+    EXPECT_TRUE(OpenPlays().empty());
+    EXPECT_EQ(m_bridge.GetFishMainPlayID(), -1);
+  }
+}
+
+TEST_F(LensBridgeFishEyePlayTest, APtzWindowWithoutAZoomKeepsTheZoomOfTheWindowBefore) {
+  m_bridge.ArrangeFECWindow(7, nullptr);
+  m_bridge.SetFishEyeBoxZoomById(1, 0.5f);
+  ASSERT_EQ(m_bridge.Play(kStream, "user:secret", 0, "", ""), 0);
+  EXPECT_EQ(ParamOf(0).uValidFlags, 10u);
+  EXPECT_FLOAT_EQ(ParamOf(0).fZoom, 0.5f);
+  EXPECT_EQ(ParamOf(1).uValidFlags, 8u);
+  EXPECT_FLOAT_EQ(ParamOf(1).fZoom, 0.5f) << "the record is not cleared between PTZ windows";
+}
+
+TEST_F(LensBridgeFishEyePlayTest, AColouredPtzWindowAddsItsColourToItsSubPlay) {
+  ASSERT_EQ(PlayMode(4), 0);
+  const _MX_FISHEYEPARAM param = ParamOf(2);
+  EXPECT_EQ(param.uValidFlags, 8u | 16u);
+  // Window position 2's colour 0xFF0000 is blue.
+  EXPECT_EQ(param.stFrameColor.byRed, 0);
+  EXPECT_EQ(param.stFrameColor.byBlue, 255);
+  EXPECT_EQ(param.stFrameColor.byAlpha, 255);
+}
+
+TEST_F(LensBridgeFishEyePlayTest, ARefusedSubPlayTakesDownOnlyWhatThePlayStarted) {
+  m_bridge.ArrangeFECWindow(8, nullptr);
+  // View 4, the overview, plays a stream of its own and refuses its sub play.
+  ASSERT_EQ(View(4).playWithURL(kStream, "user:secret", 0, "", "", -1), 0);
+  const int own = View(4).GetPlayID();
+  EXPECT_EQ(m_bridge.Play(kStream, "user:secret", 0, "", ""), -1);
+  EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_WRONG_STATE);
+  for (unsigned view : {0u, 1u, 2u, 3u, 5u, 9u}) {
+    EXPECT_FALSE(View(view).isPlaying()) << view;
+  }
+  EXPECT_EQ(OpenPlays(), std::vector<int>{own}) << "the main play and its four sub plays ended";
+  EXPECT_EQ(View(4).GetPlayID(), own);
+  EXPECT_EQ(m_bridge.GetFishMainPlayID(), -1);
+  EXPECT_EQ(View(0).fecMainPlayID(), -1);
+  View(4).stop();
+
+  ASSERT_EQ(MXSim_SetNextResult("MX_FEC_Play", -1, kEngineError), 0);
+  EXPECT_EQ(m_bridge.Play(kStream, "user:secret", 0, "", ""), -1);
+  EXPECT_EQ(GetPluginLastError(), kEngineError);
+  EXPECT_TRUE(OpenPlays().empty());
+
+  ASSERT_EQ(View(9).playWithURL(kStream, "user:secret", 0, "", "", -1), 0);
+  SetPluginLastError(kEarlierCode);
+  MXSim_ClearCalls();
+  EXPECT_EQ(m_bridge.Play(kStream, "user:secret", 0, "", ""), -1) << "the main view plays already";
+  EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_WRONG_STATE);
+  EXPECT_TRUE(EngineSession::CallsOf("MX_FEC_Play").empty());
+}
+
+TEST_F(LensBridgeFishEyePlayTest, StopAfterAModeChangeEndsTheWholePlay) {
+  SteerIn(4, 1);
+  ASSERT_EQ(m_bridge.FEC_StartScan(3), 0);
+  ASSERT_TRUE(View(0).IsFECScanRunning());
+  m_bridge.ArrangeFECWindow(7, nullptr);
+  EXPECT_FALSE(View(0).IsFECScanRunning()) << "a new layout stops the scan";
+  EXPECT_FALSE(View(1).IsFECScan());
+  EXPECT_TRUE(View(3).isPlaying()) << "a mode change leaves the plays running";
+
+  EXPECT_EQ(m_bridge.Stop(0), 0);
+  EXPECT_TRUE(OpenPlays().empty());
+  for (unsigned view = 0; view < 10; ++view) {
+    EXPECT_FALSE(View(view).isPlaying()) << view;
+  }
+  EXPECT_EQ(m_bridge.FEC_PTZ(3, 4), -1);
+}
+
+TEST_F(LensBridgeFishEyePlayTest, StepsFollowTheirKindAndSpeed) {
+  const struct {
+    int kind;
+    int speed;
+    float step;
+  } cases[] = {
+      {0, 0, 0.0f},      {0, 1, 0.003f},  {0, 7, 0.009f},  {0, 8, 0.0f},      {0, -1, 0.0f}, {0, INT_MIN, 0.0f},
+      {1, 3, 0.025f},    {2, 1, static_cast<float>(0.003f / 3.17)},  {3, 1, 0.25f},     {3, 7, 1.45f},
+      {4, 1, 0.0f},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FLOAT_EQ(m_bridge.FishEyeValueToSetp(c.kind, c.speed), c.step) << c.kind << ", " << c.speed;
+  }
+}
+
+TEST_F(LensBridgeFishEyePlayTest, PtzMovesTheSelectedWindowAndItsBox) {
+  SteerIn(9, 1);
+  const _FishBoxPos before = m_bridge.GetFishBoxPosById(2);
+  const float step = m_bridge.FishEyeValueToSetp(2, 1);
+  m_bridge.SetPlaceType(0);
+  View(4).SetFECPlaceType(1);
+  ASSERT_EQ(m_bridge.FEC_PTZ(2, 1), 0);
+  EXPECT_FLOAT_EQ(ParamOf(1).stPTZParam.fPTZPositionX, before.x - step) << "mount type 1 moves directly";
+  EXPECT_FLOAT_EQ(m_bridge.GetFishBoxPosById(2).x, before.x - step);
+
+  View(4).SetFECPlaceType(2);
+  ASSERT_EQ(m_bridge.FEC_PTZ(1, 1), 0);
+  EXPECT_FLOAT_EQ(ParamOf(1).stPTZParam.fPTZPositionY, before.y + step) << "the engine's drag from the centre";
+  EXPECT_FLOAT_EQ(m_bridge.GetFishBoxPosById(2).y, before.y + step);
+
+  ASSERT_EQ(m_bridge.FEC_PTZ(1, 8), 0);
+  EXPECT_FLOAT_EQ(ParamOf(1).stPTZParam.fPTZPositionY, before.y + step) << "speed 8 moves by 0";
+
+  m_bridge.WindowSelected(4);
+  EXPECT_EQ(m_bridge.FEC_PTZ(1, 1), -1) << "the overview is no PTZ window";
+}
+
+TEST_F(LensBridgeFishEyePlayTest, PtzInTheWideScanModeTurnsTheAngle) {
+  SteerIn(3, 0);
+  EXPECT_EQ(m_bridge.FEC_PTZ(0, 3), -1);
+  ASSERT_EQ(m_bridge.FEC_PTZ(2, 1), 0);
+  EXPECT_FLOAT_EQ(ParamOf(0).fWideScanAngle, 0.25f);
+  ASSERT_EQ(m_bridge.FEC_PTZ(3, 1), 0);
+  ASSERT_EQ(m_bridge.FEC_PTZ(3, 1), 0);
+  EXPECT_FLOAT_EQ(ParamOf(0).fWideScanAngle, -0.25f);
+  EXPECT_EQ(ParamOf(0).uValidFlags & 4u, 4u);
+}
+
+TEST_F(LensBridgeFishEyePlayTest, ZoomStepsKeepThePosition) {
+  SteerIn(7, 2);
+  const _MX_PTZPARAM position = ParamOf(2).stPTZParam;
+  ASSERT_EQ(m_bridge.FEC_ZoomIn(3), 0);
+  EXPECT_FLOAT_EQ(ParamOf(2).fZoom, 0.025f);
+  ASSERT_EQ(m_bridge.FEC_ZoomOut(3), 0);
+  ASSERT_EQ(m_bridge.FEC_ZoomOut(3), 0);
+  EXPECT_FLOAT_EQ(ParamOf(2).fZoom, -0.025f);
+  ASSERT_EQ(m_bridge.FEC_ZoomIn(9), 0);
+  EXPECT_FLOAT_EQ(ParamOf(2).fZoom, -0.025f) << "speed 9 zooms by 0";
+  ASSERT_EQ(m_bridge.FEC_ZoomOut(INT_MIN), 0);
+  EXPECT_FLOAT_EQ(ParamOf(2).stPTZParam.fPTZPositionX, position.fPTZPositionX);
+  EXPECT_FLOAT_EQ(ParamOf(2).stPTZParam.fPTZPositionY, position.fPTZPositionY);
+  m_bridge.ArrangeFECWindow(7, nullptr);
+  m_bridge.SetFishEyeBoxZoomById(3, 0.5f);
+  ASSERT_EQ(m_bridge.FEC_ZoomIn(1), 0);
+  EXPECT_FLOAT_EQ(m_bridge.GetFishBoxZoomById(1), 0.025f) << "the zoom reaches the window's box";
+}
+
+TEST_F(LensBridgeFishEyePlayTest, PresetsAreSetAndReadInTheUnitRange) {
+  SteerIn(9, 5);
+  const struct {
+    std::string text;
+    int result;
+  } cases[] = {
+      {Preset("0.3", "0.4", "-0.05"), -1}, {Preset("0.3", "0.4", "1.5"), -1},  {Preset("nan", "0.4", "0.5"), -1},
+      {Preset("0.3", "0.4", ""), -1},      {"<FishEyePreset>", -1},            {Preset("0.3", "0.4", "0"), 0},
+      {Preset("0.25", "0.75", "0.5"), 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(m_bridge.FEC_SetPreset(c.text.c_str()), c.result) << c.text;
+  }
+  EXPECT_EQ(m_bridge.FEC_GetPreset(),
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?><FishEyePreset><xPoint>0.250000</xPoint><yPoint>0.750000"
+            "</yPoint><zPoint>0.500000</zPoint></FishEyePreset>");
+  EXPECT_EQ(m_bridge.GetFishBoxPosById(5), (_FishBoxPos{0.25f, 0.75f}));
+  SetPluginLastError(kEarlierCode);
+  EXPECT_EQ(m_bridge.FEC_SetPreset(nullptr), -1);
+  EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_BAD_ARGUMENT);
+  m_bridge.WindowSelected(4);
+  EXPECT_EQ(m_bridge.FEC_GetPreset(), "") << "the overview has no preset";
+}
+
+TEST_F(LensBridgeFishEyePlayTest, ScanAndCruiseExcludeEachOther) {
+  SteerIn(9, 1);
+  const std::string list = PresetList({{0.2f, 0.2f, 0.5f, 1}});
+  ASSERT_EQ(m_bridge.FEC_StartScan(3), 0);
+  EXPECT_EQ(m_bridge.FEC_StartScan(3), -1) << "a second start on the same window";
+  EXPECT_TRUE(View(4).IsFECScanRunning()) << "the master view runs it";
+  ASSERT_EQ(m_bridge.FEC_StartCruise(list.c_str()), 0);
+  EXPECT_FALSE(View(4).IsFECScanRunning());
+  EXPECT_FALSE(View(1).IsFECScan());
+  EXPECT_TRUE(View(1).IsFECCruise());
+  m_bridge.WindowSelected(2);
+  ASSERT_EQ(m_bridge.FEC_StartCruise(list.c_str()), 0) << "another window's cruise replaces it";
+  EXPECT_FALSE(View(1).IsFECCruise());
+  EXPECT_TRUE(View(2).IsFECCruise());
+  ASSERT_EQ(m_bridge.FEC_StartScan(1), 0);
+  EXPECT_FALSE(View(4).IsFECCruiseRunning());
+  EXPECT_EQ(m_bridge.FEC_StopScan(), 0);
+  EXPECT_FALSE(View(2).IsFECScan());
+  EXPECT_EQ(m_bridge.FEC_StopCruise(), 0);
+}
+
+TEST_F(LensBridgeFishEyePlayTest, StopScanRefusesInTheSingleViewModes) {
+  SteerIn(11, 0);
+  EXPECT_EQ(m_bridge.FEC_StopScan(), -1);
+  EXPECT_EQ(m_bridge.FEC_StopCruise(), 0);
+}
+
+TEST_F(LensBridgeFishEyePlayTest, ACruiseWaitsThePresetsTimes) {
+  SteerIn(9, 1);
+  const std::string list = PresetList({{0.2f, 0.3f, 0.5f, 4}, {0.4f, 0.5f, 0.6f, 0}, {0.6f, 0.7f, 0.7f, 2}});
+  ASSERT_EQ(m_bridge.FEC_StartCruise(list.c_str()), 0);
+  appkit::RunLoop& loop = appkit::RunLoop::main();
+  loop.runFor(0.99);
+  EXPECT_FLOAT_EQ(ParamOf(1).fZoom, 0.0f) << "nothing before the first second";
+  loop.runFor(0.02);
+  EXPECT_FLOAT_EQ(ParamOf(1).stPTZParam.fPTZPositionX, 0.2f);
+  EXPECT_FLOAT_EQ(ParamOf(1).fZoom, 0.5f);
+  EXPECT_EQ(m_bridge.GetFishBoxPosById(2), (_FishBoxPos{0.2f, 0.3f}));
+  loop.runFor(3.9);
+  EXPECT_FLOAT_EQ(ParamOf(1).fZoom, 0.5f);
+  loop.runFor(0.11);
+  EXPECT_FLOAT_EQ(ParamOf(1).fZoom, 0.7f) << "preset 1 waits 0 s, so preset 2 follows at once";
+  loop.runFor(1.9);
+  EXPECT_FLOAT_EQ(ParamOf(1).fZoom, 0.7f);
+  loop.runFor(0.11);
+  EXPECT_FLOAT_EQ(ParamOf(1).fZoom, 0.5f) << "then preset 0 again";
+  EXPECT_EQ(m_bridge.FEC_StopCruise(), 0);
+}
+
+TEST_F(LensBridgeFishEyePlayTest, CruiseListsAreReadWholeOrNotAtAll) {
+  SteerIn(9, 1);
+  std::vector<CruiseStop> many(257, {0.5f, 0.5f, 0.5f, 1});
+  const struct {
+    std::string text;
+    unsigned code;
+  } cases[] = {
+      {PresetList(many), kEarlierCode},
+      {PresetList({{0.5f, 0.5f, 1.0f, 1}}), kEarlierCode},
+      {PresetList({{0.0f, 0.5f, 0.5f, 1}}), kEarlierCode},
+      {PresetList({{0.5f, 0.5f, 0.5f, -1}}), kEarlierCode},
+      {PresetList({}), kEarlierCode},
+      {"<FishEyePresetList", PLUGIN_ERROR_XML_PARSE},
+  };
+  for (const auto& c : cases) {
+    SetPluginLastError(kEarlierCode);
+    EXPECT_EQ(m_bridge.FEC_StartCruise(c.text.c_str()), -1) << c.text.substr(0, 200);
+    EXPECT_EQ(GetPluginLastError(), c.code);
+    EXPECT_FALSE(View(4).IsFECCruiseRunning());
+  }
+  many.pop_back();
+  EXPECT_EQ(m_bridge.FEC_StartCruise(PresetList(many).c_str()), 0) << "256 presets";
+}
+
+TEST_F(LensBridgeFishEyePlayTest, EachScanFiringSweepsTwentyStepsFromTheStart) {
+  SteerIn(9, 1);
+  const float start = ParamOf(1).stPTZParam.fPTZPositionX;
+  const float step = m_bridge.FishEyeValueToSetp(0, 7);
+  ASSERT_EQ(m_bridge.FEC_StartScan(7), 0);
+  appkit::RunLoop::main().runFor(1.01);
+  float expected = start;
+  for (int round = 0; round < 20; ++round) {
+    expected += step;
+  }
+  EXPECT_NEAR(ParamOf(1).stPTZParam.fPTZPositionX, expected, 1e-5);
+  EXPECT_NEAR(m_bridge.GetFishBoxPosById(2).x, expected, 1e-5);
+  appkit::RunLoop::main().runFor(1.0);
+  EXPECT_NEAR(ParamOf(1).stPTZParam.fPTZPositionX, expected, 1e-5) << "the next firing starts over";
+}
+
+TEST_F(LensBridgeFishEyePlayTest, NoFisheyeTimerFiresAfterShutdown) {
+  SteerIn(9, 1);
+  ASSERT_EQ(m_bridge.FEC_StartScan(7), 0);
+  m_bridge.Shutdown();
+  EXPECT_FALSE(View(4).IsFECScanRunning());
+  EXPECT_FALSE(View(4).IsFECCruiseRunning());
+  appkit::RunLoop::main().runFor(3);
+}
+
+TEST_F(LensBridgeFishEyePlayTest, CapturesTakeTheMainPlaysPictureByName) {
+  SteerIn(9, 1);
+  const struct {
+    const char* name;
+    int format;
+    const char* file;
+    bool bmp;
+  } cases[] = {
+      {"", 1, "_-1_20240305_070809.bmp", true},
+      {"a.jpg", 1, "a.jpg", false},
+      {"b", 0, "b.jpg", false},
+      {"c", 1, "c.bmp", true},
+      {"x.bmp.txt", 0, "x.bmp.txt", true},
+  };
+  for (const auto& c : cases) {
+    UseCaptureFormat(c.format);
+    ASSERT_EQ(m_bridge.CapturePicture(1, c.name), 0) << c.name;
+    std::ifstream in(PictureFolder() + "/" + c.file, std::ios::binary);
+    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_GE(bytes.size(), 2u) << c.file;
+    EXPECT_EQ(bytes[0] == 'B' && bytes[1] == 'M', c.bmp) << c.file;
+  }
+  EXPECT_EQ(m_bridge.CapturePicture(1, "a.jpg"), -1) << "nothing is overwritten";
+  SetPluginLastError(kEarlierCode);
+  EXPECT_EQ(m_bridge.CapturePicture(1, "../a"), -1);
+  EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_BAD_ARGUMENT);
+  const std::string longName(1024 - PictureFolder().size(), 'n');
+  EXPECT_EQ(m_bridge.CapturePicture(1, (longName + ".jpg").c_str()), -1);
+  EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_BAD_ARGUMENT) << "a path over 1023 bytes";
+}
+
+TEST_F(LensBridgeFishEyePlayTest, ACapturedJpegHasTheMainPlaysSize) {
+  SteerIn(4, 1);
+  ASSERT_EQ(m_bridge.CapturePicture(1, "main.jpg"), 0);
+  std::ifstream in(PictureFolder() + "/main.jpg", std::ios::binary);
+  std::vector<unsigned char> jpeg{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  ASSERT_FALSE(jpeg.empty());
+  JpegReader reader(jpeg);
+  ASSERT_TRUE(reader.headerRead());
+  EXPECT_EQ(reader.info().image_width, 320u);
+  EXPECT_EQ(reader.info().image_height, 240u);
+}
+
+TEST_F(LensBridgeFishEyePlayTest, TheEngineHitsTheSubPlayNearAPoint) {
+  ASSERT_EQ(PlayMode(9), 0);
+  const _MX_PTZPARAM position = ParamOf(2).stPTZParam;
+  EXPECT_EQ(View(4).FEC_IsInFishDraw(position.fPTZPositionX + 0.04f, position.fPTZPositionY),
+            View(2).GetPlayID());
+  EXPECT_EQ(View(4).FEC_IsInFishDraw(0.99f, 0.01f), -1) << "a miss";
+  ASSERT_EQ(View(2).FEC_SetFishDraw(), 0);
+  EXPECT_EQ(PlayInfo(View(2).GetPlayID()).fisheyeSelected, 1);
+  ASSERT_EQ(View(3).FEC_SetFishDraw(), 0);
+  EXPECT_EQ(PlayInfo(View(2).GetPlayID()).fisheyeSelected, 0);
+  EXPECT_EQ(PlayInfo(View(9).GetPlayID()).fisheyeDrawType, 1) << "mode 9's main play: draw type 1";
+}
+
+TEST_F(LensBridgeFishEyePlayTest, PtzReportsReachThePageByWindowType) {
+  const _FishPtzInof report{0, 0.1f, 0.2f, 0.3f, 0.4f, 0};
+  m_bridge.SendFishPtzInfo(2, 0, report);
+  m_bridge.SendFishPtzInfo(2, 1, report);
+  m_bridge.SendFishPtzInfo(0, 3, report);
+  m_bridge.SendFishPtzInfo(5, 3, report);
+  std::vector<std::string> urls;
+  for (const std::string& url : m_page.urlsOf(&m_npp)) {
+    if (url.starts_with("javascript:GetFishPTZInfo(")) urls.push_back(url);
+  }
+  ASSERT_EQ(urls.size(), 2u);
+  EXPECT_EQ(urls[0],
+            "javascript:GetFishPTZInfo('<?xml version=\\\"1.0\\\" encoding=\\\"utf-8\\\"?><FishPtzInfo><infoType>0"
+            "</infoType><WndType>1</WndType><id>2</id><posX>0.300000</posX><posY>0.400000</posY><pos2X>0.100000"
+            "</pos2X><pos2Y>0.200000</pos2Y><zoomCmd>0</zoomCmd></FishPtzInfo>')");
+  EXPECT_NE(urls[1].find("<WndType>3</WndType><id>5</id>"), std::string::npos);
+}
+
+// The sub-window events a view posts, and its selections, as "8" or "select".
+class FishEventLog {
+ public:
+  explicit FishEventLog(const PlayView& view) {
+    appkit::NotificationCenter::defaultCenter().addObserver(this, "", &view, [this](const appkit::Notification& n) {
+      if (n.name() == PluginDelegate::kSelectView) {
+        m_entries.push_back("select");
+      } else if (n.name() == PluginDelegate::kSubWndEvent) {
+        m_entries.push_back(std::to_string(n.userInfo()->number(PluginDelegate::kEventType)->unsignedIntValue()));
+      }
+    });
+  }
+  ~FishEventLog() { appkit::NotificationCenter::defaultCenter().removeObserver(this); }
+  FishEventLog(const FishEventLog&) = delete;
+  FishEventLog& operator=(const FishEventLog&) = delete;
+  std::vector<std::string> Take() {
+    std::vector<std::string> entries;
+    entries.swap(m_entries);
+    return entries;
+  }
+
+ private:
+  std::vector<std::string> m_entries;
+};
+
+// A layer point (origin top left) as the cell point of a mouse event (origin bottom left).
+appkit::Point CellPoint(PlayView& view, float x, float y) {
+  return {x + static_cast<float>(view.playLayerX()),
+          static_cast<float>(view.playLayerY() + view.playLayerHeight()) - y};
+}
+void Press(PlayView& view, float x, float y) { view.mouseDown(0, 1, CellPoint(view, x, y)); }
+void Drag(PlayView& view, float x, float y) { view.mouseDragged(CellPoint(view, x, y)); }
+void Release(PlayView& view, float x, float y) { view.mouseUp(0, 1, CellPoint(view, x, y)); }
+
+// The press selects its view (the delegate hears "select" first); `selectedAtRelease` false moves
+// the selection away before the release.
+TEST_F(LensBridgeFishEyePlayTest, FisheyeGesturesPostTheirEventsByRole) {
+  ASSERT_EQ(PlayMode(6), 0);
+  const struct {
+    unsigned view;
+    bool selectedAtRelease;
+    std::vector<std::string> press;
+    std::vector<std::string> release;
+  } cases[] = {
+      // The overview, pressed outside every box.
+      {1, true, {"select", "8"}, {"8", "14", "9", "8", "14"}},
+      {1, false, {"select", "8"}, {"8", "14", "9", "8", "14", "0"}},
+      // A PTZ window with its label enabled.
+      {0, true, {"select", "8"}, {"14"}},
+      {0, false, {"select", "8"}, {"0", "8", "14", "10", "8"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("view " + std::to_string(c.view) + (c.selectedAtRelease ? " selected" : ""));
+    PlayView& view = View(c.view);
+    m_bridge.WindowSelected(3);
+    FishEventLog log(view);
+    Press(view, 2, 2);
+    EXPECT_TRUE(view.selected());
+    EXPECT_EQ(log.Take(), c.press);
+    if (!c.selectedAtRelease) {
+      m_bridge.WindowSelected(3);
+    }
+    Release(view, 2, 2);
+    EXPECT_EQ(log.Take(), c.release);
+  }
+  const std::vector<int> plays = OpenPlays();
+  FishEventLog log(View(8));
+  View(8).mouseUp(0, 1, CellPoint(View(8), 1, 1));
+  EXPECT_EQ(log.Take(), std::vector<std::string>{"select"}) << "a view without a play only asks to be selected";
+  EXPECT_EQ(OpenPlays(), plays);
+}
+
+TEST_F(LensBridgeFishEyePlayTest, APtzDragSteersFromThePressState) {
+  SteerIn(7, 0);
+  PlayView& view = View(0);
+  const _MX_PTZPARAM start = ParamOf(0).stPTZParam;
+  const float width = static_cast<float>(view.playLayerWidth());
+  Press(view, 100, 100);
+  Drag(view, 140, 100);
+  Drag(view, 140, 100);
+  EXPECT_FLOAT_EQ(ParamOf(0).stPTZParam.fPTZPositionX, start.fPTZPositionX + 40 / width)
+      << "each drag from the press, not from the drag before";
+  EXPECT_FLOAT_EQ(ParamOf(0).stPTZParam.fPTZPositionY, start.fPTZPositionY);
+  Release(view, 140, 100);
+
+  Press(view, 100, 100);
+  m_bridge.WindowSelected(1);
+  Drag(view, 200, 100);
+  EXPECT_FLOAT_EQ(ParamOf(0).stPTZParam.fPTZPositionX, start.fPTZPositionX + 40 / width)
+      << "a window that is not selected does not move";
+}
+
+TEST_F(LensBridgeFishEyePlayTest, TheFirstDragAfterADoubleClickIsDropped) {
+  SteerIn(7, 0);
+  PlayView& view = View(0);
+  const _MX_PTZPARAM start = ParamOf(0).stPTZParam;
+  Press(view, 100, 100);
+  view.mouseDown(0, 2, CellPoint(view, 100, 100));
+  Drag(view, 140, 100);
+  EXPECT_FLOAT_EQ(ParamOf(0).stPTZParam.fPTZPositionX, start.fPTZPositionX);
+  Drag(view, 140, 100);
+  EXPECT_GT(ParamOf(0).stPTZParam.fPTZPositionX, start.fPTZPositionX);
+}
+
+TEST_F(LensBridgeFishEyePlayTest, DraggingABoxOnTheOverviewMovesItsWindow) {
+  SteerIn(9, 4);
+  PlayView& overview = View(4);
+  const _MX_PTZPARAM start = ParamOf(0).stPTZParam;
+  const float width = static_cast<float>(overview.playLayerWidth());
+  const float height = static_cast<float>(overview.playLayerHeight());
+  Press(overview, start.fPTZPositionX * width, start.fPTZPositionY * height);
+  Drag(overview, start.fPTZPositionX * width + 20, start.fPTZPositionY * height + 10);
+  EXPECT_NEAR(ParamOf(0).stPTZParam.fPTZPositionX, start.fPTZPositionX + 20 / width, 1e-3);
+  EXPECT_NEAR(ParamOf(0).stPTZParam.fPTZPositionY, start.fPTZPositionY + 10 / height, 1e-3);
+  EXPECT_FLOAT_EQ(ParamOf(1).stPTZParam.fPTZPositionX, m_bridge.GetFishBoxPosById(2).x) << "another window stays";
+}
+
+TEST_F(LensBridgeFishEyePlayTest, AZeroHeightLayerSendsNoNaN) {
+  SteerIn(7, 0);
+  PlayView& view = View(0);
+  view.Move(0, 0, 200, 0, true);
+  ASSERT_EQ(view.GetFECWndWH().y, 1);
+  Press(view, 10, 0);
+  Drag(view, 20, 0);
+  EXPECT_TRUE(std::isfinite(ParamOf(0).stPTZParam.fPTZPositionY));
+  EXPECT_TRUE(std::isfinite(ParamOf(0).stPTZParam.fPTZPositionX));
+}
+
+TEST_F(LensBridgeFishEyePlayTest, APageLayoutBoxDragReportsThePosition) {
+  m_bridge.SetCorrectionType(0);
+  m_bridge.SetFishWndPty(0, 3, 0);
+  const std::string list =
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?><FishBoxList><PointPos><id>2</id><xPoint>0.5</xPoint>"
+      "<yPoint>0.5</yPoint></PointPos></FishBoxList>";
+  ASSERT_EQ(m_bridge.SetFishBoxListInfo(list.c_str()), 0);
+  ASSERT_EQ(View(0).playWithURL(kStream, "user:secret", 0, "", "", -1), 0);
+  m_bridge.WindowSelected(0);
+  PlayView& view = View(0);
+  const float width = static_cast<float>(view.playLayerWidth());
+  const float height = static_cast<float>(view.playLayerHeight());
+  view.ShowFishEyeBoxList(true);
+  m_bridge.ShowAllFishBox();
+  Press(view, width / 2, height / 2);
+  Drag(view, width / 2 + 10, height / 2);
+  std::vector<std::string> reports;
+  for (const std::string& url : m_page.urlsOf(&m_npp)) {
+    if (url.starts_with("javascript:GetFishPTZInfo(")) reports.push_back(url);
+  }
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_NE(reports[0].find("<WndType>3</WndType><id>2</id>"), std::string::npos) << reports[0];
+  EXPECT_NE(reports[0].find("<pos2X>0.500000</pos2X><pos2Y>0.500000</pos2Y>"), std::string::npos) << reports[0];
+}
+
+}  // namespace

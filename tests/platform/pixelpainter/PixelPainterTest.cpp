@@ -1,0 +1,241 @@
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "GLContext.h"
+#include "PixelPainter.h"
+
+namespace {
+
+using appkit::GLContext;
+using appkit::Pixel;
+using appkit::Ref;
+
+constexpr unsigned int kPictureWidth = 64;
+constexpr unsigned int kPictureHeight = 48;
+constexpr int kOutputWidth = 100;
+constexpr int kOutputHeight = 70;
+const Pixel kClearColour{10, 20, 30, 255};
+
+// The picture's quadrants, top left, top right, bottom left, bottom right.
+enum Quadrant { kTopLeft, kTopRight, kBottomLeft, kBottomRight };
+const std::array<Pixel, 4> kQuadrantColours = {
+    Pixel{220, 40, 40, 255}, Pixel{40, 200, 60, 255}, Pixel{50, 60, 210, 255}, Pixel{230, 230, 230, 255}};
+
+uint8_t VideoByte(double value) { return static_cast<uint8_t>(std::lround(value)); }
+
+// BT.601 video range, computed in floating point independently of the library.
+std::array<uint8_t, 3> ToYuv(const Pixel& colour) {
+  const double r = colour.red / 255.0, g = colour.green / 255.0, b = colour.blue / 255.0;
+  const double y = 0.299 * r + 0.587 * g + 0.114 * b;
+  return {VideoByte(16 + 219 * y), VideoByte(128 + 224 * (b - y) / 1.772), VideoByte(128 + 224 * (r - y) / 1.402)};
+}
+
+// A packed YUV 4:2:2 frame in four colours, one a quadrant.
+std::vector<unsigned char> FourColourFrame() {
+  std::vector<unsigned char> frame(kPictureWidth * kPictureHeight * 2);
+  for (unsigned int row = 0; row < kPictureHeight; ++row) {
+    for (unsigned int pair = 0; pair < kPictureWidth / 2; ++pair) {
+      const bool right = pair * 2 >= kPictureWidth / 2;
+      const bool bottom = row >= kPictureHeight / 2;
+      const auto [y, u, v] = ToYuv(kQuadrantColours[(bottom ? 2 : 0) + (right ? 1 : 0)]);
+      unsigned char* out = &frame[(row * kPictureWidth + pair * 2) * 2];
+      out[0] = y;
+      out[1] = u;
+      out[2] = y;
+      out[3] = v;
+    }
+  }
+  return frame;
+}
+
+bool Near(const Pixel& actual, const Pixel& expected) {
+  return std::abs(actual.red - expected.red) <= 3 && std::abs(actual.green - expected.green) <= 3 &&
+         std::abs(actual.blue - expected.blue) <= 3;
+}
+
+::testing::AssertionResult PixelNear(const GLContext& context, int x, int yFromTop, const Pixel& expected) {
+  const Pixel actual = context.pixel(x, context.height() - 1 - yFromTop);
+  if (Near(actual, expected)) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "at (" << x << ", " << yFromTop << " from the top): " << int(actual.red)
+                                       << "," << int(actual.green) << "," << int(actual.blue) << " instead of "
+                                       << int(expected.red) << "," << int(expected.green) << ","
+                                       << int(expected.blue);
+}
+
+// The centre of each quarter of the output, in the order of the quadrants.
+constexpr std::array<std::array<int, 2>, 4> kOutputQuarterCentres = {
+    {{kOutputWidth / 4, kOutputHeight / 4},
+     {kOutputWidth * 3 / 4, kOutputHeight / 4},
+     {kOutputWidth / 4, kOutputHeight * 3 / 4},
+     {kOutputWidth * 3 / 4, kOutputHeight * 3 / 4}}};
+
+Ref<GLContext> MakeContext() {
+  Ref<GLContext> context = GLContext::create({});
+  EXPECT_TRUE(context);
+  EXPECT_TRUE(context->resize(kOutputWidth, kOutputHeight));
+  return context;
+}
+
+void ClearCurrent() {
+  glClearColor(kClearColour.red / 255.0f, kClearColour.green / 255.0f, kClearColour.blue / 255.0f, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+class PixelPainterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_context = MakeContext();
+    ASSERT_TRUE(GLContext::setCurrent(m_context.get()));
+    ClearCurrent();
+    m_renderer = PX_CreateHandle(kOutputWidth, kOutputHeight);
+    ASSERT_NE(m_renderer, nullptr);
+  }
+  void TearDown() override {
+    GLContext::setCurrent(m_context.get());
+    PX_DestroyHandle(m_renderer);
+    GLContext::setCurrent(nullptr);
+  }
+
+  int Display(const tagPXRect& rect) {
+    return PX_DisplayPicture(m_renderer, m_frame.data(), static_cast<unsigned int>(m_frame.size()), kPictureWidth,
+                             kPictureHeight, rect);
+  }
+  void Finish() { m_context->finish(); }
+
+  Ref<GLContext> m_context;
+  void* m_renderer = nullptr;
+  std::vector<unsigned char> m_frame = FourColourFrame();
+};
+
+struct AreaCase {
+  const char* name;
+  tagPXRect rect;
+  std::array<Quadrant, 4> shownInQuarters;
+};
+
+const AreaCase kAreaCases[] = {
+    {"WholePicture", {0, 0, kPictureHeight, kPictureWidth}, {kTopLeft, kTopRight, kBottomLeft, kBottomRight}},
+    {"ClampedToThePicture", {0, 0, 60000, 60000}, {kTopLeft, kTopRight, kBottomLeft, kBottomRight}},
+    {"BottomRightQuadrant",
+     {kPictureHeight / 2, kPictureWidth / 2, kPictureHeight, kPictureWidth},
+     {kBottomRight, kBottomRight, kBottomRight, kBottomRight}},
+    {"TopLeftQuadrant",
+     {0, 0, kPictureHeight / 2, kPictureWidth / 2},
+     {kTopLeft, kTopLeft, kTopLeft, kTopLeft}},
+    {"RightHalf", {0, kPictureWidth / 2, kPictureHeight, kPictureWidth}, {kTopRight, kTopRight, kBottomRight, kBottomRight}},
+};
+
+class PixelPainterAreaTest : public PixelPainterTest, public ::testing::WithParamInterface<AreaCase> {};
+
+TEST_P(PixelPainterAreaTest, TheAreaFillsTheOutputWithRowZeroAtTheTop) {
+  const AreaCase& area = GetParam();
+  ASSERT_EQ(Display(area.rect), PX_OK);
+  Finish();
+  for (int quarter = 0; quarter < 4; ++quarter) {
+    const auto [x, y] = kOutputQuarterCentres[quarter];
+    EXPECT_TRUE(PixelNear(*m_context, x, y, kQuadrantColours[area.shownInQuarters[quarter]])) << "quarter " << quarter;
+  }
+  // The whole output is covered, up to its edges.
+  EXPECT_TRUE(PixelNear(*m_context, 0, 0, kQuadrantColours[area.shownInQuarters[kTopLeft]]));
+  EXPECT_TRUE(PixelNear(*m_context, kOutputWidth - 1, kOutputHeight - 1,
+                        kQuadrantColours[area.shownInQuarters[kBottomRight]]));
+}
+
+INSTANTIATE_TEST_SUITE_P(Areas, PixelPainterAreaTest, ::testing::ValuesIn(kAreaCases),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(PixelPainterTest, RefusedDrawsAnswerNonZeroAndDrawNothing) {
+  const tagPXRect whole{0, 0, kPictureHeight, kPictureWidth};
+  const auto shortBy = [&](unsigned int missing) {
+    return PX_DisplayPicture(m_renderer, m_frame.data(), static_cast<unsigned int>(m_frame.size()) - missing,
+                             kPictureWidth, kPictureHeight, whole);
+  };
+  EXPECT_NE(PX_DisplayPicture(nullptr, m_frame.data(), static_cast<unsigned int>(m_frame.size()), kPictureWidth,
+                              kPictureHeight, whole),
+            PX_OK);
+  EXPECT_NE(Display({10, 0, 10, kPictureWidth}), PX_OK) << "no rows";
+  EXPECT_NE(Display({0, 20, kPictureHeight, 20}), PX_OK) << "no columns";
+  EXPECT_NE(Display({0, kPictureWidth, kPictureHeight, 60000}), PX_OK) << "right of the picture";
+  EXPECT_NE(Display({30, 40, 20, 50}), PX_OK) << "bottom above top";
+  EXPECT_NE(shortBy(1), PX_OK);
+  EXPECT_NE(PX_DisplayPicture(m_renderer, nullptr, static_cast<unsigned int>(m_frame.size()), kPictureWidth,
+                              kPictureHeight, whole),
+            PX_OK);
+  Finish();
+  for (const auto& [x, y] : kOutputQuarterCentres) {
+    EXPECT_EQ(m_context->pixel(x, y), kClearColour);
+  }
+}
+
+TEST_F(PixelPainterTest, ARendererDrawsOnlyInItsOwnContext) {
+  Ref<GLContext> other = MakeContext();
+  ASSERT_TRUE(GLContext::setCurrent(other.get()));
+  ClearCurrent();
+  EXPECT_NE(Display({0, 0, kPictureHeight, kPictureWidth}), PX_OK);
+  other->finish();
+  EXPECT_EQ(other->pixel(kOutputWidth / 2, kOutputHeight / 2), kClearColour);
+  GLContext::setCurrent(nullptr);
+  EXPECT_NE(Display({0, 0, kPictureHeight, kPictureWidth}), PX_OK);
+}
+
+TEST(PixelPainterCreateTest, NoRendererWithoutACurrentContext) {
+  GLContext::setCurrent(nullptr);
+  EXPECT_EQ(PX_CreateHandle(kOutputWidth, kOutputHeight), nullptr);
+  EXPECT_NE(PX_ResetFrameSize(nullptr, 1, 1), PX_OK);
+  EXPECT_NE(PX_DestroyHandle(nullptr), PX_OK);
+}
+
+TEST_F(PixelPainterTest, AResetSizeScalesToTheNewOutput) {
+  ASSERT_EQ(PX_ResetFrameSize(m_renderer, kOutputWidth / 2, kOutputHeight), PX_OK);
+  ASSERT_EQ(Display({0, 0, kPictureHeight, kPictureWidth}), PX_OK);
+  Finish();
+  // The picture now covers the left half: its left quadrants in the first quarter, its right ones in the second.
+  EXPECT_TRUE(PixelNear(*m_context, kOutputWidth / 8, kOutputHeight / 4, kQuadrantColours[kTopLeft]));
+  EXPECT_TRUE(PixelNear(*m_context, kOutputWidth * 3 / 8, kOutputHeight * 3 / 4, kQuadrantColours[kBottomRight]));
+  EXPECT_EQ(m_context->pixel(kOutputWidth * 3 / 4, kOutputHeight / 2), kClearColour);
+}
+
+TEST_F(PixelPainterTest, ADrawLeavesTheContextsStateAsItWas) {
+  glViewport(1, 2, 30, 40);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0, 30, 0, 40, 0, 1);
+  GLint viewportBefore[4] = {};
+  GLfloat projectionBefore[16] = {};
+  glGetIntegerv(GL_VIEWPORT, viewportBefore);
+  glGetFloatv(GL_PROJECTION_MATRIX, projectionBefore);
+
+  ASSERT_EQ(Display({0, 0, kPictureHeight, kPictureWidth}), PX_OK);
+
+  GLint viewportAfter[4] = {};
+  GLfloat projectionAfter[16] = {};
+  GLint matrixMode = 0;
+  glGetIntegerv(GL_VIEWPORT, viewportAfter);
+  glGetFloatv(GL_PROJECTION_MATRIX, projectionAfter);
+  glGetIntegerv(GL_MATRIX_MODE, &matrixMode);
+  EXPECT_TRUE(std::equal(std::begin(viewportBefore), std::end(viewportBefore), viewportAfter));
+  EXPECT_TRUE(std::equal(std::begin(projectionBefore), std::end(projectionBefore), projectionAfter));
+  EXPECT_EQ(matrixMode, GL_PROJECTION);
+  EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(PixelPainterTest, AnOddWidthReadsNoByteBeyondTheFrame) {
+  // Three pixels, one row: the last has a Y and a U byte only.
+  const auto [y, u, v] = ToYuv(kQuadrantColours[kTopLeft]);
+  std::vector<unsigned char> odd = {y, u, y, v, y, u};
+  ASSERT_EQ(PX_DisplayPicture(m_renderer, odd.data(), static_cast<unsigned int>(odd.size()), 3, 1, {0, 0, 1, 3}), PX_OK);
+  Finish();
+  EXPECT_TRUE(PixelNear(*m_context, 0, kOutputHeight / 2, kQuadrantColours[kTopLeft]));
+}
+
+}  // namespace
