@@ -13,11 +13,13 @@ set(LB_COMMON_INCLUDE_DIRS
 # Each edition folder holds a short list, Edition.cmake, of what its build takes otherwise than
 # the common lists (all empty when not set; the camera edition has no folder):
 #   LB_EDITION_SOURCES_LEFT_OUT   common sources it leaves out, relative to src/
-#   LB_EDITION_SOURCES_ADDED      its own further sources, relative to its folder
+#   LB_EDITION_SOURCES_ADDED      its own further sources, relative to its folder (../Name: a file
+#                                 of editions/ itself, which the editions that name it share)
 #   LB_EDITION_ENGINE             its build of the stand-in engine (default: the common one)
 #   LB_EDITION_BUNDLE_LIBRARIES   further libraries its bundle carries
 #   LB_EDITION_TESTS_LEFT_OUT     common test files it leaves out, relative to tests/
 #   LB_EDITION_TESTS_ADDED        its own further test files, relative to tests/editions/<folder>
+#                                 (../Name: shared as above)
 # Files of the edition folder replace common sources of the same name, and files of
 # tests/editions/<folder> common test files of the same name.
 

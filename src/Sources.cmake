@@ -69,6 +69,7 @@ set(LB_COMMON_SOURCES
   macLensBridge/LensBridgeHttp.cpp
   macLensBridge/LensBridgeJobs.cpp
   macLensBridge/LensBridgeFiles.cpp
+  macLensBridge/ExportDialogs.cpp
   macLensBridge/LensBridgeInfo.cpp
   macLensBridge/MySavePanel.cpp
   macLensBridge/MySavePanelProcess.cpp

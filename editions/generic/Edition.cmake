@@ -1,7 +1,9 @@
 # What the generic edition builds otherwise than the common lists (see cmake/Editions.cmake).
 # No fisheye views (EditionConfig.h LB_FEATURE_FISHEYE 0), and not the other editions' analysis-overlay
 # steps: this edition asks for the IVS flag only.
+# The exports' dialogs, shared with the recorder edition (../ExportDialogs.cpp): text or spreadsheet files.
 set(LB_EDITION_SOURCES_LEFT_OUT
+  macLensBridge/ExportDialogs.cpp
   base/FishEyeModes.cpp
   macLensBridge/LensBridgeFishEye.cpp
   macLensBridge/LensBridgeFishEyeBoxes.cpp
@@ -14,6 +16,7 @@ set(LB_EDITION_SOURCES_LEFT_OUT
   macLensBridge/PlayViewFishEyePTZ.cpp
   macLensBridge/PlayViewRuleSteps.cpp)
 set(LB_EDITION_SOURCES_ADDED
+  ../ExportDialogs.cpp
   LensBridgeUpgradeFinder.cpp
   UpgradeFileFinder.cpp)
 set(LB_EDITION_ENGINE MediaLinkGeneric)
@@ -21,6 +24,7 @@ set(LB_EDITION_BUNDLE_LIBRARIES)
 # Common tests of what this edition does otherwise: the camera edition's settings keys, its method
 # rows, its job forms (voice talk, six-text upgrade, download space), HTTP requests and its play call.
 set(LB_EDITION_TESTS_LEFT_OUT
+  macLensBridge/LensBridgeExportsTest.cpp
   base/LocalConfigTest.cpp
   macLensBridge/LensBridgeFishEyePlayTest.cpp
   macLensBridge/LensBridgeFishEyeTest.cpp
@@ -30,6 +34,7 @@ set(LB_EDITION_TESTS_LEFT_OUT
   macLensBridge/LensBridgeHttpTest.cpp
   macLensBridge/PlayViewPlayCallTest.cpp)
 set(LB_EDITION_TESTS_ADDED
+  ../LensBridgeExportsTest.cpp
   GenericMethodTableTest.cpp
   GenericSettingsTest.cpp
   UpgradeFileFinderTest.cpp)

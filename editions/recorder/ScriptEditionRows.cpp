@@ -4,8 +4,7 @@
 // The recorder edition registers the common names without its absent features (fisheye, custom
 // windows, search and playback lines, snap points, file export, HTTP error text, decryption, the
 // newer voice talk). Its voice talk takes four texts and three numbers; the short page form gives
-// the first number only and the others are -1. The device log, report and configuration exports
-// are names without an operation until their save panels come.
+// the first number only and the others are -1.
 
 namespace {
 
@@ -23,9 +22,6 @@ constexpr const char* kDropped[] = {
 constexpr ScriptMethod kOwnRows[] = {
     {"LBR_StartVoiceTalk", StartVoiceTalkForm<3, 1>},
     {"LBR_StartVoiceTalkEx", StartVoiceTalkForm<3, 3>},
-    {"LBR_ExportDeviceLog", nullptr},
-    {"LBR_ExportDeviceConfig", nullptr},
-    {"LBR_ExportReport", nullptr},
 };
 
 }  // namespace

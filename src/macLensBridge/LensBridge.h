@@ -178,9 +178,9 @@ class CLensBridge {
   // local file in a save dialog and the engine write it there: the engine's
   // result, 1 when the user cancelled (the last-error code unchanged), or -1
   // (code 5 for an empty url, 602 for 16 MiB or less free in the chosen folder;
-  // no code for a log or report file not named ".txt"). A configuration export
-  // with a name suggests it in the in-process dialog whatever the browser; type
-  // 1 offers "xls" files only then. The import sends the page's file, or one the
+  // no code for a log or report file not named with a type its dialog offers,
+  // ExportDialogs.cpp). A configuration export with a name suggests it in the
+  // in-process dialog whatever the browser. The import sends the page's file, or one the
   // user chooses when it names none: the engine's result, 1 cancelled, -1 (code 5).
   int ExportDeviceLog(const char* url, const char* unused, int unusedValue);
   int ExportDeviceConfig(const char* url, const char* text, const char* name, int type);

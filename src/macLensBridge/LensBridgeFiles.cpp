@@ -14,6 +14,7 @@
 
 #include "AutoreleasePool.h"
 #include "DatedPath.h"
+#include "ExportDialogs.h"
 #include "LensBridge.h"
 #include "MyOpenPanel.h"
 #include "PluginError.h"
@@ -30,34 +31,6 @@ constexpr int kCancelled = 1;
 
 bool IsEmpty(const char* text) { return text == nullptr || text[0] == '\0'; }
 
-// 1 shows the dialog through the dialog client (Safari), 0 in the browser's process.
-unsigned DialogModeByBrowser() { return CPluginManager::GetInstance()->IsSafari() ? 1 : 0; }
-
-// How an export asks for its file.
-struct ExportDialog {
-  unsigned mode;
-  std::vector<std::string> allowedTypes;
-  std::string suggestedName;
-  // The chosen path must end with it, in any letter case; null: any path.
-  const char* requiredSuffix = nullptr;
-};
-
-ExportDialog TextFileDialog(std::string suggestedName = std::string()) {
-  return {DialogModeByBrowser(), {"txt"}, std::move(suggestedName), ".txt"};
-}
-
-ExportDialog ConfigDialog(const char* name, int type) {
-  if (IsEmpty(name)) {
-    return {DialogModeByBrowser(), {"xls"}, {}};
-  }
-  // A named export suggests the name, which only the in-process dialog shows.
-  ExportDialog dialog{0, {}, name};
-  if (type == 1) {
-    dialog.allowedTypes = {"xls"};
-  }
-  return dialog;
-}
-
 // The folder that will hold the file at `path`.
 std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -67,13 +40,23 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-bool EndsWithIgnoringCase(std::string text, const std::string& suffix) {
-  UpperToLower(text.data());
-  return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+std::string OrEmpty(const char* text) { return text != nullptr ? text : ""; }
+
+// The place in `types` of the type that the file name at `path` ends in ("." and the type, in any
+// letter case); -1 when none.
+int TypeBySuffix(std::string path, const std::vector<std::string>& types) {
+  UpperToLower(path.data());
+  for (std::size_t index = 0; index < types.size(); ++index) {
+    const std::string suffix = "." + types[index];
+    if (path.size() >= suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0) {
+      return static_cast<int>(index);
+    }
+  }
+  return -1;
 }
 
-// The common steps of an export: the address, the dialog, the free space and the suffix; then
-// `write(path)` has the engine write the chosen file, and its result is the result.
+// The common steps of an export: the address, the dialog, the free space and the type; then
+// `write(path, type)` has the engine write the chosen file, and its result is the result.
 template <typename Write>
 int RunExport(const char* url, const ExportDialog& dialog, Write write) {
   appkit::AutoreleasePool pool;
@@ -92,10 +75,11 @@ int RunExport(const char* url, const ExportDialog& dialog, Write write) {
     SetPluginLastError(PLUGIN_ERROR_NO_SPACE);
     return -1;
   }
-  if (dialog.requiredSuffix != nullptr && !EndsWithIgnoringCase(path, dialog.requiredSuffix)) {
+  const int type = dialog.typeFromSuffix ? TypeBySuffix(path, dialog.allowedTypes) : 0;
+  if (type < 0) {
     return -1;
   }
-  return write(path.c_str());
+  return write(path.c_str(), type);
 }
 
 // The folder as one absolute path with its links resolved, when it is an existing folder.
@@ -110,24 +94,27 @@ std::optional<std::string> ExistingFolder(const std::string& folder) {
 
 }  // namespace
 
+unsigned DialogModeByBrowser() { return CPluginManager::GetInstance()->IsSafari() ? 1 : 0; }
+
 int CLensBridge::ExportDeviceLog(const char* url, const char* /*unused*/, int /*unused*/) {
-  return RunExport(url, TextFileDialog(),
-                   [&](const char* file) { return MediaLinkEngine().ExportDeviceLog(url, file, 0); });
+  return RunExport(url, DeviceLogDialog(),
+                   [&](const char* file, int type) { return MediaLinkEngine().ExportDeviceLog(url, file, type); });
 }
 
 int CLensBridge::ExportDeviceConfig(const char* url, const char* text, const char* name, int type) {
-  return RunExport(url, ConfigDialog(name, type),
-                   [&](const char* file) { return MediaLinkEngine().ExportDeviceConfig(url, text, file); });
+  return RunExport(url, DeviceConfigDialog(OrEmpty(name), type), [&](const char* file, int /*type*/) {
+    return MediaLinkEngine().ExportDeviceConfig(url, text, file);
+  });
 }
 
 int CLensBridge::ExportReport(const char* url, const char* name, int /*unused*/) {
-  return RunExport(url, TextFileDialog(IsEmpty(name) ? std::string() : name),
-                   [&](const char* file) { return MediaLinkEngine().ExportReoprt(url, file, 0); });
+  return RunExport(url, ReportDialog(OrEmpty(name)),
+                   [&](const char* file, int type) { return MediaLinkEngine().ExportReoprt(url, file, type); });
 }
 
 #if LB_FEATURE_FILE_EXPORT
 int CLensBridge::ExportFile(const char* url, const char* text1, const char* text2, int value1, int value2) {
-  return RunExport(url, ExportDialog{DialogModeByBrowser(), {}, {}}, [&](const char* file) {
+  return RunExport(url, ExportDialog{DialogModeByBrowser(), {}, {}}, [&](const char* file, int /*type*/) {
     return MediaLinkEngine().ExportFile(url, text1, file, text2, value1, value2);
   });
 }

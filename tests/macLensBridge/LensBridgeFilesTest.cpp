@@ -9,144 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "DialogClientFixture.h"
 #include "FileHelpers.h"
-#include "LensBridge.h"
-#include "PageCallRecorder.h"
-#include "PluginError.h"
+#include "LensBridgeFilesFixture.h"
 #include "Workspace.h"
-#include "base/DatedPathSources.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kDevice = "sim://device";
-constexpr unsigned kEarlierCode = 4242;
-constexpr const char* kSafari = "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_9) AppleWebKit/537 Version/7.0 Safari/537";
-
-std::string Content(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream content;
-  content << file.rdbuf();
-  return content.str();
-}
-
-// One instance against the stand-in engine, with dialogs answered by the test, a files folder in
-// a scratch folder, plenty of free space, a browser that is not Safari and a last-error code set
-// before each case.
-class LensBridgeFilesTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(m_engine.started());
-    fs::create_directories(FilesFolder());
-    CPluginManager::GetInstance()->SetUserAgent("Mozilla/5.0 Firefox/50.0");
-    SetPluginLastError(kEarlierCode);
-  }
-  void TearDown() override {
-    m_bridge.Shutdown();
-    CPluginManager::GetInstance()->SetUserAgent("");
-  }
-
-  std::string FilesFolder() const { return m_dialogs.Scratch() + "/files"; }
-  std::string FileNamed(const std::string& name) const { return FilesFolder() + "/" + name; }
-  static std::vector<std::string> CallsOf(const char* prefix) { return EngineSession::CallsOf(prefix); }
-  static std::vector<std::string> ExportCalls() {
-    std::vector<std::string> calls;
-    for (const char* function : {"MX_ExportDeviceLog", "MX_ExportDeviceConfig", "MX_ExportReport", "MX_ExportFile"}) {
-      for (const std::string& call : CallsOf(function)) calls.push_back(call);
-    }
-    return calls;
-  }
-
-  DatedPathSources m_space;
-  DialogClientFixture m_dialogs;
-  PageCallRecorder m_page;
-  EngineSession m_engine;
-  NPP_t m_npp{};
-  CLensBridge m_bridge{&m_npp};
-};
-
-struct ExportCase {
-  const char* what;
-  std::function<int(CLensBridge&)> run;
-  // The name chosen in the files folder; empty: the dialog is cancelled.
-  std::string chosen;
-  uint64_t freeBytes;
-  int result;
-  unsigned code;
-  // The engine's call with PATH for the chosen path; empty: none.
-  std::string engineCall;
-  std::vector<std::string> types;
-  std::string suggested;
-};
-
-TEST_F(LensBridgeFilesTest, ExportsWriteTheChosenFileWhenThereIsRoomAndTheNameFits) {
-  constexpr uint64_t kPlenty = uint64_t{1} << 40;
-  const std::vector<std::string> txt{"txt"};
-  const std::vector<std::string> xls{"xls"};
-  const ExportCase cases[] = {
-      {"log", [](CLensBridge& b) { return b.ExportDeviceLog(kDevice, nullptr, 0); }, "device.txt", kPlenty, 0,
-       kEarlierCode, "MX_ExportDeviceLog(\"sim://device\", \"PATH\", 0)", txt, ""},
-      {"log.TXT", [](CLensBridge& b) { return b.ExportDeviceLog(kDevice, nullptr, 0); }, "log.TXT", kPlenty, 0,
-       kEarlierCode, "MX_ExportDeviceLog(\"sim://device\", \"PATH\", 0)", txt, ""},
-      {"log cancelled", [](CLensBridge& b) { return b.ExportDeviceLog(kDevice, nullptr, 0); }, "", kPlenty, 1,
-       kEarlierCode, "", txt, ""},
-      {"report.csv", [](CLensBridge& b) { return b.ExportReport(kDevice, "report.txt", 7); }, "report.csv", kPlenty,
-       -1, kEarlierCode, "", txt, "report.txt"},
-      {"report, 16777215 free", [](CLensBridge& b) { return b.ExportReport(kDevice, "", 0); }, "report.txt",
-       16777215, -1, PLUGIN_ERROR_NO_SPACE, "", txt, ""},
-      {"report, 16777216 free", [](CLensBridge& b) { return b.ExportReport(kDevice, "", 0); }, "report.txt",
-       16777216, 0, kEarlierCode, "MX_ExportReport(\"sim://device\", \"PATH\", 0)", txt, ""},
-      {"configuration", [](CLensBridge& b) { return b.ExportDeviceConfig(kDevice, "cfg", "", 0); }, "config.xls",
-       kPlenty, 0, kEarlierCode, "MX_ExportDeviceConfig(\"sim://device\", \"cfg\", \"PATH\")", xls, ""},
-      {"named configuration", [](CLensBridge& b) { return b.ExportDeviceConfig(kDevice, "", "cfg.bin", 0); },
-       "cfg.bin", kPlenty, 0, kEarlierCode, "MX_ExportDeviceConfig(\"sim://device\", \"\", \"PATH\")", {}, "cfg.bin"},
-      {"named configuration of type 1",
-       [](CLensBridge& b) { return b.ExportDeviceConfig(kDevice, "", "cfg.xls", 1); }, "", kPlenty, 1, kEarlierCode,
-       "", xls, "cfg.xls"},
-#if LB_FEATURE_FILE_EXPORT
-      {"file", [](CLensBridge& b) { return b.ExportFile(kDevice, "a", "b", 1, 2); }, "any.bin", kPlenty, 0,
-       kEarlierCode, "MX_ExportFile(\"sim://device\", \"a\", \"PATH\", \"b\", 1, 2)", {}, ""},
-      {"file into a missing folder", [](CLensBridge& b) { return b.ExportFile(kDevice, "a", "b", 1, 2); },
-       "missing/any.bin", kPlenty, -1, MX_SIM_FILE_ERROR,
-       "MX_ExportFile(\"sim://device\", \"a\", \"PATH\", \"b\", 1, 2)", {}, ""},
-#endif
-  };
-  for (const ExportCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    const std::string path = FileNamed(c.chosen);
-    if (c.chosen.empty()) {
-      m_dialogs.Cancel();
-    } else {
-      m_dialogs.Choose(path);
-    }
-    m_dialogs.panelsAsked.clear();
-    DatedPathSources::freeBytes = c.freeBytes;
-    SetPluginLastError(kEarlierCode);
-    MXSim_ClearCalls();
-
-    EXPECT_EQ(c.run(m_bridge), c.result);
-    EXPECT_EQ(GetPluginLastError(), c.code);
-    const std::vector<std::string> calls = ExportCalls();
-    if (c.engineCall.empty()) {
-      EXPECT_TRUE(calls.empty());
-    } else {
-      std::string expected = c.engineCall;
-      ASSERT_EQ(calls.size(), 1u);
-      EXPECT_EQ(calls[0], expected.replace(expected.find("PATH"), 4, path));
-    }
-    EXPECT_EQ(fs::is_regular_file(path), c.result == 0) << path;
-    if (c.result == 0) {
-      EXPECT_EQ(Content(path), calls.at(0).substr(0, calls.at(0).find('(')) + " sim://device\n");
-    }
-    ASSERT_EQ(m_dialogs.panelsAsked.size(), 1u);
-    EXPECT_FALSE(m_dialogs.panelsAsked[0].open);
-    EXPECT_EQ(m_dialogs.panelsAsked[0].allowedFileTypes, c.types);
-    EXPECT_EQ(m_dialogs.panelsAsked[0].nameFieldValue, c.suggested);
-  }
-  EXPECT_TRUE(m_dialogs.ClientsStarted().empty()) << "not Safari: every dialog in the browser's process";
-}
+using namespace files_fixture;
 
 TEST_F(LensBridgeFilesTest, AnExportWithoutAnAddressAsksNothing) {
   m_dialogs.Choose(FileNamed("device.txt"));
@@ -160,40 +31,6 @@ TEST_F(LensBridgeFilesTest, AnExportWithoutAnAddressAsksNothing) {
   }
   EXPECT_TRUE(m_dialogs.panelsAsked.empty());
   EXPECT_TRUE(ExportCalls().empty());
-}
-
-TEST_F(LensBridgeFilesTest, InSafariTheDialogsRunInTheClientExceptForANamedConfiguration) {
-  CPluginManager::GetInstance()->SetUserAgent(kSafari);
-  const std::string log = FileNamed("device log.txt");
-  m_dialogs.Choose(log);
-  EXPECT_EQ(m_bridge.ExportDeviceLog(kDevice, nullptr, 0), 0);
-  EXPECT_EQ(Content(log), "MX_ExportDeviceLog sim://device\n");
-  std::vector<DialogClientRecord> clients = m_dialogs.ClientsStarted();
-  ASSERT_EQ(clients.size(), 1u);
-  EXPECT_NE(clients[0].arguments.at(2).find("<FileTypeList><FileType>txt</FileType></FileTypeList>"),
-            std::string::npos);
-
-  EXPECT_EQ(m_bridge.ExportDeviceConfig(kDevice, "", "", 0), 0);
-  clients = m_dialogs.ClientsStarted();
-  ASSERT_EQ(clients.size(), 2u);
-  EXPECT_NE(clients[1].arguments.at(2).find("<FileType>xls</FileType>"), std::string::npos);
-
-  const std::string named = FileNamed("cfg.bin");
-  m_dialogs.Choose(named);
-  EXPECT_EQ(m_bridge.ExportDeviceConfig(kDevice, "", "cfg.bin", 0), 0);
-  EXPECT_TRUE(fs::exists(named));
-  EXPECT_EQ(m_dialogs.ClientsStarted().size(), 2u) << "the named export shows its name in process";
-  ASSERT_EQ(m_dialogs.panelsAsked.size(), 1u);
-  EXPECT_EQ(m_dialogs.panelsAsked[0].nameFieldValue, "cfg.bin");
-  EXPECT_TRUE(m_dialogs.panelsAsked[0].allowedFileTypes.empty());
-
-#if LB_FEATURE_FILE_EXPORT
-  SetPluginLastError(kEarlierCode);
-  m_dialogs.Answer({DialogClientAnswer::Kind::Exit, "", 0});
-  EXPECT_EQ(m_bridge.ExportFile(kDevice, "", "", 0, 0), 1) << "a client that ends without a reply cancels";
-  EXPECT_EQ(GetPluginLastError(), kEarlierCode);
-  EXPECT_TRUE(DialogClientFixture::HasNoChild());
-#endif
 }
 
 TEST_F(LensBridgeFilesTest, TheImportSendsThePagesFileOrTheChosenOne) {

@@ -8,7 +8,7 @@
 #include "ScriptMethodTable.h"
 
 // The recorder edition's scriptable names: 97 in the camera edition's order without 31 names, 19 of
-// them without an operation, and the three exports without one until their save panels come.
+// them without an operation.
 
 namespace {
 
@@ -73,7 +73,7 @@ TEST_F(RecorderMethodTableTest, NamesWithoutAnOperation) {
        {"ArrangeWindow", "GetLocalConfig", "SetLocalConfig", "SetServerInfo", "StartRealPlay", "StopRealPlay",
         "StartRealPlayAll", "StartRecord", "StopRecord", "StartRecordAll", "StopRecordAll", "JPEGCapturePicture",
         "OpenSound", "CloseSound", "SetVolume", "GetVolume", "GetFileVersion", "LBR_JPEGCapture",
-        "LBR_ChangeSaveFilePath", "LBR_ExportDeviceLog", "LBR_ExportDeviceConfig", "LBR_ExportReport"}) {
+        "LBR_ChangeSaveFilePath"}) {
     const ScriptMethod* row = Row(name);
     ASSERT_NE(row, nullptr) << name;
     EXPECT_EQ(row->operation, nullptr) << name;

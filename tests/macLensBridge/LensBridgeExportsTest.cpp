@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "LensBridgeFilesFixture.h"
+
+// The camera edition's exports: logs and reports as text files, a configuration as a spreadsheet
+// or under the page's name, and the page's file export.
+
+namespace {
+
+using namespace files_fixture;
+
+TEST_F(LensBridgeFilesTest, ExportsWriteTheChosenFileWhenThereIsRoomAndTheNameFits) {
+  const std::vector<std::string> txt{"txt"};
+  const std::vector<std::string> xls{"xls"};
+  const ExportCase cases[] = {
+      {"log", [](CLensBridge& b) { return b.ExportDeviceLog(kDevice, nullptr, 0); }, "device.txt", kPlenty, 0,
+       kEarlierCode, "MX_ExportDeviceLog(\"sim://device\", \"PATH\", 0)", txt, ""},
+      {"log.TXT", [](CLensBridge& b) { return b.ExportDeviceLog(kDevice, nullptr, 0); }, "log.TXT", kPlenty, 0,
+       kEarlierCode, "MX_ExportDeviceLog(\"sim://device\", \"PATH\", 0)", txt, ""},
+      {"log cancelled", [](CLensBridge& b) { return b.ExportDeviceLog(kDevice, nullptr, 0); }, "", kPlenty, 1,
+       kEarlierCode, "", txt, ""},
+      {"report.csv", [](CLensBridge& b) { return b.ExportReport(kDevice, "report.txt", 7); }, "report.csv", kPlenty,
+       -1, kEarlierCode, "", txt, "report.txt"},
+      {"report, 16777215 free", [](CLensBridge& b) { return b.ExportReport(kDevice, "", 0); }, "report.txt",
+       16777215, -1, PLUGIN_ERROR_NO_SPACE, "", txt, ""},
+      {"report, 16777216 free", [](CLensBridge& b) { return b.ExportReport(kDevice, "", 0); }, "report.txt",
+       16777216, 0, kEarlierCode, "MX_ExportReport(\"sim://device\", \"PATH\", 0)", txt, ""},
+      {"configuration", [](CLensBridge& b) { return b.ExportDeviceConfig(kDevice, "cfg", "", 0); }, "config.xls",
+       kPlenty, 0, kEarlierCode, "MX_ExportDeviceConfig(\"sim://device\", \"cfg\", \"PATH\")", xls, ""},
+      {"named configuration", [](CLensBridge& b) { return b.ExportDeviceConfig(kDevice, "", "cfg.bin", 0); },
+       "cfg.bin", kPlenty, 0, kEarlierCode, "MX_ExportDeviceConfig(\"sim://device\", \"\", \"PATH\")", {}, "cfg.bin"},
+      {"named configuration of type 1",
+       [](CLensBridge& b) { return b.ExportDeviceConfig(kDevice, "", "cfg.xls", 1); }, "", kPlenty, 1, kEarlierCode,
+       "", xls, "cfg.xls"},
+      {"file", [](CLensBridge& b) { return b.ExportFile(kDevice, "a", "b", 1, 2); }, "any.bin", kPlenty, 0,
+       kEarlierCode, "MX_ExportFile(\"sim://device\", \"a\", \"PATH\", \"b\", 1, 2)", {}, ""},
+      {"file into a missing folder", [](CLensBridge& b) { return b.ExportFile(kDevice, "a", "b", 1, 2); },
+       "missing/any.bin", kPlenty, -1, MX_SIM_FILE_ERROR,
+       "MX_ExportFile(\"sim://device\", \"a\", \"PATH\", \"b\", 1, 2)", {}, ""},
+  };
+  CheckExports(cases);
+}
+
+TEST_F(LensBridgeFilesTest, InSafariTheDialogsRunInTheClientExceptForANamedConfiguration) {
+  CPluginManager::GetInstance()->SetUserAgent(kSafari);
+  const std::string log = FileNamed("device log.txt");
+  m_dialogs.Choose(log);
+  EXPECT_EQ(m_bridge.ExportDeviceLog(kDevice, nullptr, 0), 0);
+  EXPECT_EQ(Content(log), "MX_ExportDeviceLog sim://device\n");
+  std::vector<DialogClientRecord> clients = m_dialogs.ClientsStarted();
+  ASSERT_EQ(clients.size(), 1u);
+  EXPECT_NE(clients[0].arguments.at(2).find("<FileTypeList><FileType>txt</FileType></FileTypeList>"),
+            std::string::npos);
+
+  EXPECT_EQ(m_bridge.ExportDeviceConfig(kDevice, "", "", 0), 0);
+  clients = m_dialogs.ClientsStarted();
+  ASSERT_EQ(clients.size(), 2u);
+  EXPECT_NE(clients[1].arguments.at(2).find("<FileType>xls</FileType>"), std::string::npos);
+
+  CheckNamedConfigurationInProcess("cfg.bin");
+
+  SetPluginLastError(kEarlierCode);
+  m_dialogs.Answer({DialogClientAnswer::Kind::Exit, "", 0});
+  EXPECT_EQ(m_bridge.ExportFile(kDevice, "", "", 0, 0), 1) << "a client that ends without a reply cancels";
+  EXPECT_EQ(GetPluginLastError(), kEarlierCode);
+  EXPECT_TRUE(DialogClientFixture::HasNoChild());
+}
+
+}  // namespace
