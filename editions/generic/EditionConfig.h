@@ -19,6 +19,8 @@ inline constexpr bool kSocketDebugPrints = true;
 inline constexpr bool kLayoutSelectsFirstWindow = true;
 // Free bytes a download needs in its folder (0: no test).
 inline constexpr unsigned long long kDownloadFreeBytes = 0;
+// What a recording stop answers when the view is not recording.
+inline constexpr int kStopSaveWhenNotRecording = 0;
 // DebugString writes its lines to standard output.
 inline constexpr bool kDebugStringPrints = true;
 // IVS mode of the settings before the file sets it: the analysis overlay shown.

@@ -202,8 +202,8 @@ class PlayView : public appkit::Object {
   // with event 21 to the page when the disk runs nearly full.
   // 0; -1 (code 6 not playing or recording, 5 bad name, or the engine's), -2 (602), -3 (603).
   int startSaveWithFileName(const char* name);
-  // The engine's result; -1 without a code when not recording. Ends the recording also when the
-  // engine refuses.
+  // The engine's result; the edition's answer (EditionConfig.h) without a code when not recording.
+  // Ends the recording also when the engine refuses.
   int stopSave();
   // A name containing ".bmp" is a BMP of that name, any other a JPEG of the name with ".jpg";
   // results as startSaveWithFileName.

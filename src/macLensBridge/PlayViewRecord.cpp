@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include <EditionConfig.h>
+
 #include "DatedPath.h"
 #include "LocalConfig.h"
 #include "MediaLinkDso.h"
@@ -85,7 +87,7 @@ int PlayView::startSaveWithFileName(const char* name) {
 
 int PlayView::stopSave() {
   if (!_isRecording) {
-    return -1;
+    return EditionConfig::kStopSaveWhenNotRecording;
   }
   const int result = MediaLinkEngine().StopSave(playID);
   // The engine has closed the parts: a pending rename of the first one gets its last try.

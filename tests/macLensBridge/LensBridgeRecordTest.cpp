@@ -98,7 +98,7 @@ TEST_F(LensBridgeRecordingTest, ANearlyFullDiskReachesThePageAsEvent21) {
   appkit::RunLoop::main().runFor(1.0);
   EngineSession::Deliver();
   EXPECT_EQ(NewCalls(), std::vector<std::string>{"javascript:PluginEventHandler(21, 3, 0)"});
-  EXPECT_EQ(m_bridge.StopSave(kWindow), -1) << "the recording has ended";
+  EXPECT_EQ(m_bridge.StopSave(kWindow), EditionConfig::kStopSaveWhenNotRecording) << "the recording has ended";
 }
 
 TEST_F(LensBridgeRecordingTest, ShutdownEndsTheRecordingBeforeThePlay) {

@@ -146,7 +146,7 @@ TEST_F(PlayViewRecordTest, RecordingGoesIntoTheDatedFolderAndRunsUntilStopped) {
   EXPECT_EQ(m_view->recordPartNumber(), 0u);
   Tick();
   EXPECT_EQ(EngineSession::CallsOf("MX_GetRecordFileSize").size(), 1u) << "and stops with the recording";
-  EXPECT_EQ(m_view->stopSave(), -1);
+  EXPECT_EQ(m_view->stopSave(), EditionConfig::kStopSaveWhenNotRecording);
   EXPECT_EQ(GetPluginLastError(), kEarlierCode);
   EXPECT_EQ(FilesIn(Dated("record")), std::vector<std::string>{"door.mp4"});
 }
