@@ -21,6 +21,22 @@ inline constexpr bool kLayoutSelectsFirstWindow = true;
 inline constexpr unsigned long long kDownloadFreeBytes = 0x40000000;
 // DebugString writes its lines to standard output.
 inline constexpr bool kDebugStringPrints = true;
+// The last zoom type a view takes; type 2 is electronic zoom as well.
+inline constexpr int kLastZoomType = 2;
+// A view's stop first leaves the view's own full screen.
+inline constexpr bool kStopLeavesFullScreen = false;
+// Character cell of the small labels of snap shapes, width and height in pixels.
+inline constexpr int kSnapLabelCellWidth = 10;
+inline constexpr int kSnapLabelCellHeight = 15;
+// A break line closes when an added point fills its last place (else it stays open at its limit
+// until a click is refused or the user closes it).
+inline constexpr bool kBreakLineClosesWhenFull = true;
+// The count ticks of a line are hit only while its mark shows.
+inline constexpr bool kCountTicksNeedMark = true;
+// The views' mouse events reach the page (MouseEvent).
+inline constexpr bool kPageMouseEvents = true;
+// Snap points: their list, mouse handling, drawing and draw mode 5.
+inline constexpr bool kSnapPoints = true;
 }  // namespace EditionConfig
 
 // Features of the edition (1) or left out of its build (0), and the forms of its operations that
@@ -37,6 +53,11 @@ inline constexpr bool kDebugStringPrints = true;
 #define LB_FEATURE_PLAYBACK_SOURCE 1
 // The temperature overlay settings (point, line, box) and the private-data capture flag.
 #define LB_FEATURE_TEMPERATURE_OVERLAY 1
+// Keys of the plug-in area go to the page (else they are offered to the views).
+#define LB_FEATURE_PAGE_KEYS 1
+// The instance's full screen takes custom and fisheye layouts and forwards left releases and
+// drags (else only the N x N grid and left presses).
+#define LB_FEATURE_FULL_SCREEN_LAYOUTS 1
 // The numbers after the four texts of a voice talk start.
 #define LB_VOICE_TALK_NUMBERS 5
 

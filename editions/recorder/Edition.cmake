@@ -10,8 +10,15 @@ set(LB_EDITION_SOURCES_LEFT_OUT
   macLensBridge/PlayViewFishEye.cpp
   macLensBridge/PlayViewFishEyeMouse.cpp
   macLensBridge/PlayViewFishEyePlay.cpp
-  macLensBridge/PlayViewFishEyePTZ.cpp)
+  macLensBridge/PlayViewFishEyePTZ.cpp
+  macLensBridge/LensBridgeKeyDown.cpp
+  macLensBridge/PluginDelegateFullScreen.cpp)
 set(LB_EDITION_SOURCES_ADDED)
+# Keys offered to the views, not the page; the instance's full screen shows its N x N grid only.
+set(LB_EDITION_SHARED_SOURCES
+  macLensBridge/LensBridgeKeyDownToViews.cpp
+  macLensBridge/PlayViewKeyDown.cpp
+  macLensBridge/PluginDelegateGridFullScreen.cpp)
 set(LB_EDITION_ENGINE MediaLinkRecorder)
 set(LB_EDITION_BUNDLE_LIBRARIES)
 set(LB_EDITION_TESTS_LEFT_OUT
@@ -19,6 +26,7 @@ set(LB_EDITION_TESTS_LEFT_OUT
   macLensBridge/LensBridgeFishEyeTest.cpp
   macLensBridge/PlayViewFishEyeTest.cpp)
 set(LB_EDITION_TESTS_ADDED
+  RecorderSnapLabelTest.cpp
   RecorderSettingsTest.cpp
   RecorderMethodTableTest.cpp
   RecorderColorsTest.cpp)

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <mutex>
@@ -131,6 +132,10 @@ class PlayView : public appkit::Object {
 
   // The repaint tick: a view that is not hidden asks its play layer for a display.
   void setNeedsDisplay();
+#if !LB_FEATURE_PAGE_KEYS
+  // A key its instance offers it: true when the view took it. The views take none.
+  bool keyDown(std::uint16_t keyCode);
+#endif
 
   // The view's texts for the page (PlayViewNotifications.cpp). `RealPlayInfo`: the window, its
   // channel and whether it plays and records.
