@@ -67,7 +67,11 @@ assert(anyIn(232, 260, labelTop, labelBottom, yellow), 'the label within 14 pixe
 assert(!anyIn(212, 229, labelTop, labelBottom, yellow), 'nothing where 10-pixel cells would put the label');
 assert(!anyIn(263, 280, labelTop, labelBottom, yellow), 'nothing right of the 28-pixel box');
 
-// The instance's full screen: one grid window, then a 2 x 2 grid of four playing windows.
+// Keys and the mouse in the plug-in area tell the page nothing (MouseEvent throws).
+[53, 27].forEach(function (code) { sendEvent(plugin, {type: 'keyDown', keyCode: code}); });
+sendEvent(plugin, {type: 'mouseMoved', x: 100, y: 100});
+
+// The instance's full screen of a 2 x 2 grid of four playing windows.
 plugin.StopRealPlayAll();
 plugin.LBR_SetPlayModeType(0);
 plugin.LBR_ArrangeWindow(2);
