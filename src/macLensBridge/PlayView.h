@@ -161,7 +161,8 @@ class PlayView : public appkit::Object {
                   const char* stopTime, int playSrcGroupIndex);
   int ReversePlay(const char* url, const char* auth, unsigned protocolType, const char* startTime,
                   const char* stopTime);
-  // Ends the play, its recording and its zoom; always 0.
+  // Ends the play, its recording and its zoom, and first the view's own full screen where the
+  // edition says so (EditionConfig::kStopLeavesFullScreen); always 0.
   int stop();
   // Playback controls: 0; -1 with code 6 when not playing, or with the engine's error.
   int pause();
