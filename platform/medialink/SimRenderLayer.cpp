@@ -2,9 +2,47 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "SimPattern.h"
+
+namespace {
+
+// The marker row is a sixteenth of the window's height, the frame a sixteenth of its smaller side
+// (at least a pixel each).
+constexpr GLint kMarkThicknessDivisor = 16;
+// The narrowest corrected picture shows a sixteenth of the pattern's width.
+constexpr float kMaxZoom = 15.0f;
+
+float FiniteOrZero(float value) { return std::isfinite(value) ? value : 0.0f; }
+
+SimShownArea CorrectedArea(const SimCorrection& correction) {
+  return SimShownArea{correction.pan, 0, correction.pan + 1 / (1 + correction.zoom), 1};
+}
+
+SimCorrection CorrectionOf(const _MX_FISHEYEPARAM& param) {
+  const float x = FiniteOrZero(param.stPTZParam.fPTZPositionX);
+  const float y = FiniteOrZero(param.stPTZParam.fPTZPositionY);
+  SimCorrection correction;
+  correction.pan = x - std::floor(x);
+  correction.marker = std::clamp(y, 0.0f, 1.0f);
+  correction.zoom = std::clamp(FiniteOrZero(param.fZoom), 0.0f, kMaxZoom);
+  correction.framed = (param.uValidFlags & MX_FISHEYE_COLOR_VALID) != 0;
+  const _MX_FEC_COLOR& color = param.stFrameColor;
+  correction.frame = {color.byRed / 255.0f, color.byGreen / 255.0f, color.byBlue / 255.0f};
+  return correction;
+}
+
+void FillRect(GLint left, GLint bottom, GLint right, GLint top) {
+  glVertex2i(left, bottom);
+  glVertex2i(right, bottom);
+  glVertex2i(right, top);
+  glVertex2i(left, top);
+}
+
+}  // namespace
 
 SimRenderLayer::SimRenderLayer(int play) : m_play(play) { setHidden(true); }
 
@@ -13,9 +51,10 @@ SimRenderLayer::~SimRenderLayer() = default;
 void SimRenderLayer::drawInCGLContext(appkit::GLContext& context, const appkit::GLPixelFormat& pixelFormat,
                                       appkit::TimeInterval layerTime, const appkit::DisplayTime& displayTime) {
   const unsigned int frame = m_frame.load(std::memory_order_relaxed);
-  // The bars span 0 to kBarCount across and 0 (bottom) to 1 (top) up; the shown area fills the
-  // viewport.
-  const SimShownArea area = Area();
+  const std::optional<SimCorrection> correction = Correction();
+  // The bars span 0 to kBarCount across, twice over so that a corrected picture wraps round, and
+  // 0 (bottom) to 1 (top) up; the shown area fills the viewport.
+  const SimShownArea area = correction ? CorrectedArea(*correction) : Area();
   glPushAttrib(GL_CURRENT_BIT);
   glMatrixMode(GL_PROJECTION);
   glPushMatrix();
@@ -25,8 +64,8 @@ void SimRenderLayer::drawInCGLContext(appkit::GLContext& context, const appkit::
   glPushMatrix();
   glLoadIdentity();
   glBegin(GL_QUADS);
-  for (unsigned int slot = 0; slot < kBarCount; ++slot) {
-    const SimBarColor color = SimBarInSlot(m_play, frame, slot);
+  for (unsigned int slot = 0; slot < 2 * kBarCount; ++slot) {
+    const SimBarColor color = SimBarInSlot(m_play, frame, slot % kBarCount);
     glColor3f(color.red, color.green, color.blue);
     const auto left = static_cast<GLfloat>(slot);
     glVertex2f(left, 0);
@@ -40,8 +79,45 @@ void SimRenderLayer::drawInCGLContext(appkit::GLContext& context, const appkit::
   glPopMatrix();
   glMatrixMode(GL_MODELVIEW);
   glPopAttrib();
+  if (correction) {
+    DrawCorrectionMarks(*correction);
+  }
   DrawOverlay();
   OpenGLLayer::drawInCGLContext(context, pixelFormat, layerTime, displayTime);
+}
+
+void SimRenderLayer::DrawCorrectionMarks(const SimCorrection& correction) {
+  GLint viewport[4] = {};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  const GLint width = viewport[2];
+  const GLint height = viewport[3];
+  glPushAttrib(GL_CURRENT_BIT);
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadIdentity();
+  glOrtho(0, width, 0, height, -1, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glLoadIdentity();
+  glBegin(GL_QUADS);
+  const GLint row = std::max(1, height / kMarkThicknessDivisor);
+  const GLint rowTop = height - std::min(height - row, static_cast<GLint>(correction.marker * static_cast<float>(height)));
+  glColor3f(1, 1, 1);
+  FillRect(0, rowTop - row, width, rowTop);
+  if (correction.framed) {
+    const GLint border = std::max(1, std::min(width, height) / kMarkThicknessDivisor);
+    glColor3f(correction.frame.red, correction.frame.green, correction.frame.blue);
+    FillRect(0, 0, width, border);
+    FillRect(0, height - border, width, height);
+    FillRect(0, 0, border, height);
+    FillRect(width - border, 0, width, height);
+  }
+  glEnd();
+  glPopMatrix();
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+  glPopAttrib();
 }
 
 void SimRenderLayer::DrawOverlay() {
@@ -74,6 +150,16 @@ void SimRenderLayer::SetOverlay(MXFECDrawProc draw, void* user) {
   m_overlayUser = user;
 }
 
+void SimRenderLayer::ShowCorrection(const SimCorrection* correction) {
+  std::lock_guard<std::mutex> lock(m_areaMutex);
+  m_correction = correction != nullptr ? std::optional<SimCorrection>(*correction) : std::nullopt;
+}
+
+std::optional<SimCorrection> SimRenderLayer::Correction() {
+  std::lock_guard<std::mutex> lock(m_areaMutex);
+  return m_correction;
+}
+
 void SimRenderLayer::ShowArea(const SimShownArea& area) {
   std::lock_guard<std::mutex> lock(m_areaMutex);
   m_area = area;
@@ -89,6 +175,11 @@ SimRenderAttachment::SimRenderAttachment(void* window, int play) {
     m_layer = appkit::makeRef<SimRenderLayer>(play);
     static_cast<appkit::Layer*>(window)->addSublayer(m_layer.get());
   }
+}
+
+SimRenderAttachment::SimRenderAttachment(void* window, int mainPlay, const _MX_FISHEYEPARAM& param)
+    : SimRenderAttachment(window, mainPlay) {
+  ShowCorrection(param);
 }
 
 SimRenderAttachment& SimRenderAttachment::operator=(SimRenderAttachment&& other) noexcept {
@@ -125,6 +216,13 @@ void SimRenderAttachment::ShowRegion(const _MX_RECT* region, unsigned int width,
 void SimRenderAttachment::SetOverlay(MXFECDrawProc draw, void* user) {
   if (m_layer) {
     m_layer->SetOverlay(draw, user);
+  }
+}
+
+void SimRenderAttachment::ShowCorrection(const _MX_FISHEYEPARAM& param) {
+  if (m_layer) {
+    const SimCorrection correction = CorrectionOf(param);
+    m_layer->ShowCorrection(&correction);
   }
 }
 
