@@ -35,6 +35,55 @@ SimCorrection CorrectionOf(const _MX_FISHEYEPARAM& param) {
   return correction;
 }
 
+// An orthographic projection of the given coordinates onto the viewport while it lives; the
+// matrices and the current colour are as they were afterwards.
+class Projection {
+ public:
+  Projection(GLdouble left, GLdouble right, GLdouble bottom, GLdouble top) {
+    glPushAttrib(GL_CURRENT_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(left, right, bottom, top, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+  }
+  ~Projection() {
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopAttrib();
+  }
+  Projection(const Projection&) = delete;
+  Projection& operator=(const Projection&) = delete;
+};
+
+// The viewport's width and height in pixels.
+std::pair<GLint, GLint> ViewportSize() {
+  GLint viewport[4] = {};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  return {viewport[2], viewport[3]};
+}
+
+// The bars span 0 to kSimBarCount across, twice over so that a corrected picture wraps round, and
+// 0 (bottom) to 1 (top) up; the shown area fills the viewport.
+void DrawBars(int play, unsigned int frame, const SimShownArea& area) {
+  const Projection bars(area.left * kSimBarCount, area.right * kSimBarCount, 1 - area.bottom, 1 - area.top);
+  glBegin(GL_QUADS);
+  for (unsigned int slot = 0; slot < 2 * kSimBarCount; ++slot) {
+    const SimBarColor color = SimBarInSlot(play, frame, slot % kSimBarCount);
+    glColor3f(color.red, color.green, color.blue);
+    const auto left = static_cast<GLfloat>(slot);
+    glVertex2f(left, 0);
+    glVertex2f(left + 1, 0);
+    glVertex2f(left + 1, 1);
+    glVertex2f(left, 1);
+  }
+  glEnd();
+}
+
 void FillRect(GLint left, GLint bottom, GLint right, GLint top) {
   glVertex2i(left, bottom);
   glVertex2i(right, bottom);
@@ -52,33 +101,7 @@ void SimRenderLayer::drawInCGLContext(appkit::GLContext& context, const appkit::
                                       appkit::TimeInterval layerTime, const appkit::DisplayTime& displayTime) {
   const unsigned int frame = m_frame.load(std::memory_order_relaxed);
   const std::optional<SimCorrection> correction = Correction();
-  // The bars span 0 to kBarCount across, twice over so that a corrected picture wraps round, and
-  // 0 (bottom) to 1 (top) up; the shown area fills the viewport.
-  const SimShownArea area = correction ? CorrectedArea(*correction) : Area();
-  glPushAttrib(GL_CURRENT_BIT);
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadIdentity();
-  glOrtho(area.left * kBarCount, area.right * kBarCount, 1 - area.bottom, 1 - area.top, -1, 1);
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-  glLoadIdentity();
-  glBegin(GL_QUADS);
-  for (unsigned int slot = 0; slot < 2 * kBarCount; ++slot) {
-    const SimBarColor color = SimBarInSlot(m_play, frame, slot % kBarCount);
-    glColor3f(color.red, color.green, color.blue);
-    const auto left = static_cast<GLfloat>(slot);
-    glVertex2f(left, 0);
-    glVertex2f(left + 1, 0);
-    glVertex2f(left + 1, 1);
-    glVertex2f(left, 1);
-  }
-  glEnd();
-  glPopMatrix();
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
-  glMatrixMode(GL_MODELVIEW);
-  glPopAttrib();
+  DrawBars(m_play, frame, correction ? CorrectedArea(*correction) : Area());
   if (correction) {
     DrawCorrectionMarks(*correction);
   }
@@ -87,21 +110,12 @@ void SimRenderLayer::drawInCGLContext(appkit::GLContext& context, const appkit::
 }
 
 void SimRenderLayer::DrawCorrectionMarks(const SimCorrection& correction) {
-  GLint viewport[4] = {};
-  glGetIntegerv(GL_VIEWPORT, viewport);
-  const GLint width = viewport[2];
-  const GLint height = viewport[3];
-  glPushAttrib(GL_CURRENT_BIT);
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadIdentity();
-  glOrtho(0, width, 0, height, -1, 1);
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-  glLoadIdentity();
+  const auto [width, height] = ViewportSize();
+  const Projection pixels(0, width, 0, height);
   glBegin(GL_QUADS);
   const GLint row = std::max(1, height / kMarkThicknessDivisor);
-  const GLint rowTop = height - std::min(height - row, static_cast<GLint>(correction.marker * static_cast<float>(height)));
+  const auto markerTop = static_cast<GLint>(correction.marker * static_cast<float>(height));
+  const GLint rowTop = height - std::min(height - row, markerTop);
   glColor3f(1, 1, 1);
   FillRect(0, rowTop - row, width, rowTop);
   if (correction.framed) {
@@ -113,11 +127,6 @@ void SimRenderLayer::DrawCorrectionMarks(const SimCorrection& correction) {
     FillRect(width - border, 0, width, height);
   }
   glEnd();
-  glPopMatrix();
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
-  glMatrixMode(GL_MODELVIEW);
-  glPopAttrib();
 }
 
 void SimRenderLayer::DrawOverlay() {
@@ -125,23 +134,9 @@ void SimRenderLayer::DrawOverlay() {
   if (m_overlay == nullptr) {
     return;
   }
-  GLint viewport[4] = {};
-  glGetIntegerv(GL_VIEWPORT, viewport);
-  glPushAttrib(GL_CURRENT_BIT);
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadIdentity();
-  glOrtho(0, viewport[2], 0, viewport[3], 0, 1);
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-  glLoadIdentity();
-  m_overlay(m_overlayUser, 0, 0, nullptr, static_cast<unsigned int>(viewport[2]),
-            static_cast<unsigned int>(viewport[3]));
-  glPopMatrix();
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
-  glMatrixMode(GL_MODELVIEW);
-  glPopAttrib();
+  const auto [width, height] = ViewportSize();
+  const Projection pixels(0, width, 0, height);
+  m_overlay(m_overlayUser, 0, 0, nullptr, static_cast<unsigned int>(width), static_cast<unsigned int>(height));
 }
 
 void SimRenderLayer::SetOverlay(MXFECDrawProc draw, void* user) {
@@ -150,9 +145,9 @@ void SimRenderLayer::SetOverlay(MXFECDrawProc draw, void* user) {
   m_overlayUser = user;
 }
 
-void SimRenderLayer::ShowCorrection(const SimCorrection* correction) {
+void SimRenderLayer::ShowCorrection(const SimCorrection& correction) {
   std::lock_guard<std::mutex> lock(m_areaMutex);
-  m_correction = correction != nullptr ? std::optional<SimCorrection>(*correction) : std::nullopt;
+  m_correction = correction;
 }
 
 std::optional<SimCorrection> SimRenderLayer::Correction() {
@@ -221,8 +216,7 @@ void SimRenderAttachment::SetOverlay(MXFECDrawProc draw, void* user) {
 
 void SimRenderAttachment::ShowCorrection(const _MX_FISHEYEPARAM& param) {
   if (m_layer) {
-    const SimCorrection correction = CorrectionOf(param);
-    m_layer->ShowCorrection(&correction);
+    m_layer->ShowCorrection(CorrectionOf(param));
   }
 }
 

@@ -47,8 +47,8 @@ class SimRenderLayer : public appkit::OpenGLLayer {
   void ShowFrame(unsigned int frame) { m_frame.store(frame, std::memory_order_relaxed); }
   // The part of the picture to show; any thread.
   void ShowArea(const SimShownArea& area);
-  // Draws the pattern corrected, or plain again with null; any thread.
-  void ShowCorrection(const SimCorrection* correction);
+  // Draws the pattern corrected from now on; any thread.
+  void ShowCorrection(const SimCorrection& correction);
   // The fisheye overlay callback that draws over the picture (null none); any thread. Once this
   // returns, the old callback is not running.
   void SetOverlay(MXFECDrawProc draw, void* user);
