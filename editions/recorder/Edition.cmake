@@ -23,6 +23,7 @@ set(LB_EDITION_ENGINE MediaLinkRecorder)
 set(LB_EDITION_BUNDLE_LIBRARIES)
 set(LB_EDITION_TESTS_LEFT_OUT
   macLensBridge/LensBridgeFishEyePlayTest.cpp
+  macLensBridge/LensBridgeFishEyeFullScreenTest.cpp
   macLensBridge/LensBridgeFishEyeTest.cpp
   macLensBridge/PlayViewFishEyeTest.cpp)
 set(LB_EDITION_TESTS_ADDED
