@@ -13,13 +13,14 @@ set(LB_COMMON_INCLUDE_DIRS
 # Each edition folder holds a short list, Edition.cmake, of what its build takes otherwise than
 # the common lists (all empty when not set; the camera edition has no folder):
 #   LB_EDITION_SOURCES_LEFT_OUT   common sources it leaves out, relative to src/
-#   LB_EDITION_SOURCES_ADDED      its own further sources, relative to its folder (../Name: a file
-#                                 of editions/ itself, which the editions that name it share)
+#   LB_EDITION_SOURCES_ADDED      its own further sources, relative to its folder
+#   LB_EDITION_SHARED_SOURCES     variants outside the common list that editions share, relative to src/
 #   LB_EDITION_ENGINE             its build of the stand-in engine (default: the common one)
 #   LB_EDITION_BUNDLE_LIBRARIES   further libraries its bundle carries
 #   LB_EDITION_TESTS_LEFT_OUT     common test files it leaves out, relative to tests/
 #   LB_EDITION_TESTS_ADDED        its own further test files, relative to tests/editions/<folder>
-#                                 (../Name: shared as above)
+#                                 (../Name: a test file of tests/editions/ that the editions naming
+#                                 it share)
 # Files of the edition folder replace common sources of the same name, and files of
 # tests/editions/<folder> common test files of the same name.
 
@@ -41,10 +42,13 @@ function(lb_swap_by_name out list base_dir replacement_dir left_out)
 endfunction()
 
 # Resolves the common source list for an edition folder (empty for the camera edition).
-function(lb_edition_sources out edition_dir left_out added)
+function(lb_edition_sources out edition_dir left_out added shared)
   lb_swap_by_name(result "${LB_COMMON_SOURCES}" ${LB_SRC_DIR} "${edition_dir}" "${left_out}")
   foreach(entry IN LISTS added)
     list(APPEND result ${edition_dir}/${entry})
+  endforeach()
+  foreach(entry IN LISTS shared)
+    list(APPEND result ${LB_SRC_DIR}/${entry})
   endforeach()
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
@@ -56,6 +60,7 @@ function(lb_add_edition key module edition_dir)
   string(TOLOWER ${key} lower)
   set(LB_EDITION_SOURCES_LEFT_OUT)
   set(LB_EDITION_SOURCES_ADDED)
+  set(LB_EDITION_SHARED_SOURCES)
   set(LB_EDITION_ENGINE ${LB_ENGINE})
   set(LB_EDITION_BUNDLE_LIBRARIES)
   set(LB_EDITION_TESTS_LEFT_OUT)
@@ -68,7 +73,8 @@ function(lb_add_edition key module edition_dir)
   set_property(GLOBAL PROPERTY LB_${key}_ENGINE ${LB_EDITION_ENGINE})
   set_property(GLOBAL PROPERTY LB_${key}_TESTS_LEFT_OUT ${LB_EDITION_TESTS_LEFT_OUT})
   set_property(GLOBAL PROPERTY LB_${key}_TESTS_ADDED ${LB_EDITION_TESTS_ADDED})
-  lb_edition_sources(sources "${edition_dir}" "${LB_EDITION_SOURCES_LEFT_OUT}" "${LB_EDITION_SOURCES_ADDED}")
+  lb_edition_sources(sources "${edition_dir}" "${LB_EDITION_SOURCES_LEFT_OUT}" "${LB_EDITION_SOURCES_ADDED}"
+                     "${LB_EDITION_SHARED_SOURCES}")
   set(objects lb_${lower})
   add_library(${objects} OBJECT ${sources})
   if(edition_dir)

@@ -30,8 +30,11 @@ set(LB_COMMON_SOURCES
   base/SnapShapeText.cpp
   base/SnapLine.cpp
   base/SnapLineList.cpp
+  base/SnapLineListAdd.cpp
+  base/SnapLineShoulderArrowText.cpp
   base/SnapPolygon.cpp
   base/SnapPolygonList.cpp
+  base/SnapPolygonListAdd.cpp
   base/SnapPoint.cpp
   base/SnapPointManager.cpp
   base/DrawLine.cpp
@@ -100,6 +103,7 @@ set(LB_COMMON_SOURCES
   macLensBridge/DrawSearchLine_mac.cpp
   macLensBridge/ColorValue.cpp
   macLensBridge/PlayLayer.cpp
+  macLensBridge/PlayLayerUpdateRule.cpp
   macLensBridge/PlayView.cpp
   macLensBridge/PlayViewDraw.cpp
   macLensBridge/PlayViewOverlay.cpp
@@ -114,12 +118,14 @@ set(LB_COMMON_SOURCES
   macLensBridge/LensBridgeLayout.cpp
   macLensBridge/LensBridgeOverlay.cpp
   macLensBridge/LensBridgeMouse.cpp
+  macLensBridge/LensBridgeKeyDown.cpp
   macLensBridge/ViewHitTest.cpp
   macLensBridge/FullScreenWindow.cpp
   macLensBridge/PlayViewFullScreen.cpp
   macLensBridge/LensBridgeCustomLayout.cpp
   macLensBridge/LensBridgeFullScreen.cpp
   macLensBridge/PluginDelegateFullScreen.cpp
+  macLensBridge/PluginDelegateFullScreenShow.cpp
   macLensBridge/PlayViewSnap.cpp
   macLensBridge/LensBridgeSnap.cpp
   base/FishEyeModes.cpp

@@ -1,7 +1,6 @@
 # What the generic edition builds otherwise than the common lists (see cmake/Editions.cmake).
 # No fisheye views (EditionConfig.h LB_FEATURE_FISHEYE 0), and not the other editions' analysis-overlay
 # steps: this edition asks for the IVS flag only.
-# The exports' dialogs, shared with the recorder edition (../ExportDialogs.cpp): text or spreadsheet files.
 set(LB_EDITION_SOURCES_LEFT_OUT
   macLensBridge/ExportDialogs.cpp
   base/FishEyeModes.cpp
@@ -16,9 +15,11 @@ set(LB_EDITION_SOURCES_LEFT_OUT
   macLensBridge/PlayViewFishEyePTZ.cpp
   macLensBridge/PlayViewRuleSteps.cpp)
 set(LB_EDITION_SOURCES_ADDED
-  ../ExportDialogs.cpp
   LensBridgeUpgradeFinder.cpp
   UpgradeFileFinder.cpp)
+# Logs exported as text or spreadsheet files, as in the recorder edition.
+set(LB_EDITION_SHARED_SOURCES
+  macLensBridge/ExportDialogsTextOrSheet.cpp)
 set(LB_EDITION_ENGINE MediaLinkGeneric)
 set(LB_EDITION_BUNDLE_LIBRARIES)
 # Common tests of what this edition does otherwise: the camera edition's settings keys, its method
@@ -27,6 +28,7 @@ set(LB_EDITION_TESTS_LEFT_OUT
   macLensBridge/LensBridgeExportsTest.cpp
   base/LocalConfigTest.cpp
   macLensBridge/LensBridgeFishEyePlayTest.cpp
+  macLensBridge/LensBridgeFishEyeFullScreenTest.cpp
   macLensBridge/LensBridgeFishEyeTest.cpp
   macLensBridge/PlayViewFishEyeTest.cpp
   macLensBridge/ScriptMethodTableTest.cpp

@@ -29,6 +29,22 @@ inline constexpr int kDefaultIVSMode = 1;
 // the bundle identifier, 32 hex digits, replaces it).
 inline constexpr unsigned char kUpgradeHeaderKey[16] = {0x4C, 0x42, 0x52, 0x1D, 0x93, 0x27, 0xE5, 0x6A,
                                                         0x0F, 0xB8, 0x71, 0xC4, 0x3E, 0x5D, 0xA9, 0x82};
+// The last zoom type a view takes; type 2 is electronic zoom as well.
+inline constexpr int kLastZoomType = 2;
+// A view's stop first leaves the view's own full screen.
+inline constexpr bool kStopLeavesFullScreen = false;
+// Character cell of the small labels of snap shapes, width and height in pixels.
+inline constexpr int kSnapLabelCellWidth = 10;
+inline constexpr int kSnapLabelCellHeight = 15;
+// A break line closes when an added point fills its last place (else it stays open at its limit
+// until a click is refused or the user closes it).
+inline constexpr bool kBreakLineClosesWhenFull = true;
+// The count ticks of a line are hit only while its mark shows.
+inline constexpr bool kCountTicksNeedMark = true;
+// The views' mouse events reach the page (MouseEvent).
+inline constexpr bool kPageMouseEvents = true;
+// Snap points: their list, mouse handling, drawing and draw mode 5.
+inline constexpr bool kSnapPoints = true;
 }  // namespace EditionConfig
 
 // Features of the edition (1) or left out of its build (0), and the forms of its operations that
@@ -49,6 +65,11 @@ inline constexpr unsigned char kUpgradeHeaderKey[16] = {0x4C, 0x42, 0x52, 0x1D, 
 #define LB_FEATURE_PACKAGE_TYPE 0
 // The upgrade start that searches a folder for the device image by its header name.
 #define LB_FEATURE_UPGRADE_FILE_FINDER 1
+// Keys of the plug-in area go to the page (else they are offered to the views).
+#define LB_FEATURE_PAGE_KEYS 1
+// The instance's full screen takes custom and fisheye layouts and forwards left releases and
+// drags (else only the N x N grid and left presses).
+#define LB_FEATURE_FULL_SCREEN_LAYOUTS 1
 // The numbers after the four texts of a voice talk start.
 #define LB_VOICE_TALK_NUMBERS 1
 

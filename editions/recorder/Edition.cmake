@@ -12,18 +12,29 @@ set(LB_EDITION_SOURCES_LEFT_OUT
   macLensBridge/PlayViewFishEye.cpp
   macLensBridge/PlayViewFishEyeMouse.cpp
   macLensBridge/PlayViewFishEyePlay.cpp
-  macLensBridge/PlayViewFishEyePTZ.cpp)
-set(LB_EDITION_SOURCES_ADDED
-  ../ExportDialogs.cpp)
+  macLensBridge/PlayViewFishEyePTZ.cpp
+  macLensBridge/LensBridgeKeyDown.cpp
+  macLensBridge/PluginDelegateFullScreen.cpp
+  macLensBridge/ExportDialogs.cpp)
+set(LB_EDITION_SOURCES_ADDED)
+# Keys offered to the views, not the page; the instance's full screen shows its N x N grid only;
+# logs and reports exported as text or spreadsheet files.
+set(LB_EDITION_SHARED_SOURCES
+  macLensBridge/ExportDialogsTextOrSheet.cpp
+  macLensBridge/LensBridgeKeyDownToViews.cpp
+  macLensBridge/PlayViewKeyDown.cpp
+  macLensBridge/PluginDelegateGridFullScreen.cpp)
 set(LB_EDITION_ENGINE MediaLinkRecorder)
 set(LB_EDITION_BUNDLE_LIBRARIES)
 set(LB_EDITION_TESTS_LEFT_OUT
   macLensBridge/LensBridgeExportsTest.cpp
   macLensBridge/LensBridgeFishEyePlayTest.cpp
+  macLensBridge/LensBridgeFishEyeFullScreenTest.cpp
   macLensBridge/LensBridgeFishEyeTest.cpp
   macLensBridge/PlayViewFishEyeTest.cpp)
 set(LB_EDITION_TESTS_ADDED
   ../LensBridgeExportsTest.cpp
+  RecorderSnapLabelTest.cpp
   RecorderSettingsTest.cpp
   RecorderMethodTableTest.cpp
   RecorderColorsTest.cpp)

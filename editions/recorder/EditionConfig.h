@@ -25,6 +25,22 @@ inline constexpr int kStopSaveWhenNotRecording = -1;
 inline constexpr bool kDebugStringPrints = false;
 // IVS mode of the settings before the file sets it: the analysis overlay shown.
 inline constexpr int kDefaultIVSMode = 0;
+// The last zoom type a view takes: electronic zoom (0) and 3D positioning (1) only.
+inline constexpr int kLastZoomType = 1;
+// A view's stop first leaves the view's own full screen, so that its layers return before the play ends.
+inline constexpr bool kStopLeavesFullScreen = true;
+// Character cell of the small labels of snap shapes, width and height in pixels.
+inline constexpr int kSnapLabelCellWidth = 7;
+inline constexpr int kSnapLabelCellHeight = 15;
+// A break line closes when an added point fills its last place (else it stays open at its limit
+// until a click is refused or the user closes it).
+inline constexpr bool kBreakLineClosesWhenFull = false;
+// The count ticks of a line are hit only while its mark shows.
+inline constexpr bool kCountTicksNeedMark = false;
+// The views' mouse events reach the page (MouseEvent).
+inline constexpr bool kPageMouseEvents = false;
+// Snap points: their list, mouse handling, drawing and draw mode 5.
+inline constexpr bool kSnapPoints = false;
 }  // namespace EditionConfig
 
 // Features of the edition (1) or left out of its build (0), and the forms of its operations that
@@ -45,6 +61,11 @@ inline constexpr int kDefaultIVSMode = 0;
 #define LB_FEATURE_PACKAGE_TYPE 1
 // The upgrade start that searches a folder for the device image by its header name.
 #define LB_FEATURE_UPGRADE_FILE_FINDER 0
+// Keys of the plug-in area go to the page (else they are offered to the views).
+#define LB_FEATURE_PAGE_KEYS 0
+// The instance's full screen takes custom and fisheye layouts and forwards left releases and
+// drags (else only the N x N grid and left presses).
+#define LB_FEATURE_FULL_SCREEN_LAYOUTS 0
 // The numbers after the four texts of a voice talk start.
 #define LB_VOICE_TALK_NUMBERS 3
 

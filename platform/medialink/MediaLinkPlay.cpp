@@ -21,7 +21,8 @@ int AttachPicture(SimCall& call, int handle) {
     return call.Fail(MX_SIM_TOO_MANY_HANDLES);
   }
   SimPlay& play = *call.world.plays.Find(handle);
-  play.render = SimRenderAttachment(play.window, handle);
+  play.render = play.fisheyeMain >= 0 ? SimRenderAttachment(play.window, play.fisheyeMain, play.fisheye)
+                                      : SimRenderAttachment(play.window, handle);
   return handle;
 }
 
@@ -427,6 +428,7 @@ int MX_FEC_UpDateParam(int mainPlay, int subPlay, const _MX_FISHEYEPARAM* param)
           return call.Fail(MX_SIM_BAD_ARGUMENT);
         }
         MergeFisheyeParam(sub.fisheye, *param);
+        sub.render.ShowCorrection(sub.fisheye);
         return 0;
       },
       param);

@@ -39,6 +39,15 @@
 //   the per-frame callback (so a play without one shows a still picture). A display region set with
 //   MX_SetDisplayRegion shows only that part of the bars, stretched over the whole viewport; a null
 //   region shows the whole picture again.
+// - Fisheye sub pictures: a fisheye sub play (MX_FEC_Play) draws its main play's bars, moving with
+//   the main play's frames, corrected by its parameter as set at the start and by MX_FEC_UpDateParam,
+//   whatever its mount and correction types (SimRenderLayer.h, SimCorrection): the left edge of the
+//   viewport shows the picture at the PTZ x (0 to 1, wrapping round) of its width, so the bars move
+//   left as x grows; the viewport spans 1 / (1 + zoom) of the picture's width (zoom clamped to 0 to
+//   15), so a zoom widens the bars; a white row a sixteenth of the viewport's height high has its
+//   top at the PTZ y (clamped to 0 to 1) of the height from the top; and with the colour flag (16)
+//   set a border of the frame colour, a sixteenth of the viewport's smaller side wide, surrounds the
+//   picture. A value that is not finite counts as 0.
 // - Messages, HTTP answers, fish information and addition data are sent only when injected below,
 //   on the engine's event thread, in the order injected. Buffers handed to a callback belong to the
 //   engine: they hold exactly the given bytes (no terminating zero is added), and are overwritten

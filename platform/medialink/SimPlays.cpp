@@ -108,13 +108,18 @@ void SimPlays::CollectDueFrames(std::chrono::steady_clock::time_point now, std::
     if (play.draw != nullptr) {
       due.push_back({handle, play.draw, play.window, play.drawUser});
     }
-    for (const auto& [subHandle, sub] : m_plays) {
-      if (sub.fisheyeMain == handle && sub.fisheyeDraw != nullptr) {
+    ++play.frames;
+    play.render.ShowFrame(play.frames);
+    // A sub play's picture is its main play's frame, corrected.
+    for (auto& [subHandle, sub] : m_plays) {
+      if (sub.fisheyeMain != handle) {
+        continue;
+      }
+      sub.render.ShowFrame(play.frames);
+      if (sub.fisheyeDraw != nullptr) {
         due.push_back({subHandle, nullptr, nullptr, sub.fisheyeDrawUser, sub.fisheyeDraw});
       }
     }
-    ++play.frames;
-    play.render.ShowFrame(play.frames);
     if (play.decodedFrame != nullptr) {
       due.push_back({handle, nullptr, nullptr, play.decodedFrameUser, nullptr, play.decodedFrame,
                      DecodedFrame(handle, play)});

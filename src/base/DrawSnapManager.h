@@ -206,6 +206,8 @@ class CDrawSnapManager : public CDrawManager {
   bool MoveBreakPoint(_MX_SnapPoint const& offset);
   bool MoveLineEnd(int hit, _MX_SnapPoint const& offset);
   bool MoveWholeLine(_MX_SnapPoint const& offset);
+  // A break line moves all its points by the change since the last event, or none of them.
+  bool MoveBreakLinePoints(_MX_SnapPoint const& offset);
   void DeselectAllLines();
   void MoveCountTick(float dx, float dy);
   bool AddBreakPoint(_MX_SnapPoint const& point);

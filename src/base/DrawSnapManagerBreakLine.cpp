@@ -1,6 +1,7 @@
 // Building a break line with the mouse: left clicks add its points, a right click finishes it.
 
 #include "DrawSnapManager.h"
+#include "SnapEdit.h"
 
 namespace {
 
@@ -32,6 +33,13 @@ bool CDrawSnapManager::AddBreakPoint(_MX_SnapPoint const& point) {
   }
   m_curSnapLine = line;
   m_snapLineList.AddLine(line);
+  return true;
+}
+
+bool CDrawSnapManager::MoveBreakLinePoints(_MX_SnapPoint const& offset) {
+  const _MX_SnapPoint step = SnapEdit::Offset(m_stLastDelta, offset);
+  m_curSnapLine.SetBreakLinePoints(step.x, step.y);
+  m_stLastDelta = offset;
   return true;
 }
 

@@ -5,15 +5,11 @@
 
 using namespace SnapEdit;
 
-// A break line moves all its points by the change since the last event, or none of them; its start
-// and end stay. Any other line moves from its press position on each axis where both ends stay
+// Any line but a break line moves from its press position on each axis where both ends stay
 // valid, and keeps its previous offset on the other, so it slides along an edge. Never refused.
 bool CDrawSnapManager::MoveWholeLine(_MX_SnapPoint const& offset) {
   if (m_curSnapLine.GetSnapLineType() == SNAP_LINE_BREAK) {
-    const _MX_SnapPoint step = Offset(m_stLastDelta, offset);
-    m_curSnapLine.SetBreakLinePoints(step.x, step.y);
-    m_stLastDelta = offset;
-    return true;
+    return MoveBreakLinePoints(offset);
   }
   const _MX_SnapLinePos& down = m_stDownLinePos;
   const bool xMoves = IsValidCoordinate(down.start.x + offset.x) && IsValidCoordinate(down.end.x + offset.x);

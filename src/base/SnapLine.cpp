@@ -1,5 +1,7 @@
 #include "SnapLine.h"
 
+#include <EditionConfig.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -119,7 +121,7 @@ int CSnapLine::IsOnLineEx(_MX_SnapPoint pt, int width, int height, _MX_SnapPoint
 }
 
 int CSnapLine::isOnVertical(_MX_SnapPoint const& pt, int width, int height) {
-  if (!m_bShowPDCMark) {
+  if (EditionConfig::kCountTicksNeedMark && !m_bShowPDCMark) {
     return SNAP_HIT_NONE;
   }
   const int hit = IsOnLineEx(pt, width, height, m_stVerticalLine[0].start, m_stVerticalLine[0].end);
@@ -158,7 +160,7 @@ int CSnapLine::AddPosToBreakLine(_MX_SnapPoint const& pos) {
     m_stEndPos = pos;
   }
   m_iBreakPointNum = count + 1;
-  if (static_cast<unsigned>(m_iBreakPointNum) >= m_uBreakPointMax) {
+  if (EditionConfig::kBreakLineClosesWhenFull && static_cast<unsigned>(m_iBreakPointNum) >= m_uBreakPointMax) {
     m_bBreakLineClosed = true;
   }
   return 0;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <optional>
-#include <string_view>
 
+#include "SnapLineShoulderArrowText.h"
 #include "SnapShapeText.h"
 #include "XMLText.h"
 
@@ -16,14 +16,6 @@ constexpr float kReadMin = 0.00001f;
 constexpr float kReadMax = 0.99999f;
 // A break-line closing minimum of 1 or less is taken as this.
 constexpr unsigned kDefaultCloseMin = 2;
-
-bool IsOpenBreakLine(CSnapLine const& line) {
-  return line.GetSnapLineType() == SNAP_LINE_BREAK && !line.GetBreakLineIsClosed();
-}
-
-bool SameIdentity(CSnapLine const& a, CSnapLine const& b) {
-  return a.GetSnapLineID() == b.GetSnapLineID() && a.GetSnapLineType() == b.GetSnapLineType();
-}
 
 void ReadLineKind(XMLNode const& element, CSnapLine& line) {
   if (auto id = ChildInteger(element, "id")) {
@@ -51,8 +43,7 @@ void ReadLineLook(XMLNode const& element, CSnapLine& line) {
     const MX_SnapColor parts = ReadColorParts(color);
     line.SetLineColor(parts.r, parts.g, parts.b);
   }
-  char const* shoulder = ChildText(element, "bSpShoulder");
-  line.SetSpShoulder(shoulder != nullptr && std::string_view(shoulder) == "true");
+  ReadShoulderFlag(element, line);
   line.SetLineTips(ChildLabel(element, "Tips"));
 }
 
@@ -113,9 +104,7 @@ bool ReadBreakLine(XMLNode const& breakLine, CSnapLine& line) {
   line.SetBreakLineCloseMin(static_cast<unsigned>(closeMin) > 1 ? static_cast<unsigned>(closeMin) : kDefaultCloseMin);
   line.SetBreakLinePointMax(ChildInteger(breakLine, "PointNumMax").value_or(CSnapLine::kBreakPointCapacity));
   const bool taken = ReadBreakPoints(breakLine.getChildNode("pointList"), line);
-  if (auto show = ChildFlag(breakLine, "isShowArrow")) {
-    line.SetBreakShowArrow(*show);
-  }
+  ReadBreakArrowFlag(breakLine, line);
   return taken;
 }
 
@@ -145,29 +134,15 @@ void AddCountLineElements(XMLNode& element, CSnapLine& line) {
   AddFlagChild(element, "PDCShowMark", line.GetPDCShowMark());
 }
 
-// The direction arrow of each segment, as a line from its two points with the break line's arrow type.
-void AddBreakArrows(XMLNode& breakLine, CSnapLine const& line) {
-  XMLNode arrows = breakLine.addChild("BLArrowList");
-  for (int index = 0; index + 1 < line.GetBreakLinePointNum(); ++index) {
-    CSnapLine segment;
-    segment.SetArrowType(line.GetSnapLineArrowType());
-    segment.SetLineStartPos(line.GetBreakLinePoint(index));
-    segment.SetLineEndPos(line.GetBreakLinePoint(index + 1));
-    AddSegmentChild(arrows, "BLArrow", segment.GetPDCCenterArrowPos());
-  }
-}
-
 void AddBreakLineElement(XMLNode& element, CSnapLine const& line) {
   XMLNode breakLine = element.addChild("BreakLine");
   AddFlagChild(breakLine, "isClosed", line.GetBreakLineIsClosed());
-  AddFlagChild(breakLine, "isShowArrow", line.GetBreakShowArrow());
+  AddBreakArrowFlag(breakLine, line);
   XMLNode pointList = breakLine.addChild("pointList");
   for (int index = 0; index < line.GetBreakLinePointNum(); ++index) {
     AddPointElement(pointList, "point", line.GetBreakLinePoint(index));
   }
-  if (line.GetBreakShowArrow()) {
-    AddBreakArrows(breakLine, line);
-  }
+  AddBreakArrowList(breakLine, line);
 }
 
 // Computing the demarcation of a separate-count line may lower its stored count width, after the
@@ -219,26 +194,6 @@ char const* CSnapLineList::GetSnapLineListInfo() {
     }
   }
   return StoreDocumentText(document, m_strXml);
-}
-
-void CSnapLineList::AddLine(CSnapLine const& line) {
-  if (line.GetSnapLineID() < 1) {
-    return;
-  }
-  CThreadLockGuard hold(m_lock);
-  const bool replaced =
-      std::erase_if(m_lineList, [&line](CSnapLine const& stored) { return SameIdentity(stored, line); }) > 0;
-  if (line.GetBreakLinePointNum() == 0) {
-    for (CSnapLine& stored : m_lineList) {
-      if (stored.GetSnapLineType() == SNAP_LINE_BREAK && stored.GetSnapLineID() != line.GetSnapLineID()) {
-        stored.SetLineState(false);
-      }
-    }
-  }
-  if (IsOpenBreakLine(line) && !replaced && std::any_of(m_lineList.begin(), m_lineList.end(), IsOpenBreakLine)) {
-    return;
-  }
-  m_lineList.push_back(line);
 }
 
 void CSnapLineList::RemoveAllLine() {

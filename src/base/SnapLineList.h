@@ -31,8 +31,9 @@ class CSnapLineList {
   // The SnapLineList text of the stored lines, owned by the list and valid until the next call.
   char const* GetSnapLineListInfo();
 
-  // Stores a copy under its identity. A line without break points deselects every stored break
-  // line of another id; a second open break line is dropped unless it replaces a stored line.
+  // Stores a copy under its identity; a line with an id below 1 is ignored. Where a replaced line
+  // goes, which break lines a line without break points deselects and when a second open break
+  // line is dropped is the edition's (SnapLineListAdd.cpp).
   void AddLine(CSnapLine const& line);
   void RemoveAllLine();
   // Deselects every stored line.

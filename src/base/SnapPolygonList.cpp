@@ -141,15 +141,6 @@ char const* CSnapPolygonList::GetPolygonListInfo() {
   return StoreDocumentText(document, m_strXml);
 }
 
-void CSnapPolygonList::AddPolygon(CSnapPolygon const& shape) {
-  if (shape.GetPolygonID() < 1) {
-    return;
-  }
-  CThreadLockGuard hold(m_lock);
-  EraseIdentity(shape.GetPolygonID(), shape.GetPolygonType());
-  m_polygonList.push_back(shape);
-}
-
 std::list<CSnapPolygon> CSnapPolygonList::GetPolygonList() {
   CThreadLockGuard hold(m_lock);
   return m_polygonList;

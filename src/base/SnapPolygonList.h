@@ -31,7 +31,8 @@ class CSnapPolygonList {
   // The SnapPolygonList text of the stored shapes, owned by the list and valid until the next call.
   char const* GetPolygonListInfo();
 
-  // Stores a copy under its identity.
+  // Stores a copy under its identity; where a replaced shape goes is the edition's
+  // (SnapPolygonListAdd.cpp).
   void AddPolygon(CSnapPolygon const& shape);
   // A copy of the stored shapes.
   std::list<CSnapPolygon> GetPolygonList();

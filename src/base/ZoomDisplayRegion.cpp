@@ -2,19 +2,13 @@
 
 #include "PluginManager.h"
 
-namespace {
-
-CMediaLinkDso* Engine() { return CPluginManager::GetInstance()->GetMediaLinkDso(); }
-
-}  // namespace
-
 int SetZoomDisplayRegion(int playHandle, _MX_RECT const* region) {
   if (playHandle < 0) {
     return -1;
   }
   constexpr unsigned kRegionIndex = 0;
   constexpr int kEnable = 1;
-  return Engine()->SetDisplayRegion(playHandle, kRegionIndex, region, nullptr, kEnable);
+  return MediaLinkEngine().SetDisplayRegion(playHandle, kRegionIndex, region, nullptr, kEnable);
 }
 
 bool GetZoomPictureSize(int playHandle, int& width, int& height) {
@@ -23,7 +17,7 @@ bool GetZoomPictureSize(int playHandle, int& width, int& height) {
   }
   int pictureWidth = 0;
   int pictureHeight = 0;
-  if (Engine()->GetPictureSize(playHandle, &pictureWidth, &pictureHeight) != 0 || pictureWidth <= 0 ||
+  if (MediaLinkEngine().GetPictureSize(playHandle, &pictureWidth, &pictureHeight) != 0 || pictureWidth <= 0 ||
       pictureHeight <= 0) {
     return false;
   }

@@ -16,6 +16,8 @@
 // lock while it draws (the point passes take the point list's lock inside it). A pass that writes
 // text builds the bitmap font when it has something to draw and releases it at its end.
 
+#include <EditionConfig.h>
+
 #include <string>
 
 #include "DrawSnapManager.h"
@@ -48,7 +50,7 @@ class CDrawSnapManager_mac : public CDrawSnapManager {
     int height;
   };
   // Shape labels, labels of plain lines and the detection-line labels.
-  static constexpr LabelCell kSmallCell{10, 15};
+  static constexpr LabelCell kSmallCell{EditionConfig::kSnapLabelCellWidth, EditionConfig::kSnapLabelCellHeight};
   // Labels of normal, arrow, break and count lines; the "W" and "H" of a four-cornered polygon.
   static constexpr LabelCell kLargeCell{16, 32};
 

@@ -32,6 +32,10 @@ class FullScreenWindow final : public appkit::Window {
   // The Esc key, which takes views back out of full screen.
   static constexpr std::uint16_t kEscapeKeyCode = 53;
 
+  // The arrangement modes of a plain grid.
+  static constexpr int kNoFisheyeMode = -1;
+  static constexpr int kGridWindowMode = 0;
+
   static FullScreenWindow* sharedInstance();
   // The shared window when it exists; null otherwise (creates nothing).
   static FullScreenWindow* existingInstance();
@@ -43,6 +47,10 @@ class FullScreenWindow final : public appkit::Window {
   // list, else by their count and the fisheye arrangement mode. NO (nothing changed) for no views
   // or while views are held.
   bool addPlayViews(const std::vector<appkit::Ref<PlayView>>& views, int fecWndMode, int cusWndMode);
+  // The same for an N x N set of views (1, 4, ..., 64), laid out as a square grid.
+  bool addPlayViews(const std::vector<appkit::Ref<PlayView>>& views) {
+    return addPlayViews(views, kNoFisheyeMode, kGridWindowMode);
+  }
   // The instance's list for custom layouts, not owned; NO for null or while views are held.
   bool addCusWindowList(CustomWindowList* list);
   // Forgets the list when it is the one remembered and no views are held (its instance ends).

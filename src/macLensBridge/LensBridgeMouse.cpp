@@ -1,17 +1,11 @@
 // Browser mouse and key events: the instance finds the view under the pointer and hands a mouse
-// event to it; the Esc key goes to the page.
-
-#include <cstdint>
+// event to it; keys go to the edition's key rule (LensBridgeKeyDown.cpp).
 
 #include "LensBridge.h"
 #include "PlayView.h"
 #include "ViewHitTest.h"
 
 namespace {
-
-// The key codes of the Esc key: the keyboard's and the character's.
-constexpr std::uint16_t kEscapeKeyCode = 53;
-constexpr std::uint16_t kEscapeCharacter = 27;
 
 constexpr unsigned kCustomWindowMode = 1;
 
@@ -89,12 +83,5 @@ void CLensBridge::ProcessMouseEvent(const NPCocoaEvent& event) {
       break;
     default:
       break;
-  }
-}
-
-void CLensBridge::ProcessKeyDownEvent(const NPCocoaEvent& event) {
-  const std::uint16_t keyCode = event.data.key.keyCode;
-  if (keyCode == kEscapeKeyCode || keyCode == kEscapeCharacter) {
-    KeyDownEvent(kEscapeCharacter);
   }
 }

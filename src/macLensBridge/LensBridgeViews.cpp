@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include <EditionConfig.h>
+
 #include "AutoreleasePool.h"
 #include "LensBridge.h"
 #include "PlayView.h"
@@ -52,7 +54,9 @@ void CLensBridge::CreateSubLayers() {
     m_pPluginLayer->addSublayer(view->layer());
     if (m_pPluginDelegate) {
       m_pPluginDelegate->addViewSelectObserver(view.get());
-      m_pPluginDelegate->addViewMouseObserver(view.get());
+      if (EditionConfig::kPageMouseEvents) {
+        m_pPluginDelegate->addViewMouseObserver(view.get());
+      }
       m_pPluginDelegate->addViewSendZeroEnLargeInfo(view.get());
       m_pPluginDelegate->addViewSubWndObserver(view.get());
     }

@@ -63,7 +63,7 @@ void PlayLayer::drawInCGLContext(appkit::GLContext& context, const appkit::GLPix
     glClear(GL_COLOR_BUFFER_BIT);
   }
   OpenGLLayer::drawInCGLContext(context, pixelFormat, layerTime, displayTime);
-  _needUpdate.store(false, std::memory_order_relaxed);
+  updateMarkAfterDraw();
 }
 
 void PlayLayer::drawRenderLayers(appkit::GLContext& context, const appkit::GLPixelFormat& pixelFormat,

@@ -23,8 +23,9 @@ using PlayLayerDrawFunc = void (*)(void* userData);
 // calls the view's overlay function with one unit a pixel, origin bottom left; while idle it
 // clears its buffer, so that its background colour shows.
 //
-// It draws only when its update mark is set: the engine's per-frame callback sets it on an engine
-// thread (refreshPlay), every draw clears it. Everything else runs on the main thread.
+// It draws only when its update mark is set; starting and stopping a play set it, and the edition's
+// update rule (PlayLayerUpdateRule.cpp) says who else sets it and whether a draw clears it.
+// refreshPlay may run on an engine thread; everything else runs on the main thread.
 class PlayLayer : public appkit::OpenGLLayer {
  public:
   static constexpr unsigned kDefaultBackgroundColor = 0x343434;
@@ -70,6 +71,8 @@ class PlayLayer : public appkit::OpenGLLayer {
   void drawRenderLayers(appkit::GLContext& context, const appkit::GLPixelFormat& pixelFormat,
                         appkit::TimeInterval layerTime, const appkit::DisplayTime& displayTime);
   void drawOverlay();
+  // What a draw leaves of the update mark (PlayLayerUpdateRule.cpp).
+  void updateMarkAfterDraw();
 
   bool _isPlaying = false;
   bool _EnableZoom = false;

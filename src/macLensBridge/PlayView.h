@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <mutex>
@@ -131,6 +132,10 @@ class PlayView : public appkit::Object {
 
   // The repaint tick: a view that is not hidden asks its play layer for a display.
   void setNeedsDisplay();
+#if !LB_FEATURE_PAGE_KEYS
+  // A key its instance offers it: true when the view took it. The views take none.
+  bool keyDown(std::uint16_t keyCode);
+#endif
 
   // The view's texts for the page (PlayViewNotifications.cpp). `RealPlayInfo`: the window, its
   // channel and whether it plays and records.
@@ -156,7 +161,8 @@ class PlayView : public appkit::Object {
                   const char* stopTime, int playSrcGroupIndex);
   int ReversePlay(const char* url, const char* auth, unsigned protocolType, const char* startTime,
                   const char* stopTime);
-  // Ends the play, its recording and its zoom; always 0.
+  // Ends the play, its recording and its zoom, and first the view's own full screen where the
+  // edition says so (EditionConfig::kStopLeavesFullScreen); always 0.
   int stop();
   // Playback controls: 0; -1 with code 6 when not playing, or with the engine's error.
   int pause();

@@ -39,12 +39,14 @@ void DrawTextOverlays(PlayView& view, OverlaySize size) {
   }
 }
 
-// Snap polygons, lines and points.
+// Snap polygons, lines and, in the editions that have them, points.
 void DrawSnapShapes(PlayView& view, OverlaySize size) {
   if (CDrawSnapManager_mac* snap = view.drawSnapMgr()) {
     snap->DrawPolygon(nullptr, size.width, size.height);
     snap->DrawLine(nullptr, size.width, size.height);
-    snap->DrawPoint_GDI(nullptr, size.width, size.height);
+    if (EditionConfig::kSnapPoints) {
+      snap->DrawPoint_GDI(nullptr, size.width, size.height);
+    }
   }
 }
 
@@ -86,12 +88,6 @@ void ForwardOverlayMouse(const PlayView& view, CDrawManager* manager, OverlayMou
   if (manager != nullptr) {
     const OverlaySize size = PlayLayerOverlaySize(view);
     (manager->*operation)(point, size.width, size.height);
-  }
-}
-
-void MXDrawFunc(int /*play*/, void* /*context*/, void* user) {
-  if (user != nullptr) {
-    static_cast<PlayView*>(user)->curPlayLayer()->refreshPlay();
   }
 }
 

@@ -33,8 +33,8 @@ Manager* RequireOverlayManager(Manager* manager) {
   return manager;
 }
 
-// The engine's per-frame callback, called on an engine thread after each rendered picture: with a
-// view as `user` it sets the update mark of the view's current play layer, and nothing else.
+// The engine's per-frame callback, called on an engine thread after each rendered picture, `user`
+// the view; its part in the layer's update rule is in PlayLayerUpdateRule.cpp.
 void MXDrawFunc(int play, void* context, void* user);
 
 // The overlay function of a view (`view`), called by its play layer's draw with the layer's OpenGL

@@ -134,6 +134,9 @@ int PlayView::stop() {
   if (!isPlaying()) {
     return 0;
   }
+  if (EditionConfig::kStopLeavesFullScreen) {
+    exitFullScreenMode();
+  }
   if (_isRecording) {
     stopSave();
   }

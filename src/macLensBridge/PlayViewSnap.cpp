@@ -79,6 +79,9 @@ void PlayView::SetSnapDrawMode(int mode) {
   if (!_drawSnapMgr || !_drawSnapMgr->GetEditClosed()) {
     return;
   }
+  if (mode == SNAP_DRAW_POINT && !EditionConfig::kSnapPoints) {
+    mode = SNAP_DRAW_NONE;
+  }
   switch (mode) {
     case SNAP_DRAW_RECTANGLE:
     case SNAP_DRAW_POLYGON:
@@ -120,12 +123,17 @@ int PlayView::ClearSnapInfo(int kind) {
     case 4: {
       const int lines = manager.ClearLineInfo();
       const int polygons = manager.ClearPolygonInfo(kClearAllPolygons);
-      manager.ClearDrawPointInfo();
+      if (EditionConfig::kSnapPoints) {
+        manager.ClearDrawPointInfo();
+      }
       modeCleared = lines == 0 && polygons == 0;
       result = modeCleared ? 0 : -1;
       break;
     }
     case 5:
+      if (!EditionConfig::kSnapPoints) {
+        return -1;
+      }
       manager.ClearDrawPointInfo();
       result = 0;
       break;

@@ -1,6 +1,8 @@
 // Drag zoom of a view: switching the zoom manager on and off for the running play, and the
 // manager's messages, which come back while it handles a release.
 
+#include <EditionConfig.h>
+
 #include <cstdint>
 
 #include "PlayView.h"
@@ -8,8 +10,6 @@
 
 namespace {
 
-constexpr int kLastZoomType = 2;
-// Type 2 is electronic zoom as well.
 int ZoomModeOfType(int type) { return type == ZOOM_MODE_3D ? ZOOM_MODE_3D : ZOOM_MODE_ELECTRONIC; }
 
 std::uint16_t Cut16(int value) { return static_cast<std::uint16_t>(value); }
@@ -17,7 +17,7 @@ std::uint16_t Cut16(int value) { return static_cast<std::uint16_t>(value); }
 }  // namespace
 
 int PlayView::EnableZoom(int type) {
-  if (type < 0 || type > kLastZoomType || !isPlaying() || !_zoomMgr) {
+  if (type < 0 || type > EditionConfig::kLastZoomType || !isPlaying() || !_zoomMgr) {
     return -1;
   }
   const int mode = ZoomModeOfType(type);

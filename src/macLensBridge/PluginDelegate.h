@@ -1,5 +1,8 @@
 #pragma once
 
+#include <EditionConfig.h>
+
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -73,11 +76,17 @@ class PluginDelegate final : public appkit::Object {
   // UTF-8 is not delivered.
   void deliverJSEventOnMainThread(const char* text);
 
+#if LB_FEATURE_FULL_SCREEN_LAYOUTS
   // The instance's windows in the shared full-screen window (PluginDelegateFullScreen.cpp): the
   // first windows of its layout, or its custom windows, with a monitor that routes the window's
   // left-button events to the view under the pointer and takes Esc: a first Esc returns a maximised
   // view to normal, the next one leaves. Leaving returns a maximised view to normal first and, in
   // the custom layout, places the instance's windows where the full screen left them.
+#else
+  // The instance's N x N grid in the shared full-screen window (PluginDelegateGridFullScreen.cpp),
+  // with a monitor that hands a left press to the maximised view or the view under the pointer and
+  // takes Esc as above; releases and drags reach no view.
+#endif
   // 0; -1 when already in that state or when the window refuses the views.
   int fullScreenDisplay(bool on);
   bool fullScreenDisplay() const { return _fullScreenDisplay; }
@@ -102,10 +111,26 @@ class PluginDelegate final : public appkit::Object {
   // The view of this delegate's array that posted the notification under its own index; null otherwise.
   PlayView* ownViewOf(const appkit::Notification& notification) const;
   void showNormalGrid(int index);
+  // The edition's full screen: which views, their layout and what the mouse reaches
+  // (PluginDelegateFullScreen.cpp or PluginDelegateGridFullScreen.cpp).
   int enterFullScreen();
   int leaveFullScreen();
+  // What the editions share (PluginDelegateFullScreenShow.cpp). Shows the views the window took,
+  // observes their status and installs the monitor of that mask, which hands key-downs to
+  // processKeydownEvent and the other events to the mouse handler while the full screen is on; 0.
+  using MouseHandler = void (PluginDelegate::*)(const appkit::Event&);
+  int showFullScreen(const std::vector<appkit::Ref<PlayView>>& views, std::uint64_t eventMask, MouseHandler mouse);
+  // Returns a maximised view to normal, stops observing, removes the monitor and gives the views
+  // back; the full-screen flag stays for the edition to clear.
+  void hideFullScreen();
+  // A maximised view of the full screen shown normal again: whether there was one.
+  bool showMaximizedViewNormal();
   void processKeydownEvent(const appkit::Event& event);
+#if LB_FEATURE_FULL_SCREEN_LAYOUTS
   void processMouseEvent(const appkit::Event& event);
+#else
+  void processMousedownEvent(const appkit::Event& event);
+#endif
 
   CLensBridge* const _plugin;
   std::vector<appkit::Ref<PlayView>> _playViewArray;
@@ -114,8 +139,10 @@ class PluginDelegate final : public appkit::Object {
   bool _fullScreenDisplay = false;
   // The full screen's local event monitor; null when none.
   appkit::Ref<appkit::Object> _eventMonitor;
+#if LB_FEATURE_FULL_SCREEN_LAYOUTS
   // The view that last took a full-screen mouse event; -1 at first.
   int _selectedIndex = -1;
+#endif
   // The views handed to the full-screen window, while it shows them.
   std::vector<appkit::Ref<PlayView>> _fullScreenViews;
 };

@@ -1,9 +1,9 @@
-// The instance's windows shown full screen: handed to the shared full-screen window, which the
-// delegate's local event monitor watches for the left button and the Esc key.
+// The instance's windows shown full screen: the first windows of its layout, or its custom
+// windows, arranged by its window and fisheye modes; the monitor watches the left button (press,
+// release, drag) and the keys.
 
 #include <algorithm>
 
-#include "Application.h"
 #include "FullScreenWindow.h"
 #include "LensBridge.h"
 #include "PlayView.h"
@@ -20,13 +20,6 @@ bool IsSingleLeftPress(const appkit::Event& event) {
 
 }  // namespace
 
-int PluginDelegate::fullScreenDisplay(bool on) {
-  if (on == _fullScreenDisplay) {
-    return -1;
-  }
-  return on ? enterFullScreen() : leaveFullScreen();
-}
-
 int PluginDelegate::enterFullScreen() {
   if (_plugin == nullptr) {
     return -1;
@@ -39,60 +32,17 @@ int PluginDelegate::enterFullScreen() {
   if (!window->addPlayViews(views, static_cast<int>(_plugin->GetFECWndMode()), static_cast<int>(mode))) {
     return -1;
   }
-  _fullScreenViews = views;
-  window->setWindowHidden(false);
-  addViewStatusChangedObserver();
-  // The delegate removes the monitor before it goes.
-  _eventMonitor = appkit::Application::addLocalMonitorForEventsMatchingMask(
-      FullScreenWindow::kEventMonitorMask, [this](const appkit::Event& event) {
-        if (_fullScreenDisplay) {
-          if (event.type == appkit::EventType::KeyDown) {
-            processKeydownEvent(event);
-          } else {
-            processMouseEvent(event);
-          }
-        }
-        return std::optional<appkit::Event>(event);
-      });
-  _fullScreenDisplay = true;
-  return 0;
+  return showFullScreen(views, FullScreenWindow::kEventMonitorMask, &PluginDelegate::processMouseEvent);
 }
 
 int PluginDelegate::leaveFullScreen() {
-  for (const appkit::Ref<PlayView>& view : _fullScreenViews) {
-    if (view->index() == _curMaximizeViewIndex) {
-      view->showNormal();
-      break;
-    }
-  }
-  removeViewStatusChangedObserver();
-  appkit::Application::removeMonitor(_eventMonitor.get());
-  _eventMonitor.reset();
-  if (FullScreenWindow* window = FullScreenWindow::existingInstance()) {
-    window->setWindowHidden(true);
-    window->removePlayViews();
-  }
-  _fullScreenViews.clear();
-  _curMaximizeViewIndex = -1;
+  hideFullScreen();
   // The full-screen drags moved the custom windows in the list.
   if (_plugin != nullptr && _plugin->GetWndModeType() == kCustomWindowMode) {
     _plugin->PlaceCustomWindows();
   }
   _fullScreenDisplay = false;
   return 0;
-}
-
-void PluginDelegate::processKeydownEvent(const appkit::Event& event) {
-  if (event.keyCode != FullScreenWindow::kEscapeKeyCode) {
-    return;
-  }
-  for (const appkit::Ref<PlayView>& view : _fullScreenViews) {
-    if (view->index() == _curMaximizeViewIndex) {
-      view->showNormal();
-      return;
-    }
-  }
-  fullScreenDisplay(false);
 }
 
 void PluginDelegate::processMouseEvent(const appkit::Event& event) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -102,6 +104,12 @@ TEST(SnapLineEditTest, APressHitsTheFirstLineInListOrder) {
     float countHalfWidth;
   };
   const Case cases[] = {
+#if defined(LB_EDITION_Recorder)
+      {"a hidden count mark still shows the tick", CountLine(0, "false"), {317, 230}, true, SNAP_HIT_SEGMENT, 9, -1,
+       0.125f},
+#else
+      {"a hidden count mark hides the tick", CountLine(0, "false"), {317, 230}, false, SNAP_HIT_NONE, 0, -1, -1.0f},
+#endif
       {"line 1 start", kPageLineText, {70, 115}, true, SNAP_HIT_START, 1, -1, -1.0f},
       {"line 1 end", kPageLineText, {211, 230}, true, SNAP_HIT_END, 1, -1, -1.0f},
       {"line 1 segment", kPageLineText, {141, 173}, true, SNAP_HIT_SEGMENT, 1, -1, -1.0f},
@@ -115,7 +123,6 @@ TEST(SnapLineEditTest, APressHitsTheFirstLineInListOrder) {
       {"a line that moves only whole is not picked by its end", TwoLines(1), {422, 115}, true, SNAP_HIT_END, 8, -1,
        -1.0f},
       {"a locked count line is picked", CountLine(2, "true"), {211, 288}, true, SNAP_HIT_SEGMENT, 9, -1, -1.0f},
-      {"a hidden count mark hides the tick", CountLine(0, "false"), {317, 230}, false, SNAP_HIT_NONE, 0, -1, -1.0f},
   };
   for (Case const& c : cases) {
     SCOPED_TRACE(c.name);
@@ -129,15 +136,33 @@ TEST(SnapLineEditTest, APressHitsTheFirstLineInListOrder) {
     EXPECT_EQ(current.GetSnapLineID(), c.id);
     if (c.picked) {
       EXPECT_TRUE(current.GetSnapLineState());
-      CSnapLine const& stored = manager.lines().GetSnapLineList().back();
+      std::list<CSnapLine> const& lines = manager.lines().GetSnapLineList();
+#if defined(LB_EDITION_Recorder)
+      // The picked line keeps its place.
+      const auto stored = std::find_if(lines.begin(), lines.end(), [&](CSnapLine const& line) {
+        return line.GetSnapLineID() == c.id && line.GetSnapLineType() == current.GetSnapLineType();
+      });
+      ASSERT_NE(stored, lines.end());
+      EXPECT_TRUE(stored->GetSnapLineState());
+#else
+      CSnapLine const& stored = lines.back();
       EXPECT_EQ(stored.GetSnapLineID(), c.id) << "the picked line moves to the end";
       EXPECT_TRUE(stored.GetSnapLineState());
+#endif
     }
     EXPECT_TRUE(manager.lockIsFree());
   }
 }
 
 TEST(SnapLineEditTest, DragsMoveWhatThePressHit) {
+  // Line 7 of TwoLines moved down by 0.1: the recorder keeps it in front, the camera moves it to the end.
+  const std::string moved = Ends("0.200000", "0.300694", "0.600000", "0.300694");
+  const std::string still = Ends("0.200000", "0.200000", "0.600000", "0.200000");
+#if defined(LB_EDITION_Recorder)
+  const std::vector<std::string> kFirstOfTwoMoved = {"<id>7</id>", moved, "<id>8</id>", still};
+#else
+  const std::vector<std::string> kFirstOfTwoMoved = {"<id>8</id>", still, "<id>7</id>", moved};
+#endif
   CheckRows({
       {"the start alone", kPageLineText, kAsLoaded, {Press(70, 115, 1), Drag(140, 115), Release()}, SNAP_MODE_SELECT,
        true, {"<id>1</id>", Ends("0.199432", "0.200000", "0.300000", "0.400000") + Selected(true)}},
@@ -148,9 +173,15 @@ TEST(SnapLineEditTest, DragsMoveWhatThePressHit) {
       {"a refused event is dropped, the next one counts from the press", kPageLineText, kAsLoaded,
        {Press(70, 115, 1), Drag(-10, 115), Drag(35, 115), Release()}, SNAP_MODE_SELECT, true,
        {"<id>1</id>", Ends("0.050284", "0.200000", "0.300000", "0.400000")}},
+#if defined(LB_EDITION_Recorder)
+      {"a whole line that would leave the range stays", kPageLineText, kAsLoaded,
+       {Press(141, 173, 1), Drag(0, 230), Release()}, SNAP_MODE_SELECT, true,
+       {"<id>1</id>", Ends("0.100000", "0.200000", "0.300000", "0.400000")}},
+#else
       {"a whole line slides along the edge it meets", kPageLineText, kAsLoaded,
        {Press(141, 173, 1), Drag(0, 230), Release()}, SNAP_MODE_SELECT, true,
        {"<id>1</id>", Ends("0.100000", "0.298958", "0.300000", "0.498958")}},
+#endif
       {"a break point alone, the line's ends stay", kPageLineText, kAsLoaded,
        {Press(211, 346, 1), Drag(211, 400), Release()}, SNAP_MODE_SELECT, true,
        {"<id>3</id>", Ends("0.100000", "0.600000", "0.500000", "0.900000"),
@@ -162,13 +193,9 @@ TEST(SnapLineEditTest, DragsMoveWhatThePressHit) {
         "<point><x>0.149716</x><y>0.549653</y></point><point><x>0.349716</x><y>0.549653</y></point>"
         "<point><x>0.549716</x><y>0.849653</y></point>"}},
       {"permission 0: the first line moves", TwoLines(0), kAsLoaded, {Press(282, 115, 1), Drag(282, 173), Release()},
-       SNAP_MODE_SELECT, true,
-       {"<id>8</id>", Ends("0.200000", "0.200000", "0.600000", "0.200000"), "<id>7</id>",
-        Ends("0.200000", "0.300694", "0.600000", "0.300694")}},
+       SNAP_MODE_SELECT, true, kFirstOfTwoMoved},
       {"permission 1: moved whole by its segment", TwoLines(1), kAsLoaded,
-       {Press(282, 115, 1), Drag(282, 173), Release()}, SNAP_MODE_SELECT, true,
-       {"<id>8</id>", Ends("0.200000", "0.200000", "0.600000", "0.200000"), "<id>7</id>",
-        Ends("0.200000", "0.300694", "0.600000", "0.300694")}},
+       {Press(282, 115, 1), Drag(282, 173), Release()}, SNAP_MODE_SELECT, true, kFirstOfTwoMoved},
       {"permission 1: a press on its end drags the line behind", TwoLines(1), kAsLoaded,
        {Press(422, 115, 1), Drag(422, 173), Release()}, SNAP_MODE_SELECT, true,
        {"<id>7</id>", Ends("0.200000", "0.200000", "0.600000", "0.200000"), "<id>8</id>",
@@ -199,18 +226,33 @@ TEST(SnapLineEditTest, DragsMoveWhatThePressHit) {
 }
 
 TEST(SnapLineEditTest, BuildingABreakLine) {
+#if defined(LB_EDITION_Recorder)
+  constexpr bool kClosesWhenFull = false;
+  constexpr unsigned kModeWhenFull = SNAP_MODE_ADD;
+#else
+  constexpr bool kClosesWhenFull = true;
+  constexpr unsigned kModeWhenFull = SNAP_MODE_SELECT;
+#endif
   CheckRows({
       {"the 19th point leaves the line open", OpenBreakLine(18), kAsLoaded, {Press(352, 460, 0), Release()},
        SNAP_MODE_ADD, false,
        {"<id>3</id>", Selected(true), "<isClosed>false</isClosed>",
         "<point><x>0.720000</x><y>0.100000</y></point><point><x>0.500000</x><y>0.798611</y></point></pointList>"}},
-      {"the 20th point fills it: closed, stored, select mode", OpenBreakLine(19), kAsLoaded, {Press(352, 460, 0)},
-       SNAP_MODE_SELECT, true,
-       {"<id>3</id>", Selected(true), "<isClosed>true</isClosed>",
+      // The camera closes the line with the point that fills it; the recorder leaves it open at its limit.
+      {"the 20th point fills it", OpenBreakLine(19), kAsLoaded, {Press(352, 460, 0)}, kModeWhenFull,
+       kClosesWhenFull,
+       {"<id>3</id>", Selected(true), kClosesWhenFull ? "<isClosed>true</isClosed>" : "<isClosed>false</isClosed>",
         "<point><x>0.760000</x><y>0.100000</y></point><point><x>0.500000</x><y>0.798611</y></point></pointList>"}},
+#if defined(LB_EDITION_Recorder)
+      {"a 21st click is refused, closes it and ends the building", OpenBreakLine(19), kAsLoaded,
+       {Press(352, 460, 0), Release(), Press(400, 460, 0), Release()}, SNAP_MODE_SELECT, true,
+       {"<id>3</id>", Selected(false), "<isClosed>true</isClosed>",
+        "<point><x>0.500000</x><y>0.798611</y></point></pointList>"}},
+#else
       {"after it closed a click deselects it and the next picks it", OpenBreakLine(19), kAsLoaded,
        {Press(352, 460, 0), Release(), Press(352, 460, 1), Release()}, SNAP_MODE_SELECT, true,
        {"<id>3</id>", Selected(true), "<isClosed>true</isClosed>"}},
+#endif
       {"a right click at one point keeps the line open", OpenBreakLine(0), kAsLoaded,
        {Press(70, 58, 0), Release(), RightClick(0)}, SNAP_MODE_ADD, true,
        {"<id>3</id>", Selected(true), "<isClosed>false</isClosed>",
@@ -263,8 +305,14 @@ TEST(SnapLineEditTest, UpDateLinePosKeepsToTheRangeAndThePermission) {
        {Ends("0.950000", "0.500000", "0.500000", "0.500000")}},
       {"an end at exactly 0.99999 still lets the start move", edgeLine, {352, 288},
        {{SNAP_HIT_START, 0.1f, 0.0f, 0}}, {Ends("0.600000", "0.500000", "0.999990", "0.500000")}},
+#if defined(LB_EDITION_Recorder)
+      {"a whole line whose start would leave the range does not slide down either", slideLine, {211, 115},
+       {{SNAP_HIT_SEGMENT, 0.05f, 0.0f, 0}, {SNAP_HIT_SEGMENT, -0.2f, 0.1f, -1}},
+       {Ends("0.150000", "0.200000", "0.550000", "0.200000")}},
+#else
       {"a whole line keeps its previous x offset and moves down", slideLine, {211, 115},
        {{SNAP_HIT_SEGMENT, -0.2f, 0.1f, 0}}, {Ends("0.100000", "0.300000", "0.500000", "0.300000")}},
+#endif
       {"permission 1 refuses a point and allows the whole line", TwoLines(1), {282, 115},
        {{SNAP_HIT_START, 0.1f, 0.0f, -1}, {SNAP_HIT_SEGMENT, 0.1f, 0.0f, 0}},
        {"<id>7</id>", Ends("0.300000", "0.200000", "0.700000", "0.200000")}},

@@ -101,11 +101,26 @@ inline const std::string kPageLineText = LineListText(
     "<StartPos><x>0.2</x><y>0.5</y></StartPos><EndPos><x>0.6</x><y>0.5</y></EndPos><CountWidth>0.25</CountWidth>"
     "<PDCArrowPos><Ep_x>0.4</Ep_x><Ep_y>0.3</Ep_y></PDCArrowPos><PDCShowMark>true</PDCShowMark></SnapLine>");
 
+// The break line's arrows as the canonical text writes them: the recorder's lines have none.
+#if defined(LB_EDITION_Recorder)
+inline const std::string kCanonicalArrowFlag;
+inline const std::string kCanonicalArrowList;
+#else
+inline const std::string kCanonicalArrowFlag = "<isShowArrow>true</isShowArrow>";
+inline const std::string kCanonicalArrowList =
+    "<BLArrowList><BLArrow><Sp_x>0.200000</Sp_x><Sp_y>0.600000</Sp_y><Ep_x>0.200000</Ep_x><Ep_y>0.550000</Ep_y>"
+    "</BLArrow><BLArrow><Sp_x>0.400000</Sp_x><Sp_y>0.750000</Sp_y><Ep_x>0.441603</Ep_x><Ep_y>0.722265</Ep_y>"
+    "</BLArrow></BLArrowList>";
+#endif
+
 inline const std::string kCanonicalLineText =
     R"(<?xml version="1.0" encoding="utf-8"?><SnapLineList>)"
     R"(<SnapLine><id>1</id><LineTypeEx>0</LineTypeEx><CustomType>3</CustomType><MoveChange>1</MoveChange><ArrowType>0</ArrowType><Tips>door</Tips><StartPos><x>0.100000</x><y>0.200000</y></StartPos><EndPos><x>0.300000</x><y>0.400000</y></EndPos><LineSelected>false</LineSelected><color><r>255</r><g>0</g><b>0</b></color></SnapLine>)"
     R"(<SnapLine><id>2</id><LineTypeEx>1</LineTypeEx><CustomType>0</CustomType><MoveChange>0</MoveChange><ArrowType>1</ArrowType><Tips/><StartPos><x>0.600000</x><y>0.100000</y></StartPos><EndPos><x>0.900000</x><y>0.100000</y></EndPos><LineSelected>true</LineSelected><color><r>0</r><g>255</g><b>0</b></color></SnapLine>)"
-    R"(<SnapLine><id>3</id><LineTypeEx>2</LineTypeEx><CustomType>0</CustomType><MoveChange>0</MoveChange><ArrowType>0</ArrowType><Tips/><StartPos><x>0.100000</x><y>0.600000</y></StartPos><EndPos><x>0.500000</x><y>0.900000</y></EndPos><LineSelected>false</LineSelected><color><r>0</r><g>0</g><b>255</b></color><BreakLine><isClosed>true</isClosed><isShowArrow>true</isShowArrow><pointList><point><x>0.100000</x><y>0.600000</y></point><point><x>0.300000</x><y>0.600000</y></point><point><x>0.500000</x><y>0.900000</y></point></pointList><BLArrowList><BLArrow><Sp_x>0.200000</Sp_x><Sp_y>0.600000</Sp_y><Ep_x>0.200000</Ep_x><Ep_y>0.550000</Ep_y></BLArrow><BLArrow><Sp_x>0.400000</Sp_x><Sp_y>0.750000</Sp_y><Ep_x>0.441603</Ep_x><Ep_y>0.722265</Ep_y></BLArrow></BLArrowList></BreakLine></SnapLine>)"
+    R"(<SnapLine><id>3</id><LineTypeEx>2</LineTypeEx><CustomType>0</CustomType><MoveChange>0</MoveChange><ArrowType>0</ArrowType><Tips/><StartPos><x>0.100000</x><y>0.600000</y></StartPos><EndPos><x>0.500000</x><y>0.900000</y></EndPos><LineSelected>false</LineSelected><color><r>0</r><g>0</g><b>255</b></color><BreakLine><isClosed>true</isClosed>)" +
+    kCanonicalArrowFlag +
+    R"(<pointList><point><x>0.100000</x><y>0.600000</y></point><point><x>0.300000</x><y>0.600000</y></point><point><x>0.500000</x><y>0.900000</y></point></pointList>)" +
+    kCanonicalArrowList + R"(</BreakLine></SnapLine>)"
     R"(<SnapLine><id>4</id><LineTypeEx>3</LineTypeEx><CustomType>0</CustomType><MoveChange>0</MoveChange><ArrowType>0</ArrowType><Tips/><StartPos><x>0.700000</x><y>0.300000</y></StartPos><EndPos><x>0.700000</x><y>0.700000</y></EndPos><LineSelected>false</LineSelected><color><r>10</r><g>20</g><b>30</b></color></SnapLine>)"
     R"(<SnapLine><id>5</id><LineTypeEx>4</LineTypeEx><CustomType>0</CustomType><MoveChange>0</MoveChange><ArrowType>1</ArrowType><Tips>entrance</Tips><StartPos><x>0.200000</x><y>0.500000</y></StartPos><EndPos><x>0.600000</x><y>0.500000</y></EndPos><LineSelected>false</LineSelected><CountWidth>0.250000</CountWidth><Demarcation><Sp_x>0.200000</Sp_x><Sp_y>0.500000</Sp_y><Ep_x>0.450000</Ep_x><Ep_y>0.500000</Ep_y></Demarcation><PDCArrow><Sp_x>0.400000</Sp_x><Sp_y>0.500000</Sp_y><Ep_x>0.400000</Ep_x><Ep_y>0.550000</Ep_y></PDCArrow><PDCShowMark>true</PDCShowMark><color><r>255</r><g>255</g><b>0</b></color></SnapLine></SnapLineList>)";
 

@@ -101,15 +101,30 @@ TEST_F(SnapLineListTest, WriterAddsTheCountBlockAndTheBreakArrows) {
                          kThreePoints + "</BreakLine>")
                     .c_str()),
             0);
+#if defined(LB_EDITION_Recorder)
+  // No arrows in the recorder's lines: the break line ends with its points.
+  EXPECT_NE(std::string(list.GetSnapLineListInfo()).find("</pointList></BreakLine>"), std::string::npos)
+      << list.GetSnapLineListInfo();
+  EXPECT_EQ(std::string(list.GetSnapLineListInfo()).find("Arrow>"), std::string::npos) << list.GetSnapLineListInfo();
+#else
   EXPECT_NE(std::string(list.GetSnapLineListInfo())
                 .find("<BLArrowList><BLArrow><Sp_x>0.300000</Sp_x><Sp_y>0.300000</Sp_y><Ep_x>0.264645</Ep_x>"
                       "<Ep_y>0.335355</Ep_y></BLArrow><BLArrow><Sp_x>0.700000</Sp_x><Sp_y>0.300000</Sp_y>"
                       "<Ep_x>0.735355</Ep_x><Ep_y>0.335355</Ep_y></BLArrow></BLArrowList></BreakLine>"),
             std::string::npos)
       << list.GetSnapLineListInfo();
+#endif
 }
 
 TEST_F(SnapLineListTest, WriterKeepsSignsAndWritesEmptyElements) {
+#if defined(LB_EDITION_Recorder)
+  // The arrow flag set on the record is not written.
+  constexpr char const* kWrittenArrowFlag = "";
+  constexpr char const* kWrittenArrowList = "";
+#else
+  constexpr char const* kWrittenArrowFlag = "<isShowArrow>true</isShowArrow>";
+  constexpr char const* kWrittenArrowList = "<BLArrowList/>";
+#endif
   CSnapLine line;
   line.SetLineId(1);
   line.SetLineTypeEx(SNAP_LINE_BREAK);
@@ -121,8 +136,8 @@ TEST_F(SnapLineListTest, WriterKeepsSignsAndWritesEmptyElements) {
             LineText("<id>1</id><LineTypeEx>2</LineTypeEx><CustomType>0</CustomType><MoveChange>0</MoveChange>"
                      "<ArrowType>-1</ArrowType><Tips/><StartPos><x>0.000000</x><y>0.000000</y></StartPos>"
                      "<EndPos><x>0.000000</x><y>0.000000</y></EndPos><LineSelected>false</LineSelected>"
-                     "<color><r>0</r><g>0</g><b>0</b></color><BreakLine><isClosed>true</isClosed>"
-                     "<isShowArrow>true</isShowArrow><pointList/><BLArrowList/></BreakLine>"));
+                     "<color><r>0</r><g>0</g><b>0</b></color><BreakLine><isClosed>true</isClosed>" +
+                     std::string(kWrittenArrowFlag) + "<pointList/>" + kWrittenArrowList + "</BreakLine>"));
   list.RemoveAllLine();
   EXPECT_EQ(list.GetSnapLineListInfo(), kDeclaration + "<SnapLineList/>");
 }
@@ -139,17 +154,33 @@ std::vector<StoreCase> StoreCases() {
        0,
        kEarlierCode,
        {"3/0", "3/2 closed 2"}},
+#if defined(LB_EDITION_Recorder)
+      {"an updated line keeps its place",
+       {LineListText(Line(1, 0) + Line(2, 0) + Line(3, 0)), LineListText(Line(1, 0, "<Tips>new</Tips>"))},
+       0,
+       kEarlierCode,
+       {"1/0 new", "2/0", "3/0"}},
+#else
       {"an updated line moves to the end",
        {LineListText(Line(1, 0) + Line(2, 0) + Line(3, 0)), LineListText(Line(1, 0, "<Tips>new</Tips>"))},
        0,
        kEarlierCode,
        {"2/0", "3/0", "1/0 new"}},
+#endif
       {"ids below 1 are not stored", {LineListText(Line(0, 0) + Line(-5, 1) + Line(2, 1))}, 0, kEarlierCode, {"2/1"}},
       {"a second open break line is dropped",
        {LineListText(Break(1, "false", kTwoPoints) + Break(2, "false", kTwoPoints))},
        0,
        kEarlierCode,
        {"1/2 open 2"}},
+#if defined(LB_EDITION_Recorder)
+      {"the second of two open break lines loses its edits",
+       {LineListText(Break(1, "true", kTwoPoints) + Break(2, "false", kTwoPoints)),
+        LineListText(Break(1, "false", kTwoPoints)), LineListText(Break(2, "false", kThreePoints))},
+       0,
+       kEarlierCode,
+       {"1/2 open 2", "2/2 open 2"}},
+#endif
       {"a closed second break line is stored",
        {LineListText(Break(1, "false", kTwoPoints) + Break(2, "true", kTwoPoints))},
        0,
@@ -171,11 +202,19 @@ std::vector<StoreCase> StoreCases() {
        0,
        kEarlierCode,
        {"4/2 open 0 selected"}},
+#if defined(LB_EDITION_Recorder)
+      {"exactly the limit stays open",
+       {LineListText(Break(5, "false", kThreePoints, "<PointNumMax>3</PointNumMax>"))},
+       0,
+       kEarlierCode,
+       {"5/2 open 3"}},
+#else
       {"exactly the limit closes",
        {LineListText(Break(5, "false", kThreePoints, "<PointNumMax>3</PointNumMax>"))},
        0,
        kEarlierCode,
        {"5/2 closed 3"}},
+#endif
       {"a point beyond the limit refuses the line, the rest is read",
        {LineListText(Break(5, "true", kTwoPoints)),
         LineListText(Break(5, "false", kFourPoints, "<PointNumMax>3</PointNumMax>") + Line(6, 0))},
@@ -273,7 +312,11 @@ std::vector<FieldCase> FieldCases() {
       {"flag yes", "<LineSelected>yes</LineSelected>", "selected", "0"},
       {"flag truer", "<LineSelected>truer</LineSelected>", "selected", "0"},
       {"flag without text", "<LineSelected/>", "selected", "0"},
+#if defined(LB_EDITION_Recorder)
+      {"shoulder not read", "<bSpShoulder>true</bSpShoulder>", "shoulder", "0"},
+#else
       {"shoulder true", "<bSpShoulder>true</bSpShoulder>", "shoulder", "1"},
+#endif
       {"shoulder t", "<bSpShoulder>t</bSpShoulder>", "shoulder", "0"},
       {"shoulder without text", "<bSpShoulder/>", "shoulder", "0"},
       {"colour clamps", "<color><r>300</r><g>-1</g><b>128</b></color>", "color", "255,255,128"},
@@ -316,7 +359,11 @@ std::vector<FieldCase> FieldCases() {
        "<LineTypeEx>2</LineTypeEx><BreakLine><MinClosed>-1</MinClosed><PointNumMax>-1</PointNumMax></BreakLine>",
        "limits", "4294967295 20"},
       {"break arrows", "<LineTypeEx>2</LineTypeEx><BreakLine><isShowArrow>tru</isShowArrow></BreakLine>", "show arrow",
+#if defined(LB_EDITION_Recorder)
+       "0"},  // not read
+#else
        "1"},
+#endif
       {"edit permission", "<EditType>2</EditType>", "edit", "2"},
       {"huge id", "<id>99999999999</id>", "id", std::to_string(INT_MAX)},
       {"not a number", "<StartPos><x>nan</x><y>inf</y></StartPos><EndPos><x>1e40</x><y>-1e40</y></EndPos>", "ends",

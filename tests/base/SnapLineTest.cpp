@@ -79,13 +79,20 @@ TEST(SnapLineTest, OnlyTheFirstBreakPointHitIsReported) {
 }
 
 TEST(SnapLineTest, BreakLineClosesAtItsLimitAndRefusesMore) {
+#if defined(LB_EDITION_Recorder)
+  // The recorder's line stays open at its limit until a point is refused.
+  constexpr bool kClosesWhenFull = false;
+#else
+  constexpr bool kClosesWhenFull = true;
+#endif
   CSnapLine line;
   for (int index = 0; index < 20; ++index) {
     const _MX_SnapPoint point{0.01f + 0.04f * static_cast<float>(index), 0.5f};
     ASSERT_EQ(line.AddPosToBreakLine(point), 0) << index;
-    EXPECT_EQ(line.GetBreakLineIsClosed(), index == 19) << index;
+    EXPECT_EQ(line.GetBreakLineIsClosed(), kClosesWhenFull && index == 19) << index;
   }
   EXPECT_EQ(line.AddPosToBreakLine({0.9f, 0.9f}), -1) << "the 21st point";
+  EXPECT_TRUE(line.GetBreakLineIsClosed()) << "closed by now";
   EXPECT_EQ(line.GetBreakLinePointNum(), 20);
   ExpectPoint(line.GetSnapLineStartPos(), {0.01f, 0.5f});
   ExpectPoint(line.GetSnapLineEndPos(), line.GetBreakLinePoint(19));
@@ -233,14 +240,20 @@ TEST(SnapLineTest, BothTicksFollowTheEndsAndDemarcationStartsAtTheLeftEnd) {
   }
 }
 
-TEST(SnapLineTest, TickHitTestNeedsTheMarkAndSelectsTheTick) {
+TEST(SnapLineTest, TickHitTestSelectsTheTick) {
   CSnapLine line = Line({0.2f, 0.5f}, {0.6f, 0.5f}, SNAP_LINE_SEPARATE_COUNT);
   line.SetCountWidth(0.2f);  // tick from (0.4, 0.65) to (0.4, 0.35)
+#if defined(LB_EDITION_Recorder)
+  // The recorder hits the tick without the mark.
+  EXPECT_EQ(line.isOnVertical({0.4f, 0.6f}, 704, 576), SNAP_HIT_SEGMENT);
+  EXPECT_EQ(line.GetSelVertical(), 0);
+#else
   EXPECT_EQ(line.isOnVertical({0.4f, 0.6f}, 704, 576), SNAP_HIT_NONE);
   EXPECT_EQ(line.GetSelVertical(), -1);
   line.SetSelVertical(5);
   EXPECT_EQ(line.isOnVertical({0.4f, 0.6f}, 704, 576), SNAP_HIT_NONE);
   EXPECT_EQ(line.GetSelVertical(), 5) << "without the mark the selection stays";
+#endif
   line.SetShowPDCMark(true);
   EXPECT_EQ(line.isOnVertical({0.4f, 0.6f}, 704, 576), SNAP_HIT_SEGMENT);
   EXPECT_EQ(line.GetSelVertical(), 0);

@@ -141,12 +141,16 @@ std::vector<StoreCase> StoreCases() {
        0,
        kEarlierCode,
        {"2/0 open 4", "2/1 open 4"}},
-      {"a shape of a stored identity replaces it at the end",
+      {"a shape of a stored identity replaces it",
        {PolygonListText(Shape(2, 1, kCorners) + Shape(3, 1, kCorners)),
         PolygonListText(Shape(2, 1, closed + kCorners))},
        0,
        kEarlierCode,
-       {"3/1 open 4", "2/1 closed 5"}},
+#if defined(LB_EDITION_Recorder)
+       {"2/1 closed 5", "3/1 open 4"}},  // in its place
+#else
+       {"3/1 open 4", "2/1 closed 5"}},  // at the end
+#endif
       {"ids below 1 are not stored",
        {PolygonListText(Shape(0, 0, kCorners) + Shape(-1, 1, kCorners))},
        0,

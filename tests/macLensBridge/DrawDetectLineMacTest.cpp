@@ -101,11 +101,20 @@ TEST_F(DetectLinePixelTest, TheLabelSitsOverTheStartAndASelectedLineGetsRedEndSq
     DrawRect box;
     Pixel color;
   } rows[] = {
+#if defined(LB_EDITION_Recorder)
+      // Cells 7 wide.
+      {"detection line: three cells, red", DrawDetectLines, SNAP_LINE_NORMAL, {140, 232, 160, 247}, kRed},
+#else
       {"detection line: three cells, red", DrawDetectLines, SNAP_LINE_NORMAL, {135, 232, 165, 247}, kRed},
+#endif
       {"cross line: one cell more than its text, yellow",
        [](SnapDrawProbe& snap, unsigned width, unsigned height) { snap.DrawLine(nullptr, width, height); },
        SNAP_LINE_CROSS,
+#if defined(LB_EDITION_Recorder)
+       {143, 232, 157, 247},
+#else
        {140, 232, 160, 247},
+#endif
        kYellow},
   };
   for (auto const& row : rows) {

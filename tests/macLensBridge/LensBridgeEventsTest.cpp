@@ -1,3 +1,4 @@
+#include <EditionConfig.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -130,7 +131,7 @@ TEST_F(LensBridgeInputTest, ViewTextsReachThePageForAWindowOnly) {
   EXPECT_EQ(GetPluginLastError(), kEarlierCode);
 }
 
-TEST_F(LensBridgeInputTest, TheEscapeKeyReachesThePageAsAKeyText) {
+TEST_F(LensBridgeInputTest, TheEscapeKeyReachesThePageAsAKeyTextWhereKeysGoThere) {
   const std::string escape =
       "javascript:MouseEvent('" + kDeclaration + "<KeyBoardEvent><keyCode>27</keyCode></KeyBoardEvent>')";
   struct Case {
@@ -138,8 +139,14 @@ TEST_F(LensBridgeInputTest, TheEscapeKeyReachesThePageAsAKeyText) {
     uint16_t code;
     bool reported;
   };
+#if LB_FEATURE_PAGE_KEYS
   const Case cases[] = {{NPCocoaEventKeyDown, 53, true},
                         {NPCocoaEventKeyDown, 27, true},
+#else
+  // Offered to the views, which take no key.
+  const Case cases[] = {{NPCocoaEventKeyDown, 53, false},
+                        {NPCocoaEventKeyDown, 27, false},
+#endif
                         {NPCocoaEventKeyDown, 36, false},
                         {NPCocoaEventKeyUp, 53, false},
                         {NPCocoaEventFlagsChanged, 53, false}};
@@ -150,6 +157,18 @@ TEST_F(LensBridgeInputTest, TheEscapeKeyReachesThePageAsAKeyText) {
   }
 }
 
+#if defined(LB_EDITION_Recorder)
+TEST_F(LensBridgeInputTest, AClickSelectsTheWindowUnderThePointerAndTellsThePageNoMouse) {
+  Send(NPCocoaEventMouseDown, 480, 360);
+  Send(NPCocoaEventMouseUp, 480, 360);
+  Send(NPCocoaEventMouseMoved, 480, 360, 0);
+  Send(NPCocoaEventMouseDragged, 480, 360, 0);
+  const std::vector<std::string> calls = NewCalls();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_TRUE(StartsWith(calls[0], "javascript:GetSelectWndInfo(")) << calls[0];
+  EXPECT_EQ(m_bridge.GetSelectedWndIndex(), 3);
+}
+#else
 TEST_F(LensBridgeInputTest, AClickSelectsTheWindowUnderThePointerAfterTellingThePageTheMouse) {
   Send(NPCocoaEventMouseDown, 480, 360);
   Send(NPCocoaEventMouseUp, 480, 360);
@@ -170,6 +189,7 @@ TEST_F(LensBridgeInputTest, AClickSelectsTheWindowUnderThePointerAfterTellingThe
   Send(NPCocoaEventScrollWheel, 480, 360, 0);
   EXPECT_TRUE(NewCalls().empty());
 }
+#endif
 
 TEST_F(LensBridgeInputTest, ZoomAndAnalysisSwitchesNeedAWindowIndex) {
   for (int window : {64, -1}) {
@@ -230,10 +250,16 @@ TEST_F(LensBridgeInputTest, APageFunctionMayStopThePlayOrEndZoomInsideTheEvent) 
   ASSERT_EQ(m_bridge.Play("sim://pattern?w=1920&h=1080", "user:secret", 1, "", ""), 0);
   const int play = View(1).GetPlayID();
 
-  // The page stops the play at the press: the drag and the release zoom nothing.
+  // The page stops the play at the press (told of the mouse, or of the selection where the page
+  // hears no mouse): the drag and the release zoom nothing.
+#if defined(LB_EDITION_Recorder)
+  char const* const kPressCall = "javascript:GetSelectWndInfo(";
+#else
+  char const* const kPressCall = "javascript:MouseEvent(";
+#endif
   ASSERT_EQ(m_bridge.EnableZoom(1, 0), 0);
-  m_page.onCall([this] {
-    if (StartsWith(m_page.calls().back().url, "javascript:MouseEvent(")) m_bridge.Stop(1);
+  m_page.onCall([this, kPressCall] {
+    if (StartsWith(m_page.calls().back().url, kPressCall)) m_bridge.Stop(1);
   });
   DragInWindowOne();
   EXPECT_FALSE(View(1).isPlaying());
@@ -255,7 +281,7 @@ TEST_F(LensBridgeInputTest, APageFunctionMayStopThePlayOrEndZoomInsideTheEvent) 
   EXPECT_TRUE(StartsWith(calls.back(), "javascript:ZoomInfoCallback(")) << calls.back();
   EXPECT_FALSE(View(1).zoomEnable());
   EXPECT_EQ(m_bridge.EnableZoom(1, 1), 0) << "the manager was switched off";
-
+#if !defined(LB_EDITION_Recorder)
   // The page switches to the region mode at the press: the view selects nothing.
   m_page.onCall([this] {
     if (StartsWith(m_page.calls().back().url, "javascript:MouseEvent(")) m_bridge.SetPlayModeType(1);
@@ -264,6 +290,7 @@ TEST_F(LensBridgeInputTest, APageFunctionMayStopThePlayOrEndZoomInsideTheEvent) 
   const std::vector<std::string> press = NewCalls();
   ASSERT_EQ(press.size(), 1u);
   EXPECT_TRUE(StartsWith(press[0], "javascript:MouseEvent(")) << press[0];
+#endif
   m_page.onCall(nullptr);
 }
 

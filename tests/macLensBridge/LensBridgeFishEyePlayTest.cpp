@@ -317,6 +317,28 @@ TEST_F(LensBridgeFishEyePlayTest, PtzInTheWideScanModeTurnsTheAngle) {
   EXPECT_EQ(ParamOf(0).uValidFlags & 4u, 4u);
 }
 
+// Mount type 1 moves the position directly by the step; the box follows.
+TEST_F(LensBridgeFishEyePlayTest, AMountType1MoveStepsThePositionByDirection) {
+  ASSERT_EQ(PlayMode(9), 0);
+  PlayView& master = View(4);
+  master.SetFECPlaceType(1);
+  const int sub = View(1).GetPlayID();
+  const _FishBoxPos from{0.30f, 0.40f};
+  const struct {
+    int direction;
+    float x, y;
+  } cases[] = {{0, 0.30f, 0.39f}, {1, 0.30f, 0.41f}, {2, 0.29f, 0.40f}, {3, 0.31f, 0.40f}, {7, 0.30f, 0.40f}};
+  for (const auto& c : cases) {
+    ASSERT_EQ(master.FECPTZ(2, sub, c.direction, 0.01f, &from), 0) << "direction " << c.direction;
+    EXPECT_FLOAT_EQ(ParamOf(1).stPTZParam.fPTZPositionX, c.x) << "direction " << c.direction;
+    EXPECT_FLOAT_EQ(ParamOf(1).stPTZParam.fPTZPositionY, c.y) << "direction " << c.direction;
+    EXPECT_FLOAT_EQ(m_bridge.GetFishBoxPosById(2).x, c.x) << "direction " << c.direction;
+    EXPECT_FLOAT_EQ(m_bridge.GetFishBoxPosById(2).y, c.y) << "direction " << c.direction;
+  }
+  EXPECT_EQ(master.FECPTZ(10, sub, 2, 0.01f, &from), -1) << "box IDs end at 9";
+  EXPECT_EQ(master.FECPTZ(2, -1, 2, 0.01f, &from), -1) << "no sub play";
+}
+
 TEST_F(LensBridgeFishEyePlayTest, ZoomStepsKeepThePosition) {
   SteerIn(7, 2);
   const _MX_PTZPARAM position = ParamOf(2).stPTZParam;
@@ -622,6 +644,20 @@ TEST_F(LensBridgeFishEyePlayTest, APtzDragSteersFromThePressState) {
   Drag(view, 200, 100);
   EXPECT_FLOAT_EQ(ParamOf(0).stPTZParam.fPTZPositionX, start.fPTZPositionX + 40 / width)
       << "a window that is not selected does not move";
+}
+
+TEST_F(LensBridgeFishEyePlayTest, ADragAcrossHalfTheWideScanWindowTurnsItByPi) {
+  SteerIn(3, 0);
+  ASSERT_EQ(m_bridge.FEC_PTZ(2, 1), 0);
+  const float start = ParamOf(0).fWideScanAngle;
+  PlayView& view = View(0);
+  const float width = static_cast<float>(view.playLayerWidth());
+  Press(view, width / 2, 100);
+  Drag(view, width * 3 / 4, 100);
+  Drag(view, width, 100);
+  EXPECT_NEAR(ParamOf(0).fWideScanAngle, start + 3.1416f, 1e-3) << "from the angle at the press";
+  Drag(view, 0, 120);
+  EXPECT_NEAR(ParamOf(0).fWideScanAngle, start - 3.1416f, 1e-3) << "the other way round";
 }
 
 TEST_F(LensBridgeFishEyePlayTest, TheFirstDragAfterADoubleClickIsDropped) {

@@ -497,6 +497,33 @@ TEST_F(LensBridgeFishEyeTest, TheLockFlagFollowsByteFour) {
   EXPECT_FALSE(m_bridge.GetFishInfoLock());
 }
 
+// While the lock flag is set the camera steers its own window 4 in fish mode 1 and window 3 in fish
+// mode 0: reports of that window are withheld, every other report passes.
+TEST_F(LensBridgeFishEyeTest, PtzReportsOfTheCamerasLockedWindowAreWithheld) {
+  struct Case {
+    bool locked;
+    unsigned char fishMode;
+    int id;
+    bool delivered;
+  };
+  const Case cases[] = {
+      {true, 1, 4, false}, {true, 0, 3, false}, {true, 1, 3, true}, {true, 0, 4, true},
+      {true, 2, 4, true},  {true, 2, 3, true},  {false, 1, 4, true}, {false, 0, 3, true},
+  };
+  const _FishPtzInof report{0, 0.1f, 0.2f, 0.3f, 0.4f, 0};
+  for (const Case& c : cases) {
+    FishRecord lock(0, MX_FISH_INFO_LOCK, {0, 0, 0, 0, static_cast<unsigned char>(c.locked ? 1 : 2)});
+    Deliver(lock);
+    SetFishMode(c.fishMode);
+    const std::size_t before = m_page.urlsOf(&m_npp).size();
+    m_bridge.SendFishPtzInfo(c.id, 2, report);
+    const std::vector<std::string> urls = m_page.urlsOf(&m_npp);
+    const bool delivered = urls.size() > before && urls.back().starts_with("javascript:GetFishPTZInfo(");
+    EXPECT_EQ(delivered, c.delivered) << (c.locked ? "locked" : "free") << ", fish mode " << int{c.fishMode}
+                                      << ", window " << c.id;
+  }
+}
+
 // The sub-window events of the fisheye views, by correction type.
 TEST_F(LensBridgeFishEyeTest, BoxEventsInThePluginLayout) {
   Arrange(4);

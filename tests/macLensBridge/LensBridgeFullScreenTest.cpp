@@ -11,6 +11,7 @@
 #include "MediaLinkSim.h"
 #include "PageCallRecorder.h"
 #include "PlayView.h"
+#include "PlayingGridFullScreen.h"
 #include "PluginDelegate.h"
 #include "PluginError.h"
 #include "Screen.h"
@@ -21,24 +22,7 @@
 
 namespace {
 
-constexpr const char* kStream = "sim://pattern?w=160&h=120";
 constexpr unsigned kEarlierCode = 4242;
-constexpr std::uint16_t kEscape = 53;
-
-appkit::Rect R(double x, double y, double width, double height) { return appkit::makeRect(x, y, width, height); }
-
-void SendWindowEvent(appkit::EventType type, appkit::Point location, int clicks = 0, int button = 0,
-                     std::uint16_t keyCode = 0) {
-  appkit::Event event;
-  event.type = type;
-  event.locationInWindow = location;
-  event.clickCount = clicks;
-  event.buttonNumber = button;
-  event.keyCode = keyCode;
-  appkit::Application::sendEvent(event);
-}
-
-void PressKey(std::uint16_t keyCode) { SendWindowEvent(appkit::EventType::KeyDown, {}, 0, 0, keyCode); }
 
 const std::string kThreeCustomWindows =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?><CustomWindowList>"
@@ -49,26 +33,12 @@ const std::string kThreeCustomWindows =
     "<CustomWindow><id>3</id><WHLength><width>0.5</width><height>0.5</height></WHLength>"
     "<StartPos><x>0</x><y>0.5</y></StartPos></CustomWindow></CustomWindowList>";
 
-// An instance of a 2 x 2 grid in a 640 x 480 area in the normal play mode, its four windows playing.
-class LensBridgeFullScreenTest : public ::testing::Test {
+class LensBridgeFullScreenTest : public PlayingGridFullScreenTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(m_engine.started());
-    appkit::Screen::setMainScreenFrame(R(0, 0, 640, 360));
-    m_bridge->SetWindowNumType(2);
-    ShowViews(*m_bridge, 640, 480);
-    m_bridge->SetPlayModeType(0);
-    for (int i = 0; i < 4; ++i) ASSERT_EQ(m_bridge->Play(kStream, "admin:secret", i, "", ""), 0);
+    PlayingGridFullScreenTest::SetUp();
     SetPluginLastError(kEarlierCode);
   }
-  void TearDown() override {
-    if (m_bridge) m_bridge->Shutdown();
-    m_bridge.reset();
-    FullScreenWindow::purgeSharedInstance();
-    appkit::Screen::setMainScreenFrame(std::nullopt);
-  }
-  PlayView& View(unsigned index) { return *m_bridge->GetPlayView(index); }
-  FullScreenWindow& Window() { return *FullScreenWindow::sharedInstance(); }
   std::vector<bool> Hidden(unsigned count) {
     std::vector<bool> hidden;
     for (unsigned i = 0; i < count; ++i) hidden.push_back(View(i).hidden());
@@ -93,10 +63,6 @@ class LensBridgeFullScreenTest : public ::testing::Test {
     return LastMouseWindow();
   }
 
-  PageCallRecorder m_page;
-  EngineSession m_engine;
-  NPP_t m_npp{};
-  std::unique_ptr<CLensBridge> m_bridge = std::make_unique<CLensBridge>(&m_npp);
   size_t m_seenCalls = 0;
 };
 

@@ -117,7 +117,11 @@ TEST_F(PlayViewSnapTest, SetSnapDrawModeTakesTheKnownModesAndDeselectsForAnyOthe
   const struct {
     int mode;
     int stored;
+#if defined(LB_EDITION_Recorder)
+  } rows[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {5, -1}, {4, -1}, {-7, -1}, {6, -1}};  // no snap points
+#else
   } rows[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {5, 5}, {4, -1}, {-7, -1}, {6, -1}};
+#endif
   for (const auto& row : rows) {
     SCOPED_TRACE(row.mode);
     m_view->SetSnapDrawMode(3);
@@ -155,8 +159,14 @@ TEST_F(PlayViewSnapTest, ClearSnapInfoClearsByKindAndEndsTheSnapModeForMostKinds
     int modeAfter;  // from mode 3
   } rows[] = {
       {-1, -1, true, true, true, true, 3}, {0, 0, true, false, true, true, 3},   {1, 0, true, true, false, true, 3},
-      {2, 0, false, true, true, true, -1}, {3, 0, true, false, false, true, -1}, {4, 0, false, false, false, false, -1},
-      {5, 0, true, true, true, false, -1}, {6, -1, true, true, true, true, 3},
+      {2, 0, false, true, true, true, -1}, {3, 0, true, false, false, true, -1},
+#if defined(LB_EDITION_Recorder)
+      // No snap points in the recorder: kind 4 leaves them, kind 5 is refused.
+      {4, 0, false, false, false, true, -1}, {5, -1, true, true, true, true, 3},
+#else
+      {4, 0, false, false, false, false, -1}, {5, 0, true, true, true, false, -1},
+#endif
+      {6, -1, true, true, true, true, 3},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.kind);

@@ -206,19 +206,6 @@ TEST_F(PlayViewTest, TheViewTextTellsTheWindowAndItsPlay) {
   EXPECT_NE(m_view->getPlayViewInfo().find("<RealPlaying>1</RealPlaying>"), std::string::npos);
 }
 
-TEST_F(PlayViewTest, TheFrameCallbackOnlyMarksTheCurrentPlayLayer) {
-  PlayLayer* layer = m_view->curPlayLayer();
-  m_view->setFrame(appkit::makeRect(0, 0, 8, 8));
-  layer->setNeedsDisplay();
-  appkit::Compositor::display(*layer);
-  ASSERT_FALSE(layer->needsUpdate());
-  MXDrawFunc(0, nullptr, nullptr);
-  std::thread engine([view = m_view.get()] { MXDrawFunc(0, view->curPlayLayer(), view); });
-  engine.join();
-  EXPECT_TRUE(layer->needsUpdate());
-  EXPECT_FALSE(layer->needsDisplay()) << "the repaint tick asks for the display, not the callback";
-}
-
 // An engine's render layer that paints every picture black.
 class BlackPicture : public appkit::OpenGLLayer {
  public:

@@ -47,7 +47,7 @@ class PlayViewZoomTest : public ::testing::Test {
   appkit::Ref<TestView> m_view = appkit::makeRef<TestView>(0, *CPluginProperty().GetColorProperty());
 };
 
-TEST_F(PlayViewZoomTest, ZoomTakesTheTypesZeroToTwoOnAPlayingViewAndEndsWithItsMode) {
+TEST_F(PlayViewZoomTest, ZoomTakesItsTypesOnAPlayingViewAndEndsWithItsMode) {
   struct Case {
     int type;
     int result;
@@ -55,8 +55,18 @@ TEST_F(PlayViewZoomTest, ZoomTakesTheTypesZeroToTwoOnAPlayingViewAndEndsWithItsM
     unsigned zoomType;
     bool wholePictureOnDisable;
   };
+#if defined(LB_EDITION_Recorder)
+  // The recorder takes the types 0 and 1 only; a refused type leaves the type of the row before.
+  const Case cases[] = {{0, 0, true, 0, true},
+                        {2, -1, false, 0, false},
+                        {1, 0, false, 1, false},
+                        {3, -1, false, 1, false},
+                        {-1, -1, false, 1, false}};
+#else
+  // Type 2 is electronic zoom.
   const Case cases[] = {{0, 0, true, 0, true},    {1, 0, false, 1, false},   {2, 0, true, 0, true},
                         {3, -1, false, 0, false}, {-1, -1, false, 0, false}};
+#endif
   for (const Case& c : cases) {
     MXSim_ClearCalls();
     EXPECT_EQ(m_view->EnableZoom(c.type), c.result) << "type " << c.type;

@@ -213,7 +213,7 @@ TEST_F(ScriptMethodTableTest, EveryRowReachesItsOperationWithThePagesArguments) 
        [&] { return !Contains(m_bridge.GetPlayView(0)->getSnapPolygonInfo(), "<id>9</id>"); }},
       {"LBR_ClearSnapInfo", {Int(2)}, "", NPVariantType_Int32, 0,
        [&] { return !Contains(m_bridge.GetPlayView(0)->GetSnapLineInfo(), "<id>8</id>"); }},
-      {"LBR_EnableZoom", {Int(3), Int(2)}, "", NPVariantType_Int32, 0,
+      {"LBR_EnableZoom", {Int(3), Int(0)}, "", NPVariantType_Int32, 0,
        [&] { return m_bridge.GetPlayView(3)->zoomEnable(); }},
       {"LBR_DisableZoom", {Int(3)}, "MX_SetDisplayRegion(0, 0, NULL, NULL, 1)", NPVariantType_Void, std::nullopt,
        [&] { return !m_bridge.GetPlayView(3)->zoomEnable(); }},

@@ -9,6 +9,8 @@
 
 #include <cstring>
 #include <functional>
+#include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -111,7 +113,8 @@ class SnapPixelTest : public overlay_pixels::OverlayPixelTest {
   }
 
   // The text's glyphs where the text primitive puts them in the box: each set bit in the colour,
-  // no unset bit in it. Needs a box whose width the text's length divides.
+  // no unset bit in it. Glyphs closer than their 8 columns overlap: a pixel is set when any glyph
+  // sets it. Needs a box whose width the text's length divides.
   void expectText(char const* text, DrawRect const& box, Pixel const& color) const {
     SCOPED_TRACE(text);
     const int length = static_cast<int>(std::strlen(text));
@@ -119,16 +122,18 @@ class SnapPixelTest : public overlay_pixels::OverlayPixelTest {
     const int step = (box.right - box.left) / length;
     // The baseline centres the font's 8 rows in the box; glyphs start two rows below it.
     const int bottomRow = (box.bottom - box.top - 8) / 2 + (layerHeight - box.bottom) - 2;
+    std::map<std::pair<int, int>, bool> expected;
     for (int index = 0; index < length; ++index) {
       const std::vector<unsigned char> rows = GlyphOf(text[index]);
       for (std::size_t row = 0; row < rows.size(); ++row) {
         for (int column = 0; column < 8; ++column) {
-          const int x = box.left + index * step + column;
-          const int y = bottomRow + static_cast<int>(row);
-          const bool set = ((rows[row] >> (7 - column)) & 1) != 0;
-          EXPECT_EQ(at(x, y) == color, set) << "character " << index << " row " << row << " column " << column;
+          const std::pair<int, int> pixel{box.left + index * step + column, bottomRow + static_cast<int>(row)};
+          expected[pixel] = expected[pixel] || ((rows[row] >> (7 - column)) & 1) != 0;
         }
       }
+    }
+    for (const auto& [pixel, set] : expected) {
+      EXPECT_EQ(at(pixel.first, pixel.second) == color, set) << "pixel " << pixel.first << ", " << pixel.second;
     }
   }
 

@@ -41,6 +41,45 @@ ring.forEach(function (view, index) {
   near(engine.playInfo(subs[view]).y, box.y, 'view ' + view + ' aims at box ' + (index + 1));
 });
 
+// Each window shows the main play's bars corrected by its own sub play: the picture starts at its x
+// (so a bar edge lies wherever x + u / (1 + zoom) crosses an eighth), and a white row a sixteenth of
+// the cell high has its top at its y. So the nine pictures differ by box.
+var cellWidth = 270, cellHeight = 200, markerHeight = 12;
+var picture = snapshot(plugin, 'camera-fisheye-play-mode-9.png');
+function colourAt(x, y) {
+  var pixel = readPixel(picture, Math.round(x), Math.round(y));
+  return [pixel.red, pixel.green, pixel.blue].join(',');
+}
+var looks = {};
+subs.forEach(function (sub, view) {
+  var info = engine.playInfo(sub);
+  var left = (view % 3) * cellWidth, top = Math.floor(view / 3) * cellHeight;
+  var markerTop = -1, markerRows = 0;
+  for (var y = 0; y < cellHeight; ++y) {
+    if (colourAt(left + cellWidth / 2, top + y) != '255,255,255') continue;
+    if (markerTop < 0) markerTop = y;
+    ++markerRows;
+  }
+  var expectedTop = Math.min(cellHeight - markerHeight, Math.floor(info.y * cellHeight));
+  assert(Math.abs(markerTop - expectedTop) <= 1, 'view ' + view + ': the white row at ' + markerTop + ', not ' + expectedTop);
+  assert(markerRows >= markerHeight - 1, 'view ' + view + ': the white row is ' + markerRows + ' rows high');
+  var row = top + (info.y < 0.5 ? 0.75 : 0.25) * cellHeight;
+  var span = 1 + info.zoom, edges = [];
+  for (var k = 0; k < 16; ++k) {
+    var across = (k / 8 - info.x) * span;
+    if (across > 0.1 && across < 0.9) edges.push(left + across * cellWidth);
+  }
+  assert(edges.length >= 5, 'view ' + view + ': bar edges in the cell');
+  edges.forEach(function (edge, index) {
+    assert(colourAt(edge - 3, row) != colourAt(edge + 3, row), 'view ' + view + ': a bar edge at ' + edge);
+    if (index > 0) {
+      assertEqual(colourAt(edges[index - 1] + 6, row), colourAt(edge - 6, row), 'view ' + view + ': one bar');
+    }
+  });
+  looks[markerTop + ':' + Math.round(edges[0] - left)] = view;
+});
+assertEqual(Object.keys(looks).length, 9, 'nine different pictures');
+
 // A click selects window 1 (the top middle cell), whose box 2 a PTZ move pushes right.
 function press(x, y) { sendEvent(plugin, { type: 'mouseDown', x: x, y: y, clicks: 1 }); }
 function release(x, y) { sendEvent(plugin, { type: 'mouseUp', x: x, y: y }); }
