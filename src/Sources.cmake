@@ -99,6 +99,7 @@ set(LB_COMMON_SOURCES
   macLensBridge/DrawSearchLine_mac.cpp
   macLensBridge/ColorValue.cpp
   macLensBridge/PlayLayer.cpp
+  macLensBridge/PlayLayerPicture.cpp
   macLensBridge/PlayView.cpp
   macLensBridge/PlayViewDraw.cpp
   macLensBridge/PlayViewOverlay.cpp
@@ -109,6 +110,7 @@ set(LB_COMMON_SOURCES
   macLensBridge/ViewText.cpp
   macLensBridge/PlayViewRecord.cpp
   macLensBridge/PlayViewPlay.cpp
+  macLensBridge/PlayViewPlayStart.cpp
   macLensBridge/LensBridgeViews.cpp
   macLensBridge/LensBridgeLayout.cpp
   macLensBridge/LensBridgeOverlay.cpp

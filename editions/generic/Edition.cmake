@@ -1,6 +1,6 @@
 # What the generic edition builds otherwise than the common lists (see cmake/Editions.cmake).
-# No fisheye views (EditionConfig.h LB_FEATURE_FISHEYE 0), and not the other editions' analysis-overlay
-# steps: this edition asks for the IVS flag only.
+# No fisheye views (EditionConfig.h LB_FEATURE_FISHEYE 0), not the other editions' analysis-overlay
+# steps (this edition asks for the IVS flag only), and no HTTP requests or HTTP error text.
 set(LB_EDITION_SOURCES_LEFT_OUT
   base/FishEyeModes.cpp
   macLensBridge/LensBridgeFishEye.cpp
@@ -12,12 +12,15 @@ set(LB_EDITION_SOURCES_LEFT_OUT
   macLensBridge/PlayViewFishEyeMouse.cpp
   macLensBridge/PlayViewFishEyePlay.cpp
   macLensBridge/PlayViewFishEyePTZ.cpp
-  macLensBridge/PlayViewRuleSteps.cpp)
+  macLensBridge/PlayViewRuleSteps.cpp
+  macLensBridge/LensBridgeHttp.cpp)
 set(LB_EDITION_SOURCES_ADDED
   LensBridgeUpgradeFinder.cpp
   UpgradeFileFinder.cpp)
 set(LB_EDITION_ENGINE MediaLinkGeneric)
-set(LB_EDITION_BUNDLE_LIBRARIES)
+# The play layers draw the decoded frames through the render library.
+set(LB_EDITION_BUNDLE_LIBRARIES PixelPainter)
+set(LB_EDITION_LINK_LIBRARIES PixelPainter)
 # Common tests of what this edition does otherwise: the camera edition's settings keys, its method
 # rows, its job forms (voice talk, six-text upgrade, download space), HTTP requests and its play call.
 set(LB_EDITION_TESTS_LEFT_OUT
@@ -31,5 +34,6 @@ set(LB_EDITION_TESTS_LEFT_OUT
   macLensBridge/PlayViewPlayCallTest.cpp)
 set(LB_EDITION_TESTS_ADDED
   GenericMethodTableTest.cpp
+  PlayViewDecodedPlayTest.cpp
   GenericSettingsTest.cpp
   UpgradeFileFinderTest.cpp)

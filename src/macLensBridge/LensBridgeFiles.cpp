@@ -120,10 +120,12 @@ int CLensBridge::ExportDeviceConfig(const char* url, const char* text, const cha
                    [&](const char* file) { return MediaLinkEngine().ExportDeviceConfig(url, text, file); });
 }
 
+#if LB_FEATURE_REPORT_EXPORT
 int CLensBridge::ExportReport(const char* url, const char* name, int /*unused*/) {
   return RunExport(url, TextFileDialog(IsEmpty(name) ? std::string() : name),
                    [&](const char* file) { return MediaLinkEngine().ExportReoprt(url, file, 0); });
 }
+#endif
 
 #if LB_FEATURE_FILE_EXPORT
 int CLensBridge::ExportFile(const char* url, const char* text1, const char* text2, int value1, int value2) {

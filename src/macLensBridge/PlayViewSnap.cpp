@@ -232,6 +232,7 @@ void PlayView::SetPDCParallelLine(const char* data, int length) {
   }
 }
 
+#if LB_FEATURE_PEOPLE_COUNTING
 int PlayView::EnablePDC(int value) {
   if (playID < 0) {
     return -1;
@@ -265,6 +266,7 @@ void PlayView::AdditionFunc(int /*play*/, _MX_ADDITION_DATA_INFO* info, void* us
     hold->SetPDCParallelLine(lines.data(), static_cast<int>(lines.size()));
   });
 }
+#endif
 
 bool PlayView::SnapLine_MouseDown(DrawPoint const* point) {
   return AtPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseDown_Line, *point);

@@ -92,12 +92,14 @@ TEST_F(LensBridgeFilesTest, ExportsWriteTheChosenFileWhenThereIsRoomAndTheNameFi
        kEarlierCode, "MX_ExportDeviceLog(\"sim://device\", \"PATH\", 0)", txt, ""},
       {"log cancelled", [](CLensBridge& b) { return b.ExportDeviceLog(kDevice, nullptr, 0); }, "", kPlenty, 1,
        kEarlierCode, "", txt, ""},
+#if LB_FEATURE_REPORT_EXPORT
       {"report.csv", [](CLensBridge& b) { return b.ExportReport(kDevice, "report.txt", 7); }, "report.csv", kPlenty,
        -1, kEarlierCode, "", txt, "report.txt"},
       {"report, 16777215 free", [](CLensBridge& b) { return b.ExportReport(kDevice, "", 0); }, "report.txt",
        16777215, -1, PLUGIN_ERROR_NO_SPACE, "", txt, ""},
       {"report, 16777216 free", [](CLensBridge& b) { return b.ExportReport(kDevice, "", 0); }, "report.txt",
        16777216, 0, kEarlierCode, "MX_ExportReport(\"sim://device\", \"PATH\", 0)", txt, ""},
+#endif
       {"configuration", [](CLensBridge& b) { return b.ExportDeviceConfig(kDevice, "cfg", "", 0); }, "config.xls",
        kPlenty, 0, kEarlierCode, "MX_ExportDeviceConfig(\"sim://device\", \"cfg\", \"PATH\")", xls, ""},
       {"named configuration", [](CLensBridge& b) { return b.ExportDeviceConfig(kDevice, "", "cfg.bin", 0); },
@@ -251,6 +253,7 @@ TEST_F(LensBridgeFilesTest, TheFileBrowserChoosesFoldersForType0AndFilesOtherwis
             std::string::npos);
 }
 
+#if LB_FEATURE_ASYNC_UPLOAD
 TEST_F(LensBridgeFilesTest, AnUploadWithoutAFileSendsTheChosenOne) {
   const std::string file = FileNamed("upload.bin");
   std::ofstream(file) << "upload";
@@ -271,6 +274,7 @@ TEST_F(LensBridgeFilesTest, AnUploadWithoutAFileSendsTheChosenOne) {
   EXPECT_EQ(m_dialogs.panelsAsked.size(), 2u);
   EXPECT_EQ(m_bridge.StopAsynUpload(), 0);
 }
+#endif
 
 // A folder opener that notes each path it is given, each ended by a zero byte.
 class OpenDirectoryTest : public LensBridgeFilesTest {
