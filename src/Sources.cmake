@@ -110,7 +110,7 @@ set(LB_COMMON_SOURCES
   macLensBridge/ViewText.cpp
   macLensBridge/PlayViewRecord.cpp
   macLensBridge/PlayViewPlay.cpp
-  macLensBridge/PlayViewPlayStart.cpp
+  macLensBridge/PlayViewPlayAttach.cpp
   macLensBridge/LensBridgeViews.cpp
   macLensBridge/LensBridgeLayout.cpp
   macLensBridge/LensBridgeOverlay.cpp

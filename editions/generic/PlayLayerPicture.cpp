@@ -137,31 +137,6 @@ void PlayLayer::copyCurrentYUVData(PlayLayer* other) {
                     static_cast<int>(frame.width), static_cast<int>(frame.height));
 }
 
-unsigned PlayLayer::yuvDataSize() {
-  std::lock_guard<std::mutex> guard(_renderLock);
-  return _yuvDataSize;
-}
-
-unsigned PlayLayer::yuvWidth() {
-  std::lock_guard<std::mutex> guard(_renderLock);
-  return _picWidth;
-}
-
-unsigned PlayLayer::yuvHeight() {
-  std::lock_guard<std::mutex> guard(_renderLock);
-  return _picHeight;
-}
-
-unsigned PlayLayer::dataBufSize() {
-  std::lock_guard<std::mutex> guard(_renderLock);
-  return _dataBufSize;
-}
-
-tagPXRect PlayLayer::renderRect() {
-  std::lock_guard<std::mutex> guard(_renderLock);
-  return _renderRect;
-}
-
 void PlayLayer::setFrame(const appkit::Rect& frame) {
   OpenGLLayer::setFrame(frame);
   std::lock_guard<std::mutex> guard(_renderLock);

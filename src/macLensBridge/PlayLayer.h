@@ -76,13 +76,13 @@ class PlayLayer : public appkit::OpenGLLayer {
   int currentYUVData(_YUVDATA* record);
   // Stores a copy of the other layer's frame (while this layer plays); nothing for null.
   void copyCurrentYUVData(PlayLayer* other);
-  unsigned yuvDataSize();
-  unsigned yuvWidth();
-  unsigned yuvHeight();
+  unsigned yuvDataSize() { return lockedRead(_yuvDataSize); }
+  unsigned yuvWidth() { return lockedRead(_picWidth); }
+  unsigned yuvHeight() { return lockedRead(_picHeight); }
   // The frame buffer's capacity in bytes; 0 without one.
-  unsigned dataBufSize();
+  unsigned dataBufSize() { return lockedRead(_dataBufSize); }
   // The picture area handed to the render library at the last draw of a frame.
-  tagPXRect renderRect();
+  tagPXRect renderRect() { return lockedRead(_renderRect); }
 
   // A new size reaches the renderer at the next draw.
   void setFrame(const appkit::Rect& frame) override;
@@ -130,6 +130,11 @@ class PlayLayer : public appkit::OpenGLLayer {
   void* createRenderer();
   void destroyRenderer();
   void storeFrame(const unsigned char* buffer, unsigned size, unsigned width, unsigned height);
+  template <typename T>
+  T lockedRead(const T& field) {
+    std::lock_guard<std::mutex> guard(_renderLock);
+    return field;
+  }
 
   void* _renderHandle = nullptr;
   std::unique_ptr<unsigned char[]> _yuvDataBuf;

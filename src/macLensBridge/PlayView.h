@@ -148,9 +148,9 @@ class PlayView : public appkit::Object {
   // The box of a picture of the ratio centred in a cell of this size, in single precision.
   static appkit::Rect getPlayLayerRect(appkit::Size cell, float ratio);
 
-  // Playing a stream (PlayViewPlay.cpp; the start and stop in PlayViewPlayStart.cpp). A view plays at
-  // most one stream, into its current play layer; the engine handle lives from a successful play
-  // until stop.
+  // Playing a stream (PlayViewPlay.cpp; the attachment and stop in PlayViewPlayAttach.cpp). A view
+  // plays at most one stream, into its current play layer; the engine handle lives from a successful
+  // play until stop.
   // 0; -1 with code 6 when already playing, with the engine's error when it refuses, or without a
   // code when the layer refuses (the engine play is stopped again).
   int playWithURL(const char* url, const char* auth, unsigned protocolType, const char* startTime,
@@ -486,9 +486,12 @@ class PlayView : public appkit::Object {
   // Steps after the engine accepted a play: the layer start (or the engine stop when it refuses),
   // the overlay and per-frame callbacks and the overlay switches. 0 or -1.
   int attachPlay(int handle, bool reverse);
-  // What every play start does first (PlayViewPlay.cpp): false with code 6 when already playing;
-  // else the channel and stream type taken from the address and the engine's display buffers set.
+  // What every play start does first: false with code 6 when already playing; else the channel and
+  // stream type taken from the address and the engine's display buffers set.
   bool preparePlay(const char* url);
+  // The window the engine's plays draw into: the current play layer, or none where the edition
+  // decodes (PlayViewPlayAttach.cpp).
+  appkit::Layer* playWindow() const;
   // -1 for a play the engine refused with `handle`, its error stored (a result of -1 has copied it).
   static int RefusedPlay(int handle);
   // Runs one playback control on the play and sets the state it leads to.

@@ -1,5 +1,5 @@
-// Playing a stream in a view: what every play start does first, the playback controls, the picture
-// time, sound and volume, and the engine's analysis overlays of the running play.
+// Playing a stream in a view: play and reverse play, the playback controls, the picture time, sound
+// and volume, and the engine's analysis overlays of the running play.
 
 #include <algorithm>
 #include <cerrno>
@@ -13,6 +13,7 @@
 #include "LocalConfig.h"
 #include "MediaLinkDso.h"
 #include "PlayView.h"
+#include "PlayViewPlayCall.h"
 #include "PluginError.h"
 #include "PluginManager.h"
 #include "TextHelpers.h"
@@ -80,6 +81,33 @@ int PlayView::RefusedPlay(int handle) {
     ConvertMediaLinkError(CMediaLinkDso::GetLastError());
   }
   return -1;
+}
+
+int PlayView::playWithURL(const char* url, const char* auth, unsigned protocolType, const char* startTime,
+                          const char* stopTime, int playSrcGroupIndex) {
+  if (!preparePlay(url)) {
+    return -1;
+  }
+  const MX_COMPRESSION_INFO_V30* compression =
+      streamType == 1 && CheckCovertPlayBack(url) == 1 ? &m_stCmpRessionInfo : nullptr;
+  const int handle = PlayViewEnginePlay(url, auth, protocolType, playWindow(), startTime, stopTime, compression,
+                                        playSrcGroupIndex);
+  if (handle < 0) {
+    return RefusedPlay(handle);
+  }
+  return attachPlay(handle, false);
+}
+
+int PlayView::ReversePlay(const char* url, const char* auth, unsigned protocolType, const char* startTime,
+                          const char* stopTime) {
+  if (!preparePlay(url)) {
+    return -1;
+  }
+  const int handle = MediaLinkEngine().ReversePlay(url, auth, protocolType, playWindow(), startTime, stopTime);
+  if (handle < 0) {
+    return RefusedPlay(handle);
+  }
+  return attachPlay(handle, true);
 }
 
 template <typename Control>

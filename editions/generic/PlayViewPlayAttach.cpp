@@ -1,13 +1,12 @@
-// The start and end of a view's play where the engine decodes: the engine plays without a window
-// and hands each decoded frame to the view's display callback on its own thread; the view copies it
-// into its current play layer, which draws it.
+// How a view's play is attached and ended where the engine decodes: the engine plays without a
+// window and hands each decoded frame to the view's display callback on its own thread; the view
+// copies it into its current play layer, which draws it.
 
 #include <mutex>
 
 #include "MediaLinkDso.h"
 #include "PlayView.h"
 #include "PlayViewDraw.h"
-#include "PlayViewPlayCall.h"
 #include "PluginManager.h"
 
 namespace {
@@ -21,29 +20,7 @@ void DisplayCallBack(int play, char* buffer, int size, int width, int height, in
 
 }  // namespace
 
-int PlayView::playWithURL(const char* url, const char* auth, unsigned protocolType, const char* startTime,
-                          const char* stopTime, int /*playSrcGroupIndex*/) {
-  if (!preparePlay(url)) {
-    return -1;
-  }
-  const int handle = PlayViewEnginePlay(url, auth, protocolType, nullptr, startTime, stopTime, nullptr, -1);
-  if (handle < 0) {
-    return RefusedPlay(handle);
-  }
-  return attachPlay(handle, false);
-}
-
-int PlayView::ReversePlay(const char* url, const char* auth, unsigned protocolType, const char* startTime,
-                          const char* stopTime) {
-  if (!preparePlay(url)) {
-    return -1;
-  }
-  const int handle = MediaLinkEngine().ReversePlay(url, auth, protocolType, nullptr, startTime, stopTime);
-  if (handle < 0) {
-    return RefusedPlay(handle);
-  }
-  return attachPlay(handle, true);
-}
+appkit::Layer* PlayView::playWindow() const { return nullptr; }
 
 int PlayView::attachPlay(int handle, bool reverse) {
   playID = handle;
