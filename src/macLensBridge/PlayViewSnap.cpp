@@ -60,8 +60,10 @@ constexpr int kSubWndEventType = 1;
 constexpr unsigned kSnapDrawPlayMode = 6;
 constexpr unsigned kFieldDetectPlayMode = 9;
 
+#if LB_FEATURE_PEOPLE_COUNTING
 // The most the snap manager reads of the people-counting data: its 16 values of 4 bytes.
 constexpr int kPeopleCountingBytes = 64;
+#endif
 
 // A snap-manager operation at the point with the view's layer size.
 template <typename Operation>
