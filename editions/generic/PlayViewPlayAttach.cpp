@@ -61,10 +61,6 @@ int PlayView::stop() {
   }
   DisableZoom();
   // Before the play lock: the engine's removal waits for a running callback, which takes that lock.
-  MediaLinkEngine().SetDisplayCallBack(playID, nullptr, nullptr);
-  MediaLinkEngine().Stop(playID);
-  _playLayer->stopPlay();
-  playStat = kStopped;
-  playID = -1;
+  endEnginePlay();
   return 0;
 }

@@ -494,6 +494,9 @@ class PlayView : public appkit::Object {
   appkit::Layer* playWindow() const;
   // -1 for a play the engine refused with `handle`, its error stored (a result of -1 has copied it).
   static int RefusedPlay(int handle);
+  // The last steps of every stop: the engine's display callback removed, the engine play stopped,
+  // the normal play layer stopped and the view idle.
+  void endEnginePlay();
   // Runs one playback control on the play and sets the state it leads to.
   template <typename Control>
   int runControl(Control control, unsigned stateAfter);

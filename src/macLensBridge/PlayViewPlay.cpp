@@ -76,6 +76,14 @@ bool PlayView::preparePlay(const char* url) {
   return true;
 }
 
+void PlayView::endEnginePlay() {
+  MediaLinkEngine().SetDisplayCallBack(playID, nullptr, nullptr);
+  MediaLinkEngine().Stop(playID);
+  _playLayer->stopPlay();
+  playStat = kStopped;
+  playID = -1;
+}
+
 int PlayView::RefusedPlay(int handle) {
   if (handle != -1) {
     ConvertMediaLinkError(CMediaLinkDso::GetLastError());

@@ -40,10 +40,6 @@ int PlayView::stop() {
   // While the play still runs, so that electronic zoom gives it back its whole picture.
   DisableZoom();
   std::lock_guard<std::mutex> guard(_playLock);
-  MediaLinkEngine().SetDisplayCallBack(playID, nullptr, nullptr);
-  MediaLinkEngine().Stop(playID);
-  _playLayer->stopPlay();
-  playStat = kStopped;
-  playID = -1;
+  endEnginePlay();
   return 0;
 }
