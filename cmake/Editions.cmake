@@ -17,6 +17,8 @@ set(LB_COMMON_INCLUDE_DIRS
 #   LB_EDITION_SHARED_SOURCES     variants outside the common list that editions share, relative to src/
 #   LB_EDITION_ENGINE             its build of the stand-in engine (default: the common one)
 #   LB_EDITION_BUNDLE_LIBRARIES   further libraries its bundle carries
+#   LB_EDITION_LINK_LIBRARIES     libraries of its bundle that its module links by name (found beside
+#                                 the module through the run path $ORIGIN)
 #   LB_EDITION_TESTS_LEFT_OUT     common test files it leaves out, relative to tests/
 #   LB_EDITION_TESTS_ADDED        its own further test files, relative to tests/editions/<folder>
 #                                 (../Name: a test file of tests/editions/ that the editions naming
@@ -63,6 +65,7 @@ function(lb_add_edition key module edition_dir)
   set(LB_EDITION_SHARED_SOURCES)
   set(LB_EDITION_ENGINE ${LB_ENGINE})
   set(LB_EDITION_BUNDLE_LIBRARIES)
+  set(LB_EDITION_LINK_LIBRARIES)
   set(LB_EDITION_TESTS_LEFT_OUT)
   set(LB_EDITION_TESTS_ADDED)
   if(edition_dir)
@@ -82,11 +85,17 @@ function(lb_add_edition key module edition_dir)
   endif()
   target_include_directories(${objects} PUBLIC ${LB_COMMON_INCLUDE_DIRS})
   target_compile_definitions(${objects} PUBLIC LB_EDITION_${key}=1)
-  target_link_libraries(${objects} PUBLIC lb_warnings ${LB_COMMON_LIBRARIES})
+  target_link_libraries(${objects} PUBLIC lb_warnings ${LB_COMMON_LIBRARIES} ${LB_EDITION_LINK_LIBRARIES})
 
   set(bundle ${CMAKE_BINARY_DIR}/${module}.plugin)
   add_library(${module} MODULE $<TARGET_OBJECTS:${objects}>)
-  target_link_libraries(${module} PRIVATE ${LB_COMMON_LIBRARIES})
+  target_link_libraries(${module} PRIVATE ${LB_COMMON_LIBRARIES} ${LB_EDITION_LINK_LIBRARIES})
+  if(LB_EDITION_LINK_LIBRARIES)
+    # The copies in the bundle, through the module's own folder; the stand-in platform library stays
+    # where the build put it.
+    set_target_properties(${module} PROPERTIES BUILD_WITH_INSTALL_RPATH ON
+                          INSTALL_RPATH "$ORIGIN;$<TARGET_FILE_DIR:lb_appkit>")
+  endif()
   set(exports ${CMAKE_SOURCE_DIR}/cmake/ModuleExports.map)
   target_link_options(${module} PRIVATE -Wl,--version-script=${exports})
   set_target_properties(${module} PROPERTIES LINK_DEPENDS ${exports})

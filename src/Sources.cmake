@@ -104,6 +104,7 @@ set(LB_COMMON_SOURCES
   macLensBridge/ColorValue.cpp
   macLensBridge/PlayLayer.cpp
   macLensBridge/PlayLayerUpdateRule.cpp
+  macLensBridge/PlayLayerPicture.cpp
   macLensBridge/PlayView.cpp
   macLensBridge/PlayViewDraw.cpp
   macLensBridge/PlayViewOverlay.cpp
@@ -114,6 +115,7 @@ set(LB_COMMON_SOURCES
   macLensBridge/ViewText.cpp
   macLensBridge/PlayViewRecord.cpp
   macLensBridge/PlayViewPlay.cpp
+  macLensBridge/PlayViewPlayAttach.cpp
   macLensBridge/LensBridgeViews.cpp
   macLensBridge/LensBridgeLayout.cpp
   macLensBridge/LensBridgeOverlay.cpp

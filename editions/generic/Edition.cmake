@@ -1,6 +1,6 @@
 # What the generic edition builds otherwise than the common lists (see cmake/Editions.cmake).
-# No fisheye views (EditionConfig.h LB_FEATURE_FISHEYE 0), and not the other editions' analysis-overlay
-# steps: this edition asks for the IVS flag only.
+# No fisheye views (EditionConfig.h LB_FEATURE_FISHEYE 0), not the other editions' analysis-overlay
+# steps (this edition asks for the IVS flag only), and no HTTP requests or HTTP error text.
 set(LB_EDITION_SOURCES_LEFT_OUT
   macLensBridge/ExportDialogs.cpp
   base/FishEyeModes.cpp
@@ -13,7 +13,8 @@ set(LB_EDITION_SOURCES_LEFT_OUT
   macLensBridge/PlayViewFishEyeMouse.cpp
   macLensBridge/PlayViewFishEyePlay.cpp
   macLensBridge/PlayViewFishEyePTZ.cpp
-  macLensBridge/PlayViewRuleSteps.cpp)
+  macLensBridge/PlayViewRuleSteps.cpp
+  macLensBridge/LensBridgeHttp.cpp)
 set(LB_EDITION_SOURCES_ADDED
   LensBridgeUpgradeFinder.cpp
   UpgradeFileFinder.cpp)
@@ -21,9 +22,12 @@ set(LB_EDITION_SOURCES_ADDED
 set(LB_EDITION_SHARED_SOURCES
   macLensBridge/ExportDialogsTextOrSheet.cpp)
 set(LB_EDITION_ENGINE MediaLinkGeneric)
-set(LB_EDITION_BUNDLE_LIBRARIES)
+# The play layers draw the decoded frames through the render library.
+set(LB_EDITION_BUNDLE_LIBRARIES PixelPainter)
+set(LB_EDITION_LINK_LIBRARIES PixelPainter)
 # Common tests of what this edition does otherwise: the camera edition's settings keys, its method
-# rows, its job forms (voice talk, six-text upgrade, download space), HTTP requests and its play call.
+# rows, its job forms (voice talk, six-text upgrade, download space), HTTP requests, the update rule
+# of a layer the engine draws into and its play call.
 set(LB_EDITION_TESTS_LEFT_OUT
   macLensBridge/LensBridgeExportsTest.cpp
   base/LocalConfigTest.cpp
@@ -34,9 +38,11 @@ set(LB_EDITION_TESTS_LEFT_OUT
   macLensBridge/ScriptMethodTableTest.cpp
   macLensBridge/LensBridgeJobsTest.cpp
   macLensBridge/LensBridgeHttpTest.cpp
+  macLensBridge/PlayLayerUpdateRuleTest.cpp
   macLensBridge/PlayViewPlayCallTest.cpp)
 set(LB_EDITION_TESTS_ADDED
   ../LensBridgeExportsTest.cpp
   GenericMethodTableTest.cpp
+  PlayViewDecodedPlayTest.cpp
   GenericSettingsTest.cpp
   UpgradeFileFinderTest.cpp)

@@ -32,7 +32,7 @@ inline constexpr unsigned char kUpgradeHeaderKey[16] = {0x4C, 0x42, 0x52, 0x1D, 
 // The last zoom type a view takes; type 2 is electronic zoom as well.
 inline constexpr int kLastZoomType = 2;
 // A view's stop first leaves the view's own full screen.
-inline constexpr bool kStopLeavesFullScreen = false;
+inline constexpr bool kStopLeavesFullScreen = true;
 // Character cell of the small labels of snap shapes, width and height in pixels.
 inline constexpr int kSnapLabelCellWidth = 10;
 inline constexpr int kSnapLabelCellHeight = 15;
@@ -72,6 +72,17 @@ inline constexpr bool kSnapPoints = true;
 #define LB_FEATURE_FULL_SCREEN_LAYOUTS 1
 // The numbers after the four texts of a voice talk start.
 #define LB_VOICE_TALK_NUMBERS 1
+// The engine's HTTP requests with the hand-off of their answers, the asynchronous upload, the report
+// export, the people-counting lines and the analysis switch by kind (the page's and the play's).
+#define LB_FEATURE_HTTP_REQUESTS 0
+#define LB_FEATURE_ASYNC_UPLOAD 0
+#define LB_FEATURE_REPORT_EXPORT 0
+#define LB_FEATURE_PEOPLE_COUNTING 0
+#define LB_FEATURE_IVS_KINDS 0
+// The texts of the engine's upgrade start.
+#define LB_UPGRADE_TEXTS 4
+// Plays without a window whose decoded frames the play layer draws through the render library.
+#define LB_FEATURE_DECODED_FRAMES 1
 
 // The colour table of an instance, in record order: field, key of the `colors`
 // tag parameter (nullptr: the page cannot set it) and built-in value, 0x00BBGGRR.

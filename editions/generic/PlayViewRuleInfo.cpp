@@ -1,13 +1,11 @@
 #include "LocalConfig.h"
 #include "MediaLinkDso.h"
 #include "PlayView.h"
-#include "PlayViewRuleSteps.h"
 #include "PluginManager.h"
 
 // The generic edition asks only for the analysis overlay by the IVS mode, through a slot that its
 // engine table leaves empty, so every play start ends with 600.
 void PlayView::SetRuleInfoParam() {
   const CLocalConfig& settings = *CPluginManager::GetInstance()->GetLocalConfig();
-  CPluginManager::GetInstance()->GetMediaLinkDso()->EnableIVS(playID, kIvsRules,
-                                                              settings.GetIVSMode() == 1 ? 1 : 0);
+  CPluginManager::GetInstance()->GetMediaLinkDso()->EnableIVS(playID, settings.GetIVSMode() == 1 ? 1 : 0);
 }

@@ -87,6 +87,9 @@ int DrawPicture(Renderer& renderer, const std::vector<uint8_t>& rgba, const YuvA
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  // An error that earlier drawing left pending is not this upload's.
+  while (glGetError() != GL_NO_ERROR) {
+  }
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(area.width), static_cast<GLsizei>(area.height), 0,
                GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
   const bool loaded = glGetError() == GL_NO_ERROR;

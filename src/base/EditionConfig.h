@@ -69,6 +69,17 @@ inline constexpr bool kSnapPoints = true;
 #define LB_FEATURE_FULL_SCREEN_LAYOUTS 1
 // The numbers after the four texts of a voice talk start.
 #define LB_VOICE_TALK_NUMBERS 5
+// The engine's HTTP requests with the hand-off of their answers, the asynchronous upload, the report
+// export, the people-counting lines and the analysis switch by kind (the page's and the play's).
+#define LB_FEATURE_HTTP_REQUESTS 1
+#define LB_FEATURE_ASYNC_UPLOAD 1
+#define LB_FEATURE_REPORT_EXPORT 1
+#define LB_FEATURE_PEOPLE_COUNTING 1
+#define LB_FEATURE_IVS_KINDS 1
+// The texts of the engine's upgrade start.
+#define LB_UPGRADE_TEXTS 6
+// Plays without a window whose decoded frames the play layer draws through the render library.
+#define LB_FEATURE_DECODED_FRAMES 0
 
 // The colour table of an instance, in record order: field, key of the `colors`
 // tag parameter (nullptr: the page cannot set it) and built-in value, 0x00BBGGRR.

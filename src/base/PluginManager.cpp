@@ -61,8 +61,10 @@ bool CPluginManager::DestroyPluginInstance(void* instance) { return RemovePlugin
 
 void CPluginManager::ProcessMXMessage(int /*id*/, unsigned /*type*/) {}
 
+#if LB_FEATURE_HTTP_REQUESTS
 void CPluginManager::ProcessHttpRequestCb(int /*requestId*/, char* /*answer*/, unsigned /*length*/,
                                           int /*reverse*/) {}
+#endif
 
 void CPluginManager::SetUserAgent(const std::string& userAgent) { m_strUserAgent = userAgent; }
 
@@ -161,9 +163,11 @@ void CPluginManager::MXMessageHandler(int id, unsigned msgType, void* /*user*/) 
   GetInstance()->ProcessMXMessage(id, msgType);
 }
 
+#if LB_FEATURE_HTTP_REQUESTS
 void CPluginManager::MXHttpRequestCallBack(int requestId, char* answer, unsigned length, int reverse) {
   GetInstance()->ProcessHttpRequestCb(requestId, answer, length, reverse);
 }
+#endif
 
 #if LB_FEATURE_FISH_INFO
 void CPluginManager::MXMessageCallBack(int msgType, int fishInfoId, void* data, unsigned length) {

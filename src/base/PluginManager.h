@@ -38,7 +38,9 @@ class CPluginManager {
   virtual bool DestroyPluginInstance(void* instance);
   // Engine callbacks, on engine threads.
   virtual void ProcessMXMessage(int id, unsigned type);
+#if LB_FEATURE_HTTP_REQUESTS
   virtual void ProcessHttpRequestCb(int requestId, char* answer, unsigned length, int reverse);
+#endif
 #if LB_FEATURE_FISH_INFO
   virtual void ProcessMXMessageCallBack(int msgType, int fishInfoId, void* data, int length) = 0;
 #endif
@@ -74,7 +76,9 @@ class CPluginManager {
 
   // Registered with the engine at initialisation; each forwards to the manager's slot.
   static void MXMessageHandler(int id, unsigned msgType, void* user);
+#if LB_FEATURE_HTTP_REQUESTS
   static void MXHttpRequestCallBack(int requestId, char* answer, unsigned length, int reverse);
+#endif
 #if LB_FEATURE_FISH_INFO
   static void MXMessageCallBack(int msgType, int fishInfoId, void* data, unsigned length);
 #endif

@@ -74,8 +74,12 @@ void CLensBridge::Shutdown() {
   StopRealPlayAll();
   StopAllRecordings();
   StopEngineJobs();
+#if LB_FEATURE_HTTP_REQUESTS
   StopAllHttpRequest();
+#endif
+#if LB_FEATURE_ASYNC_UPLOAD
   StopAsynUpload();
+#endif
 #if LB_FEATURE_FISHEYE
   StopFishEye();
 #endif
@@ -125,6 +129,8 @@ std::string CLensBridge::GetSpecialInfo(int type) { return Manager().GetSpecialI
 
 int CLensBridge::GetLastError() { return GetPluginLastError(); }
 
+#if LB_FEATURE_HTTP_REQUESTS
 bool CLensBridge::IsInHttpList(int requestId) const {
   return requestId >= 0 && m_pHttpIDSet.count(requestId) != 0;
 }
+#endif

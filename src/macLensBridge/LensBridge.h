@@ -105,9 +105,11 @@ class CLensBridge {
   // the manager hands over on the main thread, and view events that the
   // delegate hands over, each made into at most one page call.
   void ProcessMXCallBack(int type, int windowIndex, int param);
+#if LB_FEATURE_HTTP_REQUESTS
   // The answer is read up to `length` bytes or its first zero byte and not
   // kept; the request ends before the page gets its answer.
   void ProcessHttpRequestCallBack(int requestId, char* answer, unsigned length, int reverse);
+#endif
 #if LB_FEATURE_FISHEYE
   void ProcessMXMessageCallBack(int msgType, int fishInfoId, void* data, unsigned length);
 #endif
@@ -126,6 +128,7 @@ class CLensBridge {
   // Hands the text of a javascript: URL to the browser through the delegate; null does nothing.
   void DeliverJSEvent(const char* text);
 
+#if LB_FEATURE_HTTP_REQUESTS
   // HTTP requests to the device through the engine (LensBridgeHttp.cpp). An
   // asynchronous request's handle stays in the instance's set until its
   // answer has been delivered or it is stopped.
@@ -134,6 +137,7 @@ class CLensBridge {
                                  unsigned number);
   int StopHttpRequest(int handle);
   int StopAllHttpRequest();
+#endif
 #if LB_FEATURE_HTTP_ERROR_INFO
   std::string GetHttpErrorInfo();
 #endif
@@ -170,9 +174,11 @@ class CLensBridge {
   // Uploads send the local file `path` to `url`; without a path the asynchronous
   // upload has the user choose the file, and a cancel gives -1 without a code.
   int UploadFile(const char* url, const char* text1, const char* path, const char* text2, int number);
+#if LB_FEATURE_ASYNC_UPLOAD
   int StartAsynUpload(const char* url, const char* text1, const char* text2, const char* path, int unused);
   int StopAsynUpload();
   std::string GetUploadErrorInfo();
+#endif
 
   // Device files (LensBridgeFiles.cpp). The exports have the user choose the
   // local file in a save dialog and the engine write it there: the engine's
@@ -185,7 +191,9 @@ class CLensBridge {
   int ExportDeviceLog(const char* url, const char* unused, int unusedValue);
   int ExportDeviceConfig(const char* url, const char* text, const char* name, int type);
   int ImportDeviceConfig(const char* url, const char* text, const char* path, int unused);
+#if LB_FEATURE_REPORT_EXPORT
   int ExportReport(const char* url, const char* name, int unused);
+#endif
 #if LB_FEATURE_FILE_EXPORT
   int ExportFile(const char* url, const char* text1, const char* text2, int value1, int value2);
 #endif
@@ -250,9 +258,11 @@ class CLensBridge {
   // to DisableZoom. EnableZoom gives the view's result.
   int EnableZoom(int index, int type);
   void DisableZoom(int index);
+#if LB_FEATURE_IVS_KINDS
   // The engine's analysis overlay `kind` of the window's play on or off: the engine's result, -1
   // (no code) when the window does not play.
   int EnableIVS(int index, int kind, bool enabled);
+#endif
 
   // Recording and picture capture of one window (LensBridgeRecord.cpp): a
   // window index of 64 or more (or negative) gives last error 5 and -1;
@@ -381,7 +391,9 @@ class CLensBridge {
   // the views (code 5) and, where they take a text to read, a non-empty one (code 5). Otherwise
   // the view's result.
   int SetSnapDrawMode(int index, int mode);
+#if LB_FEATURE_PEOPLE_COUNTING
   int EnablePDC(int index, int value);
+#endif
   int SetPlaybackDrawType(int index, int type);
   const char* GetDrawLineInfo(int index);
   int ClearDrawLineInfo(int index);
@@ -404,7 +416,9 @@ class CLensBridge {
 #if LB_FEATURE_FISHEYE
   int GetFishInfoID() const { return m_iFishListenerID; }
 #endif
+#if LB_FEATURE_HTTP_REQUESTS
   bool IsInHttpList(int requestId) const;
+#endif
   int FindPlayViewIndexByPlayID(int playId) const;
 
  private:
@@ -445,10 +459,14 @@ class CLensBridge {
   int m_iUpgradeID = -1;
   int m_iVoiceTalkID = -1;
   std::set<int> m_pDownloadIDSet;
+#if LB_FEATURE_HTTP_REQUESTS
   std::set<int> m_pHttpIDSet;
+#endif
   bool m_bSubLayersCreated = false;
   CPluginProperty m_PluginProperty;
+#if LB_FEATURE_ASYNC_UPLOAD
   int m_iAsynUploadID = -1;
+#endif
   // Container type of downloads and recordings.
   int m_iPackageType = 2;
   // The play-source group of every later play; -1 none.
@@ -509,8 +527,10 @@ class CLensBridge {
   std::array<int, 4> m_iFECMasterIndex{-1, -1, -1, -1};
   unsigned m_iFECWndMode = 0;
 #endif
+#if LB_FEATURE_HTTP_REQUESTS
   // Taken around changes of m_pHttpIDSet.
   CThreadLock m_HttpLock;
+#endif
   // The text that the encryption methods hand the engine, and their flag.
   std::string m_strOriginalString;
   bool m_bEncrypt = false;

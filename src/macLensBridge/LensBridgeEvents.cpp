@@ -81,12 +81,14 @@ void CLensBridge::ProcessMXCallBack(int type, int windowIndex, int /*param*/) {
   DeliverJSEvent(PageCall::PluginEventHandler(type, windowIndex, 0).c_str());
 }
 
+#if LB_FEATURE_HTTP_REQUESTS
 void CLensBridge::ProcessHttpRequestCallBack(int requestId, char* answer, unsigned length, int /*reverse*/) {
   const std::string text = answer == nullptr ? std::string() : std::string(answer, strnlen(answer, length));
   const std::string call = PageCall::GetHttpInfo(requestId, text);
   StopHttpRequest(requestId);
   DeliverJSEvent(call.c_str());
 }
+#endif
 
 void CLensBridge::OnSubWndEvent(unsigned type, unsigned window) {
   for (const SubWndAnswer& entry : kSubWndAnswers) {

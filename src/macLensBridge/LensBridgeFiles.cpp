@@ -107,10 +107,12 @@ int CLensBridge::ExportDeviceConfig(const char* url, const char* text, const cha
   });
 }
 
+#if LB_FEATURE_REPORT_EXPORT
 int CLensBridge::ExportReport(const char* url, const char* name, int /*unused*/) {
   return RunExport(url, ReportDialog(OrEmpty(name)),
                    [&](const char* file, int type) { return MediaLinkEngine().ExportReoprt(url, file, type); });
 }
+#endif
 
 #if LB_FEATURE_FILE_EXPORT
 int CLensBridge::ExportFile(const char* url, const char* text1, const char* text2, int value1, int value2) {

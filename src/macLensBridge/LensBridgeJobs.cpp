@@ -59,7 +59,11 @@ int CLensBridge::StartUpgrade(const char* url, const char* text1, const char* te
     return Refuse(PLUGIN_ERROR_WRONG_STATE);
   }
   try {
+#if LB_UPGRADE_TEXTS == 4
+    m_iUpgradeID = StoredHandle(MediaLinkEngine().StartUpgrade(url, text1, text2, text3));
+#else
     m_iUpgradeID = StoredHandle(MediaLinkEngine().StartUpgrade(url, text1, text2, text3, nullptr, nullptr));
+#endif
   } catch (...) {
     return Refuse(PLUGIN_ERROR_NO_OBJECT);
   }
@@ -189,6 +193,7 @@ int CLensBridge::UploadFile(const char* url, const char* text1, const char* path
   return MediaLinkEngine().Upload(url, text1, path, text2, static_cast<unsigned>(number));
 }
 
+#if LB_FEATURE_ASYNC_UPLOAD
 int CLensBridge::StartAsynUpload(const char* url, const char* text1, const char* text2, const char* path,
                                  int /*unused*/) {
   if (IsEmpty(url)) {
@@ -222,6 +227,7 @@ std::string CLensBridge::GetUploadErrorInfo() {
   MediaLinkEngine().GetUploadErrorInfo(m_iAsynUploadID, text.data());
   return std::string(text.data(), strnlen(text.data(), text.size()));
 }
+#endif
 
 void CLensBridge::StopEngineJobs() {
   if (m_iUpgradeID >= 0) {

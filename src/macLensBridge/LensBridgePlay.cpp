@@ -228,6 +228,8 @@ void CLensBridge::DisableZoom(int index) {
   }
 }
 
+#if LB_FEATURE_IVS_KINDS
 int CLensBridge::EnableIVS(int index, int kind, bool enabled) {
   return OnWindow(*this, index, [&](PlayView& view) { return view.EnableIVS(kind, enabled ? 1 : 0); });
 }
+#endif

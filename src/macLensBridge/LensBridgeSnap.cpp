@@ -41,9 +41,11 @@ int CLensBridge::SetSnapDrawMode(int index, int mode) {
   });
 }
 
+#if LB_FEATURE_PEOPLE_COUNTING
 int CLensBridge::EnablePDC(int index, int value) {
   return IntOnWindow(*this, index, [value](PlayView& view) { return view.EnablePDC(value); });
 }
+#endif
 
 int CLensBridge::SetPlaybackDrawType(int index, int type) {
   return IntOnWindow(*this, index, [type](PlayView& view) { return view.SetPlaybackDrawType(type); });

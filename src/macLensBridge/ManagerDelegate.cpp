@@ -54,6 +54,7 @@ appkit::Ref<MessageInfo> MessageInfo::initWithIdAndType(int playID, unsigned msg
   return appkit::Ref<MessageInfo>::adopt(new (std::nothrow) MessageInfo(playID, msgType));
 }
 
+#if LB_FEATURE_HTTP_REQUESTS
 HttpMsgInfo::HttpMsgInfo(int httpID, std::unique_ptr<char[]> buf, unsigned bufLen, int reverse)
     : _httpID(httpID), _pBuf(std::move(buf)), _bufLen(bufLen), _reverse(reverse) {}
 
@@ -67,6 +68,7 @@ appkit::Ref<HttpMsgInfo> HttpMsgInfo::initHttpMsgInfo(int httpID, const char* bu
   return appkit::Ref<HttpMsgInfo>::adopt(
       new (std::nothrow) HttpMsgInfo(httpID, std::move(copy), static_cast<unsigned>(length), reverse));
 }
+#endif
 
 #if LB_FEATURE_FISH_INFO
 FishMsgInfo::FishMsgInfo(int msgType, int fishInfoID, std::unique_ptr<unsigned char[]> data, int dataLen,
@@ -120,10 +122,12 @@ void ManagerDelegate::processMXMessageOnMainThread(int id, unsigned type) {
   queueOnMainThread(MessageInfo::initWithIdAndType(id, type), &ManagerDelegate::processMXMessage);
 }
 
+#if LB_FEATURE_HTTP_REQUESTS
 void ManagerDelegate::processMXHttpRequestThread(int id, const char* answer, unsigned length, int reverse) {
   queueOnMainThread(HttpMsgInfo::initHttpMsgInfo(id, answer, length, reverse),
                     &ManagerDelegate::processHttpRequestMsg);
 }
+#endif
 
 #if LB_FEATURE_FISH_INFO
 void ManagerDelegate::processMXFishMessageThread(int msgType, int fishInfoId, const void* data, int length) {
@@ -138,12 +142,14 @@ void ManagerDelegate::processMXMessage(const MessageInfo& record) {
   }
 }
 
+#if LB_FEATURE_HTTP_REQUESTS
 void ManagerDelegate::processHttpRequestMsg(const HttpMsgInfo& record) {
   if (_pluginManager != nullptr) {
     _pluginManager->ProcessMXHttpRequestOnMainThread(record.httpID(), record.pBuf(), record.bufLen(),
                                                     record.reverse());
   }
 }
+#endif
 
 #if LB_FEATURE_FISH_INFO
 void ManagerDelegate::processFishMsg(const FishMsgInfo& record) {

@@ -32,6 +32,7 @@ class MessageInfo final : public appkit::Object {
   const unsigned _msgType;
 };
 
+#if LB_FEATURE_HTTP_REQUESTS
 // The answer to an asynchronous HTTP request: the record's own copy of the
 // answer, zero-terminated; a null answer becomes the empty text.
 class HttpMsgInfo final : public appkit::Object {
@@ -53,6 +54,7 @@ class HttpMsgInfo final : public appkit::Object {
   const unsigned _bufLen;
   const int _reverse;
 };
+#endif
 
 #if LB_FEATURE_FISH_INFO
 // A fish-information message of a fisheye listener with the record's own copy
@@ -98,14 +100,18 @@ class ManagerDelegate final : public appkit::Object {
 
   // Engine threads.
   void processMXMessageOnMainThread(int id, unsigned type);
+#if LB_FEATURE_HTTP_REQUESTS
   void processMXHttpRequestThread(int id, const char* answer, unsigned length, int reverse);
+#endif
 #if LB_FEATURE_FISH_INFO
   void processMXFishMessageThread(int msgType, int fishInfoId, const void* data, int length);
 #endif
 
   // Main thread.
   void processMXMessage(const MessageInfo& record);
+#if LB_FEATURE_HTTP_REQUESTS
   void processHttpRequestMsg(const HttpMsgInfo& record);
+#endif
 #if LB_FEATURE_FISH_INFO
   void processFishMsg(const FishMsgInfo& record);
 #endif

@@ -2,8 +2,6 @@
 
 #include <GL/gl.h>
 
-#include <vector>
-
 #include "ColorValue.h"
 
 PlayLayer::PlayLayer(unsigned backgroundColorVal)
@@ -14,66 +12,14 @@ PlayLayer::PlayLayer(unsigned backgroundColorVal)
   setBackgroundColor(_backgroundColor.get());
 }
 
-PlayLayer::~PlayLayer() = default;
-
-int PlayLayer::startPlay() {
-  if (_isPlaying) {
-    return -1;
-  }
-  _isPlaying = true;
-  refreshPlay();
-  return 0;
-}
-
-int PlayLayer::stopPlay() {
-  if (_isPlaying) {
-    refreshPlay();
-    setNeedsDisplay();
-    _isPlaying = false;
-  }
-  return 0;
-}
-
 void PlayLayer::rigisterDrawFun(PlayLayerDrawFunc drawFunc, void* userData) {
   _drawfunc = drawFunc;
   _userData = userData;
 }
 
-appkit::Ref<appkit::GLContext> PlayLayer::copyCGLContextForPixelFormat(const appkit::GLPixelFormat& pixelFormat) {
-  appkit::Ref<appkit::GLContext> context = OpenGLLayer::copyCGLContextForPixelFormat(pixelFormat);
-  refreshPlay();
-  return context;
-}
-
 bool PlayLayer::canDrawInCGLContext(appkit::GLContext& /*context*/, const appkit::GLPixelFormat& /*pixelFormat*/,
                                     appkit::TimeInterval /*layerTime*/, const appkit::DisplayTime& /*displayTime*/) {
   return needsUpdate();
-}
-
-void PlayLayer::drawInCGLContext(appkit::GLContext& context, const appkit::GLPixelFormat& pixelFormat,
-                                 appkit::TimeInterval layerTime, const appkit::DisplayTime& displayTime) {
-  if (_isPlaying) {
-    drawRenderLayers(context, pixelFormat, layerTime, displayTime);
-    if (_drawfunc != nullptr) {
-      drawOverlay();
-    }
-  } else {
-    // Transparent, whatever a render layer last chose: the background colour shows.
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
-  }
-  OpenGLLayer::drawInCGLContext(context, pixelFormat, layerTime, displayTime);
-  updateMarkAfterDraw();
-}
-
-void PlayLayer::drawRenderLayers(appkit::GLContext& context, const appkit::GLPixelFormat& pixelFormat,
-                                 appkit::TimeInterval layerTime, const appkit::DisplayTime& displayTime) {
-  const std::vector<appkit::Ref<appkit::Layer>> renderLayers = sublayers();
-  for (const appkit::Ref<appkit::Layer>& sublayer : renderLayers) {
-    if (auto* renderLayer = dynamic_cast<appkit::OpenGLLayer*>(sublayer.get())) {
-      renderLayer->drawInCGLContext(context, pixelFormat, layerTime, displayTime);
-    }
-  }
 }
 
 // One unit a pixel, origin bottom left.

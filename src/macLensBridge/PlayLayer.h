@@ -3,9 +3,17 @@
 #include <atomic>
 #include <cstdint>
 
+#include <EditionConfig.h>
+
 #include "Color.h"
 #include "OpenGLLayer.h"
 
+#if LB_FEATURE_DECODED_FRAMES
+#include <memory>
+#include <mutex>
+
+#include "PixelPainter.h"
+#else
 // A picture area in picture pixels.
 struct tagPXRect {
   std::uint16_t nTop = 0;
@@ -13,6 +21,17 @@ struct tagPXRect {
   std::uint16_t nBottom = 0;
   std::uint16_t nRight = 0;
 };
+#endif
+
+#if LB_FEATURE_DECODED_FRAMES
+// One decoded frame copied out of a layer; the receiver owns the buffer.
+struct _YUVDATA {
+  std::unique_ptr<unsigned char[]> buffer;
+  unsigned size = 0;
+  unsigned width = 0;
+  unsigned height = 0;
+};
+#endif
 
 // The overlay function of a play layer, called with its user data while the layer draws a play.
 using PlayLayerDrawFunc = void (*)(void* userData);
@@ -24,8 +43,14 @@ using PlayLayerDrawFunc = void (*)(void* userData);
 // clears its buffer, so that its background colour shows.
 //
 // It draws only when its update mark is set; starting and stopping a play set it, and the edition's
-// update rule (PlayLayerUpdateRule.cpp) says who else sets it and whether a draw clears it.
-// refreshPlay may run on an engine thread; everything else runs on the main thread.
+// update rule (PlayLayerUpdateRule.cpp) says who else sets it (the engine's per-frame callback, on
+// an engine thread, through refreshPlay) and whether a draw clears it. Everything else runs on the
+// main thread.
+//
+// Where the edition decodes (LB_FEATURE_DECODED_FRAMES), the engine plays without a window instead:
+// the view copies each decoded frame into the layer from an engine thread (setYUVDataWithBuf), and
+// the layer draws the frame itself through the render library, scaled to its bounds, then the
+// overlays. The frame buffer and the renderer are guarded by the layer's render lock.
 class PlayLayer : public appkit::OpenGLLayer {
  public:
   static constexpr unsigned kDefaultBackgroundColor = 0x343434;
@@ -39,6 +64,32 @@ class PlayLayer : public appkit::OpenGLLayer {
   int startPlay();
   int stopPlay();
   bool isPlaying() const { return _isPlaying; }
+
+#if LB_FEATURE_DECODED_FRAMES
+  // The first buffer of a play, a 1920 x 1080 frame of two bytes a pixel: frames up to that size
+  // never allocate.
+  static constexpr unsigned kFirstFrameBufferSize = 1920 * 1080 * 2;
+
+  // Any thread. Stores a copy of the frame while the layer plays and marks it for a redraw; a
+  // frame that is empty, of no width or height, or that cannot be stored is dropped. The buffer
+  // grows to a larger frame and never shrinks while the layer plays.
+  void setYUVDataWithBuf(const char* buffer, int size, int width, int height);
+  // A copy of the frame held into `record`: 0, or -1 without a record or a frame buffer.
+  int currentYUVData(_YUVDATA* record);
+  // Stores a copy of the other layer's frame (while this layer plays); nothing for null.
+  void copyCurrentYUVData(PlayLayer* other);
+  unsigned yuvDataSize() { return lockedRead(_yuvDataSize); }
+  unsigned yuvWidth() { return lockedRead(_picWidth); }
+  unsigned yuvHeight() { return lockedRead(_picHeight); }
+  // The frame buffer's capacity in bytes; 0 without one.
+  unsigned dataBufSize() { return lockedRead(_dataBufSize); }
+  // The picture area handed to the render library at the last draw of a frame.
+  tagPXRect renderRect() { return lockedRead(_renderRect); }
+
+  // A new size reaches the renderer at the next draw.
+  void setFrame(const appkit::Rect& frame) override;
+  void releaseCGLContext(appkit::GLContext& context) override;
+#endif
 
   // Sets the update mark; any thread.
   void refreshPlay() { _needUpdate.store(true, std::memory_order_relaxed); }
@@ -67,12 +118,38 @@ class PlayLayer : public appkit::OpenGLLayer {
   ~PlayLayer() override;
 
  private:
+#if !LB_FEATURE_DECODED_FRAMES
   // The engine's render layers, from a copy of the sublayer list: the engine may detach one.
   void drawRenderLayers(appkit::GLContext& context, const appkit::GLPixelFormat& pixelFormat,
                         appkit::TimeInterval layerTime, const appkit::DisplayTime& displayTime);
+#endif
   void drawOverlay();
   // What a draw leaves of the update mark (PlayLayerUpdateRule.cpp).
   void updateMarkAfterDraw();
+#if LB_FEATURE_DECODED_FRAMES
+  // Under the render lock: the frame drawn through the renderer, made first when there is none.
+  // False when no renderer can be made (nothing drawn, the update mark stays).
+  bool drawFrame();
+  // A renderer for the current context of the layer's bounds size; null, logged, when it fails.
+  void* createRenderer();
+  void destroyRenderer();
+  void storeFrame(const unsigned char* buffer, unsigned size, unsigned width, unsigned height);
+  template <typename T>
+  T lockedRead(const T& field) {
+    std::lock_guard<std::mutex> guard(_renderLock);
+    return field;
+  }
+
+  void* _renderHandle = nullptr;
+  std::unique_ptr<unsigned char[]> _yuvDataBuf;
+  unsigned _dataBufSize = 0;
+  unsigned _yuvDataSize = 0;
+  unsigned _picWidth = 0;
+  unsigned _picHeight = 0;
+  tagPXRect _renderRect;
+  bool _frameChanged = false;
+  std::mutex _renderLock;
+#endif
 
   bool _isPlaying = false;
   bool _EnableZoom = false;

@@ -153,8 +153,9 @@ class PlayView : public appkit::Object {
   // The box of a picture of the ratio centred in a cell of this size, in single precision.
   static appkit::Rect getPlayLayerRect(appkit::Size cell, float ratio);
 
-  // Playing a stream (PlayViewPlay.cpp). A view plays at most one stream, into its current play
-  // layer; the engine handle lives from a successful play until stop.
+  // Playing a stream (PlayViewPlay.cpp; the attachment and stop in PlayViewPlayAttach.cpp). A view
+  // plays at most one stream, into its current play layer; the engine handle lives from a successful
+  // play until stop.
   // 0; -1 with code 6 when already playing, with the engine's error when it refuses, or without a
   // code when the layer refuses (the engine play is stopped again).
   int playWithURL(const char* url, const char* auth, unsigned protocolType, const char* startTime,
@@ -164,6 +165,11 @@ class PlayView : public appkit::Object {
   // Ends the play, its recording and its zoom, and first the view's own full screen where the
   // edition says so (EditionConfig::kStopLeavesFullScreen); always 0.
   int stop();
+#if LB_FEATURE_DECODED_FRAMES
+  // One decoded frame of the play, on the engine's thread: copied into the current play layer under
+  // the play lock. The play, time stamp and type are not read.
+  void processDisplayData(int play, char* buffer, int size, int width, int height, int stamp, int type);
+#endif
   // Playback controls: 0; -1 with code 6 when not playing, or with the engine's error.
   int pause();
   int resume();
@@ -187,8 +193,10 @@ class PlayView : public appkit::Object {
   const MX_COMPRESSION_INFO_V30& trsPlayBackParam() const { return m_stCmpRessionInfo; }
   // 1 when the URL names a transcoded playback, else 0.
   static int CheckCovertPlayBack(const char* url);
+#if LB_FEATURE_IVS_KINDS
   // The engine's result; -1 (no code) when not playing.
   int EnableIVS(int kind, signed char enabled);
+#endif
   int SetPackageType(int type);
   unsigned GetPlayStreamType() const { return streamType; }
   // Values of 3 or more are ignored.
@@ -447,6 +455,7 @@ class PlayView : public appkit::Object {
   int ClearDrawLineInfo();
   void DrawGeneralLine(void* context);
   void SetPDCParallelLine(const char* data, int length);
+#if LB_FEATURE_PEOPLE_COUNTING
   // Value 1 has the engine send the play's people-counting lines: the engine's answer, -1 when it
   // refuses. Any other value switches them off and answers -1; an idle view answers -1.
   int EnablePDC(int value);
@@ -454,9 +463,12 @@ class PlayView : public appkit::Object {
   // lines of a view in snap mode 6 with counting on are copied (at most 64 bytes) and handed to
   // the main thread. It reads only atomic members and never waits.
   static void AdditionFunc(int play, _MX_ADDITION_DATA_INFO* info, void* user);
+#endif
 
  protected:
   ~PlayView() override;
+
+  enum PlayState : unsigned { kStopped = 0, kPlaying = 1, kPaused = 2, kSingleFrame = 3, kReversePlaying = 4 };
 
   // Set by the play, zoom and fisheye operations.
   int playID = -1;
@@ -480,6 +492,17 @@ class PlayView : public appkit::Object {
   // Steps after the engine accepted a play: the layer start (or the engine stop when it refuses),
   // the overlay and per-frame callbacks and the overlay switches. 0 or -1.
   int attachPlay(int handle, bool reverse);
+  // What every play start does first: false with code 6 when already playing; else the channel and
+  // stream type taken from the address and the engine's display buffers set.
+  bool preparePlay(const char* url);
+  // The window the engine's plays draw into: the current play layer, or none where the edition
+  // decodes (PlayViewPlayAttach.cpp).
+  appkit::Layer* playWindow() const;
+  // -1 for a play the engine refused with `handle`, its error stored (a result of -1 has copied it).
+  static int RefusedPlay(int handle);
+  // The last steps of every stop: the engine's display callback removed, the engine play stopped,
+  // the normal play layer stopped and the view idle.
+  void endEnginePlay();
   // Runs one playback control on the play and sets the state it leads to.
   template <typename Control>
   int runControl(Control control, unsigned stateAfter);

@@ -1,5 +1,5 @@
-// Playing a stream in a view: play and reverse play, the playback controls, the picture time,
-// sound and volume, and the engine's analysis overlays of the running play.
+// Playing a stream in a view: play and reverse play, the playback controls, the picture time, sound
+// and volume, and the engine's analysis overlays of the running play.
 
 #include <algorithm>
 #include <cerrno>
@@ -13,7 +13,6 @@
 #include "LocalConfig.h"
 #include "MediaLinkDso.h"
 #include "PlayView.h"
-#include "PlayViewDraw.h"
 #include "PlayViewPlayCall.h"
 #include "PluginError.h"
 #include "PluginManager.h"
@@ -26,8 +25,6 @@ constexpr size_t kMaxParsedUrl = 4096;
 // How much of an address is searched for the transcoding mark.
 constexpr size_t kMaxTranscodingSearch = 1024;
 constexpr unsigned kStreamTypeCount = 3;
-
-enum PlayState : unsigned { kStopped = 0, kPlaying = 1, kPaused = 2, kSingleFrame = 3, kReversePlaying = 4 };
 
 const CLocalConfig& Settings() { return *CPluginManager::GetInstance()->GetLocalConfig(); }
 
@@ -67,28 +64,42 @@ bool IsUsableTime(const _MEDIA_LINK_TIME& time) {
          InRange(time.iHour, 0, 60) && InRange(time.iMinute, 0, 60) && InRange(time.iSecond, 0, 60);
 }
 
-// Stores the engine's error for a refused play: a result of -1 has copied it already.
-int RefusedPlay(int handle) {
+}  // namespace
+
+bool PlayView::preparePlay(const char* url) {
+  if (isPlaying()) {
+    SetPluginLastError(PLUGIN_ERROR_WRONG_STATE);
+    return false;
+  }
+  parseURL(url);
+  MediaLinkEngine().SetDisplayBuf(static_cast<unsigned>(Settings().GetBufNumber()));
+  return true;
+}
+
+void PlayView::endEnginePlay() {
+  MediaLinkEngine().SetDisplayCallBack(playID, nullptr, nullptr);
+  MediaLinkEngine().Stop(playID);
+  _playLayer->stopPlay();
+  playStat = kStopped;
+  playID = -1;
+}
+
+int PlayView::RefusedPlay(int handle) {
   if (handle != -1) {
     ConvertMediaLinkError(CMediaLinkDso::GetLastError());
   }
   return -1;
 }
 
-}  // namespace
-
 int PlayView::playWithURL(const char* url, const char* auth, unsigned protocolType, const char* startTime,
                           const char* stopTime, int playSrcGroupIndex) {
-  if (isPlaying()) {
-    SetPluginLastError(PLUGIN_ERROR_WRONG_STATE);
+  if (!preparePlay(url)) {
     return -1;
   }
-  parseURL(url);
-  MediaLinkEngine().SetDisplayBuf(static_cast<unsigned>(Settings().GetBufNumber()));
   const MX_COMPRESSION_INFO_V30* compression =
       streamType == 1 && CheckCovertPlayBack(url) == 1 ? &m_stCmpRessionInfo : nullptr;
-  const int handle = PlayViewEnginePlay(url, auth, protocolType, static_cast<appkit::Layer*>(curPlayLayer()),
-                                        startTime, stopTime, compression, playSrcGroupIndex);
+  const int handle = PlayViewEnginePlay(url, auth, protocolType, playWindow(), startTime, stopTime, compression,
+                                        playSrcGroupIndex);
   if (handle < 0) {
     return RefusedPlay(handle);
   }
@@ -97,58 +108,14 @@ int PlayView::playWithURL(const char* url, const char* auth, unsigned protocolTy
 
 int PlayView::ReversePlay(const char* url, const char* auth, unsigned protocolType, const char* startTime,
                           const char* stopTime) {
-  if (isPlaying()) {
-    SetPluginLastError(PLUGIN_ERROR_WRONG_STATE);
+  if (!preparePlay(url)) {
     return -1;
   }
-  parseURL(url);
-  MediaLinkEngine().SetDisplayBuf(static_cast<unsigned>(Settings().GetBufNumber()));
-  const int handle = MediaLinkEngine().ReversePlay(url, auth, protocolType, static_cast<appkit::Layer*>(curPlayLayer()),
-                                                   startTime, stopTime);
+  const int handle = MediaLinkEngine().ReversePlay(url, auth, protocolType, playWindow(), startTime, stopTime);
   if (handle < 0) {
     return RefusedPlay(handle);
   }
   return attachPlay(handle, true);
-}
-
-int PlayView::attachPlay(int handle, bool reverse) {
-  playID = handle;
-  if (curPlayLayer()->startPlay() == -1) {
-    MediaLinkEngine().Stop(playID);
-    playID = -1;
-    return -1;
-  }
-  curPlayLayer()->rigisterDrawFun(DrawFun, this);
-  if (reverse) {
-    SetRuleInfoParam();
-    MediaLinkEngine().RigisterDrawFun(playID, MXDrawFunc, this);
-  } else {
-    MediaLinkEngine().RigisterDrawFun(playID, MXDrawFunc, this);
-    SetRuleInfoParam();
-  }
-  playStat = reverse ? kReversePlaying : kPlaying;
-  return 0;
-}
-
-int PlayView::stop() {
-  if (!isPlaying()) {
-    return 0;
-  }
-  if (EditionConfig::kStopLeavesFullScreen) {
-    exitFullScreenMode();
-  }
-  if (_isRecording) {
-    stopSave();
-  }
-  // While the play still runs, so that electronic zoom gives it back its whole picture.
-  DisableZoom();
-  std::lock_guard<std::mutex> guard(_playLock);
-  MediaLinkEngine().SetDisplayCallBack(playID, nullptr, nullptr);
-  MediaLinkEngine().Stop(playID);
-  _playLayer->stopPlay();
-  playStat = kStopped;
-  playID = -1;
-  return 0;
 }
 
 template <typename Control>
@@ -257,9 +224,11 @@ int PlayView::CheckCovertPlayBack(const char* url) {
   return Contains(LowerCopy(url, kMaxTranscodingSearch), "transcoding") ? 1 : 0;
 }
 
+#if LB_FEATURE_IVS_KINDS
 int PlayView::EnableIVS(int kind, signed char enabled) {
   return isPlaying() ? MediaLinkEngine().EnableIVS(playID, kind, enabled) : -1;
 }
+#endif
 
 int PlayView::SetPackageType(int type) {
   m_iPackageType = type;

@@ -60,8 +60,10 @@ constexpr int kSubWndEventType = 1;
 constexpr unsigned kSnapDrawPlayMode = 6;
 constexpr unsigned kFieldDetectPlayMode = 9;
 
+#if LB_FEATURE_PEOPLE_COUNTING
 // The most the snap manager reads of the people-counting data: its 16 values of 4 bytes.
 constexpr int kPeopleCountingBytes = 64;
+#endif
 
 // A snap-manager operation at the point with the view's layer size.
 template <typename Operation>
@@ -240,6 +242,7 @@ void PlayView::SetPDCParallelLine(const char* data, int length) {
   }
 }
 
+#if LB_FEATURE_PEOPLE_COUNTING
 int PlayView::EnablePDC(int value) {
   if (playID < 0) {
     return -1;
@@ -273,6 +276,7 @@ void PlayView::AdditionFunc(int /*play*/, _MX_ADDITION_DATA_INFO* info, void* us
     hold->SetPDCParallelLine(lines.data(), static_cast<int>(lines.size()));
   });
 }
+#endif
 
 bool PlayView::SnapLine_MouseDown(DrawPoint const* point) {
   return AtPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseDown_Line, *point);

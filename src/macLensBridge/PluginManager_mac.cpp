@@ -54,11 +54,13 @@ void CPluginManager_mac::ProcessMXMessage(int id, unsigned type) {
   }
 }
 
+#if LB_FEATURE_HTTP_REQUESTS
 void CPluginManager_mac::ProcessHttpRequestCb(int requestId, char* answer, unsigned length, int reverse) {
   if (ManagerDelegate* delegate = g_pManagerDelegate.load()) {
     delegate->processMXHttpRequestThread(requestId, answer, length, reverse);
   }
 }
+#endif
 
 #if LB_FEATURE_FISH_INFO
 void CPluginManager_mac::ProcessMXMessageCallBack(int msgType, int fishInfoId, void* data, int length) {
@@ -85,6 +87,7 @@ void CPluginManager_mac::ProcessMXMessageOnMainThread(int id, unsigned type) {
   }
 }
 
+#if LB_FEATURE_HTTP_REQUESTS
 void CPluginManager_mac::ProcessMXHttpRequestOnMainThread(int requestId, char* answer, unsigned length,
                                                           int reverse) {
   void* instance = nullptr;
@@ -92,6 +95,7 @@ void CPluginManager_mac::ProcessMXHttpRequestOnMainThread(int requestId, char* a
     static_cast<CLensBridge*>(instance)->ProcessHttpRequestCallBack(requestId, answer, length, reverse);
   }
 }
+#endif
 
 #if LB_FEATURE_FISH_INFO
 void CPluginManager_mac::ProcessMXMessageCallBackOnMainThread(int msgType, int fishInfoId, void* data, int length) {
@@ -147,6 +151,8 @@ bool CPluginManager_mac::FindPluginByVoiceTalkID(int voiceTalkId, void** instanc
   return FindPlugin(instance, [&](const CLensBridge& bridge) { return bridge.GetVoiceTalkID() == voiceTalkId; });
 }
 
+#if LB_FEATURE_HTTP_REQUESTS
 bool CPluginManager_mac::FindPluginByHttpRequestID(int requestId, void** instance) {
   return FindPlugin(instance, [&](const CLensBridge& bridge) { return bridge.IsInHttpList(requestId); });
 }
+#endif

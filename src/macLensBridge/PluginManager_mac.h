@@ -16,7 +16,9 @@ class CPluginManager_mac : public CPluginManager {
   bool DestroyPluginInstance(void* instance) override;
   // Engine threads: each hands its arguments to the main thread through g_pManagerDelegate, without waiting.
   void ProcessMXMessage(int id, unsigned type) override;
+#if LB_FEATURE_HTTP_REQUESTS
   void ProcessHttpRequestCb(int requestId, char* answer, unsigned length, int reverse) override;
+#endif
 #if LB_FEATURE_FISH_INFO
   void ProcessMXMessageCallBack(int msgType, int fishInfoId, void* data, int length) override;
 #endif
@@ -24,8 +26,10 @@ class CPluginManager_mac : public CPluginManager {
   // Main thread: the instance that owns the handle now gets the message; without one it is dropped.
   // Type 3 is a voice-talk message, any other type is about a play. A negative handle is owned by none.
   void ProcessMXMessageOnMainThread(int id, unsigned type);
+#if LB_FEATURE_HTTP_REQUESTS
   // The answer is read up to `length` bytes or its first zero byte, and stays the caller's.
   void ProcessMXHttpRequestOnMainThread(int requestId, char* answer, unsigned length, int reverse);
+#endif
 #if LB_FEATURE_FISH_INFO
   void ProcessMXMessageCallBackOnMainThread(int msgType, int fishInfoId, void* data, int length);
 #endif
@@ -39,7 +43,9 @@ class CPluginManager_mac : public CPluginManager {
   bool FindPluginByFishInfoID(int fishInfoId, void** instance);
 #endif
   bool FindPluginByVoiceTalkID(int voiceTalkId, void** instance);
+#if LB_FEATURE_HTTP_REQUESTS
   bool FindPluginByHttpRequestID(int requestId, void** instance);
+#endif
 
  private:
   template <class Matches>

@@ -19,4 +19,16 @@ class EngineTableTest : public ::testing::Test {
     SetPluginLastError(0);
   }
   static unsigned int LastErrorCode() { return static_cast<unsigned int>(GetPluginLastError()); }
+  // The table holds exactly these slots in order, each naming its engine function (null: empty).
+  template <int Count>
+  static void ExpectSlots(const char* const (&slots)[Count]) {
+    ASSERT_EQ(kMediaLinkSlotCount, Count);
+    for (int slot = 0; slot < Count; ++slot) {
+      if (slots[slot] == nullptr) {
+        EXPECT_EQ(kMediaLinkFunctionNames[slot], nullptr) << slot;
+      } else {
+        EXPECT_STREQ(kMediaLinkFunctionNames[slot], slots[slot]) << slot;
+      }
+    }
+  }
 };

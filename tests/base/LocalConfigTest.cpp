@@ -11,6 +11,7 @@
 
 #include "PluginError.h"
 #include "ScratchFolder.h"
+#include "SettingsFileText.h"
 
 namespace {
 
@@ -18,13 +19,6 @@ const char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
 
 std::string Settings(const std::string& elements) {
   return std::string(kDeclaration) + "<LocalConfigInfo>" + elements + "</LocalConfigInfo>";
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream content;
-  content << file.rdbuf();
-  return content.str();
 }
 
 void WriteFile(const std::string& path, const std::string& content) {

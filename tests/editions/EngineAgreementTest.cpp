@@ -25,7 +25,7 @@ namespace {
 #if defined(LB_EDITION_Recorder)
 constexpr std::size_t kLinkedFunctions = 71;
 #elif defined(LB_EDITION_Generic)
-constexpr std::size_t kLinkedFunctions = 78;
+constexpr std::size_t kLinkedFunctions = 54;
 #else
 constexpr std::size_t kLinkedFunctions = 79;
 #endif

@@ -27,11 +27,13 @@ TEST_F(LensBridgeFilesTest, TheChosenNameTypesALogOrReportAndAConfigurationMayHa
       {"cancelled", Log, "", kPlenty, 1, kEarlierCode, "", logTypes, ""},
       {"16777215 free", Log, "small.txt", 16777215, -1, PLUGIN_ERROR_NO_SPACE, "", logTypes, ""},
       {"16777216 free", Log, "room.xls", 16777216, 0, kEarlierCode, logCall + "1)", logTypes, ""},
+#if LB_FEATURE_REPORT_EXPORT
       {"report.xls, the page's type not used",
        [](CLensBridge& b) { return b.ExportReport(kDevice, "report.txt", 0); }, "report.xls", kPlenty, 0,
        kEarlierCode, "MX_ExportReport(\"sim://device\", \"PATH\", 1)", logTypes, "report.txt"},
       {"report.csv", [](CLensBridge& b) { return b.ExportReport(kDevice, nullptr, 1); }, "report.csv", kPlenty, -1,
        kEarlierCode, "", logTypes, ""},
+#endif
       {"configuration", [](CLensBridge& b) { return b.ExportDeviceConfig(kDevice, "cfg", "", 1); }, "config.bin",
        kPlenty, 0, kEarlierCode, configCall, {}, ""},
       {"configuration, 16777215 free", [](CLensBridge& b) { return b.ExportDeviceConfig(kDevice, "cfg", nullptr, 0); },

@@ -1,6 +1,7 @@
 # Fails when a plug-in module's dynamic symbol table defines anything but the
 # three entry points, or when a library of its bundle defines nothing or a name
-# outside the engine interface (MX_ and the MXSim_ control interface).
+# outside the engine interface (MX_ and the MXSim_ control interface) and the
+# render library's (PX_).
 # Usage: cmake -DNM=<nm> "-DMODULES=<module;...>" "-DLIBRARIES=<library;...>" -P ModuleExports.cmake
 cmake_minimum_required(VERSION 3.25)
 set(entry_points NP_GetEntryPoints NP_Initialize NP_Shutdown)
@@ -40,7 +41,7 @@ endforeach()
 foreach(library IN LISTS LIBRARIES)
   defined_symbols(${library} names)
   set(foreign ${names})
-  list(FILTER foreign EXCLUDE REGEX "^MX(Sim)?_")
+  list(FILTER foreign EXCLUDE REGEX "^(MX(Sim)?|PX)_")
   if(NOT names)
     list(APPEND failures "${library} exports nothing")
   elseif(foreign)

@@ -199,20 +199,22 @@ TEST_F(LensBridgeInputTest, ZoomAndAnalysisSwitchesNeedAWindowIndex) {
     SetPluginLastError(kEarlierCode);
     m_bridge.DisableZoom(window);
     EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_BAD_ARGUMENT) << window;
+#if LB_FEATURE_IVS_KINDS
     SetPluginLastError(kEarlierCode);
     EXPECT_EQ(m_bridge.EnableIVS(window, 1, true), -1) << window;
     EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_BAD_ARGUMENT) << window;
+#endif
   }
   SetPluginLastError(kEarlierCode);
   EXPECT_EQ(m_bridge.EnableZoom(3, 0), -1) << "an idle window";
+#if LB_FEATURE_IVS_KINDS
   EXPECT_EQ(m_bridge.EnableIVS(3, 1, true), -1);
+#endif
   EXPECT_EQ(GetPluginLastError(), kEarlierCode);
 }
 
+#if LB_FEATURE_IVS_KINDS
 TEST_F(LensBridgeInputTest, EnableIVSSwitchesAnAnalysisKindOfTheWindowsPlay) {
-#if defined(LB_EDITION_Generic)
-  GTEST_SKIP() << "the generic edition has no analysis-kind switch";
-#endif
   ASSERT_EQ(m_bridge.Play(kStream, "user:secret", 1, "", ""), 0);
   const int play = View(1).GetPlayID();
   MXSim_PlayInfo info{};
@@ -226,6 +228,7 @@ TEST_F(LensBridgeInputTest, EnableIVSSwitchesAnAnalysisKindOfTheWindowsPlay) {
   ASSERT_EQ(MXSim_GetPlayInfo(play, &info), 0);
   EXPECT_EQ(info.analysisKinds, before);
 }
+#endif
 
 TEST_F(LensBridgeInputTest, EachWindowsReportsReachThePageOnceUntilThatWindowDisablesZoom) {
   ASSERT_EQ(m_bridge.Play(kStream, "user:secret", 1, "", ""), 0);
@@ -353,7 +356,9 @@ TEST_F(LensBridgeEventsTest, WindowMethodsCheckTheIndexAndWindowZeroMethodsTheir
     int (*call)(CLensBridge&, int);
   } windowCalls[] = {
       {"SetSnapDrawMode", [](CLensBridge& b, int w) { return b.SetSnapDrawMode(w, 3); }},
+#if LB_FEATURE_PEOPLE_COUNTING
       {"EnablePDC", [](CLensBridge& b, int w) { return b.EnablePDC(w, 1); }},
+#endif
       {"SetPlaybackDrawType", [](CLensBridge& b, int w) { return b.SetPlaybackDrawType(w, 2); }},
       {"ClearDrawLineInfo", [](CLensBridge& b, int w) { return b.ClearDrawLineInfo(w); }},
       {"SetSnapPointInfo", [](CLensBridge& b, int w) { return b.SetSnapPointInfo(w, ""); }},

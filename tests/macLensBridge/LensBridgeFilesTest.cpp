@@ -88,6 +88,7 @@ TEST_F(LensBridgeFilesTest, TheFileBrowserChoosesFoldersForType0AndFilesOtherwis
             std::string::npos);
 }
 
+#if LB_FEATURE_ASYNC_UPLOAD
 TEST_F(LensBridgeFilesTest, AnUploadWithoutAFileSendsTheChosenOne) {
   const std::string file = FileNamed("upload.bin");
   std::ofstream(file) << "upload";
@@ -108,6 +109,7 @@ TEST_F(LensBridgeFilesTest, AnUploadWithoutAFileSendsTheChosenOne) {
   EXPECT_EQ(m_dialogs.panelsAsked.size(), 2u);
   EXPECT_EQ(m_bridge.StopAsynUpload(), 0);
 }
+#endif
 
 // A folder opener that notes each path it is given, each ended by a zero byte.
 class OpenDirectoryTest : public LensBridgeFilesTest {

@@ -20,6 +20,7 @@
 
 namespace {
 
+#if LB_FEATURE_HTTP_REQUESTS
 // A buffer that the "engine" frees as soon as the callback returns.
 std::unique_ptr<char[]> EngineBuffer(const std::string& text) {
   auto buffer = std::make_unique<char[]>(text.size());
@@ -46,6 +47,7 @@ TEST(HttpMsgInfoTest, MissingAnswerIsTheEmptyText) {
   EXPECT_STREQ(record->pBuf(), "");
   EXPECT_EQ(record->bufLen(), 0u);
 }
+#endif
 
 #if LB_FEATURE_FISH_INFO
 // A fish-information record as the engine sends it, pointing to its payload.
@@ -124,12 +126,14 @@ class HandOffTest : public ::testing::Test {
     }
   }
   NPP NppOf(size_t i) const { return m_npps[i].get(); }
+#if LB_FEATURE_HTTP_REQUESTS
   // A request of the instance, open in the engine.
   static int Submit(CLensBridge& bridge) {
     const int handle = bridge.SubmitHttpRequest(0, "sim://device/ISAPI", "", "", 0);
     EXPECT_GE(handle, 0);
     return handle;
   }
+#endif
 
   PageCallRecorder m_page;
   EngineSession m_engine;
@@ -137,10 +141,8 @@ class HandOffTest : public ::testing::Test {
   std::vector<CLensBridge*> m_instances;
 };
 
+#if LB_FEATURE_HTTP_REQUESTS
 TEST_F(HandOffTest, AnswerFromTheEngineThreadReachesTheOwnerAndEndsTheRequest) {
-#if defined(LB_EDITION_Generic)
-  GTEST_SKIP() << "the generic edition asks for no HTTP answers";
-#endif
   Create();
   CLensBridge& owner = Create();
   const int handle = Submit(owner);
@@ -158,9 +160,6 @@ TEST_F(HandOffTest, AnswerFromTheEngineThreadReachesTheOwnerAndEndsTheRequest) {
 }
 
 TEST_F(HandOffTest, AnswerIsReadUpToItsLengthOrFirstZero) {
-#if defined(LB_EDITION_Generic)
-  GTEST_SKIP() << "the generic edition asks for no HTTP answers";
-#endif
   CLensBridge& owner = Create();
   const int cut = Submit(owner);
   const int withZero = Submit(owner);
@@ -194,6 +193,7 @@ TEST_F(HandOffTest, MessagesThatNoInstanceOwnsAreDropped) {
   EXPECT_EQ(m_page.count(), 0u);
   EXPECT_TRUE(bridge.IsInHttpList(handle));
 }
+#endif
 
 // Voice talks and plays number their handles apart: a voice-talk message goes
 // to the instance whose talk has the handle, any other to the one whose play has it.
@@ -222,6 +222,7 @@ TEST_F(HandOffTest, VoiceTalkMessageReachesTheTalkingInstance) {
   EXPECT_EQ(calls[layoutCalls + 1].url, "javascript:PluginEventHandler(5, 2, 0)");
 }
 
+#if LB_FEATURE_HTTP_REQUESTS
 TEST_F(HandOffTest, AnswerQueuedForADestroyedInstanceIsDropped) {
   CLensBridge& bridge = Create();
   const int handle = Submit(bridge);
@@ -316,5 +317,6 @@ TEST_F(HandOffTest, ConcurrentEngineThreadsHandOverIntactCopies) {
     EXPECT_FALSE(owner.IsInHttpList(handle));
   }
 }
+#endif
 
 }  // namespace

@@ -113,6 +113,9 @@ TEST_F(PlayViewPlayTest, LayerRefusalStopsTheEnginePlay) {
 }
 
 TEST_F(PlayViewPlayTest, TranscodedPlaybackPassesTheStoredRecord) {
+#if defined(LB_EDITION_Generic)
+  GTEST_SKIP() << "the generic edition's play takes no transcoding record";
+#endif
   MX_COMPRESSION_INFO_V30 record{};
   record.dwVideoBitrate = 512;
   EXPECT_EQ(m_view->SetTrsPlayBackParam(nullptr), -1);

@@ -354,6 +354,7 @@ TEST_F(PlayViewSnapTest, TheOverlayFunctionDrawsTheSnapPassesOfThePlayMode) {
   m_view->SetPlayID(-1);
 }
 
+#if LB_FEATURE_PEOPLE_COUNTING
 // The people-counting line of the view: a selected count line whose parallels show the engine's values.
 class PeopleCountingTest : public PlayViewSnapTest {
  protected:
@@ -434,5 +435,6 @@ TEST_F(PeopleCountingTest, AnEngineThreadSendsWhileTheMainThreadDraws) {
   engine.join();
   EXPECT_GT(CyanPixels(), 0);
 }
+#endif
 
 }  // namespace

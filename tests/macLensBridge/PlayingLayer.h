@@ -1,10 +1,13 @@
 #pragma once
 
 // A view's play layer as it stands during a play: an opaque grey picture, as the engine's render
-// layer draws it, with the view's overlay function drawn over it at every display.
+// layer draws it (or, where the layer draws decoded frames, a grey frame), with the view's overlay
+// function drawn over it at every display.
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "Compositor.h"
 #include "PlayView.h"
@@ -23,8 +26,15 @@ class GreyPicture : public appkit::OpenGLLayer {
 class PlayingLayer {
  public:
   explicit PlayingLayer(PlayView& view) : m_layer(*view.curPlayLayer()) {
+#if LB_FEATURE_DECODED_FRAMES
+    EXPECT_EQ(m_layer.startPlay(), 0);
+    // A grey decoded frame, which the layer draws over its whole buffer.
+    const std::vector<char> grey = {126, -128, 126, -128};
+    m_layer.setYUVDataWithBuf(grey.data(), static_cast<int>(grey.size()), 2, 1);
+#else
     m_layer.addSublayer(appkit::makeRef<GreyPicture>().get());
     EXPECT_EQ(m_layer.startPlay(), 0);
+#endif
     m_layer.rigisterDrawFun(&DrawFun, &view);
   }
   ~PlayingLayer() { m_layer.stopPlay(); }

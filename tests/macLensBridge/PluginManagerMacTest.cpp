@@ -63,7 +63,9 @@ TEST_F(PluginManagerMacTest, FindersOnAnEmptyListFindNothing) {
 #if LB_FEATURE_FISH_INFO
   EXPECT_FALSE(g_PluginManager.FindPluginByFishInfoID(-1, &found));
 #endif
+#if LB_FEATURE_HTTP_REQUESTS
   EXPECT_FALSE(g_PluginManager.FindPluginByHttpRequestID(0, &found));
+#endif
   EXPECT_EQ(found, &m_npp);
   EXPECT_EQ(window, 7);
 }
@@ -84,8 +86,10 @@ TEST_F(PluginManagerMacTest, FindersTakeTheFirstListedInstance) {
   EXPECT_FALSE(g_PluginManager.FindPluginByPlayID(-1, &found, &window));
   EXPECT_EQ(window, -1);
   EXPECT_EQ(found, nullptr);
+#if LB_FEATURE_HTTP_REQUESTS
   EXPECT_FALSE(g_PluginManager.FindPluginByHttpRequestID(-1, &found));
   EXPECT_FALSE(g_PluginManager.FindPluginByHttpRequestID(4, &found));
+#endif
 }
 
 TEST_F(PluginManagerMacTest, PluginFolderIsTheFolderOfThisModule) {

@@ -9,6 +9,7 @@
 #include "LocalConfig.h"
 #include "PluginError.h"
 #include "ScratchFolder.h"
+#include "SettingsFileText.h"
 
 // The generic edition's settings file: the first 15 keys of the camera edition's, stream types 0 to
 // 2, and an IVS mode of 1 unless the file says 0.
@@ -21,28 +22,6 @@ const char kCameraFile[] =
     "<BuffNumberType>2</BuffNumberType><IVSMode>0</IVSMode><OSDPosInfo>1</OSDPosInfo>"
     "<ShowWizard>0</ShowWizard><SecretKey>abc</SecretKey><ShowFireBox>5</ShowFireBox>"
     "<ShowTemPoint>1</ShowTemPoint></LocalConfigInfo>";
-
-std::string ReadFile(const std::string& path) {
-  std::stringstream content;
-  content << std::ifstream(path, std::ios::binary).rdbuf();
-  return content.str();
-}
-
-// The names of the elements under the document element, in order (the settings have no deeper elements).
-std::vector<std::string> ChildNames(const std::string& text) {
-  std::vector<std::string> names;
-  for (size_t open = text.find('<'); open != std::string::npos; open = text.find('<', open + 1)) {
-    if (text[open + 1] == '/' || text[open + 1] == '?') {
-      continue;
-    }
-    const size_t end = text.find_first_of("/> ", open + 1);
-    names.push_back(text.substr(open + 1, end - open - 1));
-  }
-  if (!names.empty()) {
-    names.erase(names.begin());
-  }
-  return names;
-}
 
 std::string Settings(const std::string& elements) { return "<LocalConfigInfo>" + elements + "</LocalConfigInfo>"; }
 

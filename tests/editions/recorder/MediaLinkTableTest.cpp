@@ -44,14 +44,7 @@ class MediaLinkTableTest : public EngineTableTest {
 }  // namespace
 
 TEST_F(MediaLinkTableTest, TableHasItsSlotsInOrder) {
-  ASSERT_EQ(kMediaLinkSlotCount, 74);
-  for (int slot = 0; slot < kMediaLinkSlotCount; ++slot) {
-    if (kRecorderSlots[slot] == nullptr) {
-      EXPECT_EQ(kMediaLinkFunctionNames[slot], nullptr) << slot;
-    } else {
-      EXPECT_STREQ(kMediaLinkFunctionNames[slot], kRecorderSlots[slot]) << slot;
-    }
-  }
+  ExpectSlots(kRecorderSlots);
   EXPECT_EQ(static_cast<int>(MediaLinkSlot::ResetPlayWnd), 4);
   EXPECT_EQ(static_cast<int>(MediaLinkSlot::FEC_PTZ2Window), 10);
   EXPECT_EQ(static_cast<int>(MediaLinkSlot::StartVoiceTalk), 46);

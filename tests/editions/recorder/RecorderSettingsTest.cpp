@@ -9,6 +9,7 @@
 #include "LocalConfig.h"
 #include "PluginError.h"
 #include "ScratchFolder.h"
+#include "SettingsFileText.h"
 
 // The recorder edition's settings file: the camera edition's keys without the four temperature keys.
 
@@ -20,28 +21,6 @@ const char kCameraFile[] =
     "<BuffNumberType>2</BuffNumberType><IVSMode>1</IVSMode><ShowFireBox>5</ShowFireBox>"
     "<ShowTemPoint>1</ShowTemPoint><ShowTemLine>1</ShowTemLine><ShowTemBox>1</ShowTemBox>"
     "<CaptureTemp>1</CaptureTemp></LocalConfigInfo>";
-
-std::string ReadFile(const std::string& path) {
-  std::stringstream content;
-  content << std::ifstream(path, std::ios::binary).rdbuf();
-  return content.str();
-}
-
-// The names of the elements under the document element, in order (the settings have no deeper elements).
-std::vector<std::string> ChildNames(const std::string& text) {
-  std::vector<std::string> names;
-  for (size_t open = text.find('<'); open != std::string::npos; open = text.find('<', open + 1)) {
-    if (text[open + 1] == '/' || text[open + 1] == '?') {
-      continue;
-    }
-    const size_t end = text.find_first_of("/> ", open + 1);
-    names.push_back(text.substr(open + 1, end - open - 1));
-  }
-  if (!names.empty()) {
-    names.erase(names.begin());
-  }
-  return names;
-}
 
 }  // namespace
 

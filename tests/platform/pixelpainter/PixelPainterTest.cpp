@@ -10,6 +10,7 @@
 
 #include "GLContext.h"
 #include "PixelPainter.h"
+#include "YuvTestFrames.h"
 
 namespace {
 
@@ -23,42 +24,9 @@ constexpr int kOutputWidth = 100;
 constexpr int kOutputHeight = 70;
 const Pixel kClearColour{10, 20, 30, 255};
 
-// The picture's quadrants, top left, top right, bottom left, bottom right.
-enum Quadrant { kTopLeft, kTopRight, kBottomLeft, kBottomRight };
-const std::array<Pixel, 4> kQuadrantColours = {
-    Pixel{220, 40, 40, 255}, Pixel{40, 200, 60, 255}, Pixel{50, 60, 210, 255}, Pixel{230, 230, 230, 255}};
+using namespace yuv_test;
 
-uint8_t VideoByte(double value) { return static_cast<uint8_t>(std::lround(value)); }
-
-// BT.601 video range, computed in floating point independently of the library.
-std::array<uint8_t, 3> ToYuv(const Pixel& colour) {
-  const double r = colour.red / 255.0, g = colour.green / 255.0, b = colour.blue / 255.0;
-  const double y = 0.299 * r + 0.587 * g + 0.114 * b;
-  return {VideoByte(16 + 219 * y), VideoByte(128 + 224 * (b - y) / 1.772), VideoByte(128 + 224 * (r - y) / 1.402)};
-}
-
-// A packed YUV 4:2:2 frame in four colours, one a quadrant.
-std::vector<unsigned char> FourColourFrame() {
-  std::vector<unsigned char> frame(kPictureWidth * kPictureHeight * 2);
-  for (unsigned int row = 0; row < kPictureHeight; ++row) {
-    for (unsigned int pair = 0; pair < kPictureWidth / 2; ++pair) {
-      const bool right = pair * 2 >= kPictureWidth / 2;
-      const bool bottom = row >= kPictureHeight / 2;
-      const auto [y, u, v] = ToYuv(kQuadrantColours[(bottom ? 2 : 0) + (right ? 1 : 0)]);
-      unsigned char* out = &frame[(row * kPictureWidth + pair * 2) * 2];
-      out[0] = y;
-      out[1] = u;
-      out[2] = y;
-      out[3] = v;
-    }
-  }
-  return frame;
-}
-
-bool Near(const Pixel& actual, const Pixel& expected) {
-  return std::abs(actual.red - expected.red) <= 3 && std::abs(actual.green - expected.green) <= 3 &&
-         std::abs(actual.blue - expected.blue) <= 3;
-}
+std::vector<unsigned char> FourColourFrame() { return yuv_test::FourColourFrame(kPictureWidth, kPictureHeight); }
 
 ::testing::AssertionResult PixelNear(const GLContext& context, int x, int yFromTop, const Pixel& expected) {
   const Pixel actual = context.pixel(x, context.height() - 1 - yFromTop);
@@ -227,6 +195,13 @@ TEST_F(PixelPainterTest, ADrawLeavesTheContextsStateAsItWas) {
   EXPECT_EQ(matrixMode, GL_PROJECTION);
   EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(PixelPainterTest, AnErrorThatEarlierDrawingLeftDoesNotStopTheDraw) {
+  glEnable(0xFFFF);  // an enum OpenGL does not know: GL_INVALID_ENUM stays pending
+  ASSERT_EQ(Display({0, 0, kPictureHeight, kPictureWidth}), PX_OK);
+  Finish();
+  EXPECT_TRUE(PixelNear(*m_context, kOutputWidth / 4, kOutputHeight / 4, kQuadrantColours[kTopLeft]));
 }
 
 TEST_F(PixelPainterTest, AnOddWidthReadsNoByteBeyondTheFrame) {

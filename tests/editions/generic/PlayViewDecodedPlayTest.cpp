@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Compositor.h"
+#include "MediaLinkSim.h"
+#include "PageCallRecorder.h"
+#include "PlayView.h"
+#include "PluginError.h"
+#include "PluginProperty.h"
+
+// The generic edition's play: the engine plays without a window and hands its decoded frames to the
+// view, which copies them into its play layer; the layer draws them.
+
+namespace {
+
+constexpr unsigned kEarlierCode = 4242;
+constexpr unsigned kEngineError = 4711;
+constexpr const char* kStream = "sim://pattern?fps=50&w=160&h=120";
+
+class PlayViewDecodedPlayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_engine.started());
+    m_view->setFrame(appkit::makeRect(0, 0, 160, 120));
+    SetPluginLastError(kEarlierCode);
+  }
+  void TearDown() override { m_view->stop(); }
+
+  int Play() { return m_view->playWithURL(kStream, "user:secret", 0, "", "", -1); }
+  int ReversePlay() { return m_view->ReversePlay(kStream, "user:secret", 0, "", ""); }
+  PlayLayer& Layer() const { return *m_view->curPlayLayer(); }
+  // The bound only keeps a broken engine from hanging the test.
+  bool FrameArrives() const {
+    for (int tries = 0; tries < 6000 && Layer().yuvDataSize() == 0; ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return Layer().yuvDataSize() != 0;
+  }
+  void Display() const {
+    Layer().setNeedsDisplay();
+    appkit::Compositor::display(*m_view->layer());
+  }
+  static std::string LastCall() {
+    char entry[1024] = {};
+    const int count = MXSim_GetCallCount();
+    return count > 0 && MXSim_GetCall(count - 1, entry, sizeof entry) > 0 ? entry : "";
+  }
+
+  EngineSession m_engine;
+  appkit::Ref<PlayView> m_view = appkit::makeRef<PlayView>(0, *CPluginProperty().GetColorProperty());
+};
+
+TEST_F(PlayViewDecodedPlayTest, APlayHasNoWindowAndItsDecodedFramesReachTheLayer) {
+  ASSERT_EQ(Play(), 0);
+  EXPECT_EQ(m_view->playState(), 1u);
+  EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_NO_ENGINE_FUNCTION) << "the IVS switch has no engine function";
+  const std::vector<std::string> plays = EngineSession::CallsOf("MX_Play");
+  ASSERT_EQ(plays.size(), 1u);
+  EXPECT_EQ(plays[0], std::string("MX_Play(\"") + kStream + "\", ***, 0, NULL, \"\", \"\", 0)");
+  EXPECT_EQ(EngineSession::CallsOf("MX_SetDisplayCallBack").size(), 1u);
+  EXPECT_TRUE(Layer().sublayers().empty()) << "the engine attaches no render layer";
+  EXPECT_TRUE(Layer().isPlaying());
+
+  ASSERT_TRUE(FrameArrives());
+  EXPECT_EQ(Layer().yuvWidth(), 160u);
+  EXPECT_EQ(Layer().yuvHeight(), 120u);
+  EXPECT_EQ(Layer().yuvDataSize(), 160u * 120u * 2u);
+  Display();
+  EXPECT_EQ(Layer().context()->pixel(80, 60).alpha, 255) << "the frame is drawn";
+}
+
+TEST_F(PlayViewDecodedPlayTest, AReversePlayAsksForNoAnalysisOverlay) {
+  ASSERT_EQ(ReversePlay(), 0);
+  EXPECT_EQ(m_view->playState(), 4u);
+  EXPECT_EQ(GetPluginLastError(), kEarlierCode);
+  EXPECT_TRUE(EngineSession::CallsOf("MX_ReversePlay")[0].find(", NULL, ") != std::string::npos);
+  EXPECT_TRUE(FrameArrives());
+  EXPECT_EQ(ReversePlay(), -1);
+  EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_WRONG_STATE);
+}
+
+TEST_F(PlayViewDecodedPlayTest, ARefusedDisplayCallbackStopsTheEnginePlay) {
+  ASSERT_EQ(MXSim_SetNextResult("MX_SetDisplayCallBack", 5, kEngineError), 0);
+  EXPECT_EQ(Play(), -1);
+  EXPECT_EQ(GetPluginLastError(), kEngineError);
+  EXPECT_FALSE(m_view->isPlaying());
+  EXPECT_FALSE(Layer().isPlaying());
+  EXPECT_EQ(Layer().dataBufSize(), 0u);
+  EXPECT_EQ(EngineSession::CallsOf("MX_Stop").size(), 1u);
+  EXPECT_EQ(Play(), 0) << "the view is idle again";
+}
+
+TEST_F(PlayViewDecodedPlayTest, StopRemovesTheCallbackBeforeTheEnginePlayEnds) {
+  ASSERT_EQ(Play(), 0);
+  const int play = m_view->GetPlayID();
+  ASSERT_TRUE(FrameArrives());
+  Display();
+  MXSim_ClearCalls();
+  EXPECT_EQ(m_view->stop(), 0);
+  ASSERT_EQ(MXSim_GetCallCount(), 2);
+  char first[256] = {};
+  MXSim_GetCall(0, first, sizeof first);
+  EXPECT_EQ(std::string(first), "MX_SetDisplayCallBack(" + std::to_string(play) + ", NULL, NULL)");
+  EXPECT_EQ(LastCall(), "MX_Stop(" + std::to_string(play) + ")");
+  EXPECT_FALSE(Layer().isPlaying());
+  EXPECT_EQ(Layer().yuvDataSize(), 0u);
+  EXPECT_EQ(m_view->playState(), 0u);
+  Display();
+  EXPECT_EQ(Layer().context()->pixel(80, 60).alpha, 0) << "the stopped layer is cleared";
+  EXPECT_EQ(m_view->stop(), 0);
+}
+
+// Frames arrive on the engine's thread while the main thread draws, stops and plays again.
+TEST_F(PlayViewDecodedPlayTest, FramesOfTheEngineThreadMeetDrawsStopsAndNewPlays) {
+  for (int round = 0; round < 4; ++round) {
+    ASSERT_EQ(round % 2 == 0 ? Play() : ReversePlay(), 0) << round;
+    ASSERT_TRUE(FrameArrives()) << round;
+    for (int draw = 0; draw < 10; ++draw) {
+      Layer().refreshPlay();
+      Display();
+    }
+    EXPECT_EQ(m_view->stop(), 0);
+    EXPECT_EQ(Layer().yuvDataSize(), 0u) << "no frame is stored after the stop";
+  }
+}
+
+}  // namespace
