@@ -19,7 +19,8 @@ set(LB_EDITION_SOURCES_ADDED
 set(LB_EDITION_ENGINE MediaLinkGeneric)
 set(LB_EDITION_BUNDLE_LIBRARIES)
 # Common tests of what this edition does otherwise: the camera edition's settings keys, its method
-# rows, its job forms (voice talk, six-text upgrade, download space), HTTP requests and its play call.
+# rows, its job forms (voice talk, six-text upgrade, download space), HTTP requests and its play call;
+# its text overlays (aligned, a text replacing the list) and electronic zoom through the engine.
 set(LB_EDITION_TESTS_LEFT_OUT
   base/LocalConfigTest.cpp
   macLensBridge/LensBridgeFishEyePlayTest.cpp
@@ -28,8 +29,14 @@ set(LB_EDITION_TESTS_LEFT_OUT
   macLensBridge/ScriptMethodTableTest.cpp
   macLensBridge/LensBridgeJobsTest.cpp
   macLensBridge/LensBridgeHttpTest.cpp
-  macLensBridge/PlayViewPlayCallTest.cpp)
+  macLensBridge/PlayViewPlayCallTest.cpp
+  base/OSDOverlayListTest.cpp
+  base/DrawOSDManagerTest.cpp
+  macLensBridge/PlayViewTextOverlayTest.cpp
+  base/ZoomManagerTest.cpp
+  macLensBridge/PlayViewZoomTest.cpp)
 set(LB_EDITION_TESTS_ADDED
   GenericMethodTableTest.cpp
   GenericSettingsTest.cpp
-  UpgradeFileFinderTest.cpp)
+  UpgradeFileFinderTest.cpp
+  GenericOverlayTest.cpp)
