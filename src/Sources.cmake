@@ -60,11 +60,13 @@ set(LB_COMMON_SOURCES
   base/OSDPlacement.cpp
   base/OSDOverlayList.cpp
   base/OSDOverlayText.cpp
+  base/OSDOverlayReadForm.cpp
   base/FishEyeBox.cpp
   base/DrawOSDManager.cpp
   base/DrawOSDManagerFishEye.cpp
   base/ZoomDisplayRegion.cpp
   base/ZoomManager.cpp
+  base/ZoomPictureRegion.cpp
   base/win/EZoomManager.cpp
   macLensBridge/PluginManager_mac.cpp
   macLensBridge/LensBridge.cpp
@@ -100,6 +102,7 @@ set(LB_COMMON_SOURCES
   macLensBridge/DrawSnapPolygon_mac.cpp
   macLensBridge/DrawSnapLine_mac.cpp
   macLensBridge/DrawDetectLine_mac.cpp
+  macLensBridge/SnapArrowDrawing.cpp
   macLensBridge/DrawSearchLine_mac.cpp
   macLensBridge/ColorValue.cpp
   macLensBridge/PlayLayer.cpp

@@ -27,7 +27,8 @@ set(LB_EDITION_BUNDLE_LIBRARIES PixelPainter)
 set(LB_EDITION_LINK_LIBRARIES PixelPainter)
 # Common tests of what this edition does otherwise: the camera edition's settings keys, its method
 # rows, its job forms (voice talk, six-text upgrade, download space), HTTP requests, the update rule
-# of a layer the engine draws into and its play call.
+# of a layer the engine draws into and its play call; its text overlays (aligned, a text replacing
+# the list) and electronic zoom through the engine.
 set(LB_EDITION_TESTS_LEFT_OUT
   macLensBridge/LensBridgeExportsTest.cpp
   base/LocalConfigTest.cpp
@@ -39,10 +40,16 @@ set(LB_EDITION_TESTS_LEFT_OUT
   macLensBridge/LensBridgeJobsTest.cpp
   macLensBridge/LensBridgeHttpTest.cpp
   macLensBridge/PlayLayerUpdateRuleTest.cpp
-  macLensBridge/PlayViewPlayCallTest.cpp)
+  macLensBridge/PlayViewPlayCallTest.cpp
+  base/OSDOverlayListTest.cpp
+  base/DrawOSDManagerTest.cpp
+  macLensBridge/PlayViewTextOverlayTest.cpp
+  base/ZoomManagerTest.cpp
+  macLensBridge/PlayViewZoomTest.cpp)
 set(LB_EDITION_TESTS_ADDED
   ../LensBridgeExportsTest.cpp
   GenericMethodTableTest.cpp
   PlayViewDecodedPlayTest.cpp
   GenericSettingsTest.cpp
-  UpgradeFileFinderTest.cpp)
+  UpgradeFileFinderTest.cpp
+  GenericOverlayTest.cpp)

@@ -20,8 +20,9 @@ class COSDOverlayList {
   COSDOverlayList(const COSDOverlayList&) = delete;
   COSDOverlayList& operator=(const COSDOverlayList&) = delete;
 
-  // Replaces the overlays by those of an `OSD` text: 0, or -1 with last error 22 (does not parse)
-  // or 23 (no `OSD` element). The list is emptied in every case; a null text leaves it empty, 0.
+  // Takes the overlays of an `OSD` text: 0, or -1 with last error 22 (does not parse) or 23 (no
+  // `OSD` element). A null text empties the list, 0. Whether a text replaces the list or is merged
+  // into it is the edition's (ClearBeforeReading).
   int SetOSDOverlayInfo(char const* xml);
   // The overlays as an `OSD` text, owned by the list and valid until the next call.
   char const* GetOSDOverlayInfo();
@@ -58,6 +59,11 @@ class COSDOverlayList {
   void GetOverlayDateFormat(COSDOverlay const& overlay, XMLNode& parent) const;
 
  private:
+  // The edition's reading form: what the list drops before a text is read, and the placement
+  // elements of one overlay read and written.
+  void ClearBeforeReading(char const* xml);
+  void SetOverlayPlacement(XMLNode& element, COSDOverlay& overlay) const;
+  void GetOverlayPlacement(COSDOverlay const& overlay, XMLNode& parent) const;
   // A new overlay of the type with the list's base resolution.
   COSDOverlay NewOverlay(unsigned type) const;
   // The base resolution from both sizes of the `OSD` element, when both are above 0.

@@ -1,8 +1,8 @@
 // The `OSD` text of a window's text overlays, read and written.
 //
-// Reading empties the list, then takes the base resolution, the first `DateTimeOverlay`, the first
-// `channelNameOverlay` and every `TextOverlay` of the first `TextOverlayList`. Positions are read
-// after the alignment, so they are placed by it; they are snapped but not checked. A date overlay
+// Reading takes the base resolution, the first `DateTimeOverlay`, the first `channelNameOverlay` and
+// every `TextOverlay` of the first `TextOverlayList` (whether it empties the list first, and how a
+// box is placed, is the reading form's: OSDOverlayReadForm.cpp). Positions are snapped but not checked. A date overlay
 // keeps the time string of the moment it was read as its text (its box is as wide as that).
 // Writing puts the overlays in list order, the free texts in one `TextOverlayList` where the first
 // of them stands.
@@ -17,7 +17,7 @@ using RegionDocument::AddNumberChild;
 using RegionDocument::ChildText;
 
 int COSDOverlayList::SetOSDOverlayInfo(char const* xml) {
-  RemoveAllOverlays();
+  ClearBeforeReading(xml);
   if (xml == nullptr) {
     return 0;
   }
@@ -68,8 +68,7 @@ char const* COSDOverlayList::GetOSDOverlayInfo() {
       GetOverlayEnable(overlay, element);
       GetOverlayText(overlay, element);
     }
-    GetOverlayPos(overlay, element);
-    GetOverlayAlign(overlay, element);
+    GetOverlayPlacement(overlay, element);
   }
   if (std::string text = XmlText(document); !text.empty()) {
     m_strXml = std::move(text);
@@ -96,8 +95,7 @@ void COSDOverlayList::ReadDateTimeOverlay(XMLNode element) {
   SetOverlayEnable(element, overlay);
   SetOverlayDateFormatType(element, overlay);
   overlay.SetOSDText(overlay.GetCurTimeString(overlay.GetDateFormat()));
-  SetOverlayAlign(element, overlay);
-  SetOverlayPos(element, overlay);
+  SetOverlayPlacement(element, overlay);
   AddOSDOverlay(overlay);
 }
 
@@ -105,8 +103,7 @@ void COSDOverlayList::ReadChannelNameOverlay(XMLNode element) {
   COSDOverlay overlay = NewOverlay(OSD_TYPE_CHANNEL_NAME);
   SetOverlayEnable(element, overlay);
   SetOverlayChannelName(element, overlay);
-  SetOverlayAlign(element, overlay);
-  SetOverlayPos(element, overlay);
+  SetOverlayPlacement(element, overlay);
   AddOSDOverlay(overlay);
 }
 
@@ -118,8 +115,7 @@ void COSDOverlayList::ReadTextOverlays(XMLNode const& list) {
     SetOverlayId(element, overlay);
     SetOverlayEnable(element, overlay);
     SetOverlayText(element, overlay);
-    SetOverlayAlign(element, overlay);
-    SetOverlayPos(element, overlay);
+    SetOverlayPlacement(element, overlay);
     AddOSDOverlay(overlay);
   }
 }

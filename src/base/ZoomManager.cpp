@@ -158,7 +158,7 @@ void CZoomManager::ProcessEZoom(DrawPoint const& start, DrawPoint const& end, un
     return;
   }
   if (end.x <= start.x || end.y <= start.y) {
-    SetZoomDisplayRegion(m_iPlayHandle, nullptr);
+    ShowPictureRegion(nullptr, pictureWidth, pictureHeight);
     m_bZoomed = false;
     return;
   }
@@ -174,7 +174,7 @@ void CZoomManager::ProcessEZoom(DrawPoint const& start, DrawPoint const& end, un
     ConvertToPicRect({start.x, start.y, end.x, end.y}, region, width, height, static_cast<unsigned>(pictureWidth),
                      static_cast<unsigned>(pictureHeight));
   }
-  if (SetZoomDisplayRegion(m_iPlayHandle, &region) == 0) {
+  if (ShowPictureRegion(&region, pictureWidth, pictureHeight)) {
     m_bZoomed = true;
     m_rectLast = region;
   }

@@ -69,6 +69,9 @@ class CZoomManager : public CDrawManager {
   // ignores it.
   void ProcessEZoom(DrawPoint const& start, DrawPoint const& end, unsigned width, unsigned height);
   void Process3DZoom(DrawPoint const& start, DrawPoint const& end, unsigned width, unsigned height);
+  // Shows `region` of the play's picture, or the whole picture (of the size given) for null; true
+  // when it is shown. Editions differ in who shows it: the engine or the view's own frame drawing.
+  bool ShowPictureRegion(_MX_RECT const* region, int pictureWidth, int pictureHeight);
 
   bool m_bEnabled = false;
   bool m_bZoomed = false;  // an electronic-zoom region is applied

@@ -16,30 +16,13 @@ namespace {
 constexpr float kNearHorizontal = 0.007f;
 constexpr float kShortest = 0.000001f;
 constexpr double kRightAngle = 1.570796327;
-constexpr double kArrowNormalAngle = 1.5707963;
-constexpr float kBandHalfHeight = 4.0f;
 constexpr double kArrowReach = 30.0;
 constexpr double kArrowInnerScale = 8.0;
-constexpr double kShaftHalfWidth = 4.0;
-constexpr double kHeadLength = 18.0;
-constexpr double kHeadHalfWidth = 12.0;
 constexpr int kOutlineWidth = 1;
-constexpr float kLetterBoxWidth = 0.08f;
-constexpr float kLetterBoxHeight = 0.06f;
-constexpr double kNearEdge = 0.9;
-constexpr float kBottomEdgeShift = 0.04f;
 // The detection label: a fixed three cells over the start, ending 3 pixels above it.
 constexpr int kLabelCells = 3;
 constexpr int kLabelRise = 18;
 constexpr int kEndSquareHalf = 4;
-
-DrawPoint PixelOf(st_WEB_POINT const& point, int width, int height) {
-  return {TruncateToInt(static_cast<float>(width) * point.x), TruncateToInt(static_cast<float>(height) * point.y)};
-}
-
-DrawPoint Shifted(DrawPoint const& point, DrawPoint const& offset, int sign) {
-  return {point.x + sign * offset.x, point.y + sign * offset.y};
-}
 
 // The inner and outer point of one side's arrow.
 struct ArrowSide {
@@ -108,7 +91,7 @@ void CDrawSnapManager_mac::DrawArrLine(void* context, st_WEB_LINE const& line, i
   if (angle >= kRightAngle) {
     angle -= kRightAngle;
   }
-  DrawBand(left, right, width, height);
+  SnapArrowDrawing::DrawBand(m_OpenGLDraw, left, right, width, height);
 
   // The arrows' points on either side of the middle, across the line.
   const double middleX = (static_cast<double>(left.x) + right.x) * 0.5;
@@ -156,68 +139,16 @@ void CDrawSnapManager_mac::DrawArrLine(void* context, st_WEB_LINE const& line, i
   DrawArrowTips(context, "A", box, width, height);
 }
 
-void CDrawSnapManager_mac::DrawBand(st_WEB_POINT const& left, st_WEB_POINT const& right, int width, int height) {
-  const float half = kBandHalfHeight / static_cast<float>(height);
-  const DrawPoint corners[] = {PixelOf({left.x, left.y - half}, width, height),
-                               PixelOf({right.x, right.y - half}, width, height),
-                               PixelOf({right.x, right.y + half}, width, height),
-                               PixelOf({left.x, left.y + half}, width, height)};
-  for (unsigned index = 0; index < 4; ++index) {
-    DrawSegment(corners[index], corners[(index + 1) % 4], kOutlineWidth, SnapPalette::kYellow, PixelsOf(width),
-                PixelsOf(height));
-  }
-}
-
 void CDrawSnapManager_mac::DrawArrow(void* /*context*/, st_WEB_POINT const& from, st_WEB_POINT const& to, int width,
                                      int height) {
-  const DrawPoint tail = PixelOf(from, width, height);
-  const DrawPoint tip = PixelOf(to, width, height);
-  if (tail == tip) {
-    return;
-  }
-  const double direction = std::atan2(static_cast<double>(tip.y) - tail.y, static_cast<double>(tip.x) - tail.x);
-  const double normalX = std::cos(direction + kArrowNormalAngle);
-  const double normalY = std::sin(direction + kArrowNormalAngle);
-  const DrawPoint shaft{TruncateToInt(kShaftHalfWidth * normalX), TruncateToInt(kShaftHalfWidth * normalY)};
-  // The head's base, back from the tip toward the tail.
-  const double backX = kHeadLength * std::fabs(std::cos(direction));
-  const double backY = kHeadLength * std::fabs(std::sin(direction));
-  const DrawPoint base{TruncateToInt(tail.x < tip.x ? tip.x - backX : tip.x + backX),
-                       TruncateToInt(tail.y < tip.y ? tip.y - backY : tip.y + backY)};
-  const DrawPoint wing{TruncateToInt(kHeadHalfWidth * normalX), TruncateToInt(kHeadHalfWidth * normalY)};
-  const DrawPoint outline[] = {tail,
-                               Shifted(tail, shaft, 1),
-                               Shifted(base, shaft, 1),
-                               Shifted(base, wing, 1),
-                               tip,
-                               Shifted(base, wing, -1),
-                               Shifted(base, shaft, -1),
-                               Shifted(tail, shaft, -1)};
-  constexpr unsigned corners = sizeof outline / sizeof outline[0];
-  for (unsigned index = 0; index < corners; ++index) {
-    DrawSegment(outline[index], outline[(index + 1) % corners], kOutlineWidth, SnapPalette::kYellow,
-                PixelsOf(width), PixelsOf(height));
-  }
+  SnapArrowDrawing::DrawArrow(m_OpenGLDraw, from, to, width, height);
 }
 
 void CDrawSnapManager_mac::CreateDrawLabelRect(st_WEB_POINT const& anchor, st_WEB_RECT& box) {
-  box = {anchor.x, anchor.y, kLetterBoxWidth, kLetterBoxHeight};
-  if (anchor.x >= kNearEdge) {
-    box.x = anchor.x - kLetterBoxWidth;
-  } else if (anchor.y >= kNearEdge) {
-    box.y = anchor.y - kBottomEdgeShift;
-  }
+  SnapArrowDrawing::CreateDrawLabelRect(anchor, box);
 }
 
 void CDrawSnapManager_mac::DrawArrowTips(void* /*context*/, char const* text, st_WEB_RECT const& box, int width,
                                          int height) {
-  if (text == nullptr) {
-    return;
-  }
-  const auto w = static_cast<float>(width);
-  const auto h = static_cast<float>(height);
-  m_OpenGLDraw.InitDrawText();
-  m_OpenGLDraw.DrawText(TruncateToInt(box.x * w), TruncateToInt(box.y * h), TruncateToInt(box.x * w + box.width * w),
-                        TruncateToInt(box.y * h + box.height * h), SnapPalette::kRed.red, SnapPalette::kRed.green,
-                        SnapPalette::kRed.blue, text, PixelsOf(width), PixelsOf(height));
+  SnapArrowDrawing::DrawArrowTips(m_OpenGLDraw, text, box, width, height);
 }

@@ -26,13 +26,7 @@ void CDrawSnapManager_mac::Draw(void* /*context*/, unsigned /*width*/, unsigned 
 
 DrawRect CDrawSnapManager_mac::GetDrawTextRect(DrawPoint const& anchor, int cellWidth, int cellHeight, int length,
                                                int /*width*/, int /*height*/) {
-  if (cellWidth <= 0 || cellHeight <= 0 || length <= 0) {
-    return {};
-  }
-  // In double precision, so that no length or anchor can overflow.
-  const double half = static_cast<double>(TruncateToInt(static_cast<double>(length) * cellWidth * 0.5));
-  return {TruncateToInt(anchor.x - half), anchor.y, TruncateToInt(anchor.x + half),
-          TruncateToInt(static_cast<double>(anchor.y) + cellHeight)};
+  return SnapArrowDrawing::GetDrawTextRect(anchor, cellWidth, cellHeight, length);
 }
 
 void CDrawSnapManager_mac::sortEdfPoints(DrawPoint* points, unsigned count) {

@@ -22,25 +22,7 @@
 
 #include "DrawSnapManager.h"
 #include "OpenGLDraw.h"
-
-// A point, a line and a label box of the detection-line drawing, in normalised coordinates.
-struct st_WEB_POINT {
-  float x;
-  float y;
-};
-
-struct st_WEB_LINE {
-  st_WEB_POINT start;
-  st_WEB_POINT end;
-};
-
-// Top left corner first.
-struct st_WEB_RECT {
-  float x;
-  float y;
-  float width;
-  float height;
-};
+#include "SnapArrowDrawing.h"
 
 class CDrawSnapManager_mac : public CDrawSnapManager {
  public:
@@ -151,7 +133,6 @@ class CDrawSnapManager_mac : public CDrawSnapManager {
   // A detection line with its label in the box and colour given and its end squares when selected.
   void DrawMarkedDetectLine(CSnapLine const& line, DrawRect const& labelBox, OpenGLUtility::CColor const& labelColor,
                             unsigned width, unsigned height);
-  void DrawBand(st_WEB_POINT const& left, st_WEB_POINT const& right, int width, int height);
 
   // A label by the label rule; nothing for an empty text.
   void DrawLabel(std::string const& text, DrawPoint const& anchor, LabelCell cell, OpenGLUtility::CColor const& color,

@@ -122,7 +122,12 @@ TEST_F(LensBridgeFullScreenTest, TheFirstZoomPressAfterASwitchIsDropped) {
     View(0).mouseUp(0, 1, {280, 40});
     MXSim_PlayInfo info{};
     EXPECT_EQ(MXSim_GetPlayInfo(View(0).GetPlayID(), &info), 0);
-    return std::vector<int>{info.region.left, info.region.top, info.region.right, info.region.bottom};
+    if (info.regionSet != 0) {
+      return std::vector<int>{info.region.left, info.region.top, info.region.right, info.region.bottom};
+    }
+    // Where the view draws its frames itself, the layer shows the zoomed area.
+    const tagPXRect shown = View(0).curPlayLayer()->zoomRect();
+    return std::vector<int>{shown.nLeft, shown.nTop, shown.nRight, shown.nBottom};
   };
   EXPECT_EQ(zoomRegion(), (std::vector<int>{0, 0, 140, 100})) << "the press did not reach the zoom";
   EXPECT_FALSE(View(0).fullScreenSwitch());
