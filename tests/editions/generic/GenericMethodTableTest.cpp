@@ -5,25 +5,12 @@
 
 #include "LensBridge.h"
 #include "PluginError.h"
-#include "PluginId.h"
-#include "ScriptBrowser.h"
-#include "ScriptMethodTable.h"
+#include "editions/EditionMethodTable.h"
 
 // The generic edition's scriptable names: 82 in the camera edition's order without 46 names, and
 // its voice talk, which is always refused.
 
-namespace {
-
-class GenericMethodTableTest : public ::testing::Test {
- protected:
-  void SetUp() override { script_browser::Install(); }
-
-  static const ScriptMethod* Row(const char* name) {
-    return CPluginId::Instance().Find(NPN_GetStringIdentifier(name));
-  }
-};
-
-}  // namespace
+using GenericMethodTableTest = EditionMethodTableTest;
 
 TEST_F(GenericMethodTableTest, RegistersTheGenericNamesInOrder) {
   const std::vector<std::string> expected = {
@@ -46,15 +33,11 @@ TEST_F(GenericMethodTableTest, RegistersTheGenericNamesInOrder) {
       "LBR_SetSecretKey",
   };
   ASSERT_EQ(expected.size(), 82u);
-  std::vector<std::string> registered;
-  for (const ScriptMethod& method : ScriptMethodTable()) {
-    registered.push_back(method.name);
-  }
-  EXPECT_EQ(registered, expected);
+  EXPECT_EQ(RegisteredNames(), expected);
 }
 
 TEST_F(GenericMethodTableTest, DroppedNamesAreNoMethods) {
-  const char* const dropped[] = {
+  const std::vector<const char*> dropped = {
       "LBR_ArrangeCustomWindow", "LBR_StartVoiceTalkEx", "LBR_GetInfo", "LBR_SetOriginalString",
       "LBR_GetEncryptString", "LBR_SetTrsPlayBackParam", "LBR_SubmitHttpRequest", "LBR_SendHttpSynRequest",
       "LBR_ExportReport", "LBR_ClearTargetPolygon", "LBR_EnablePDC", "LBR_StartAsynUpload",
@@ -67,28 +50,19 @@ TEST_F(GenericMethodTableTest, DroppedNamesAreNoMethods) {
       "LBR_GetDrawLineInfo", "LBR_ClearDrawLineInfo", "LBR_ExportFile", "LBR_GetHttpErrorInfo",
       "LBR_StartVoiceTalk_V20", "LBR_GetSnapPointInfo", "LBR_SetSnapPointInfo", "LBR_GetDecryptString",
   };
-  ASSERT_EQ(std::size(dropped), 46u);
-  for (const char* name : dropped) {
-    EXPECT_FALSE(CPluginId::Instance().Check(NPN_GetStringIdentifier(name))) << name;
-  }
+  ASSERT_EQ(dropped.size(), 46u);
+  ExpectNoMethods(dropped);
 }
 
 TEST_F(GenericMethodTableTest, NamesWithoutAnOperation) {
-  for (const char* name :
-       {"ArrangeWindow", "GetLocalConfig", "SetLocalConfig", "SetServerInfo", "StartRealPlay", "StopRealPlay",
-        "StartRealPlayAll", "StartRecord", "StopRecord", "StartRecordAll", "StopRecordAll", "JPEGCapturePicture",
-        "OpenSound", "CloseSound", "SetVolume", "GetVolume", "GetFileVersion", "LBR_JPEGCapture",
-        "LBR_ChangeSaveFilePath", "LBR_FullScreenDisplay",
-        "LBR_GetTextOverlay", "LBR_SetTextOverlay", "LBR_EnableZoom", "LBR_DisableZoom", "LBR_SetSnapLineInfo",
-        "LBR_GetSnapLineInfo", "LBR_SetSnapDrawMode", "LBR_ClearSnapInfo", "LBR_SetSnapPolygonInfo",
-        "LBR_GetSnapPolygonInfo"}) {
-    const ScriptMethod* row = Row(name);
-    ASSERT_NE(row, nullptr) << name;
-    EXPECT_EQ(row->operation, nullptr) << name;
-  }
-  ASSERT_NE(Row("LBR_Pause"), nullptr);
-  ASSERT_NE(Row("LBR_Pause")->operation, nullptr);
-  EXPECT_EQ(Row("LBR_Pasue")->operation, Row("LBR_Pause")->operation) << "one branch for both names";
+  ExpectRowsWithoutOperation(
+      {"ArrangeWindow", "GetLocalConfig", "SetLocalConfig", "SetServerInfo", "StartRealPlay", "StopRealPlay",
+       "StartRealPlayAll", "StartRecord", "StopRecord", "StartRecordAll", "StopRecordAll", "JPEGCapturePicture",
+       "OpenSound", "CloseSound", "SetVolume", "GetVolume", "GetFileVersion", "LBR_JPEGCapture",
+       "LBR_ChangeSaveFilePath", "LBR_FullScreenDisplay",
+       "LBR_GetTextOverlay", "LBR_SetTextOverlay", "LBR_EnableZoom", "LBR_DisableZoom", "LBR_SetSnapLineInfo",
+       "LBR_GetSnapLineInfo", "LBR_SetSnapDrawMode", "LBR_ClearSnapInfo", "LBR_SetSnapPolygonInfo",
+       "LBR_GetSnapPolygonInfo"});
 }
 
 TEST(GenericVoiceTalk, EveryStartIsRefusedAsNotSupported) {

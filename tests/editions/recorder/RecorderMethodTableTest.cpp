@@ -3,25 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "PluginId.h"
-#include "ScriptBrowser.h"
-#include "ScriptMethodTable.h"
+#include "editions/EditionMethodTable.h"
 
 // The recorder edition's scriptable names: 97 in the camera edition's order without 31 names, 19 of
 // them without an operation.
 
-namespace {
-
-class RecorderMethodTableTest : public ::testing::Test {
- protected:
-  void SetUp() override { script_browser::Install(); }
-
-  static const ScriptMethod* Row(const char* name) {
-    return CPluginId::Instance().Find(NPN_GetStringIdentifier(name));
-  }
-};
-
-}  // namespace
+using RecorderMethodTableTest = EditionMethodTableTest;
 
 TEST_F(RecorderMethodTableTest, RegistersTheRecorderNamesInOrder) {
   const std::vector<std::string> expected = {
@@ -47,38 +34,25 @@ TEST_F(RecorderMethodTableTest, RegistersTheRecorderNamesInOrder) {
       "LBR_GetUploadErrorInfo", "LBR_SetPackageType", "LBR_OpenDirectory",
   };
   ASSERT_EQ(expected.size(), 97u);
-  std::vector<std::string> registered;
-  for (const ScriptMethod& method : ScriptMethodTable()) {
-    registered.push_back(method.name);
-  }
-  EXPECT_EQ(registered, expected);
+  EXPECT_EQ(RegisteredNames(), expected);
 }
 
 TEST_F(RecorderMethodTableTest, DroppedNamesAreNoMethods) {
-  for (const char* name :
-       {"LBR_ArrangeCustomWindow", "LBR_SetCorrectionType", "LBR_SetPlaceType", "LBR_StartFishListener",
-        "LBR_StopFishListener", "LBR_SetFishBoxListInfo", "LBR_ClearAllWndFishBoxInfo", "LBR_SetFishWndPty",
-        "LBR_SetFishParams", "LBR_ArrangeFECWindow", "LBR_StartFECScan", "LBR_StopFECScan", "LBR_FECPTZ",
-        "LBR_FECZoomIn", "LBR_FECZoomOut", "LBR_FECGetPreset", "LBR_FECSetPreset", "LBR_StartFECCruise",
-        "LBR_StopFECCruise", "LBR_FECGetBoxPosList", "LBR_EnableIVS", "LBR_SetPlayBackType",
-        "LBR_SetPlaybackDrawType", "LBR_GetDrawLineInfo", "LBR_ClearDrawLineInfo", "LBR_ExportFile",
-        "LBR_GetHttpErrorInfo", "LBR_StartVoiceTalk_V20", "LBR_GetSnapPointInfo", "LBR_SetSnapPointInfo",
-        "LBR_GetDecryptString"}) {
-    EXPECT_FALSE(CPluginId::Instance().Check(NPN_GetStringIdentifier(name))) << name;
-  }
+  ExpectNoMethods(
+      {"LBR_ArrangeCustomWindow", "LBR_SetCorrectionType", "LBR_SetPlaceType", "LBR_StartFishListener",
+       "LBR_StopFishListener", "LBR_SetFishBoxListInfo", "LBR_ClearAllWndFishBoxInfo", "LBR_SetFishWndPty",
+       "LBR_SetFishParams", "LBR_ArrangeFECWindow", "LBR_StartFECScan", "LBR_StopFECScan", "LBR_FECPTZ",
+       "LBR_FECZoomIn", "LBR_FECZoomOut", "LBR_FECGetPreset", "LBR_FECSetPreset", "LBR_StartFECCruise",
+       "LBR_StopFECCruise", "LBR_FECGetBoxPosList", "LBR_EnableIVS", "LBR_SetPlayBackType",
+       "LBR_SetPlaybackDrawType", "LBR_GetDrawLineInfo", "LBR_ClearDrawLineInfo", "LBR_ExportFile",
+       "LBR_GetHttpErrorInfo", "LBR_StartVoiceTalk_V20", "LBR_GetSnapPointInfo", "LBR_SetSnapPointInfo",
+       "LBR_GetDecryptString"});
 }
 
 TEST_F(RecorderMethodTableTest, NamesWithoutAnOperation) {
-  for (const char* name :
-       {"ArrangeWindow", "GetLocalConfig", "SetLocalConfig", "SetServerInfo", "StartRealPlay", "StopRealPlay",
-        "StartRealPlayAll", "StartRecord", "StopRecord", "StartRecordAll", "StopRecordAll", "JPEGCapturePicture",
-        "OpenSound", "CloseSound", "SetVolume", "GetVolume", "GetFileVersion", "LBR_JPEGCapture",
-        "LBR_ChangeSaveFilePath"}) {
-    const ScriptMethod* row = Row(name);
-    ASSERT_NE(row, nullptr) << name;
-    EXPECT_EQ(row->operation, nullptr) << name;
-  }
-  ASSERT_NE(Row("LBR_Pause"), nullptr);
-  ASSERT_NE(Row("LBR_Pause")->operation, nullptr);
-  EXPECT_EQ(Row("LBR_Pasue")->operation, Row("LBR_Pause")->operation) << "one branch for both names";
+  ExpectRowsWithoutOperation(
+      {"ArrangeWindow", "GetLocalConfig", "SetLocalConfig", "SetServerInfo", "StartRealPlay", "StopRealPlay",
+       "StartRealPlayAll", "StartRecord", "StopRecord", "StartRecordAll", "StopRecordAll", "JPEGCapturePicture",
+       "OpenSound", "CloseSound", "SetVolume", "GetVolume", "GetFileVersion", "LBR_JPEGCapture",
+       "LBR_ChangeSaveFilePath"});
 }

@@ -1,0 +1,48 @@
+#pragma once
+
+// The fixture of an older edition's method-table tests: its rows by name and the checks every
+// edition's table makes.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PluginId.h"
+#include "ScriptBrowser.h"
+#include "ScriptMethodTable.h"
+
+class EditionMethodTableTest : public ::testing::Test {
+ protected:
+  void SetUp() override { script_browser::Install(); }
+
+  static const ScriptMethod* Row(const char* name) {
+    return CPluginId::Instance().Find(NPN_GetStringIdentifier(name));
+  }
+
+  static std::vector<std::string> RegisteredNames() {
+    std::vector<std::string> names;
+    for (const ScriptMethod& method : ScriptMethodTable()) {
+      names.push_back(method.name);
+    }
+    return names;
+  }
+
+  static void ExpectNoMethods(const std::vector<const char*>& names) {
+    for (const char* name : names) {
+      EXPECT_FALSE(CPluginId::Instance().Check(NPN_GetStringIdentifier(name))) << name;
+    }
+  }
+
+  // The names are rows without an operation; LBR_Pause and its misspelt twin share one.
+  static void ExpectRowsWithoutOperation(const std::vector<const char*>& names) {
+    for (const char* name : names) {
+      const ScriptMethod* row = Row(name);
+      ASSERT_NE(row, nullptr) << name;
+      EXPECT_EQ(row->operation, nullptr) << name;
+    }
+    ASSERT_NE(Row("LBR_Pause"), nullptr);
+    ASSERT_NE(Row("LBR_Pause")->operation, nullptr);
+    EXPECT_EQ(Row("LBR_Pasue")->operation, Row("LBR_Pause")->operation) << "one branch for both names";
+  }
+};
