@@ -14,13 +14,17 @@ set(LB_EDITION_SOURCES_LEFT_OUT
   macLensBridge/PlayViewFishEyePlay.cpp
   macLensBridge/PlayViewFishEyePTZ.cpp
   macLensBridge/PlayViewRuleSteps.cpp
-  macLensBridge/LensBridgeHttp.cpp)
+  macLensBridge/LensBridgeHttp.cpp
+  macLensBridge/LensBridgeKeyDown.cpp)
 set(LB_EDITION_SOURCES_ADDED
   LensBridgeUpgradeFinder.cpp
   UpgradeFileFinder.cpp)
-# Logs exported as text or spreadsheet files, as in the recorder edition.
+# As in the recorder edition: keys offered to the views, not the page; logs exported as text or
+# spreadsheet files.
 set(LB_EDITION_SHARED_SOURCES
-  macLensBridge/ExportDialogsTextOrSheet.cpp)
+  macLensBridge/ExportDialogsTextOrSheet.cpp
+  macLensBridge/LensBridgeKeyDownToViews.cpp
+  macLensBridge/PlayViewKeyDown.cpp)
 set(LB_EDITION_ENGINE MediaLinkGeneric)
 # The play layers draw the decoded frames through the render library.
 set(LB_EDITION_BUNDLE_LIBRARIES PixelPainter)
@@ -28,7 +32,8 @@ set(LB_EDITION_LINK_LIBRARIES PixelPainter)
 # Common tests of what this edition does otherwise: the camera edition's settings keys, its method
 # rows, its job forms (voice talk, six-text upgrade, download space), HTTP requests, the update rule
 # of a layer the engine draws into and its play call; its text overlays (aligned, a text replacing
-# the list) and electronic zoom through the engine.
+# the list) and electronic zoom through the engine; the camera edition's full screen, which that test
+# follows through the page's mouse texts (this edition sends none).
 set(LB_EDITION_TESTS_LEFT_OUT
   macLensBridge/LensBridgeExportsTest.cpp
   base/LocalConfigTest.cpp
@@ -45,11 +50,13 @@ set(LB_EDITION_TESTS_LEFT_OUT
   base/DrawOSDManagerTest.cpp
   macLensBridge/PlayViewTextOverlayTest.cpp
   base/ZoomManagerTest.cpp
-  macLensBridge/PlayViewZoomTest.cpp)
+  macLensBridge/PlayViewZoomTest.cpp
+  macLensBridge/LensBridgeFullScreenTest.cpp)
 set(LB_EDITION_TESTS_ADDED
   ../LensBridgeExportsTest.cpp
   GenericMethodTableTest.cpp
   PlayViewDecodedPlayTest.cpp
   GenericSettingsTest.cpp
   UpgradeFileFinderTest.cpp
-  GenericOverlayTest.cpp)
+  GenericOverlayTest.cpp
+  GenericViewInputTest.cpp)

@@ -16,7 +16,7 @@ inline constexpr char kDefaultPluginPath[] = "/Library/Internet Plug-Ins/Standar
 // The debug print facility writes its lines to standard output.
 inline constexpr bool kSocketDebugPrints = true;
 // A grid layout resets the window mode and selects window 0 (which tells the page).
-inline constexpr bool kLayoutSelectsFirstWindow = true;
+inline constexpr bool kLayoutSelectsFirstWindow = false;
 // Free bytes a download needs in its folder (0: no test).
 inline constexpr unsigned long long kDownloadFreeBytes = 0;
 // What a recording stop answers when the view is not recording.
@@ -29,8 +29,8 @@ inline constexpr int kDefaultIVSMode = 1;
 // the bundle identifier, 32 hex digits, replaces it).
 inline constexpr unsigned char kUpgradeHeaderKey[16] = {0x4C, 0x42, 0x52, 0x1D, 0x93, 0x27, 0xE5, 0x6A,
                                                         0x0F, 0xB8, 0x71, 0xC4, 0x3E, 0x5D, 0xA9, 0x82};
-// The last zoom type a view takes; type 2 is electronic zoom as well.
-inline constexpr int kLastZoomType = 2;
+// The last zoom type a view takes: electronic zoom (0) and 3D positioning (1) only.
+inline constexpr int kLastZoomType = 1;
 // A view's stop first leaves the view's own full screen.
 inline constexpr bool kStopLeavesFullScreen = true;
 // Character cell of the small labels of snap shapes, width and height in pixels.
@@ -42,9 +42,9 @@ inline constexpr bool kBreakLineClosesWhenFull = true;
 // The count ticks of a line are hit only while its mark shows.
 inline constexpr bool kCountTicksNeedMark = true;
 // The views' mouse events reach the page (MouseEvent).
-inline constexpr bool kPageMouseEvents = true;
+inline constexpr bool kPageMouseEvents = false;
 // Snap points: their list, mouse handling, drawing and draw mode 5.
-inline constexpr bool kSnapPoints = true;
+inline constexpr bool kSnapPoints = false;
 }  // namespace EditionConfig
 
 // Features of the edition (1) or left out of its build (0), and the forms of its operations that
@@ -66,7 +66,7 @@ inline constexpr bool kSnapPoints = true;
 // The upgrade start that searches a folder for the device image by its header name.
 #define LB_FEATURE_UPGRADE_FILE_FINDER 1
 // Keys of the plug-in area go to the page (else they are offered to the views).
-#define LB_FEATURE_PAGE_KEYS 1
+#define LB_FEATURE_PAGE_KEYS 0
 // The instance's full screen takes custom and fisheye layouts and forwards left releases and
 // drags (else only the N x N grid and left presses).
 #define LB_FEATURE_FULL_SCREEN_LAYOUTS 1

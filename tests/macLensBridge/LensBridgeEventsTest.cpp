@@ -27,12 +27,7 @@ class LensBridgeEventsTest : public ::testing::Test {
   }
   void TearDown() override { m_bridge.Shutdown(); }
   // The page calls since the last look.
-  std::vector<std::string> NewCalls() {
-    const std::vector<std::string> urls = m_page.urlsOf(&m_npp);
-    std::vector<std::string> calls(urls.begin() + static_cast<long>(m_skip), urls.end());
-    m_skip = urls.size();
-    return calls;
-  }
+  std::vector<std::string> NewCalls() { return m_page.newUrlsOf(&m_npp, m_skip); }
 
   PageCallRecorder m_page;
   NPP_t m_npp{};
@@ -157,7 +152,7 @@ TEST_F(LensBridgeInputTest, TheEscapeKeyReachesThePageAsAKeyTextWhereKeysGoThere
   }
 }
 
-#if defined(LB_EDITION_Recorder)
+#if defined(LB_EDITION_Recorder) || defined(LB_EDITION_Generic)
 TEST_F(LensBridgeInputTest, AClickSelectsTheWindowUnderThePointerAndTellsThePageNoMouse) {
   Send(NPCocoaEventMouseDown, 480, 360);
   Send(NPCocoaEventMouseUp, 480, 360);
@@ -255,7 +250,7 @@ TEST_F(LensBridgeInputTest, APageFunctionMayStopThePlayOrEndZoomInsideTheEvent) 
 
   // The page stops the play at the press (told of the mouse, or of the selection where the page
   // hears no mouse): the drag and the release zoom nothing.
-#if defined(LB_EDITION_Recorder)
+#if defined(LB_EDITION_Recorder) || defined(LB_EDITION_Generic)
   char const* const kPressCall = "javascript:GetSelectWndInfo(";
 #else
   char const* const kPressCall = "javascript:MouseEvent(";
@@ -284,7 +279,7 @@ TEST_F(LensBridgeInputTest, APageFunctionMayStopThePlayOrEndZoomInsideTheEvent) 
   EXPECT_TRUE(StartsWith(calls.back(), "javascript:ZoomInfoCallback(")) << calls.back();
   EXPECT_FALSE(View(1).zoomEnable());
   EXPECT_EQ(m_bridge.EnableZoom(1, 1), 0) << "the manager was switched off";
-#if !defined(LB_EDITION_Recorder)
+#if !defined(LB_EDITION_Recorder) && !defined(LB_EDITION_Generic)
   // The page switches to the region mode at the press: the view selects nothing.
   m_page.onCall([this] {
     if (StartsWith(m_page.calls().back().url, "javascript:MouseEvent(")) m_bridge.SetPlayModeType(1);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <mutex>
@@ -57,6 +58,13 @@ class PageCallRecorder {
       if (call.npp == npp) urls.push_back(call.url);
     }
     return urls;
+  }
+  // The instance's calls after the first `seen` of them; `seen` moves past them.
+  std::vector<std::string> newUrlsOf(NPP npp, size_t& seen) const {
+    const std::vector<std::string> urls = urlsOf(npp);
+    std::vector<std::string> fresh(urls.begin() + static_cast<long>(std::min(seen, urls.size())), urls.end());
+    seen = urls.size();
+    return fresh;
   }
   size_t count() const {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -6,6 +6,8 @@
 #include <thread>
 #include <vector>
 
+#include <EditionConfig.h>
+
 #include "NotificationCenter.h"
 #include "Number.h"
 #include "PlayingLayer.h"
@@ -117,11 +119,8 @@ TEST_F(PlayViewSnapTest, SetSnapDrawModeTakesTheKnownModesAndDeselectsForAnyOthe
   const struct {
     int mode;
     int stored;
-#if defined(LB_EDITION_Recorder)
-  } rows[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {5, -1}, {4, -1}, {-7, -1}, {6, -1}};  // no snap points
-#else
-  } rows[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {5, 5}, {4, -1}, {-7, -1}, {6, -1}};
-#endif
+  } rows[] = {{0, 0}, {1, 1},   {2, 2},   {3, 3},  {5, EditionConfig::kSnapPoints ? 5 : -1},
+              {4, -1}, {-7, -1}, {6, -1}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.mode);
     m_view->SetSnapDrawMode(3);
@@ -160,12 +159,10 @@ TEST_F(PlayViewSnapTest, ClearSnapInfoClearsByKindAndEndsTheSnapModeForMostKinds
   } rows[] = {
       {-1, -1, true, true, true, true, 3}, {0, 0, true, false, true, true, 3},   {1, 0, true, true, false, true, 3},
       {2, 0, false, true, true, true, -1}, {3, 0, true, false, false, true, -1},
-#if defined(LB_EDITION_Recorder)
-      // No snap points in the recorder: kind 4 leaves them, kind 5 is refused.
-      {4, 0, false, false, false, true, -1}, {5, -1, true, true, true, true, 3},
-#else
-      {4, 0, false, false, false, false, -1}, {5, 0, true, true, true, false, -1},
-#endif
+      // Without snap points kind 4 leaves them and kind 5 is refused.
+      {4, 0, false, false, false, !EditionConfig::kSnapPoints, -1},
+      {5, EditionConfig::kSnapPoints ? 0 : -1, true, true, true, !EditionConfig::kSnapPoints,
+       EditionConfig::kSnapPoints ? -1 : 3},
       {6, -1, true, true, true, true, 3},
   };
   for (const auto& row : rows) {
