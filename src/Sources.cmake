@@ -131,6 +131,9 @@ set(LB_COMMON_SOURCES
   macLensBridge/LensBridgeFullScreen.cpp
   macLensBridge/PluginDelegateFullScreen.cpp
   macLensBridge/PluginDelegateFullScreenShow.cpp
+  macLensBridge/FullScreenWindowCells.cpp
+  macLensBridge/PlayViewLayerSwap.cpp
+  macLensBridge/PlayViewFullScreenEvents.cpp
   macLensBridge/PlayViewSnap.cpp
   macLensBridge/LensBridgeSnap.cpp
   base/FishEyeModes.cpp
