@@ -55,7 +55,10 @@ class LensBridgeFullScreenTest : public PlayingGridFullScreenTest {
   Bytes PausedFrameOtherThan(unsigned view, const Bytes& old) {
     for (int tries = 0; tries < 20; ++tries) {
       m_bridge->Resume(static_cast<int>(view));
-      WaitFor([&] { return !FrameOf(*View(view).curPlayLayer()).empty() && FrameOf(*View(view).curPlayLayer()) != old; });
+      WaitFor([&] {
+        const Bytes now = FrameOf(*View(view).curPlayLayer());
+        return !now.empty() && now != old;
+      });
       m_bridge->Pause(static_cast<int>(view));
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
       const Bytes frame = FrameOf(*View(view).curPlayLayer());

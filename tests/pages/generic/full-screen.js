@@ -21,7 +21,9 @@ function colourAt(image, x, y) {
 // The eight bars of the test pattern across the middle of an area of an image (y from the top).
 function bars(image, left, top, width, height) {
   var shown = [];
-  for (var slot = 0; slot < 8; ++slot) shown.push(colourAt(image, left + (2 * slot + 1) * width / 16, top + height / 2));
+  for (var slot = 0; slot < 8; ++slot) {
+    shown.push(colourAt(image, left + (2 * slot + 1) * width / 16, top + height / 2));
+  }
   return shown.join(' ');
 }
 function cellZero() { return bars(snapshot(plugin, 'generic-full-screen-cell.png'), 0, 0, 320, 240); }
@@ -70,19 +72,17 @@ assertEqual(plugin.LBR_FullScreenDisplay(true), -1, 'on while on');
 assertEqual(monitorCount(), 1);
 var cellWidth = 640 / 3, cellHeight = 120;
 var image = null;
+// A point near the left of a cell of the 3 x 3 grid (y from the top).
+function shownIn(cell) { return colourAt(image, (cell % 3) * cellWidth + 6, Math.floor(cell / 3) * cellHeight + 60); }
 waitFor(function () {
   runLoop(0.05);
   image = snapshotWindow('generic-full-screen-grid.png');
-  for (var cell = 0; cell < 4; ++cell) {
-    if (colourAt(image, (cell % 3) * cellWidth + 6, Math.floor(cell / 3) * cellHeight + 60) === background) return false;
-  }
-  return true;
+  return [0, 1, 2, 3].every(function (cell) { return shownIn(cell) !== background; });
 }, 5);
 selected = [];
 for (var cell = 0; cell < 9; ++cell) {
+  assertEqual(shownIn(cell) === background, cell >= 4, 'window ' + cell + (cell < 4 ? ' shows a frame' : ' is idle'));
   var column = cell % 3, row = Math.floor(cell / 3);
-  var shown = colourAt(image, column * cellWidth + 6, row * cellHeight + 60);
-  assertEqual(shown === background, cell >= 4, 'window ' + cell + ' shows ' + (cell < 4 ? 'a frame' : 'its background'));
   sendWindowEvent({type: 'leftMouseDown', x: (column + 0.5) * cellWidth, y: 360 - (row + 0.5) * cellHeight, clicks: 1});
 }
 assertEqual(selected.join(), '0,1,2,3,4,5,6,7,8', 'the windows in order');
