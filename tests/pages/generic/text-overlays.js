@@ -1,0 +1,76 @@
+// The generic edition's text overlays from a page: the device's text goes in and comes back without
+// alignment, a free text dragged with the mouse in play mode 4 moves on the 16-unit grid (a box
+// whose bottom would pass the picture moves only sideways), and a second text is merged into the
+// list, so the date overlay stays.
+
+function GetSelectWndInfo(text) {}
+function MouseEvent(text) { throw new Error('the generic edition posts no mouse text: ' + text); }
+
+// The play layer is 704 x 576, the device's base resolution: an overlay unit is a pixel, page
+// points are play-layer pixels from the top left.
+var device = '<?xml version="1.0" encoding="UTF-8"?><OSD>' +
+    '<videoResolutionWidth>704</videoResolutionWidth><videoResolutionHeight>576</videoResolutionHeight>' +
+    '<DateTimeOverlay><enabled>true</enabled><Type>2</Type><clockType>24hour</clockType>' +
+    '<displayWeek>false</displayWeek><positionX>16</positionX><positionY>32</positionY>' +
+    '<alignment>1</alignment></DateTimeOverlay>' +
+    '<TextOverlayList><TextOverlay><id>1</id><enabled>true</enabled><displayText>Gate</displayText>' +
+    '<positionX>100</positionX><positionY>200</positionY><alignment>2</alignment></TextOverlay>' +
+    '</TextOverlayList></OSD>';
+
+var date = '<DateTimeOverlay><Type>2</Type><clockType>24hour</clockType><displayWeek>false</displayWeek>' +
+    '<enabled>true</enabled><positionX>16</positionX><positionY>32</positionY></DateTimeOverlay>';
+function freeText(id, text, x, y) {
+  return '<TextOverlay><id>' + id + '</id><enabled>true</enabled><displayText>' + text + '</displayText>' +
+      '<positionX>' + x + '</positionX><positionY>' + y + '</positionY></TextOverlay>';
+}
+function written(overlays) {
+  return '<?xml version="1.0" encoding="utf-8"?><OSD>' +
+      '<videoResolutionWidth>704</videoResolutionWidth><videoResolutionHeight>576</videoResolutionHeight>' +
+      overlays + '</OSD>';
+}
+
+function drag(plugin, from, to) {
+  sendEvent(plugin, {type: 'mouseDown', x: from[0], y: from[1]});
+  sendEvent(plugin, {type: 'mouseDragged', x: to[0], y: to[1]});
+  sendEvent(plugin, {type: 'mouseUp', x: to[0], y: to[1]});
+}
+
+var plugin = embed({bundle: 'StandardPlugin', wndtype: '1', width: 704, height: 576});
+assertEqual(plugin.LBR_SetPlayModeType(4), 0);
+assertEqual(plugin.LBR_Play('sim://pattern?fps=25&w=704&h=576', 'user:secret', 0, '', ''), 0);
+runLoop(0.2);
+
+assertEqual(plugin.LBR_SetTextOverlay(device), 0);
+assertEqual(plugin.LBR_GetTextOverlay(), written(date + '<TextOverlayList>' + freeText(1, 'Gate', 96, 192) +
+                                                 '</TextOverlayList>'),
+            'snapped to the grid, the alignments neither kept nor written');
+
+// "Gate" spans (96, 192) to (160, 224): its corner follows the pointer by (150, 101) to (246, 293),
+// snapped to (240, 288).
+drag(plugin, [110, 200], [260, 301]);
+assertEqual(plugin.LBR_GetTextOverlay(), written(date + '<TextOverlayList>' + freeText(1, 'Gate', 240, 288) +
+                                                 '</TextOverlayList>'),
+            'the dragged text');
+
+// Pressed 12 below its top, at y 575 the box would stand at 563, on the grid 560, its bottom past 576:
+// only x follows, from 240 + 100 to 336.
+drag(plugin, [250, 300], [350, 575]);
+assertEqual(plugin.LBR_GetTextOverlay(), written(date + '<TextOverlayList>' + freeText(1, 'Gate', 336, 288) +
+                                                 '</TextOverlayList>'),
+            'a box below the picture moves only sideways');
+
+// A text naming only free text 2 keeps the date and free text 1 where the mouse put it.
+assertEqual(plugin.LBR_SetTextOverlay('<?xml version="1.0" encoding="UTF-8"?><OSD><TextOverlayList>' +
+                                      freeText(2, 'Yard', 64, 400) + '</TextOverlayList></OSD>'), 0);
+assertEqual(plugin.LBR_GetTextOverlay(), written(date + '<TextOverlayList>' + freeText(1, 'Gate', 336, 288) +
+                                                 freeText(2, 'Yard', 64, 400) + '</TextOverlayList>'),
+            'the second text merged');
+
+assertEqual(plugin.LBR_SetTextOverlay(''), -1);
+assertEqual(plugin.LBR_GetLastError(), 5, 'an empty text');
+assertEqual(plugin.LBR_SetTextOverlay('<OSD><channelNameOverlay>'), -1);
+assertEqual(plugin.LBR_GetLastError(), 22, 'a text that does not parse');
+assertEqual(plugin.LBR_SetTextOverlay('<?xml version="1.0"?><Overlays/>'), -1);
+assertEqual(plugin.LBR_GetLastError(), 23, 'a text without OSD');
+assert(plugin.LBR_GetTextOverlay().indexOf('<DateTimeOverlay>') >= 0, 'a refused text leaves the list');
+destroy(plugin);
