@@ -66,6 +66,26 @@ assertEqual(plugin.LBR_GetTextOverlay(), written(date + '<TextOverlayList>' + fr
                                                  freeText(2, 'Yard', 64, 400) + '</TextOverlayList>'),
             'the second text merged');
 
+// Once the play stops the cell clears and shows only the overlays of play mode 4: red frames 6
+// pixels left of each text box, 16 pixels a byte wide and 32 high; none where "Gate" stood before.
+assertEqual(plugin.LBR_Stop(0), 0);
+runLoop(0.2);
+var image = snapshot(plugin, 'generic-text-overlays.png');
+function redNear(x, y) {
+  return [[0, 0], [-1, 0], [1, 0], [0, -1], [0, 1]].some(function (d) {
+    var p = readPixel(image, x + d[0], y + d[1]);
+    return p.red === 255 && p.green === 0 && p.blue === 0;
+  });
+}
+function frameSides(x, y, bytes) {
+  var left = x - 6, right = x + 16 * bytes, middle = Math.floor((left + right) / 2);
+  return [[left, y + 16], [right, y + 16], [middle, y], [middle, y + 32]];
+}
+[[336, 288], [64, 400]].forEach(function (box) {
+  frameSides(box[0], box[1], 4).forEach(function (p) { assert(redNear(p[0], p[1]), 'a frame line at ' + p); });
+});
+frameSides(96, 192, 4).forEach(function (p) { assert(!redNear(p[0], p[1]), 'no frame left at ' + p); });
+
 assertEqual(plugin.LBR_SetTextOverlay(''), -1);
 assertEqual(plugin.LBR_GetLastError(), 5, 'an empty text');
 assertEqual(plugin.LBR_SetTextOverlay('<OSD><channelNameOverlay>'), -1);
