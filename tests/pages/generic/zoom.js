@@ -111,4 +111,24 @@ assert(zoomTexts[0].indexOf('<Set3DZoom>') >= 0, 'a 3D positioning text: ' + zoo
 step('generic-zoom-7.png');
 expectWholePicture(6, '3D positioning');
 plugin.LBR_DisableZoom(0);
+
+// A stop ends the zoom: the next play shows its whole picture and takes a zoom again.
+assertEqual(plugin.LBR_EnableZoom(0, 0), 0);
+drag([10, 10], [110, 60]);
+assertEqual(plugin.LBR_Stop(0), 0);
+assertEqual(plugin.LBR_Play('sim://pattern?fps=25&w=704&h=576', 'user:secret', 0, '', ''), 0);
+assertEqual(plugin.LBR_Pause(0), 0);
+runLoop(0.3);
+image = snapshot(plugin, 'generic-zoom-8.png');
+shown = wholePictureBars().join(' ');
+step('generic-zoom-8.png');
+var bars = wholePictureBars().join(' ');
+assert([0, 1, 2, 3, 4, 5, 6, 7].some(function (s) {
+  return bars === known.map(function (c, k) { return known[(k + s) % 8]; }).join(' ');
+}), 'the new play shows the whole picture: ' + bars);
+assertEqual(plugin.LBR_EnableZoom(0, 0), 0, 'zoom again after the stop');
+plugin.LBR_DisableZoom(0);
+
+assertEqual(plugin.LBR_EnableZoom(64, 0), -1);
+assertEqual(plugin.LBR_GetLastError(), 5, 'no window 64');
 destroy(plugin);
