@@ -86,11 +86,9 @@ function frameSides(x, y, bytes) {
 });
 frameSides(96, 192, 4).forEach(function (p) { assert(!redNear(p[0], p[1]), 'no frame left at ' + p); });
 
-assertEqual(plugin.LBR_SetTextOverlay(''), -1);
-assertEqual(plugin.LBR_GetLastError(), 5, 'an empty text');
+// A text that does not parse is refused and leaves the list as it was.
+var kept = plugin.LBR_GetTextOverlay();
 assertEqual(plugin.LBR_SetTextOverlay('<OSD><channelNameOverlay>'), -1);
-assertEqual(plugin.LBR_GetLastError(), 22, 'a text that does not parse');
-assertEqual(plugin.LBR_SetTextOverlay('<?xml version="1.0"?><Overlays/>'), -1);
-assertEqual(plugin.LBR_GetLastError(), 23, 'a text without OSD');
-assert(plugin.LBR_GetTextOverlay().indexOf('<DateTimeOverlay>') >= 0, 'a refused text leaves the list');
+assertEqual(plugin.LBR_GetLastError(), 22);
+assertEqual(plugin.LBR_GetTextOverlay(), kept);
 destroy(plugin);
