@@ -1,7 +1,7 @@
 // The generic edition's text overlays from a page: the device's text goes in and comes back without
 // alignment, a free text dragged with the mouse in play mode 4 moves on the 16-unit grid (a box
-// whose bottom would pass the picture moves only sideways), and a second text is merged into the
-// list, so the date overlay stays.
+// whose bottom would pass the picture moves only sideways), a second text is merged into the list,
+// so the date overlay stays, and the overlays are drawn as red frames where they stand.
 
 function GetSelectWndInfo(text) {}
 function MouseEvent(text) { throw new Error('the generic edition posts no mouse text: ' + text); }
