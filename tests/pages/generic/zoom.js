@@ -1,7 +1,8 @@
 // The generic edition's drag zoom from a page: the layer itself shows the dragged area of the
 // picture across the whole cell, a reverse drag the whole picture, type 2 is refused and
 // LBR_DisableZoom gives the whole picture back; electronic zoom tells the page nothing, the 3D
-// positioning sends its text to ZoomInfoCallback.
+// positioning sends its text to ZoomInfoCallback; a stop ends the zoom, and zoom switched on again
+// shows the whole picture until a drag.
 //
 // The stand-in's picture is eight upright bars, 88 pixels wide in a 704 x 576 picture, each frame
 // moving the colours one bar to the left. The play is paused and stepped one frame at a time, so
@@ -112,21 +113,29 @@ step('generic-zoom-7.png');
 expectWholePicture(6, '3D positioning');
 plugin.LBR_DisableZoom(0);
 
-// A stop ends the zoom: the next play shows its whole picture and takes a zoom again.
+// A stop ends the zoom. Zoom switched on before the next play's first frame, and zoom switched off
+// and on again at once, show the whole picture until a drag.
 assertEqual(plugin.LBR_EnableZoom(0, 0), 0);
 drag([10, 10], [110, 60]);
 assertEqual(plugin.LBR_Stop(0), 0);
 assertEqual(plugin.LBR_Play('sim://pattern?fps=25&w=704&h=576', 'user:secret', 0, '', ''), 0);
+assertEqual(plugin.LBR_EnableZoom(0, 0), 0, 'zoom again after the stop');
 assertEqual(plugin.LBR_Pause(0), 0);
 runLoop(0.3);
 image = snapshot(plugin, 'generic-zoom-8.png');
 shown = wholePictureBars().join(' ');
 step('generic-zoom-8.png');
-var bars = wholePictureBars().join(' ');
-assert([0, 1, 2, 3, 4, 5, 6, 7].some(function (s) {
-  return bars === known.map(function (c, k) { return known[(k + s) % 8]; }).join(' ');
-}), 'the new play shows the whole picture: ' + bars);
-assertEqual(plugin.LBR_EnableZoom(0, 0), 0, 'zoom again after the stop');
+var shift = [0, 1, 2, 3, 4, 5, 6, 7].filter(function (s) {
+  return wholePictureBars().every(function (colour, k) { return colour === known[(k + s) % 8]; });
+});
+assertEqual(shift.length, 1, 'the new play shows its whole picture: ' + wholePictureBars().join(' '));
+drag([10, 10], [110, 60]);
+step('generic-zoom-9.png');
+expectZoomedArea(shift[0] + 1, 'the new play zoomed');
+plugin.LBR_DisableZoom(0);
+assertEqual(plugin.LBR_EnableZoom(0, 0), 0);
+step('generic-zoom-10.png');
+expectWholePicture(shift[0] + 2, 'zoom switched off and on again');
 plugin.LBR_DisableZoom(0);
 
 assertEqual(plugin.LBR_EnableZoom(64, 0), -1);
