@@ -31,11 +31,11 @@ var plugin = embed({bundle: 'StandardPlugin', wndtype: '1', width: 352, height: 
 assertEqual(plugin.LBR_EnableZoom(0, 0), -1, 'no play');
 assertEqual(plugin.LBR_Play('sim://pattern?fps=25&w=704&h=576', 'user:secret', 0, '', ''), 0);
 setClock('real');
-waitFor(function () {
+assert(waitFor(function () {
   runLoop(0.1);
   image = snapshot(plugin, 'generic-zoom-0.png');
   return colourAt(176, 144) !== background;
-}, 5);
+}, 5), 'the play shows its frames');
 assertEqual(plugin.LBR_Pause(0), 0);
 runLoop(0.3);
 image = snapshot(plugin, 'generic-zoom-0.png');
@@ -44,14 +44,12 @@ image = snapshot(plugin, 'generic-zoom-0.png');
 var shown = wholePictureBars().join(' ');
 function step(name) {
   assertEqual(plugin.LBR_FrameForward(0), 0);
-  waitFor(function () {
+  assert(waitFor(function () {
     runLoop(0.05);
     image = snapshot(plugin, name);
-    var now = wholePictureBars().join(' ');
-    if (now === shown) return false;
-    shown = now;
-    return true;
-  }, 5);
+    return wholePictureBars().join(' ') !== shown;
+  }, 5), name + ': the next frame is shown');
+  shown = wholePictureBars().join(' ');
 }
 step('generic-zoom-1.png');
 var known = wholePictureBars();
