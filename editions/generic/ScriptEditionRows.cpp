@@ -5,8 +5,7 @@
 // newer voice talks, the information and encryption texts, playback transcoding, HTTP requests, report
 // export, target polygons, people counting, asynchronous upload, package type, folder opening and every
 // name from the fisheye correction on). Its voice talk takes four texts and one number and is always
-// refused. The snap, text-overlay and zoom names have no operation until their forms of this
-// edition come.
+// refused. The snap names have no operation until their forms of this edition come.
 
 namespace {
 
@@ -27,10 +26,6 @@ constexpr const char* kDropped[] = {
 
 constexpr ScriptMethod kOwnRows[] = {
     {"LBR_StartVoiceTalk", StartVoiceTalkForm<1, 1>},
-    {"LBR_GetTextOverlay", nullptr},
-    {"LBR_SetTextOverlay", nullptr},
-    {"LBR_EnableZoom", nullptr},
-    {"LBR_DisableZoom", nullptr},
     {"LBR_SetSnapLineInfo", nullptr},
     {"LBR_GetSnapLineInfo", nullptr},
     {"LBR_SetSnapDrawMode", nullptr},
