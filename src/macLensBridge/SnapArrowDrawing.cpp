@@ -85,6 +85,23 @@ DetectLineLayout LayOutDetectLine(st_WEB_LINE const& line, int width, int height
   return {left, right, {across(inner), across(kArrowReach)}, {across(-inner), across(-kArrowReach)}};
 }
 
+DrawPoint MidPoint(DrawPoint const& a, DrawPoint const& b) {
+  return {TruncateToInt((static_cast<double>(a.x) + b.x) * 0.5), TruncateToInt((static_cast<double>(a.y) + b.y) * 0.5)};
+}
+
+DrawPoint MeanPoint(OpenGLUtility::CPoint const* points, int count) {
+  if (count <= 0) {
+    return {};
+  }
+  long long sumX = 0;
+  long long sumY = 0;
+  for (int index = 0; index < count; ++index) {
+    sumX += points[index].x;
+    sumY += points[index].y;
+  }
+  return {static_cast<int>(sumX / count), static_cast<int>(sumY / count)};
+}
+
 void CreateDrawLabelRect(st_WEB_POINT const& anchor, st_WEB_RECT& box) {
   box = {anchor.x, anchor.y, kLetterBoxWidth, kLetterBoxHeight};
   if (anchor.x >= kNearEdge) {

@@ -1,7 +1,8 @@
 #pragma once
 
-// The pieces of the detection-line drawing that every edition's snap drawer shares: the label box
-// rule, the yellow band along a line, the yellow arrow outline and the red side letters. All draw
+// The pieces of the snap drawing that every edition's drawer shares: the label box rule and the
+// anchors of labels, the detection line's layout, its yellow band, the yellow arrow outline, the
+// red side letters and the red end squares of a selected line. All draw
 // with the drawer given, whose OpenGL context must be current; width and height are the layer's
 // size in pixels.
 
@@ -55,6 +56,11 @@ DetectLineLayout LayOutDetectLine(st_WEB_LINE const& line, int width, int height
 // x - trunc(length * cell width / 2) to x + the same, from y to y + cell height; all 0 when the
 // cell or the length is not positive.
 DrawRect GetDrawTextRect(DrawPoint const& anchor, int cellWidth, int cellHeight, int length);
+// Each coordinate trunc((a + b) / 2): the anchor of a line's label.
+DrawPoint MidPoint(DrawPoint const& a, DrawPoint const& b);
+// The sums of the coordinates, each divided by the count (integer division): the anchor of a
+// shape's label. (0, 0) for a count that is not positive.
+DrawPoint MeanPoint(OpenGLUtility::CPoint const* points, int count);
 // The box of a side letter at the point, moved in from the right and bottom edges.
 void CreateDrawLabelRect(st_WEB_POINT const& anchor, st_WEB_RECT& box);
 // Four yellow lines 4 pixels above and below the segment from left to right.

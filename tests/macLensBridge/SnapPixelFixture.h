@@ -32,6 +32,22 @@ const Pixel kGreen{46, 250, 51, 255};
 constexpr MX_SnapColor kShapeColor{40, 200, 90};
 const Pixel kShape{40, 200, 90, 255};
 
+// An edition's snap manager with its shape lists, pointer and lock open to the tests.
+template <class Manager>
+class SnapProbeOf : public Manager {
+ public:
+  auto& lines() { return this->m_snapLineList; }
+  auto& polygons() { return this->m_snapPolygonList; }
+  void setPointer(DrawPoint const& point) { this->m_movePoint = point; }
+  bool lockIsFree() {
+    if (this->m_lock.TryLock() != 0) {
+      return false;
+    }
+    this->m_lock.Unlock();
+    return true;
+  }
+};
+
 // A region of window points, edges included.
 struct Region {
   int left;

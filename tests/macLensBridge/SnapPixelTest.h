@@ -7,20 +7,10 @@
 
 namespace snap_pixels {
 
-// The snap manager with its shape lists and pointer open to the tests.
-class SnapDrawProbe : public CDrawSnapManager_mac {
+// The snap manager with its shape lists, points and pointer open to the tests.
+class SnapDrawProbe : public SnapProbeOf<CDrawSnapManager_mac> {
  public:
-  CSnapLineList& lines() { return m_snapLineList; }
-  CSnapPolygonList& polygons() { return m_snapPolygonList; }
   CSnapPointManager& points() { return m_snapPointManager; }
-  void setPointer(DrawPoint const& point) { m_movePoint = point; }
-  bool lockIsFree() {
-    if (m_lock.TryLock() != 0) {
-      return false;
-    }
-    m_lock.Unlock();
-    return true;
-  }
 };
 
 using SnapPixelTest = SnapPixelFixture<SnapDrawProbe>;
