@@ -48,6 +48,7 @@ set(LB_COMMON_SOURCES
   base/DrawSnapManagerPolygon.cpp
   base/DrawSnapManagerPoint.cpp
   base/DrawSnapManagerSearchLine.cpp
+  base/SnapShapeInside.cpp
   base/DetectionRegion.cpp
   base/DetectionRegionList.cpp
   base/CustomWindowList.cpp
@@ -111,6 +112,8 @@ set(LB_COMMON_SOURCES
   macLensBridge/PlayView.cpp
   macLensBridge/PlayViewDraw.cpp
   macLensBridge/PlayViewOverlay.cpp
+  macLensBridge/PlayViewRegions.cpp
+  macLensBridge/PlayViewPointer.cpp
   macLensBridge/PlayViewTextOverlay.cpp
   macLensBridge/PlayViewMouse.cpp
   macLensBridge/PlayViewNotifications.cpp

@@ -5,8 +5,8 @@
 // newer voice talks, the information and encryption texts, playback transcoding, HTTP requests, report
 // export, target polygons, people counting, asynchronous upload, package type, folder opening and every
 // name from the fisheye correction on). Its voice talk takes four texts and one number and is always
-// refused. The snap, text-overlay, zoom and full-screen names have no operation until their forms
-// of this edition come.
+// refused. The text-overlay, zoom and full-screen names have no operation until their forms of
+// this edition come.
 
 namespace {
 
@@ -32,12 +32,6 @@ constexpr ScriptMethod kOwnRows[] = {
     {"LBR_SetTextOverlay", nullptr},
     {"LBR_EnableZoom", nullptr},
     {"LBR_DisableZoom", nullptr},
-    {"LBR_SetSnapLineInfo", nullptr},
-    {"LBR_GetSnapLineInfo", nullptr},
-    {"LBR_SetSnapDrawMode", nullptr},
-    {"LBR_ClearSnapInfo", nullptr},
-    {"LBR_SetSnapPolygonInfo", nullptr},
-    {"LBR_GetSnapPolygonInfo", nullptr},
 };
 
 }  // namespace

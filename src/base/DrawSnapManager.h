@@ -24,9 +24,9 @@
 
 #include "DrawLineList.h"
 #include "DrawManager.h"
-#include "SnapLineList.h"
+#include <SnapLineList.h>
 #include "SnapPointManager.h"
-#include "SnapPolygonList.h"
+#include <SnapPolygonList.h>
 #include "ThreadLock.h"
 
 enum SnapOperationMode : std::uint32_t {

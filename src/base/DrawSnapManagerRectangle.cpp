@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "DrawSnapManager.h"
+#include <DrawSnapManager.h>
 #include "SnapEdit.h"
 
 using namespace SnapEdit;

@@ -13,7 +13,7 @@
 #include <list>
 #include <string>
 
-#include "SnapLine.h"
+#include <SnapLine.h>
 #include "ThreadLock.h"
 
 class CSnapLineList {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "SnapLineIdentity.h"
-#include "SnapLineList.h"
+#include <SnapLineList.h>
 
 void CSnapLineList::AddLine(CSnapLine const& line) {
   if (line.GetSnapLineID() < 1) {

@@ -20,7 +20,7 @@
 
 #include <string>
 
-#include "DrawSnapManager.h"
+#include <DrawSnapManager.h>
 #include "OpenGLDraw.h"
 #include "SnapArrowDrawing.h"
 

@@ -14,7 +14,7 @@
 
 #include "DrawOSDManager_mac.h"
 #include "DrawRegionManager_mac.h"
-#include "DrawSnapManager_mac.h"
+#include <DrawSnapManager_mac.h>
 #include "EZoomManager.h"
 #include "Event.h"
 #include "FishEyeModes.h"
@@ -425,8 +425,10 @@ class PlayView : public appkit::Object {
   CDrawSnapManager_mac* drawSnapMgr() const { return _drawSnapMgr.get(); }
   // -1 none, 0 lines, 1 rectangles, 2 polygons, 3 pick any, 5 points: what the mouse adds or picks.
   int snapDrawMode() const { return m_iSnapDrawMode; }
+#if LB_FEATURE_NEWER_SNAP
   // What the last pick-any press picked: -1 nothing, 0 a line, 1 a rectangle, 2 a polygon.
   int curSelType() const { return m_iCurSelType; }
+#endif
   // Changes nothing while a polygon or break line is being built; an unknown mode is -1 and
   // deselects every shape.
   void SetSnapDrawMode(int mode);
@@ -439,6 +441,7 @@ class PlayView : public appkit::Object {
   int SetSnapLineInfo(const char* text);
   const char* getSnapPolygonInfo();
   int SetSnapPolygonInfo(const char* text);
+#if LB_FEATURE_NEWER_SNAP
   // Removes the shapes the text lists; the snap draw mode becomes -1.
   int ClearTargetPolygon(const char* text);
   const char* GetSnapPointInfo();
@@ -455,6 +458,7 @@ class PlayView : public appkit::Object {
   int ClearDrawLineInfo();
   void DrawGeneralLine(void* context);
   void SetPDCParallelLine(const char* data, int length);
+#endif
 #if LB_FEATURE_PEOPLE_COUNTING
   // Value 1 has the engine send the play's people-counting lines: the engine's answer, -1 when it
   // refuses. Any other value switches them off and answers -1; an idle view answers -1.
@@ -550,20 +554,31 @@ class PlayView : public appkit::Object {
 
   // The snap manager's share of the mouse (PlayViewSnap.cpp): the search line in mode 0, the snap
   // shapes by snap draw mode in modes 6, 8 and 9. Picks are posted after the manager returned.
+#if LB_FEATURE_NEWER_SNAP
   void searchLinePress(DrawPoint point);
   void searchLineRelease(DrawPoint point);
+#endif
   void snapLeftPress(DrawPoint point);
+#if LB_FEATURE_NEWER_SNAP
   void snapPickAny(DrawPoint point);
   void postLinePicked() const;
+#endif
   void snapLeftRelease(DrawPoint point);
+#if LB_FEATURE_NEWER_SNAP
   void snapRightRelease();
+#else
+  // A right press closes the polygon being drawn.
+  void snapRightPress();
+#endif
   void snapMouseMove(DrawPoint point);
   void snapMouseDrag(DrawPoint point);
   // One manager press each, with the layer's size: true on a hit.
   bool SnapLine_MouseDown(DrawPoint const* point);
   bool SnapRectangle_MouseDown(DrawPoint const* point);
   bool SnapPolygon_MouseDonw(DrawPoint const* point);
+#if LB_FEATURE_NEWER_SNAP
   bool SnapPoint_MouseDown(DrawPoint const* point);
+#endif
   // Non-zero while the pointer is on the first vertex of an unfinished polygon.
   int SnapPolygon_MouseMove(DrawPoint const* point);
 

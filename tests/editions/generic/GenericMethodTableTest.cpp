@@ -60,9 +60,7 @@ TEST_F(GenericMethodTableTest, NamesWithoutAnOperation) {
        "StartRealPlayAll", "StartRecord", "StopRecord", "StartRecordAll", "StopRecordAll", "JPEGCapturePicture",
        "OpenSound", "CloseSound", "SetVolume", "GetVolume", "GetFileVersion", "LBR_JPEGCapture",
        "LBR_ChangeSaveFilePath", "LBR_FullScreenDisplay",
-       "LBR_GetTextOverlay", "LBR_SetTextOverlay", "LBR_EnableZoom", "LBR_DisableZoom", "LBR_SetSnapLineInfo",
-       "LBR_GetSnapLineInfo", "LBR_SetSnapDrawMode", "LBR_ClearSnapInfo", "LBR_SetSnapPolygonInfo",
-       "LBR_GetSnapPolygonInfo"});
+       "LBR_GetTextOverlay", "LBR_SetTextOverlay", "LBR_EnableZoom", "LBR_DisableZoom"});
 }
 
 TEST(GenericVoiceTalk, EveryStartIsRefusedAsNotSupported) {

@@ -1,0 +1,95 @@
+// The overlay function of a view: after the video, the managers of the view's play mode draw their
+// overlays over the play layer, later passes over earlier ones.
+
+#include "PlayView.h"
+#include "PlayViewDraw.h"
+
+namespace {
+
+enum PlayMode : unsigned {
+  PLAY_MODE_NORMAL = 0,
+  PLAY_MODE_MOTION_DETECT = 1,
+  PLAY_MODE_TAMPER_DETECT = 2,
+  PLAY_MODE_PRIVACY_MASK = 3,
+  PLAY_MODE_TEXT_OVERLAY = 4,
+  PLAY_MODE_OSD_SETTING = 5,
+  PLAY_MODE_SNAP_DRAW = 6,
+  PLAY_MODE_FISHEYE = 7,
+  PLAY_MODE_LINE_DETECT = 8,
+  PLAY_MODE_FIELD_DETECT = 9,
+};
+
+void DrawZoomBand(PlayView& view, OverlaySize size) {
+  if (view.zoomEnable() && view.zoomMgr() != nullptr) {
+    view.zoomMgr()->Draw(nullptr, size.width, size.height);
+  }
+}
+
+void DrawRegions(PlayView& view, OverlaySize size) {
+  if (view.drawRegionMgr() != nullptr) {
+    view.drawRegionMgr()->Draw(nullptr, size.width, size.height);
+  }
+}
+
+void DrawTextOverlays(PlayView& view, OverlaySize size) {
+  if (view.drawOSDMgr() != nullptr) {
+    view.drawOSDMgr()->Draw(nullptr, size.width, size.height);
+  }
+}
+
+// Snap polygons and lines.
+void DrawSnapShapes(PlayView& view, OverlaySize size) {
+  if (CDrawSnapManager_mac* snap = view.drawSnapMgr()) {
+    snap->DrawPolygon(nullptr, size.width, size.height);
+    snap->DrawLine(nullptr, size.width, size.height);
+  }
+}
+
+void DrawDetectLines(PlayView& view, OverlaySize size) {
+  if (CDrawSnapManager_mac* snap = view.drawSnapMgr()) {
+    snap->DrawDetectLine(nullptr, size.width, size.height);
+  }
+}
+
+void DrawSnapPolygons(PlayView& view, OverlaySize size) {
+  if (CDrawSnapManager_mac* snap = view.drawSnapMgr()) {
+    snap->DrawPolygon(nullptr, size.width, size.height);
+  }
+}
+
+}  // namespace
+
+// Later passes draw over earlier ones.
+void DrawFun(void* user) {
+  if (user == nullptr) {
+    return;
+  }
+  PlayView& view = *static_cast<PlayView*>(user);
+  const OverlaySize size = PlayLayerOverlaySize(view);
+  const unsigned playMode = view.playModeType();
+  if (playMode == PLAY_MODE_NORMAL) {
+    DrawZoomBand(view, size);
+  }
+  switch (playMode) {
+    case PLAY_MODE_MOTION_DETECT:
+    case PLAY_MODE_TAMPER_DETECT:
+    case PLAY_MODE_PRIVACY_MASK:
+      DrawRegions(view, size);
+      break;
+    case PLAY_MODE_TEXT_OVERLAY:
+    case PLAY_MODE_OSD_SETTING:
+      DrawTextOverlays(view, size);
+      break;
+    case PLAY_MODE_SNAP_DRAW:
+      DrawSnapShapes(view, size);
+      break;
+    case PLAY_MODE_LINE_DETECT:
+      DrawDetectLines(view, size);
+      break;
+    case PLAY_MODE_FIELD_DETECT:
+      DrawSnapPolygons(view, size);
+      break;
+    default:
+      break;
+  }
+}
