@@ -30,5 +30,8 @@ class CDrawSnapManager_mac : public CDrawSnapManager {
   void DrawArrLine(void* context, st_WEB_LINE& line, int width, int height, int lineType);
 
  private:
+  // One rectangle or polygon of the polygon pass, with the lock held and the font built.
+  void DrawOneShape(CSnapPolygon const& shape, unsigned width, unsigned height);
+
   OpenGLUtility::COpenGLDraw m_OpenGLDraw;
 };

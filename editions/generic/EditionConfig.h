@@ -33,9 +33,9 @@ inline constexpr unsigned char kUpgradeHeaderKey[16] = {0x4C, 0x42, 0x52, 0x1D, 
 inline constexpr int kLastZoomType = 1;
 // A view's stop first leaves the view's own full screen.
 inline constexpr bool kStopLeavesFullScreen = true;
-// Character cell of the small labels of snap shapes, width and height in pixels.
-inline constexpr int kSnapLabelCellWidth = 10;
-inline constexpr int kSnapLabelCellHeight = 15;
+// Character cell of the labels of snap shapes, width and height in pixels.
+inline constexpr int kSnapLabelCellWidth = 7;
+inline constexpr int kSnapLabelCellHeight = 14;
 // A break line closes when an added point fills its last place (else it stays open at its limit
 // until a click is refused or the user closes it).
 inline constexpr bool kBreakLineClosesWhenFull = true;

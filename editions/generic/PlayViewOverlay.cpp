@@ -1,65 +1,11 @@
-// The overlay function of a view: after the video, the managers of the view's play mode draw their
-// overlays over the play layer, later passes over earlier ones.
+// The overlay function of a view in this edition: after the video, the managers of the view's play
+// mode draw their overlays over the play layer: the zoom rubber band in the normal mode while zoom is
+// on, the regions in modes 1 to 3, the text overlays in 4 and 5, the polygons and then the lines in
+// the snap-drawing mode 6, the detection lines in 8 and the polygons in 9. Nothing in mode 7.
 
 #include "PlayView.h"
 #include "PlayViewDraw.h"
 
-namespace {
-
-enum PlayMode : unsigned {
-  PLAY_MODE_NORMAL = 0,
-  PLAY_MODE_MOTION_DETECT = 1,
-  PLAY_MODE_TAMPER_DETECT = 2,
-  PLAY_MODE_PRIVACY_MASK = 3,
-  PLAY_MODE_TEXT_OVERLAY = 4,
-  PLAY_MODE_OSD_SETTING = 5,
-  PLAY_MODE_SNAP_DRAW = 6,
-  PLAY_MODE_FISHEYE = 7,
-  PLAY_MODE_LINE_DETECT = 8,
-  PLAY_MODE_FIELD_DETECT = 9,
-};
-
-void DrawZoomBand(PlayView& view, OverlaySize size) {
-  if (view.zoomEnable() && view.zoomMgr() != nullptr) {
-    view.zoomMgr()->Draw(nullptr, size.width, size.height);
-  }
-}
-
-void DrawRegions(PlayView& view, OverlaySize size) {
-  if (view.drawRegionMgr() != nullptr) {
-    view.drawRegionMgr()->Draw(nullptr, size.width, size.height);
-  }
-}
-
-void DrawTextOverlays(PlayView& view, OverlaySize size) {
-  if (view.drawOSDMgr() != nullptr) {
-    view.drawOSDMgr()->Draw(nullptr, size.width, size.height);
-  }
-}
-
-// Snap polygons and lines.
-void DrawSnapShapes(PlayView& view, OverlaySize size) {
-  if (CDrawSnapManager_mac* snap = view.drawSnapMgr()) {
-    snap->DrawPolygon(nullptr, size.width, size.height);
-    snap->DrawLine(nullptr, size.width, size.height);
-  }
-}
-
-void DrawDetectLines(PlayView& view, OverlaySize size) {
-  if (CDrawSnapManager_mac* snap = view.drawSnapMgr()) {
-    snap->DrawDetectLine(nullptr, size.width, size.height);
-  }
-}
-
-void DrawSnapPolygons(PlayView& view, OverlaySize size) {
-  if (CDrawSnapManager_mac* snap = view.drawSnapMgr()) {
-    snap->DrawPolygon(nullptr, size.width, size.height);
-  }
-}
-
-}  // namespace
-
-// Later passes draw over earlier ones.
 void DrawFun(void* user) {
   if (user == nullptr) {
     return;
@@ -68,28 +14,20 @@ void DrawFun(void* user) {
   const OverlaySize size = PlayLayerOverlaySize(view);
   const unsigned playMode = view.playModeType();
   if (playMode == PLAY_MODE_NORMAL) {
-    DrawZoomBand(view, size);
+    DrawZoomOverlay(view, size);
   }
-  switch (playMode) {
-    case PLAY_MODE_MOTION_DETECT:
-    case PLAY_MODE_TAMPER_DETECT:
-    case PLAY_MODE_PRIVACY_MASK:
-      DrawRegions(view, size);
-      break;
-    case PLAY_MODE_TEXT_OVERLAY:
-    case PLAY_MODE_OSD_SETTING:
-      DrawTextOverlays(view, size);
-      break;
-    case PLAY_MODE_SNAP_DRAW:
-      DrawSnapShapes(view, size);
-      break;
-    case PLAY_MODE_LINE_DETECT:
-      DrawDetectLines(view, size);
-      break;
-    case PLAY_MODE_FIELD_DETECT:
-      DrawSnapPolygons(view, size);
-      break;
-    default:
-      break;
+  DrawEditorOverlays(view, size, playMode);
+  CDrawSnapManager_mac* snap = view.drawSnapMgr();
+  if (snap == nullptr) {
+    return;
+  }
+  if (playMode == PLAY_MODE_SNAP_DRAW || playMode == PLAY_MODE_FIELD_DETECT) {
+    snap->DrawPolygon(nullptr, size.width, size.height);
+  }
+  if (playMode == PLAY_MODE_SNAP_DRAW) {
+    snap->DrawLine(nullptr, size.width, size.height);
+  }
+  if (playMode == PLAY_MODE_LINE_DETECT) {
+    snap->DrawDetectLine(nullptr, size.width, size.height);
   }
 }

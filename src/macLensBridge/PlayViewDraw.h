@@ -37,6 +37,25 @@ Manager* RequireOverlayManager(Manager* manager) {
 // the view; its part in the layer's update rule is in PlayLayerUpdateRule.cpp.
 void MXDrawFunc(int play, void* context, void* user);
 
+// The play modes of a view, which choose the overlay manager that takes its mouse and draws.
+enum PlayMode : unsigned {
+  PLAY_MODE_NORMAL = 0,
+  PLAY_MODE_MOTION_DETECT = 1,
+  PLAY_MODE_TAMPER_DETECT = 2,
+  PLAY_MODE_PRIVACY_MASK = 3,
+  PLAY_MODE_TEXT_OVERLAY = 4,
+  PLAY_MODE_OSD_SETTING = 5,
+  PLAY_MODE_SNAP_DRAW = 6,
+  PLAY_MODE_FISHEYE = 7,
+  PLAY_MODE_LINE_DETECT = 8,
+  PLAY_MODE_FIELD_DETECT = 9,
+};
+
+// Passes of the overlay function that every edition draws: the zoom rubber band while zoom is on;
+// the regions in play modes 1 to 3 and the text overlays in 4 and 5.
+void DrawZoomOverlay(PlayView& view, OverlaySize size);
+void DrawEditorOverlays(PlayView& view, OverlaySize size, unsigned playMode);
+
 // The overlay function of a view (`view`), called by its play layer's draw with the layer's OpenGL
 // context current and one unit a pixel: the managers of the view's play mode draw over the video
 // with the play layer's size.
