@@ -51,15 +51,18 @@ enum PlayMode : unsigned {
   PLAY_MODE_FIELD_DETECT = 9,
 };
 
-// Passes of the overlay function that every edition draws: the zoom rubber band while zoom is on;
-// the regions in play modes 1 to 3 and the text overlays in 4 and 5.
-void DrawZoomOverlay(PlayView& view, OverlaySize size);
-void DrawEditorOverlays(PlayView& view, OverlaySize size, unsigned playMode);
-
 // The overlay function of a view (`view`), called by its play layer's draw with the layer's OpenGL
 // context current and one unit a pixel: the managers of the view's play mode draw over the video
-// with the play layer's size.
+// with the play layer's size, in this order: the zoom rubber band in the normal mode while zoom is
+// on, the search line, the regions (modes 1 to 3) or text overlays (4 and 5), the mode's shapes.
 void DrawFun(void* view);
+// The zoom rubber band while zoom is on.
+void DrawZoomOverlay(PlayView& view, OverlaySize size);
+// The passes of the overlay function that differ by edition (PlayViewOverlay.cpp): the search line
+// while it is drawn, and the shapes of the play mode: the snap passes of modes 6, 8 and 9 and,
+// where the edition has them, the fisheye boxes of mode 7.
+void DrawSearchLineOverlay(PlayView& view);
+void DrawModeShapes(PlayView& view, OverlaySize size, unsigned playMode);
 
 #if LB_FEATURE_FISHEYE
 // The engine's overlay callback of a fisheye sub play (`user` the view), on its render thread. With a

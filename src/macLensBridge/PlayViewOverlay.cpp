@@ -1,5 +1,5 @@
-// The overlay function of a view: after the video, the managers of the view's play mode draw their
-// overlays over the play layer, later passes over earlier ones.
+// The passes of the overlay function that differ by edition: the search line, and the shapes of the
+// play mode (snap polygons, lines and points, detection lines, fisheye boxes).
 
 #include "PlayView.h"
 #include "PlayViewDraw.h"
@@ -15,21 +15,16 @@ void DrawSnapShapes(CDrawSnapManager_mac& snap, OverlaySize size) {
   }
 }
 
-// The snap passes of the snap modes.
-void DrawSnapPasses(PlayView& view, OverlaySize size, unsigned playMode) {
-  CDrawSnapManager_mac* snap = view.drawSnapMgr();
-  if (snap == nullptr) {
-    return;
-  }
+void DrawSnapPasses(CDrawSnapManager_mac& snap, OverlaySize size, unsigned playMode) {
   switch (playMode) {
     case PLAY_MODE_SNAP_DRAW:
-      DrawSnapShapes(*snap, size);
+      DrawSnapShapes(snap, size);
       break;
     case PLAY_MODE_LINE_DETECT:
-      snap->DrawDetectLine(nullptr, size.width, size.height);
+      snap.DrawDetectLine(nullptr, size.width, size.height);
       break;
     case PLAY_MODE_FIELD_DETECT:
-      snap->DrawPolygon(nullptr, size.width, size.height);
+      snap.DrawPolygon(nullptr, size.width, size.height);
       break;
     default:
       break;
@@ -53,25 +48,20 @@ void DrawFisheyeOverlay(PlayView& view, OverlaySize size) {
 
 }  // namespace
 
-void DrawFun(void* user) {
-  if (user == nullptr) {
-    return;
-  }
-  PlayView& view = *static_cast<PlayView*>(user);
-  const OverlaySize size = PlayLayerOverlaySize(view);
-  const unsigned playMode = view.playModeType();
-  if (playMode == PLAY_MODE_NORMAL) {
-    DrawZoomOverlay(view, size);
-  }
-  // The search line shows in every mode while it is drawn.
+// In every play mode.
+void DrawSearchLineOverlay(PlayView& view) {
   if (view.playbackDrawType() != 0) {
     view.DrawGeneralLine(nullptr);
   }
-  DrawEditorOverlays(view, size, playMode);
-  DrawSnapPasses(view, size, playMode);
+}
+
+void DrawModeShapes(PlayView& view, OverlaySize size, unsigned playMode) {
 #if LB_FEATURE_FISHEYE
   if (playMode == PLAY_MODE_FISHEYE) {
     DrawFisheyeOverlay(view, size);
   }
 #endif
+  if (CDrawSnapManager_mac* snap = view.drawSnapMgr()) {
+    DrawSnapPasses(*snap, size, playMode);
+  }
 }
