@@ -30,18 +30,7 @@ assertEqual(plugin.LBR_SetSnapPolygonInfo(declaration + '<SnapPolygonList>' +
     shape(2, 1, polygonColour, '', [[0.125, 0.5], [0.375, 0.5], [0.125, 0.875]]) + '</SnapPolygonList>'), 0);
 
 var image = null;
-function shows(x, y, c) {
-  var p = readPixel(image, x, y);
-  return p.red === c[0] && p.green === c[1] && p.blue === c[2];
-}
-function anyIn(left, right, top, bottom, c) {
-  for (var y = top; y <= bottom; ++y) {
-    for (var x = left; x <= right; ++x) {
-      if (shows(x, y, c)) return true;
-    }
-  }
-  return false;
-}
+function anyIn(left, right, top, bottom, c) { return colourIn(image, left, right, top, bottom, c); }
 function near(x, y, c) { return anyIn(x - 2, x + 2, y - 2, y + 2, c); }
 var red = [255, 0, 0];
 
