@@ -94,3 +94,5 @@ list(APPEND LB_EDITION_TESTS_LEFT_OUT
   macLensBridge/DrawDetectLineMacTest.cpp
   macLensBridge/PlayViewSnapTest.cpp
   macLensBridge/PlayViewMouseTest.cpp)
+list(APPEND LB_EDITION_TESTS_ADDED
+  GenericSnapShapeTest.cpp)
