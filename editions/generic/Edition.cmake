@@ -95,4 +95,5 @@ list(APPEND LB_EDITION_TESTS_LEFT_OUT
   macLensBridge/PlayViewSnapTest.cpp
   macLensBridge/PlayViewMouseTest.cpp)
 list(APPEND LB_EDITION_TESTS_ADDED
-  GenericSnapShapeTest.cpp)
+  GenericSnapShapeTest.cpp
+  GenericSnapManagerTest.cpp)
