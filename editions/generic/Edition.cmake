@@ -96,4 +96,5 @@ list(APPEND LB_EDITION_TESTS_LEFT_OUT
   macLensBridge/PlayViewMouseTest.cpp)
 list(APPEND LB_EDITION_TESTS_ADDED
   GenericSnapShapeTest.cpp
-  GenericSnapManagerTest.cpp)
+  GenericSnapManagerTest.cpp
+  GenericSnapViewTest.cpp)

@@ -16,9 +16,15 @@ using namespace snap_fixtures;
 
 constexpr unsigned kSide = 400;
 
-// The manager with the stored lines' selection in view.
+std::string PointText(_MX_SnapPoint const& p) { return FloatText(p.x) + "," + FloatText(p.y); }
+
+// The manager with the stored lines in view.
 class ManagerProbe : public CDrawSnapManager {
  public:
+  std::string FirstLineEnds() {
+    CSnapLine const& line = m_snapLineList.GetSnapLineList().front();
+    return PointText(line.GetSnapLineStartPos()) + " " + PointText(line.GetSnapLineEndPos());
+  }
   std::vector<bool> LineStates() {
     std::vector<bool> states;
     for (CSnapLine const& line : m_snapLineList.GetSnapLineList()) {
@@ -28,18 +34,12 @@ class ManagerProbe : public CDrawSnapManager {
   }
 };
 
-std::string PointText(_MX_SnapPoint const& p) { return FloatText(p.x) + "," + FloatText(p.y); }
-
 std::string Points(CSnapPolygon const& shape) {
   std::string text = std::to_string(shape.GetPolygonID()) + (shape.GetPolygonIsClosed() ? " closed:" : " open:");
   for (int i = 0; i < shape.GetPolygPointNum(); ++i) {
     text += " " + PointText(shape.GetPolygonPoint(i));
   }
   return text;
-}
-
-std::string Ends(CSnapLine const& line) {
-  return PointText(line.GetSnapLineStartPos()) + " " + PointText(line.GetSnapLineEndPos());
 }
 
 const std::string kTwoLines = LineListText(
@@ -57,7 +57,11 @@ TEST(GenericSnapManagerLineTest, APressPicksAPartOfTheFirstLineHitAndTheDragMove
   } rows[] = {
       {"the start, within 0.015", {82, 198}, {{102, 198}}, true, "0.250000,0.500000 0.600000,0.500000", {true, false}},
       {"the end", {240, 200}, {{240, 160}}, true, "0.200000,0.500000 0.600000,0.400000", {true, false}},
-      {"the segment moves both ends", {160, 200}, {{180, 220}}, true, "0.250000,0.550000 0.650000,0.550000",
+      {"the segment moves both ends",
+       {160, 200},
+       {{180, 220}},
+       true,
+       "0.250000,0.550000 0.650000,0.550000",
        {true, false}},
       {"a step outside the range keeps the last accepted place",
        {82, 198},
@@ -84,9 +88,7 @@ TEST(GenericSnapManagerLineTest, APressPicksAPartOfTheFirstLineHitAndTheDragMove
     }
     manager.MouseUp_Line(row.drags.back(), kSide, kSide);
     manager.MouseDrag_Line({300, 300}, kSide, kSide);
-    EXPECT_EQ(Ends(manager.GetCurLine().GetSnapLineID() == 1 ? manager.GetCurLine() : CSnapLine()),
-              row.hit ? row.ends : "0.000000,0.000000 0.000000,0.000000")
-        << row.name;
+    EXPECT_EQ(manager.FirstLineEnds(), row.ends) << row.name;
     EXPECT_EQ(manager.LineStates(), row.states) << row.name << ": the selection stays after the release";
     EXPECT_EQ(manager.GetCurLine().GetSnapLineState(), row.hit) << row.name;
   }
@@ -198,23 +200,19 @@ TEST(GenericSnapManagerPolygonTest, ARightClickClosesOrDiscardsTheOutline) {
       {"a square closes",
        PolygonText("<id>4</id><polygonType>1</polygonType>" +
                    PointList({{"0.1", "0.1"}, {"0.5", "0.1"}, {"0.5", "0.5"}, {"0.1", "0.5"}})),
-       true,
-       "4 closed: 0.100000,0.100000 0.500000,0.100000 0.500000,0.500000 0.100000,0.500000 0.100000,0.100000"},
+       true, "4 closed: 0.100000,0.100000 0.500000,0.100000 0.500000,0.500000 0.100000,0.500000 0.100000,0.100000"},
       {"a closing segment that crosses the second one empties it",
        PolygonText("<id>4</id><polygonType>1</polygonType>" +
                    PointList({{"0.1", "0.5"}, {"0.3", "0.1"}, {"0.5", "0.5"}, {"0.7", "0.1"}})),
-       false,
-       "4 open:"},
+       false, "4 open:"},
       {"closing below the minimum empties it",
        PolygonText("<id>4</id><polygonType>1</polygonType><MinClosed>6</MinClosed>" +
                    PointList({{"0.1", "0.1"}, {"0.5", "0.1"}, {"0.5", "0.5"}, {"0.1", "0.5"}})),
-       false,
-       "4 open:"},
+       false, "4 open:"},
       {"id 0 is left alone",
        PolygonText("<id>0</id><polygonType>1</polygonType>" +
                    PointList({{"0.1", "0.1"}, {"0.5", "0.1"}, {"0.5", "0.5"}})),
-       false,
-       "0 open: 0.100000,0.100000 0.500000,0.100000 0.500000,0.500000"},
+       false, "0 open: 0.100000,0.100000 0.500000,0.100000 0.500000,0.500000"},
       {"two points are left alone",
        PolygonText("<id>4</id><polygonType>1</polygonType>" + PointList({{"0.1", "0.1"}, {"0.5", "0.1"}})), false,
        "4 open: 0.100000,0.100000 0.500000,0.100000"},

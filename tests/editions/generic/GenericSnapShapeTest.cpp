@@ -39,8 +39,8 @@ std::string Summary(CSnapPolygon const& shape) {
   std::string text = std::to_string(shape.GetPolygonID()) + "/" + std::to_string(shape.GetPolygonType()) + " " +
                      (shape.GetPolygonIsClosed() ? "closed " : "open ") + std::to_string(c.r) + "," +
                      std::to_string(c.g) + "," + std::to_string(c.b) + " '" + shape.GetPolygonTips() + "' min " +
-                     std::to_string(shape.GetPolygonCloseMin()) + " max " +
-                     std::to_string(shape.GetPolygonPointMax()) + (shape.GetPolygonCheckGon() ? " check" : "") + ":";
+                     std::to_string(shape.GetPolygonCloseMin()) + " max " + std::to_string(shape.GetPolygonPointMax()) +
+                     (shape.GetPolygonCheckGon() ? " check" : "") + ":";
   for (int i = 0; i < shape.GetPolygPointNum(); ++i) {
     text += " " + PointText(shape.GetPolygonPoint(i));
   }
@@ -85,8 +85,8 @@ TEST_F(GenericSnapLineTextTest, ReadingMergesByIdentityInPlaceAndResetsWholePoin
        {"1/0 0,0,0 'b' 0.500000,0.500000 0.600000,0.600000", "2/0 0,0,0 '' 0.100000,0.100000 0.200000,0.200000",
         "1/3 0,0,0 '' 0.100000,0.100000 0.200000,0.200000"}},
       {"a later text merges",
-       {LineListText(Line(1, 2, "<color><r>10</r><g>20</g><b>30</b></color><Tips>door</Tips>" +
-                                    Ends("0.1", "0.2", "0.3", "0.4"))),
+       {LineListText(Line(
+            1, 2, "<color><r>10</r><g>20</g><b>30</b></color><Tips>door</Tips>" + Ends("0.1", "0.2", "0.3", "0.4"))),
         LineText("<id>2</id>" + Ends("0.5", "0.5", "0.6", "0.6"))},
        0,
        kEarlierCode,
@@ -131,17 +131,19 @@ TEST_F(GenericSnapLineTextTest, ReadingMergesByIdentityInPlaceAndResetsWholePoin
 
 TEST_F(GenericSnapLineTextTest, WritesIdTypeLabelAndEndsOnlyAndANullTextEmpties) {
   CSnapLineList list;
-  ASSERT_EQ(list.SetSnapLineListInfo(LineListText(Line(7, 2, "<color><r>1</r><g>2</g><b>3</b></color><Tips>door</Tips>" +
-                                                                 Ends("0.1", "0.2", "0.3", "0.4")) +
+  ASSERT_EQ(list.SetSnapLineListInfo(LineListText(Line(7, 2,
+                                                       "<color><r>1</r><g>2</g><b>3</b></color><Tips>door</Tips>" +
+                                                           Ends("0.1", "0.2", "0.3", "0.4")) +
                                                   Line(0, 0, Ends("0.5", "0.5", "0.6", "0.6")))
                                          .c_str()),
             0);
   const std::string written = list.GetSnapLineListInfo();
-  EXPECT_EQ(written, kDeclaration +
-                         "<SnapLineList><SnapLine><id>7</id><LineType>2</LineType><tips>door</tips><StartPos><x>0.100000"
-                         "</x><y>0.200000</y></StartPos><EndPos><x>0.300000</x><y>0.400000</y></EndPos></SnapLine>"
-                         "<SnapLine><id>0</id><LineType>0</LineType><tips/><StartPos><x>0.500000</x><y>0.500000</y>"
-                         "</StartPos><EndPos><x>0.600000</x><y>0.600000</y></EndPos></SnapLine></SnapLineList>");
+  EXPECT_EQ(written,
+            kDeclaration +
+                "<SnapLineList><SnapLine><id>7</id><LineType>2</LineType><tips>door</tips><StartPos><x>0.100000"
+                "</x><y>0.200000</y></StartPos><EndPos><x>0.300000</x><y>0.400000</y></EndPos></SnapLine>"
+                "<SnapLine><id>0</id><LineType>0</LineType><tips/><StartPos><x>0.500000</x><y>0.500000</y>"
+                "</StartPos><EndPos><x>0.600000</x><y>0.600000</y></EndPos></SnapLine></SnapLineList>");
 
   ASSERT_EQ(list.SetSnapLineListInfo(written.c_str()), 0);
   EXPECT_EQ(LineSummaries(list), (std::vector<std::string>{"7/2 0,0,0 'door' 0.100000,0.200000 0.300000,0.400000",
@@ -201,10 +203,14 @@ TEST(GenericSnapPolygonTest, VerticesThatWouldCrossTheOutlineAreRefused) {
       {"a fifth vertex clear of the outline", square, 4, {0.05f, 0.3f}, 0, 5, false},
       {"a vertex on an earlier segment", threeCorners, 4, {0.3f, 0.1f}, -1, 3, false},
       {"a segment on the line of an earlier one, far beyond it",
-       {{0.1f, 0.1f}, {0.2f, 0.1f}, {0.3f, 0.3f}, {0.5f, 0.1f}}, 4, {0.7f, 0.1f}, -1, 4, false},
-      {"three vertices and a click near the first close a triangle", threeCorners, 4, {0.103f, 0.102f}, 0, 4, true},
-      {"two vertices and a click on the first add a third", {{0.1f, 0.1f}, {0.5f, 0.1f}}, 4, {0.1f, 0.1f}, 0, 3,
+       {{0.1f, 0.1f}, {0.2f, 0.1f}, {0.3f, 0.3f}, {0.5f, 0.1f}},
+       4,
+       {0.7f, 0.1f},
+       -1,
+       4,
        false},
+      {"three vertices and a click near the first close a triangle", threeCorners, 4, {0.103f, 0.102f}, 0, 4, true},
+      {"two vertices and a click on the first add a third", {{0.1f, 0.1f}, {0.5f, 0.1f}}, 4, {0.1f, 0.1f}, 0, 3, false},
       {"MinClosed 6 with three vertices refuses the closing click", threeCorners, 6, {0.1f, 0.1f}, -1, 3, false},
   };
   for (const auto& row : rows) {
@@ -221,7 +227,8 @@ TEST(GenericSnapPolygonTest, TheLastFreeSlotTakesOnlyTheClosingClickWhateverTheM
   std::vector<_MX_SnapPoint> circle;
   for (int i = 0; i < 20; ++i) {
     const double angle = i * 18.0 * 3.14159265358979 / 180.0;
-    circle.push_back({static_cast<float>(0.5 + 0.3 * std::cos(angle)), static_cast<float>(0.5 + 0.3 * std::sin(angle))});
+    circle.push_back(
+        {static_cast<float>(0.5 + 0.3 * std::cos(angle)), static_cast<float>(0.5 + 0.3 * std::sin(angle))});
   }
   CSnapPolygon shape;
   shape.SetPolygonCloseMin(30);
@@ -326,12 +333,14 @@ TEST_F(GenericSnapPolygonTextTest, ReadingMergesInPlaceAndARefusedVertexLeavesTh
        {"4/1 closed 0,0,0 '' min 4 max 21: 0.100000,0.100000 0.500000,0.100000 0.300000,0.400000 "
         "0.100000,0.100000 0.100000,0.100000"}},
       {"coordinates clamped to 0..1, not a number 0, a point without y repeats the one before",
-       {PolygonText("<id>1</id>" + PointList({{"-0.5", "nan"}, {"1.5", "0.5"}, {"0.5", "2"}}) +
-                    "<pointList/>")},
+       {PolygonText("<id>1</id>" + PointList({{"-0.5", "nan"}, {"1.5", "0.5"}, {"0.5", "2"}}) + "<pointList/>")},
        0,
        kEarlierCode,
        {"1/0 open 0,0,0 '' min 4 max 21: 0.000000,0.000000 1.000000,0.500000 0.500000,1.000000"}},
-      {"does not parse", {PolygonText("<id>1</id>" + kTriangle), "<SnapPolygonList"}, -1, PLUGIN_ERROR_XML_PARSE,
+      {"does not parse",
+       {PolygonText("<id>1</id>" + kTriangle), "<SnapPolygonList"},
+       -1,
+       PLUGIN_ERROR_XML_PARSE,
        {"1/0 open 0,0,0 '' min 4 max 21: 0.100000,0.100000 0.500000,0.100000 0.300000,0.400000"}},
       {"no SnapPolygonList", {kDeclaration + "<Shapes/>"}, -1, PLUGIN_ERROR_XML_ELEMENT, {}},
   };
@@ -356,7 +365,8 @@ TEST_F(GenericSnapPolygonTextTest, WritesNoLimitsAndNoClosingCopyAndReadingBackR
                          "<SnapPolygonList><SnapPolygon><id>3</id><polygonType>1</polygonType><color><r>1</r><g>2</g>"
                          "<b>3</b></color><tips>zone</tips><isClosed>true</isClosed><pointList><point><x>0.100000</x>"
                          "<y>0.100000</y></point><point><x>0.500000</x><y>0.100000</y></point><point><x>0.500000</x>"
-                         "<y>0.500000</y></point><point><x>0.100000</x><y>0.500000</y></point></pointList></SnapPolygon><SnapPolygon><id>0</id><polygonType>0"
+                         "<y>0.500000</y></point><point><x>0.100000</x><y>0.500000</y></point></pointList></"
+                         "SnapPolygon><SnapPolygon><id>0</id><polygonType>0"
                          "</polygonType><color><r>0</r><g>0</g><b>0</b></color><tips/><isClosed>false</isClosed>"
                          "<pointList/></SnapPolygon></SnapPolygonList>");
   ASSERT_EQ(list.SetPolygonListInfo(written.c_str()), 0);
