@@ -42,9 +42,11 @@ void DrawSnapShapes(PlayView& view, OverlaySize size) {
   if (CDrawSnapManager_mac* snap = view.drawSnapMgr()) {
     snap->DrawPolygon(nullptr, size.width, size.height);
     snap->DrawLine(nullptr, size.width, size.height);
+#if LB_FEATURE_NEWER_SNAP
     if (EditionConfig::kSnapPoints) {
       snap->DrawPoint_GDI(nullptr, size.width, size.height);
     }
+#endif
   }
 }
 
@@ -88,10 +90,12 @@ void DrawFun(void* user) {
   if (playMode == PLAY_MODE_NORMAL) {
     DrawZoomBand(view, size);
   }
+#if LB_FEATURE_NEWER_SNAP
   // The search line shows in every mode while it is drawn.
   if (view.playbackDrawType() != 0) {
     view.DrawGeneralLine(nullptr);
   }
+#endif
   switch (playMode) {
     case PLAY_MODE_MOTION_DETECT:
     case PLAY_MODE_TAMPER_DETECT:
