@@ -135,6 +135,7 @@ set(LB_COMMON_SOURCES
   macLensBridge/PluginDelegateFullScreen.cpp
   macLensBridge/PluginDelegateFullScreenShow.cpp
   macLensBridge/PlayViewSnap.cpp
+  macLensBridge/PlayViewSnapShapes.cpp
   macLensBridge/LensBridgeSnap.cpp
   base/FishEyeModes.cpp
   macLensBridge/LensBridgeFishEye.cpp

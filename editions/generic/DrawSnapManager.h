@@ -81,23 +81,22 @@ class CDrawSnapManager : public CDrawManager {
   // outline is discarded: false. Otherwise nothing changes: false.
   bool MouseRightDown_Polygon();
   // Whether the point lies inside the closed shape of more than 3 points.
-  static bool CheckPointInPolygon(CSnapPolygon const& shape, DrawPoint const& point, unsigned width,
-                                  unsigned height);
+  static bool CheckPointInPolygon(CSnapPolygon const& shape, DrawPoint const& point, unsigned width, unsigned height);
   // Whether every value lies within [0.00001, 0.99999].
   static bool CheckVaildPos(float const& x1, float const& y1, float const& x2, float const& y2);
 
  protected:
   CSnapLineList m_snapLineList;
-  CSnapLine m_curSnapLine;          // the line as copied at the last press on a line, being dragged
-  int m_iMode = 0;                  // what the line press hit: 0 segment, 1 start, 2 end, -1 none
+  CSnapLine m_curSnapLine;  // the line as copied at the last press on a line, being dragged
+  int m_iMode = 0;          // what the line press hit: 0 segment, 1 start, 2 end, -1 none
   _MX_SnapPoint m_stDownPos{0.0f, 0.0f};
   _MX_SnapLinePos m_stDownLinePos{{0.0f, 0.0f}, {0.0f, 0.0f}};
   CSnapPolygonList m_snapPolygonList;
-  CSnapPolygon m_curSnapPolygon;    // the shape as it was at the press that starts its move
-  DrawPoint m_movePoint;            // the rubber-band end of the open polygon
-  DrawPoint m_rectStartPoint;       // the press that started drawing the rectangle
-  bool m_bMouseDown = false;        // a line drag or a rectangle gesture is under way
-  bool m_bMoveShape = false;        // a whole rectangle or polygon is being moved
+  CSnapPolygon m_curSnapPolygon;  // the shape as it was at the press that starts its move
+  DrawPoint m_movePoint;          // the rubber-band end of the open polygon
+  DrawPoint m_rectStartPoint;     // the press that started drawing the rectangle
+  bool m_bMouseDown = false;      // a line drag or a rectangle gesture is under way
+  bool m_bMoveShape = false;      // a whole rectangle or polygon is being moved
   CThreadLock m_lock;
 
  private:

@@ -56,8 +56,7 @@ void CDrawSnapManager::MouseUp_Polygon() { m_bMoveShape = false; }
 
 bool CDrawSnapManager::MouseRightDown_Polygon() {
   CSnapPolygon polygon = GetCurPolygon(SNAP_POLYGON_POLYGON);
-  if (polygon.GetPolygonIsClosed() || polygon.GetPolygonID() < 1 ||
-      polygon.GetPolygPointNum() < kFewestClosingPoints) {
+  if (polygon.GetPolygonIsClosed() || polygon.GetPolygonID() < 1 || polygon.GetPolygPointNum() < kFewestClosingPoints) {
     return false;
   }
   const bool closed = polygon.AddPosToPolygon(polygon.GetPolygonFirstPos(), false) != -1;

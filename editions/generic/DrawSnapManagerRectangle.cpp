@@ -53,9 +53,8 @@ void CDrawSnapManager::SpanRectangle(CSnapPolygon& shape, DrawPoint const& point
   const float right = left + SideLength(pos.x - start.x);
   const float bottom = top + SideLength(pos.y - start.y);
   shape.ClearAllPoints();
-  for (_MX_SnapPoint const& corner : {_MX_SnapPoint{left, top}, _MX_SnapPoint{right, top},
-                                      _MX_SnapPoint{right, bottom}, _MX_SnapPoint{left, bottom},
-                                      _MX_SnapPoint{left, top}}) {
+  for (_MX_SnapPoint const& corner : {_MX_SnapPoint{left, top}, _MX_SnapPoint{right, top}, _MX_SnapPoint{right, bottom},
+                                      _MX_SnapPoint{left, bottom}, _MX_SnapPoint{left, top}}) {
     shape.AddPosToRect(corner);
   }
   StorePolygon(shape);

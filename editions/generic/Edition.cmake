@@ -94,6 +94,10 @@ list(APPEND LB_EDITION_TESTS_LEFT_OUT
   macLensBridge/DrawDetectLineMacTest.cpp
   macLensBridge/PlayViewSnapTest.cpp
   macLensBridge/PlayViewMouseTest.cpp)
+list(APPEND LB_EDITION_TESTS_ADDED
+  GenericSnapShapeTest.cpp
+  GenericSnapManagerTest.cpp
+  GenericSnapViewTest.cpp)
 # The snap drawing passes share their lock, font and label rule; their pixel tests and the overlay
 # function's passes by play mode.
 list(APPEND LB_EDITION_SOURCES_ADDED

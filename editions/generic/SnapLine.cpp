@@ -53,8 +53,7 @@ int CSnapLine::IsOnLine(_MX_SnapPoint pt, int width, int height) const {
   }
   _MX_SnapPoint start = m_stStartPos;
   _MX_SnapPoint end = m_stEndPos;
-  return GetLength(start, end) + kSegmentTolerance + kSegmentToleranceExtra >=
-                 GetLength(pt, start) + GetLength(pt, end)
+  return GetLength(start, end) + kSegmentTolerance + kSegmentToleranceExtra >= GetLength(pt, start) + GetLength(pt, end)
              ? SNAP_HIT_SEGMENT
              : SNAP_HIT_NONE;
 }

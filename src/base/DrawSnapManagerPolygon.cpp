@@ -5,6 +5,7 @@
 #include <list>
 
 #include <DrawSnapManager.h>
+
 #include "SnapEdit.h"
 #include "SnapShapeInside.h"
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <DrawSnapManager.h>
+
 #include "SnapEdit.h"
 
 using namespace SnapEdit;

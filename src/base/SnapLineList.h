@@ -14,6 +14,7 @@
 #include <string>
 
 #include <SnapLine.h>
+
 #include "ThreadLock.h"
 
 class CSnapLineList {

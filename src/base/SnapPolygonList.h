@@ -13,6 +13,7 @@
 #include <string>
 
 #include <SnapPolygon.h>
+
 #include "ThreadLock.h"
 
 class CSnapPolygonList {

@@ -3,8 +3,9 @@
 // The inside test of a closed rectangle or polygon that every edition's snap manager makes, and the
 // segment test it rests on. Compiled in each edition against that edition's shape record.
 
-#include "DrawCoordinates.h"
 #include <SnapPolygon.h>
+
+#include "DrawCoordinates.h"
 
 namespace SnapShapeInside {
 

@@ -10,11 +10,11 @@
 #include <string>
 #include <utility>
 
+#include <DrawSnapManager_mac.h>
 #include <EditionConfig.h>
 
 #include "DrawOSDManager_mac.h"
 #include "DrawRegionManager_mac.h"
-#include <DrawSnapManager_mac.h>
 #include "EZoomManager.h"
 #include "Event.h"
 #include "FishEyeModes.h"

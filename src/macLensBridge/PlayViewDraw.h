@@ -24,6 +24,13 @@ using OverlayMouseOperation = void (CDrawManager::*)(DrawPoint const& point, uns
 void ForwardOverlayMouse(const PlayView& view, CDrawManager* manager, OverlayMouseOperation operation,
                          DrawPoint const& point);
 
+// A manager operation at the point with the view's play-layer size; its result.
+template <class Manager, typename Operation>
+auto AtOverlayPoint(const PlayView& view, Manager& manager, Operation operation, DrawPoint const& point) {
+  const OverlaySize size = PlayLayerOverlaySize(view);
+  return (manager.*operation)(point, size.width, size.height);
+}
+
 // A manager of the view, or null with last error 7.
 template <class Manager>
 Manager* RequireOverlayManager(Manager* manager) {
@@ -37,32 +44,10 @@ Manager* RequireOverlayManager(Manager* manager) {
 // the view; its part in the layer's update rule is in PlayLayerUpdateRule.cpp.
 void MXDrawFunc(int play, void* context, void* user);
 
-// The play modes of a view, which choose the overlay manager that takes its mouse and draws.
-enum PlayMode : unsigned {
-  PLAY_MODE_NORMAL = 0,
-  PLAY_MODE_MOTION_DETECT = 1,
-  PLAY_MODE_TAMPER_DETECT = 2,
-  PLAY_MODE_PRIVACY_MASK = 3,
-  PLAY_MODE_TEXT_OVERLAY = 4,
-  PLAY_MODE_OSD_SETTING = 5,
-  PLAY_MODE_SNAP_DRAW = 6,
-  PLAY_MODE_FISHEYE = 7,
-  PLAY_MODE_LINE_DETECT = 8,
-  PLAY_MODE_FIELD_DETECT = 9,
-};
-
 // The overlay function of a view (`view`), called by its play layer's draw with the layer's OpenGL
 // context current and one unit a pixel: the managers of the view's play mode draw over the video
-// with the play layer's size, in this order: the zoom rubber band in the normal mode while zoom is
-// on, the search line, the regions (modes 1 to 3) or text overlays (4 and 5), the mode's shapes.
+// with the play layer's size.
 void DrawFun(void* view);
-// The zoom rubber band while zoom is on.
-void DrawZoomOverlay(PlayView& view, OverlaySize size);
-// The passes of the overlay function that differ by edition (PlayViewOverlay.cpp): the search line
-// while it is drawn, and the shapes of the play mode: the snap passes of modes 6, 8 and 9 and,
-// where the edition has them, the fisheye boxes of mode 7.
-void DrawSearchLineOverlay(PlayView& view);
-void DrawModeShapes(PlayView& view, OverlaySize size, unsigned playMode);
 
 #if LB_FEATURE_FISHEYE
 // The engine's overlay callback of a fisheye sub play (`user` the view), on its render thread. With a

@@ -1,33 +1,64 @@
-// The passes of the overlay function that differ by edition: the search line, and the shapes of the
-// play mode (snap polygons, lines and points, detection lines, fisheye boxes).
+// The overlay function of a view: after the video, the managers of the view's play mode draw their
+// overlays over the play layer, later passes over earlier ones.
 
 #include "PlayView.h"
 #include "PlayViewDraw.h"
 
 namespace {
 
-// Snap polygons, lines and, in the editions that have them, points.
-void DrawSnapShapes(CDrawSnapManager_mac& snap, OverlaySize size) {
-  snap.DrawPolygon(nullptr, size.width, size.height);
-  snap.DrawLine(nullptr, size.width, size.height);
-  if (EditionConfig::kSnapPoints) {
-    snap.DrawPoint_GDI(nullptr, size.width, size.height);
+enum PlayMode : unsigned {
+  PLAY_MODE_NORMAL = 0,
+  PLAY_MODE_MOTION_DETECT = 1,
+  PLAY_MODE_TAMPER_DETECT = 2,
+  PLAY_MODE_PRIVACY_MASK = 3,
+  PLAY_MODE_TEXT_OVERLAY = 4,
+  PLAY_MODE_OSD_SETTING = 5,
+  PLAY_MODE_SNAP_DRAW = 6,
+  PLAY_MODE_FISHEYE = 7,
+  PLAY_MODE_LINE_DETECT = 8,
+  PLAY_MODE_FIELD_DETECT = 9,
+};
+
+void DrawZoomBand(PlayView& view, OverlaySize size) {
+  if (view.zoomEnable() && view.zoomMgr() != nullptr) {
+    view.zoomMgr()->Draw(nullptr, size.width, size.height);
   }
 }
 
-void DrawSnapPasses(CDrawSnapManager_mac& snap, OverlaySize size, unsigned playMode) {
-  switch (playMode) {
-    case PLAY_MODE_SNAP_DRAW:
-      DrawSnapShapes(snap, size);
-      break;
-    case PLAY_MODE_LINE_DETECT:
-      snap.DrawDetectLine(nullptr, size.width, size.height);
-      break;
-    case PLAY_MODE_FIELD_DETECT:
-      snap.DrawPolygon(nullptr, size.width, size.height);
-      break;
-    default:
-      break;
+void DrawRegions(PlayView& view, OverlaySize size) {
+  if (view.drawRegionMgr() != nullptr) {
+    view.drawRegionMgr()->Draw(nullptr, size.width, size.height);
+  }
+}
+
+void DrawTextOverlays(PlayView& view, OverlaySize size) {
+  if (view.drawOSDMgr() != nullptr) {
+    view.drawOSDMgr()->Draw(nullptr, size.width, size.height);
+  }
+}
+
+// Snap polygons, lines and, in the editions that have them, points.
+void DrawSnapShapes(PlayView& view, OverlaySize size) {
+  if (CDrawSnapManager_mac* snap = view.drawSnapMgr()) {
+    snap->DrawPolygon(nullptr, size.width, size.height);
+    snap->DrawLine(nullptr, size.width, size.height);
+#if LB_FEATURE_NEWER_SNAP
+    if (EditionConfig::kSnapPoints) {
+      snap->DrawPoint_GDI(nullptr, size.width, size.height);
+    }
+#endif
+  }
+}
+
+void DrawDetectLines(PlayView& view, OverlaySize size) {
+  if (CDrawSnapManager_mac* snap = view.drawSnapMgr()) {
+    snap->DrawDetectLine(nullptr, size.width, size.height);
+  }
+}
+
+void DrawSnapPolygons(PlayView& view, OverlaySize size) {
+  if (CDrawSnapManager_mac* snap = view.drawSnapMgr()) {
+    snap->DrawPolygon(nullptr, size.width, size.height);
   }
 }
 
@@ -39,7 +70,7 @@ void DrawFisheyeOverlay(PlayView& view, OverlaySize size) {
     return;
   }
   if (view.zoomEnable()) {
-    DrawZoomOverlay(view, size);
+    DrawZoomBand(view, size);
   } else {
     DrawFishEyeLayerOverlay(view);
   }
@@ -48,20 +79,48 @@ void DrawFisheyeOverlay(PlayView& view, OverlaySize size) {
 
 }  // namespace
 
-// In every play mode.
-void DrawSearchLineOverlay(PlayView& view) {
+// Later passes draw over earlier ones.
+void DrawFun(void* user) {
+  if (user == nullptr) {
+    return;
+  }
+  PlayView& view = *static_cast<PlayView*>(user);
+  const OverlaySize size = PlayLayerOverlaySize(view);
+  const unsigned playMode = view.playModeType();
+  if (playMode == PLAY_MODE_NORMAL) {
+    DrawZoomBand(view, size);
+  }
+#if LB_FEATURE_NEWER_SNAP
+  // The search line shows in every mode while it is drawn.
   if (view.playbackDrawType() != 0) {
     view.DrawGeneralLine(nullptr);
   }
-}
-
-void DrawModeShapes(PlayView& view, OverlaySize size, unsigned playMode) {
-#if LB_FEATURE_FISHEYE
-  if (playMode == PLAY_MODE_FISHEYE) {
-    DrawFisheyeOverlay(view, size);
-  }
 #endif
-  if (CDrawSnapManager_mac* snap = view.drawSnapMgr()) {
-    DrawSnapPasses(*snap, size, playMode);
+  switch (playMode) {
+    case PLAY_MODE_MOTION_DETECT:
+    case PLAY_MODE_TAMPER_DETECT:
+    case PLAY_MODE_PRIVACY_MASK:
+      DrawRegions(view, size);
+      break;
+    case PLAY_MODE_TEXT_OVERLAY:
+    case PLAY_MODE_OSD_SETTING:
+      DrawTextOverlays(view, size);
+      break;
+    case PLAY_MODE_SNAP_DRAW:
+      DrawSnapShapes(view, size);
+      break;
+#if LB_FEATURE_FISHEYE
+    case PLAY_MODE_FISHEYE:
+      DrawFisheyeOverlay(view, size);
+      break;
+#endif
+    case PLAY_MODE_LINE_DETECT:
+      DrawDetectLines(view, size);
+      break;
+    case PLAY_MODE_FIELD_DETECT:
+      DrawSnapPolygons(view, size);
+      break;
+    default:
+      break;
   }
 }
