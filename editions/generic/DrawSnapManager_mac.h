@@ -5,8 +5,8 @@
 // pass of the view's overlay function and needs the play layer's OpenGL context current; width and
 // height are the layer's size in pixels, and the context argument is not used.
 //
-// Locks: each pass copies the list it draws under the manager's lock and holds that lock while it
-// draws.
+// Locks: each pass reads the list it draws only while it holds the manager's lock, which it keeps
+// for the whole pass (SnapDrawPass.h).
 
 #include "DrawSnapManager.h"
 #include "OpenGLDraw.h"

@@ -1,5 +1,7 @@
 #include "SnapDrawPass.h"
 
+#include <EditionConfig.h>
+
 #include <climits>
 
 #include "SnapArrowDrawing.h"

@@ -4,8 +4,6 @@
 // under the manager's lock, with the bitmap font built for its labels; it draws nothing for an
 // empty list or on a layer without a size. Labels are red, in this edition's character cells.
 
-#include <EditionConfig.h>
-
 #include <string>
 
 #include "DrawCoordinates.h"
