@@ -16,9 +16,6 @@ constexpr int kRectangleCornersBeforeClosing = 3;
 // A click near the first vertex closes the outline from three points on; fewer take it as a vertex.
 constexpr int kVerticesBeforeClosing = 3;
 
-// A coordinate that is not a number does not hold an axis back.
-bool IsOutsideMoveRange(float value) { return value < kMoveMin || value > kMoveMax; }
-
 _MX_SnapPoint Difference(_MX_SnapPoint const& a, _MX_SnapPoint const& b) { return {a.x - b.x, a.y - b.y}; }
 
 }  // namespace
@@ -129,26 +126,8 @@ int CSnapPolygon::ClosePolygon() {
 }
 
 bool CSnapPolygon::UpdatePolygonPos(CSnapPolygon const& source, _MX_SnapPoint const& delta) {
-  const CSnapPolygon copy = source;
-  if (!copy.m_bPolygonIsClosed || copy.m_iPointNum != m_iPointNum) {
+  if (!source.m_bPolygonIsClosed || source.m_iPointNum != m_iPointNum) {
     return false;
   }
-  _MX_SnapPoint const* const begin = copy.m_stPoints;
-  _MX_SnapPoint const* const end = copy.m_stPoints + copy.m_iPointNum;
-  const bool xMoves =
-      std::none_of(begin, end, [&delta](_MX_SnapPoint const& p) { return IsOutsideMoveRange(p.x + delta.x); });
-  const bool yMoves =
-      std::none_of(begin, end, [&delta](_MX_SnapPoint const& p) { return IsOutsideMoveRange(p.y + delta.y); });
-  if (!xMoves && !yMoves) {
-    return false;
-  }
-  for (int index = 0; index < m_iPointNum; ++index) {
-    if (xMoves) {
-      m_stPoints[index].x = copy.m_stPoints[index].x + delta.x;
-    }
-    if (yMoves) {
-      m_stPoints[index].y = copy.m_stPoints[index].y + delta.y;
-    }
-  }
-  return true;
+  return DrawCoordinates::MoveOutline(m_stPoints, source.m_stPoints, m_iPointNum, delta, kMoveMin, kMoveMax);
 }

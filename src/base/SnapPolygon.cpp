@@ -1,7 +1,5 @@
 #include <SnapPolygon.h>
 
-#include <algorithm>
-
 namespace {
 
 constexpr float kWideCloseTolerance = 0.012f;
@@ -13,9 +11,6 @@ constexpr float kMoveMax = 1.0000001f;
 // The fourth rectangle corner closes the shape.
 constexpr int kRectangleCornersBeforeClosing = 3;
 constexpr int kVerticesBeforeClosing = 3;
-
-// A coordinate that is not a number does not hold an axis back.
-bool IsOutsideMoveRange(float value) { return value < kMoveMin || value > kMoveMax; }
 
 }  // namespace
 
@@ -103,22 +98,5 @@ bool CSnapPolygon::UpdatePolygonPos(CSnapPolygon const& origin, _MX_SnapPoint co
   if (!origin.m_bPolygonIsClosed || origin.m_iPointNum != m_iPointNum) {
     return false;
   }
-  _MX_SnapPoint const* const begin = origin.m_stPoints;
-  _MX_SnapPoint const* const end = origin.m_stPoints + origin.m_iPointNum;
-  const bool xMoves =
-      std::none_of(begin, end, [&delta](_MX_SnapPoint const& p) { return IsOutsideMoveRange(p.x + delta.x); });
-  const bool yMoves =
-      std::none_of(begin, end, [&delta](_MX_SnapPoint const& p) { return IsOutsideMoveRange(p.y + delta.y); });
-  if (!xMoves && !yMoves) {
-    return false;
-  }
-  for (int index = 0; index < m_iPointNum; ++index) {
-    if (xMoves) {
-      m_stPoints[index].x = origin.m_stPoints[index].x + delta.x;
-    }
-    if (yMoves) {
-      m_stPoints[index].y = origin.m_stPoints[index].y + delta.y;
-    }
-  }
-  return true;
+  return DrawCoordinates::MoveOutline(m_stPoints, origin.m_stPoints, m_iPointNum, delta, kMoveMin, kMoveMax);
 }
