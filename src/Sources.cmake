@@ -33,6 +33,7 @@ set(LB_COMMON_SOURCES
   base/SnapLineListAdd.cpp
   base/SnapLineShoulderArrowText.cpp
   base/SnapPolygon.cpp
+  base/SnapPolygonPoints.cpp
   base/SnapPolygonList.cpp
   base/SnapPolygonListAdd.cpp
   base/SnapPoint.cpp

@@ -4,20 +4,12 @@
 
 namespace {
 
-constexpr float kWideCloseTolerance = 0.012f;
-constexpr float kCloseTolerance = 0.005f;
-constexpr float kMissingCoordinate = 0.000001f;
 // The range every point of a moved shape must keep to on an axis for that axis to move: the
 // outline may touch the left and top edges.
 constexpr float kMoveMin = -0.000001f;
 constexpr float kMoveMax = 1.0000001f;
-// The fourth rectangle corner closes the shape.
-constexpr int kRectangleCornersBeforeClosing = 3;
 // A click near the first vertex closes the outline from three points on; fewer take it as a vertex.
 constexpr int kVerticesBeforeClosing = 3;
-
-// A coordinate that is not a number does not hold an axis back.
-bool IsOutsideMoveRange(float value) { return value < kMoveMin || value > kMoveMax; }
 
 _MX_SnapPoint Difference(_MX_SnapPoint const& a, _MX_SnapPoint const& b) { return {a.x - b.x, a.y - b.y}; }
 
@@ -26,49 +18,6 @@ _MX_SnapPoint Difference(_MX_SnapPoint const& a, _MX_SnapPoint const& b) { retur
 CSnapPolygon::CSnapPolygon() : m_stPoints{} {}
 
 void CSnapPolygon::SetPolygonPointMax(unsigned maximum) { m_uPointMax = std::min(maximum, kPointCapacity); }
-
-void CSnapPolygon::SetPolygonColor(int r, int g, int b) { m_stPolygonColor = DrawCoordinates::ClampSnapColor(r, g, b); }
-
-void CSnapPolygon::SetPolygonTips(char const* text) {
-  if (text != nullptr) {
-    m_strPolygonTips = text;
-  }
-}
-
-_MX_SnapPoint CSnapPolygon::GetPolygonPoint(int index) const {
-  return DrawCoordinates::HeldPoint(m_stPoints, m_iPointNum, index, {kMissingCoordinate, kMissingCoordinate});
-}
-
-void CSnapPolygon::ClearAllPoints() {
-  m_iPointNum = 0;
-  m_bPolygonIsClosed = false;
-}
-
-float CSnapPolygon::GetLengthFromPos(_MX_SnapPoint const& a, _MX_SnapPoint const& b) {
-  return DrawCoordinates::SnapDistance(a, b);
-}
-
-bool CSnapPolygon::IsOnFirstPos(_MX_SnapPoint const& pos, bool wide) const {
-  return GetLengthFromPos(pos, m_stFirstPos) <= (wide ? kWideCloseTolerance : kCloseTolerance);
-}
-
-int CSnapPolygon::AddPosToRect(_MX_SnapPoint const& pos) {
-  const int count = m_iPointNum;
-  if (count < 0 || static_cast<unsigned>(count) >= m_uPointMax) {
-    return 0;
-  }
-  m_stPoints[count] = pos;
-  if (count == 0) {
-    m_stFirstPos = pos;
-  } else {
-    m_stLastPos = pos;
-  }
-  if (count >= kRectangleCornersBeforeClosing) {
-    m_bPolygonIsClosed = true;
-  }
-  m_iPointNum = count + 1;
-  return 0;
-}
 
 float CSnapPolygon::CrossMul(_MX_SnapPoint u, _MX_SnapPoint v) { return u.x * v.y - u.y * v.x; }
 
@@ -120,35 +69,9 @@ int CSnapPolygon::AddPosToPolygon(_MX_SnapPoint const& pos, bool wide) {
   return 0;
 }
 
-int CSnapPolygon::ClosePolygon() {
-  m_stPoints[m_iPointNum] = m_stFirstPos;
-  m_stLastPos = m_stFirstPos;
-  m_bPolygonIsClosed = true;
-  ++m_iPointNum;
-  return 0;
-}
-
 bool CSnapPolygon::UpdatePolygonPos(CSnapPolygon const& source, _MX_SnapPoint const& delta) {
-  const CSnapPolygon copy = source;
-  if (!copy.m_bPolygonIsClosed || copy.m_iPointNum != m_iPointNum) {
+  if (!source.m_bPolygonIsClosed || source.m_iPointNum != m_iPointNum) {
     return false;
   }
-  _MX_SnapPoint const* const begin = copy.m_stPoints;
-  _MX_SnapPoint const* const end = copy.m_stPoints + copy.m_iPointNum;
-  const bool xMoves =
-      std::none_of(begin, end, [&delta](_MX_SnapPoint const& p) { return IsOutsideMoveRange(p.x + delta.x); });
-  const bool yMoves =
-      std::none_of(begin, end, [&delta](_MX_SnapPoint const& p) { return IsOutsideMoveRange(p.y + delta.y); });
-  if (!xMoves && !yMoves) {
-    return false;
-  }
-  for (int index = 0; index < m_iPointNum; ++index) {
-    if (xMoves) {
-      m_stPoints[index].x = copy.m_stPoints[index].x + delta.x;
-    }
-    if (yMoves) {
-      m_stPoints[index].y = copy.m_stPoints[index].y + delta.y;
-    }
-  }
-  return true;
+  return DrawCoordinates::MoveOutline(m_stPoints, source.m_stPoints, m_iPointNum, delta, kMoveMin, kMoveMax);
 }
