@@ -225,7 +225,7 @@ class PlayView : public appkit::Object {
   bool isRecording() const { return _isRecording; }
   unsigned recordPartNumber() const { return curRecordPartNumber; }
 
-  // Detection regions of the view (PlayViewOverlay.cpp), passed to its region manager. A view
+  // Detection regions of the view (PlayViewRegions.cpp), passed to its region manager. A view
   // without one answers getRegionInfo, setRegionInfo and clearRegion with last error 7.
   // The region text, owned by the manager until its next call; NULL without a manager.
   const char* getRegionInfo();
@@ -244,8 +244,9 @@ class PlayView : public appkit::Object {
   // The manager's result: 0, or -1 with last error 22 or 23.
   int setTextOverlay(const char* text);
 
-  // Mouse input (PlayViewMouse.cpp), points in the current cell layer (origin bottom left). Button
-  // 0 is the left one, 1 the right one; a click count of 2 is a double click. Every press,
+  // Mouse input (PlayViewMouse.cpp, the edition's; PlayViewPointer.cpp what all editions share),
+  // points in the current cell layer (origin bottom left). Button 0 is the left one, 1 the right
+  // one; a click count of 2 is a double click. Where the page hears the mouse, every press,
   // release, move and drag that the view takes is posted as "MouseEvent" before the manager of the
   // play mode gets it; the delegate's handlers run inside the post and may call back into the view.
   void mouseDown(int button, int clickCount, appkit::Point point);
@@ -419,9 +420,9 @@ class PlayView : public appkit::Object {
   unsigned fecArrangeMode() const { return 0; }
 #endif
 
-  // Snap shapes of the view (PlayViewSnap.cpp), passed to its snap manager. A view without one
-  // skips every operation and answers 0, NULL or a default record (getSnapPolygonInfo also sets
-  // last error 7). Texts belong to the manager until its next call of the same kind.
+  // Snap shapes of the view (PlayViewSnap.cpp, PlayViewSnapShapes.cpp), passed to its snap
+  // manager. A view without one skips every operation and answers 0, NULL or a default record
+  // (getSnapPolygonInfo also sets last error 7). Texts belong to the manager until its next call of the same kind.
   CDrawSnapManager_mac* drawSnapMgr() const { return _drawSnapMgr.get(); }
   // -1 none, 0 lines, 1 rectangles, 2 polygons, 3 pick any, 5 points: what the mouse adds or picks.
   int snapDrawMode() const { return m_iSnapDrawMode; }
@@ -430,14 +431,16 @@ class PlayView : public appkit::Object {
   int curSelType() const { return m_iCurSelType; }
 #endif
   // Changes nothing while a polygon or break line is being built; an unknown mode is -1 and
-  // deselects every shape.
+  // deselects every shape. Without the newer snap model: modes -1 to 2 (others -1), stored at once;
+  // every mode but 0 deselects the lines.
   void SetSnapDrawMode(int mode);
   // 0 rectangles, 1 polygons, 2 lines, 3 rectangles and polygons, 4 all shapes and points, 5
   // points: the manager's result (4: -1 when a shape clear failed); -1 for another kind.
   int ClearSnapInfo(int kind);
   const char* GetSnapLineInfo();
   // -1 (no code) in rectangle mode or while a polygon is being built; else the reader's result.
-  // An open break line in the text continues in line mode.
+  // An open break line in the text continues in line mode. Without the newer snap model: the
+  // reader's result in every mode, the mode unchanged.
   int SetSnapLineInfo(const char* text);
   const char* getSnapPolygonInfo();
   int SetSnapPolygonInfo(const char* text);
@@ -523,7 +526,7 @@ class PlayView : public appkit::Object {
   void renameFirstRecordPart();
   void endRecording();
 
-  // The region editor's share of the mouse in play modes 1 to 3 (PlayViewOverlay.cpp).
+  // The region editor's share of the mouse in play modes 1 to 3 (PlayViewRegions.cpp).
   void regionMouseDown(DrawPoint point);
   void regionMouseUp(DrawPoint point);
   // A move (button up) or a drag (button down); shows the cursor of the hit code.
