@@ -33,6 +33,7 @@ set(LB_COMMON_SOURCES
   base/SnapLineListAdd.cpp
   base/SnapLineShoulderArrowText.cpp
   base/SnapPolygon.cpp
+  base/SnapPolygonPoints.cpp
   base/SnapPolygonList.cpp
   base/SnapPolygonListAdd.cpp
   base/SnapPoint.cpp
@@ -48,6 +49,7 @@ set(LB_COMMON_SOURCES
   base/DrawSnapManagerPolygon.cpp
   base/DrawSnapManagerPoint.cpp
   base/DrawSnapManagerSearchLine.cpp
+  base/SnapShapeInside.cpp
   base/DetectionRegion.cpp
   base/DetectionRegionList.cpp
   base/CustomWindowList.cpp
@@ -111,6 +113,8 @@ set(LB_COMMON_SOURCES
   macLensBridge/PlayView.cpp
   macLensBridge/PlayViewDraw.cpp
   macLensBridge/PlayViewOverlay.cpp
+  macLensBridge/PlayViewRegions.cpp
+  macLensBridge/PlayViewPointer.cpp
   macLensBridge/PlayViewTextOverlay.cpp
   macLensBridge/PlayViewMouse.cpp
   macLensBridge/PlayViewNotifications.cpp
@@ -135,6 +139,7 @@ set(LB_COMMON_SOURCES
   macLensBridge/PlayViewLayerSwap.cpp
   macLensBridge/PlayViewFullScreenEvents.cpp
   macLensBridge/PlayViewSnap.cpp
+  macLensBridge/PlayViewSnapShapes.cpp
   macLensBridge/LensBridgeSnap.cpp
   base/FishEyeModes.cpp
   macLensBridge/LensBridgeFishEye.cpp

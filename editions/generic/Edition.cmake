@@ -60,3 +60,48 @@ set(LB_EDITION_TESTS_ADDED
   UpgradeFileFinderTest.cpp
   GenericOverlayTest.cpp
   GenericViewInputTest.cpp)
+# This edition's older snap lines, shapes and manager (its own SnapLine*, SnapPolygon*,
+# DrawSnapManager* files): no break lines, whole-line moves, snap points, search lines or shoulder
+# and arrow texts, and no list insertion of the other editions.
+list(APPEND LB_EDITION_SOURCES_LEFT_OUT
+  base/SnapLineListAdd.cpp
+  base/SnapLineShoulderArrowText.cpp
+  base/SnapPolygonListAdd.cpp
+  base/SnapPoint.cpp
+  base/SnapPointManager.cpp
+  base/DrawLine.cpp
+  base/DrawLineList.cpp
+  base/DrawSnapManagerWholeLine.cpp
+  base/DrawSnapManagerBreakLine.cpp
+  base/DrawSnapManagerPoint.cpp
+  base/DrawSnapManagerSearchLine.cpp
+  macLensBridge/DrawSearchLine_mac.cpp)
+# Common tests of the other editions' snap model, editor, drawing and view snap input, and of the
+# view's mouse, which there posts every event to the page first.
+list(APPEND LB_EDITION_TESTS_LEFT_OUT
+  base/SnapLineTest.cpp
+  base/SnapLineListTest.cpp
+  base/SnapPolygonTest.cpp
+  base/SnapPolygonListTest.cpp
+  base/SnapPointManagerTest.cpp
+  base/DrawLineListTest.cpp
+  base/DrawSnapManagerTest.cpp
+  base/DrawSnapManagerLineTest.cpp
+  base/DrawSnapManagerPolygonTest.cpp
+  macLensBridge/DrawSnapManagerMacTest.cpp
+  macLensBridge/DrawSnapPolygonMacTest.cpp
+  macLensBridge/DrawSnapLineMacTest.cpp
+  macLensBridge/DrawDetectLineMacTest.cpp
+  macLensBridge/PlayViewSnapTest.cpp
+  macLensBridge/PlayViewMouseTest.cpp)
+list(APPEND LB_EDITION_TESTS_ADDED
+  GenericSnapShapeTest.cpp
+  GenericSnapManagerTest.cpp
+  GenericSnapViewTest.cpp)
+# The snap drawing passes share their lock, font and label rule; their pixel tests and the overlay
+# function's passes by play mode.
+list(APPEND LB_EDITION_SOURCES_ADDED
+  SnapDrawPass.cpp)
+list(APPEND LB_EDITION_TESTS_ADDED
+  GenericSnapDrawTest.cpp
+  GenericOverlayFunctionTest.cpp)

@@ -33,9 +33,9 @@ inline constexpr unsigned char kUpgradeHeaderKey[16] = {0x4C, 0x42, 0x52, 0x1D, 
 inline constexpr int kLastZoomType = 1;
 // A view's stop first leaves the view's own full screen.
 inline constexpr bool kStopLeavesFullScreen = true;
-// Character cell of the small labels of snap shapes, width and height in pixels.
-inline constexpr int kSnapLabelCellWidth = 10;
-inline constexpr int kSnapLabelCellHeight = 15;
+// Character cell of the labels of snap shapes, width and height in pixels.
+inline constexpr int kSnapLabelCellWidth = 7;
+inline constexpr int kSnapLabelCellHeight = 14;
 // A break line closes when an added point fills its last place (else it stays open at its limit
 // until a click is refused or the user closes it).
 inline constexpr bool kBreakLineClosesWhenFull = true;
@@ -83,6 +83,9 @@ inline constexpr bool kSnapPoints = false;
 #define LB_UPGRADE_TEXTS 4
 // Plays without a window whose decoded frames the play layer draws through the render library.
 #define LB_FEATURE_DECODED_FRAMES 1
+// The camera manager's snap model with its search line, snap points, target-polygon clearing, pick
+// mode and the page's reports of picked lines and shapes (else this edition's older lines and shapes).
+#define LB_FEATURE_NEWER_SNAP 0
 
 // The colour table of an instance, in record order: field, key of the `colors`
 // tag parameter (nullptr: the page cannot set it) and built-in value, 0x00BBGGRR.

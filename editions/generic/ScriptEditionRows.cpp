@@ -5,7 +5,7 @@
 // newer voice talks, the information and encryption texts, playback transcoding, HTTP requests, report
 // export, target polygons, people counting, asynchronous upload, package type, folder opening and every
 // name from the fisheye correction on). Its voice talk takes four texts and one number and is always
-// refused. The snap names have no operation until their forms of this edition come.
+// refused.
 
 namespace {
 
@@ -26,12 +26,6 @@ constexpr const char* kDropped[] = {
 
 constexpr ScriptMethod kOwnRows[] = {
     {"LBR_StartVoiceTalk", StartVoiceTalkForm<1, 1>},
-    {"LBR_SetSnapLineInfo", nullptr},
-    {"LBR_GetSnapLineInfo", nullptr},
-    {"LBR_SetSnapDrawMode", nullptr},
-    {"LBR_ClearSnapInfo", nullptr},
-    {"LBR_SetSnapPolygonInfo", nullptr},
-    {"LBR_GetSnapPolygonInfo", nullptr},
 };
 
 }  // namespace

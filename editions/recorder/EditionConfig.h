@@ -79,6 +79,9 @@ inline constexpr bool kSnapPoints = false;
 #define LB_UPGRADE_TEXTS 6
 // Plays without a window whose decoded frames the play layer draws through the render library.
 #define LB_FEATURE_DECODED_FRAMES 0
+// The camera manager's snap model with its search line, snap points, target-polygon clearing, pick
+// mode and the page's reports of picked lines and shapes (else this edition's older lines and shapes).
+#define LB_FEATURE_NEWER_SNAP 1
 
 // The colour table of an instance, in record order: field, key of the `colors`
 // tag parameter (nullptr: the page cannot set it) and built-in value, 0x00BBGGRR.

@@ -25,6 +25,7 @@ APPKIT_NAMED_CURSOR(resizeUpDownCursor)
 APPKIT_NAMED_CURSOR(crosshairCursor)
 APPKIT_NAMED_CURSOR(openHandCursor)
 APPKIT_NAMED_CURSOR(closedHandCursor)
+APPKIT_NAMED_CURSOR(pointingHandCursor)
 
 #undef APPKIT_NAMED_CURSOR
 

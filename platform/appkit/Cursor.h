@@ -15,6 +15,7 @@ class APPKIT_API Cursor final {
   static const Cursor& crosshairCursor();
   static const Cursor& openHandCursor();
   static const Cursor& closedHandCursor();
+  static const Cursor& pointingHandCursor();
 
   static const Cursor& currentCursor();
   // Any thread; the last one set wins.

@@ -6,7 +6,7 @@
 // A null text gives 0.
 int ReadDecimal(const char* text);
 
-// Reads a floating-point number as strtod does (no number gives 0) and keeps it in
+// Reads a floating-point number as strtod does in the C locale (no number gives 0) and keeps it in
 // single precision. A value that single precision cannot hold as a finite number
 // (NaN, an infinity, 1e40) gives 0. A null text gives 0.
 float ReadFloat(const char* text);

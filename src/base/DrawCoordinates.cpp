@@ -1,5 +1,6 @@
 #include "DrawCoordinates.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -55,6 +56,26 @@ MX_SnapColor ClampSnapColor(int r, int g, int b) {
 
 unsigned LimitPointCount(int maximum, unsigned capacity) {
   return maximum < 0 || static_cast<unsigned>(maximum) > capacity ? capacity : static_cast<unsigned>(maximum);
+}
+
+bool MoveOutline(_MX_SnapPoint* points, _MX_SnapPoint const* origin, int count, _MX_SnapPoint const& delta,
+                 float low, float high) {
+  auto outside = [low, high](float value) { return value < low || value > high; };
+  _MX_SnapPoint const* const end = origin + std::max(count, 0);
+  const bool xMoves = std::none_of(origin, end, [&](_MX_SnapPoint const& p) { return outside(p.x + delta.x); });
+  const bool yMoves = std::none_of(origin, end, [&](_MX_SnapPoint const& p) { return outside(p.y + delta.y); });
+  if (!xMoves && !yMoves) {
+    return false;
+  }
+  for (int index = 0; index < count; ++index) {
+    if (xMoves) {
+      points[index].x = origin[index].x + delta.x;
+    }
+    if (yMoves) {
+      points[index].y = origin[index].y + delta.y;
+    }
+  }
+  return true;
 }
 
 }  // namespace DrawCoordinates

@@ -1,9 +1,10 @@
-#include "DrawSnapManager.h"
+#include <DrawSnapManager.h>
 
 #include <algorithm>
 #include <cstring>
 
 #include "SnapEdit.h"
+#include "SnapShapeInside.h"
 
 using SnapEdit::IsValidCoordinate;
 using SnapEdit::IsValidPoint;
@@ -142,24 +143,14 @@ bool CDrawSnapManager::CheckVaildPos(_MX_SnapPoint const* points, int count) {
 }
 
 double CDrawSnapManager::GetDirection(_MX_SnapPoint const& a, _MX_SnapPoint const& b, _MX_SnapPoint const& c) {
-  const float cross = (c.x - a.x) * (b.y - a.y) - (c.y - a.y) * (b.x - a.x);
-  return cross;
+  return SnapShapeInside::GetDirection(a, b, c);
 }
 
 bool CDrawSnapManager::OnSegment(_MX_SnapPoint const& a, _MX_SnapPoint const& b, _MX_SnapPoint const& c) {
-  return std::min(a.x, b.x) <= c.x && c.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= c.y &&
-         c.y <= std::max(a.y, b.y);
+  return SnapShapeInside::OnSegment(a, b, c);
 }
 
 bool CDrawSnapManager::SegmentIntersect(_MX_SnapPoint const& p1, _MX_SnapPoint const& p2, _MX_SnapPoint const& p3,
                                         _MX_SnapPoint const& p4) {
-  const double d1 = GetDirection(p3, p4, p1);
-  const double d2 = GetDirection(p3, p4, p2);
-  const double d3 = GetDirection(p1, p2, p3);
-  const double d4 = GetDirection(p1, p2, p4);
-  if (d1 * d2 < 0 && d3 * d4 < 0) {
-    return true;
-  }
-  return (d1 == 0 && OnSegment(p3, p4, p1)) || (d2 == 0 && OnSegment(p3, p4, p2)) ||
-         (d3 == 0 && OnSegment(p1, p2, p3)) || (d4 == 0 && OnSegment(p1, p2, p4));
+  return SnapShapeInside::SegmentIntersect(p1, p2, p3, p4);
 }

@@ -22,11 +22,12 @@
 
 #include <cstdint>
 
+#include <SnapLineList.h>
+#include <SnapPolygonList.h>
+
 #include "DrawLineList.h"
 #include "DrawManager.h"
-#include "SnapLineList.h"
 #include "SnapPointManager.h"
-#include "SnapPolygonList.h"
 #include "ThreadLock.h"
 
 enum SnapOperationMode : std::uint32_t {

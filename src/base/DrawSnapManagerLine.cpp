@@ -4,7 +4,8 @@
 #include <cmath>
 #include <list>
 
-#include "DrawSnapManager.h"
+#include <DrawSnapManager.h>
+
 #include "SnapEdit.h"
 
 using namespace SnapEdit;

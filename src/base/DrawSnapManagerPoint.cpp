@@ -1,6 +1,7 @@
 // The snap manager's share of the snap points: their text and the click that places one.
 
-#include "DrawSnapManager.h"
+#include <DrawSnapManager.h>
+
 #include "SnapEdit.h"
 
 bool CDrawSnapManager::MouseDown_Point(DrawPoint const& point, unsigned width, unsigned height) {

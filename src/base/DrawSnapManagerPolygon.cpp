@@ -4,15 +4,15 @@
 
 #include <list>
 
-#include "DrawSnapManager.h"
+#include <DrawSnapManager.h>
+
 #include "SnapEdit.h"
+#include "SnapShapeInside.h"
 
 using namespace SnapEdit;
 
 namespace {
 
-// A closed shape needs its closing copy and at least three vertices to have an inside.
-constexpr int kFewestInsidePoints = 4;
 constexpr int kFewestClosingVertices = 3;
 // A vertex is hit within this many pixels on each axis, scaled as the distance tolerance.
 constexpr float kVertexPixels = 8.0f;
@@ -44,18 +44,7 @@ int CDrawSnapManager::IsClickOnPoint(CSnapPolygon const& shape, DrawPoint const&
 
 bool CDrawSnapManager::CheckPointInPolygon(CSnapPolygon const& shape, DrawPoint const& point, unsigned width,
                                            unsigned height) {
-  if (!shape.GetPolygonIsClosed() || shape.GetPolygPointNum() < kFewestInsidePoints || HasZeroSide(width, height)) {
-    return false;
-  }
-  const _MX_SnapPoint p = DrawCoordinates::WindowToSnapPoint(point, width, height);
-  const _MX_SnapPoint leftEdge{0.0f, p.y};
-  int crossings = 0;
-  for (int index = 0; index + 1 < shape.GetPolygPointNum(); ++index) {
-    if (SegmentIntersect(p, leftEdge, shape.GetPolygonPoint(index), shape.GetPolygonPoint(index + 1))) {
-      ++crossings;
-    }
-  }
-  return crossings % 2 == 1;
+  return SnapShapeInside::Contains(shape, point, width, height);
 }
 
 CSnapPolygon CDrawSnapManager::GetClickOnPolygon(int type, DrawPoint const& point, unsigned width, unsigned height) {

@@ -3,7 +3,8 @@
 
 #include <cmath>
 
-#include "DrawSnapManager.h"
+#include <DrawSnapManager.h>
+
 #include "SnapEdit.h"
 
 using namespace SnapEdit;

@@ -1,6 +1,7 @@
 // The snap manager's share of the search line: the clicks that mark it, its point limit and its text.
 
-#include "DrawSnapManager.h"
+#include <DrawSnapManager.h>
+
 #include "SnapEdit.h"
 
 // A click on a full line starts a new one, so a limit of 1 or less keeps one point.

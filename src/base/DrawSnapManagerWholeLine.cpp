@@ -1,6 +1,7 @@
 // The snap manager's move of a whole line.
 
-#include "DrawSnapManager.h"
+#include <DrawSnapManager.h>
+
 #include "SnapEdit.h"
 
 using namespace SnapEdit;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SnapLine.h"
+#include <SnapLine.h>
 
 // What the line list's insertion looks at: identity (id and kind) and open break lines.
 inline bool SameIdentity(CSnapLine const& a, CSnapLine const& b) {

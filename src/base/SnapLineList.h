@@ -13,7 +13,8 @@
 #include <list>
 #include <string>
 
-#include "SnapLine.h"
+#include <SnapLine.h>
+
 #include "ThreadLock.h"
 
 class CSnapLineList {

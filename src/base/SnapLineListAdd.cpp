@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include <SnapLineList.h>
+
 #include "SnapLineIdentity.h"
-#include "SnapLineList.h"
 
 void CSnapLineList::AddLine(CSnapLine const& line) {
   if (line.GetSnapLineID() < 1) {

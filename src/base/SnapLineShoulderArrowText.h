@@ -1,6 +1,7 @@
 #pragma once
 
-#include "SnapLine.h"
+#include <SnapLine.h>
+
 #include "XMLDocument.h"
 
 // The parts of the SnapLineList text that only some editions have: the shoulder flag of a count

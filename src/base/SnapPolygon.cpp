@@ -1,75 +1,22 @@
-#include "SnapPolygon.h"
-
-#include <algorithm>
+#include <SnapPolygon.h>
 
 namespace {
 
-constexpr float kWideCloseTolerance = 0.012f;
-constexpr float kCloseTolerance = 0.005f;
-constexpr float kMissingCoordinate = 0.000001f;
 // The range every point of a moved shape must keep to on an axis for that axis to move.
 constexpr float kMoveMin = 0.000001f;
 constexpr float kMoveMax = 1.0000001f;
-// The fourth rectangle corner closes the shape.
-constexpr int kRectangleCornersBeforeClosing = 3;
 constexpr int kVerticesBeforeClosing = 3;
-
-// A coordinate that is not a number does not hold an axis back.
-bool IsOutsideMoveRange(float value) { return value < kMoveMin || value > kMoveMax; }
 
 }  // namespace
 
 CSnapPolygon::CSnapPolygon() : m_stPoints{} {}
 
-void CSnapPolygon::SetPolygonTips(char const* text) {
-  if (text != nullptr) {
-    m_strPolygonTips = text;
-  }
-}
-
-void CSnapPolygon::SetPolygonColor(int r, int g, int b) { m_stPolygonColor = DrawCoordinates::ClampSnapColor(r, g, b); }
-
 void CSnapPolygon::SetPolygonPointMax(int maximum) {
   m_uPointMax = DrawCoordinates::LimitPointCount(maximum, kPointCapacity);
 }
 
-void CSnapPolygon::ClearAllPoints() {
-  m_iPointNum = 0;
-  m_bPolygonIsClosed = false;
-}
-
-_MX_SnapPoint CSnapPolygon::GetPolygonPoint(int index) const {
-  return DrawCoordinates::HeldPoint(m_stPoints, m_iPointNum, index, {kMissingCoordinate, kMissingCoordinate});
-}
-
 void CSnapPolygon::SetPolygonPoint(int index, _MX_SnapPoint const& pos) {
   DrawCoordinates::StorePoint(m_stPoints, m_uPointMax, index, pos);
-}
-
-float CSnapPolygon::GetLengthFromPos(_MX_SnapPoint const& a, _MX_SnapPoint const& b) {
-  return DrawCoordinates::SnapDistance(a, b);
-}
-
-bool CSnapPolygon::IsOnFirstPos(_MX_SnapPoint const& pos, bool wide) const {
-  return GetLengthFromPos(pos, m_stFirstPos) <= (wide ? kWideCloseTolerance : kCloseTolerance);
-}
-
-int CSnapPolygon::AddPosToRect(_MX_SnapPoint const& pos) {
-  const int count = m_iPointNum;
-  if (count < 0 || static_cast<unsigned>(count) >= m_uPointMax) {
-    return 0;
-  }
-  m_stPoints[count] = pos;
-  if (count == 0) {
-    m_stFirstPos = pos;
-  } else {
-    m_stLastPos = pos;
-  }
-  if (count >= kRectangleCornersBeforeClosing) {
-    m_bPolygonIsClosed = true;
-  }
-  m_iPointNum = count + 1;
-  return 0;
 }
 
 int CSnapPolygon::AddPosToPolygonEx(_MX_SnapPoint const& pos, bool wide) {
@@ -91,34 +38,9 @@ int CSnapPolygon::AddPosToPolygonEx(_MX_SnapPoint const& pos, bool wide) {
   return 0;
 }
 
-int CSnapPolygon::ClosePolygon() {
-  m_stPoints[m_iPointNum] = m_stFirstPos;
-  m_stLastPos = m_stFirstPos;
-  m_bPolygonIsClosed = true;
-  ++m_iPointNum;
-  return 0;
-}
-
 bool CSnapPolygon::UpdatePolygonPos(CSnapPolygon const& origin, _MX_SnapPoint const& delta) {
   if (!origin.m_bPolygonIsClosed || origin.m_iPointNum != m_iPointNum) {
     return false;
   }
-  _MX_SnapPoint const* const begin = origin.m_stPoints;
-  _MX_SnapPoint const* const end = origin.m_stPoints + origin.m_iPointNum;
-  const bool xMoves =
-      std::none_of(begin, end, [&delta](_MX_SnapPoint const& p) { return IsOutsideMoveRange(p.x + delta.x); });
-  const bool yMoves =
-      std::none_of(begin, end, [&delta](_MX_SnapPoint const& p) { return IsOutsideMoveRange(p.y + delta.y); });
-  if (!xMoves && !yMoves) {
-    return false;
-  }
-  for (int index = 0; index < m_iPointNum; ++index) {
-    if (xMoves) {
-      m_stPoints[index].x = origin.m_stPoints[index].x + delta.x;
-    }
-    if (yMoves) {
-      m_stPoints[index].y = origin.m_stPoints[index].y + delta.y;
-    }
-  }
-  return true;
+  return DrawCoordinates::MoveOutline(m_stPoints, origin.m_stPoints, m_iPointNum, delta, kMoveMin, kMoveMax);
 }

@@ -12,7 +12,8 @@
 #include <list>
 #include <string>
 
-#include "SnapPolygon.h"
+#include <SnapPolygon.h>
+
 #include "ThreadLock.h"
 
 class CSnapPolygonList {

@@ -1,6 +1,6 @@
 // Storing a shape: a replaced shape moves to the end of the list.
 
-#include "SnapPolygonList.h"
+#include <SnapPolygonList.h>
 
 void CSnapPolygonList::AddPolygon(CSnapPolygon const& shape) {
   if (shape.GetPolygonID() < 1) {

@@ -1,7 +1,7 @@
 #include "SnapShapeText.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <cstring>
 
 #include "DecimalText.h"
@@ -122,10 +122,13 @@ void AddIntegerChild(XMLNode& parent, char const* name, int value) {
   AddTextChild(parent, name, std::to_string(value).c_str());
 }
 
+// "%f" in the C locale's form, whatever the process locale says.
 void AddFloatChild(XMLNode& parent, char const* name, float value) {
-  // "%f" of the largest float needs 47 characters.
-  char text[64];
-  std::snprintf(text, sizeof text, "%f", static_cast<double>(value));
+  // Room for every finite float in fixed notation, its sign and the terminating zero.
+  char text[64] = {};
+  const std::to_chars_result written =
+      std::to_chars(text, text + sizeof text - 1, static_cast<double>(value), std::chars_format::fixed, 6);
+  *written.ptr = '\0';
   AddTextChild(parent, name, text);
 }
 

@@ -2,33 +2,22 @@
 // count and the red letters of the two sides.
 
 #include <climits>
-#include <cmath>
 #include <list>
 
-#include "DrawSnapManager_mac.h"
+#include <DrawSnapManager_mac.h>
 
-using DrawCoordinates::TruncateToInt;
 using OpenGLUtility::CColor;
 
 namespace {
 
-// A line whose ends differ less than this in y is tilted by it, so that it has a side above.
-constexpr float kNearHorizontal = 0.007f;
-constexpr float kShortest = 0.000001f;
-constexpr double kRightAngle = 1.570796327;
-constexpr double kArrowReach = 30.0;
-constexpr double kArrowInnerScale = 8.0;
-constexpr int kOutlineWidth = 1;
+using SnapArrowDrawing::ArrowSide;
+
+// A right end less than this below the left end counts as level, and a level line's right end is
+// moved up.
+constexpr float kLowerFromBelow = 0.000001f;
 // The detection label: a fixed three cells over the start, ending 3 pixels above it.
 constexpr int kLabelCells = 3;
 constexpr int kLabelRise = 18;
-constexpr int kEndSquareHalf = 4;
-
-// The inner and outer point of one side's arrow.
-struct ArrowSide {
-  st_WEB_POINT inner;
-  st_WEB_POINT outer;
-};
 
 }  // namespace
 
@@ -69,11 +58,8 @@ void CDrawSnapManager_mac::DrawMarkedDetectLine(CSnapLine const& line, DrawRect 
   if (!line.GetSnapLineState()) {
     return;
   }
-  for (DrawPoint const& point : {StartPoint(line, width, height), EndPoint(line, width, height)}) {
-    m_OpenGLDraw.DrawRectangle(point.x - kEndSquareHalf, point.y - kEndSquareHalf, point.x + kEndSquareHalf,
-                               point.y + kEndSquareHalf, SnapPalette::kRed.red, SnapPalette::kRed.green,
-                               SnapPalette::kRed.blue, kOutlineWidth, true, width, height);
-  }
+  SnapArrowDrawing::DrawEndSquares(m_OpenGLDraw, StartPoint(line, width, height), EndPoint(line, width, height), width,
+                                  height);
 }
 
 void CDrawSnapManager_mac::DrawArrLine(void* context, st_WEB_LINE const& line, int width, int height, int customType,
@@ -81,35 +67,15 @@ void CDrawSnapManager_mac::DrawArrLine(void* context, st_WEB_LINE const& line, i
   if (width <= 0 || height <= 0) {
     return;
   }
-  const bool startIsLeft = line.start.x <= line.end.x;
-  const st_WEB_POINT left = startIsLeft ? line.start : line.end;
-  st_WEB_POINT right = startIsLeft ? line.end : line.start;
-  if (std::fabs(left.y - right.y) < kNearHorizontal) {
-    right.y = right.y - left.y >= kShortest ? left.y + kNearHorizontal : left.y - kNearHorizontal;
-  }
-  double angle = std::atan2(std::fabs(left.x - right.x), -std::fabs(left.y - right.y));
-  if (angle >= kRightAngle) {
-    angle -= kRightAngle;
-  }
-  SnapArrowDrawing::DrawBand(m_OpenGLDraw, left, right, width, height);
-
-  // The arrows' points on either side of the middle, across the line.
-  const double middleX = (static_cast<double>(left.x) + right.x) * 0.5;
-  const double middleY = (static_cast<double>(left.y) + right.y) * 0.5;
-  const double sine = std::sin(angle);
-  const double cosine = std::cos(angle);
-  const double inner = std::trunc(kArrowInnerScale * sine) * 0.5;
-  const double sign = left.y <= right.y ? -1.0 : 1.0;
-  auto across = [&](double reach) {
-    return st_WEB_POINT{static_cast<float>(middleX + reach * sine / width),
-                        static_cast<float>(middleY + sign * reach * cosine / height)};
-  };
-  const ArrowSide firstSide{across(inner), across(kArrowReach)};
-  const ArrowSide secondSide{across(-inner), across(-kArrowReach)};
+  const SnapArrowDrawing::DetectLineLayout layout =
+      SnapArrowDrawing::LayOutDetectLine(line, width, height, kLowerFromBelow);
+  SnapArrowDrawing::DrawBand(m_OpenGLDraw, layout.left, layout.right, width, height);
+  ArrowSide const& firstSide = layout.first;
+  ArrowSide const& secondSide = layout.second;
 
   // Whether the first side lies on the right of start → end as the screen shows it.
-  const bool firstOnRight =
-      (left.y <= right.y && line.start.x > line.end.x) || (left.y > right.y && line.end.x >= line.start.x);
+  const bool leftIsHigher = layout.left.y <= layout.right.y;
+  const bool firstOnRight = (leftIsHigher && line.start.x > line.end.x) || (!leftIsHigher && line.end.x >= line.start.x);
   bool bOnFirstSide = true;
   if (moveChange == 1) {
     bOnFirstSide = firstOnRight;

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <list>
 
-#include "DrawSnapManager_mac.h"
+#include <DrawSnapManager_mac.h>
 
 using DrawCoordinates::TruncateToInt;
 using OpenGLUtility::CColor;

@@ -1,12 +1,11 @@
 // The snap manager's drawer and the helpers its drawing passes share: label boxes, discs, segments
 // and the window points of lines.
 
-#include "DrawSnapManager_mac.h"
+#include <DrawSnapManager_mac.h>
 
 #include <climits>
 #include <utility>
 
-using DrawCoordinates::TruncateToInt;
 using OpenGLUtility::CColor;
 using OpenGLUtility::CPoint;
 using OpenGLUtility::Pen;
@@ -86,20 +85,11 @@ DrawPoint CDrawSnapManager_mac::EndPoint(CSnapLine const& line, unsigned width, 
 }
 
 DrawPoint CDrawSnapManager_mac::MidPoint(DrawPoint const& a, DrawPoint const& b) {
-  return {TruncateToInt((static_cast<double>(a.x) + b.x) * 0.5), TruncateToInt((static_cast<double>(a.y) + b.y) * 0.5)};
+  return SnapArrowDrawing::MidPoint(a, b);
 }
 
 DrawPoint CDrawSnapManager_mac::MeanPoint(CPoint const* points, int count) {
-  if (count <= 0) {
-    return {};
-  }
-  long long sumX = 0;
-  long long sumY = 0;
-  for (int index = 0; index < count; ++index) {
-    sumX += points[index].x;
-    sumY += points[index].y;
-  }
-  return {static_cast<int>(sumX / count), static_cast<int>(sumY / count)};
+  return SnapArrowDrawing::MeanPoint(points, count);
 }
 
 int CDrawSnapManager_mac::LabelLength(std::string const& text) {

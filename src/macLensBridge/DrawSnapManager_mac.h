@@ -16,11 +16,11 @@
 // lock while it draws (the point passes take the point list's lock inside it). A pass that writes
 // text builds the bitmap font when it has something to draw and releases it at its end.
 
+#include <DrawSnapManager.h>
 #include <EditionConfig.h>
 
 #include <string>
 
-#include "DrawSnapManager.h"
 #include "OpenGLDraw.h"
 #include "SnapArrowDrawing.h"
 

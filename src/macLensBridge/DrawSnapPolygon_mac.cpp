@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <list>
 
-#include "DrawSnapManager_mac.h"
+#include <DrawSnapManager_mac.h>
 
 using OpenGLUtility::CColor;
 using OpenGLUtility::CPoint;

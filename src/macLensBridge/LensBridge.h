@@ -394,13 +394,17 @@ class CLensBridge {
 #if LB_FEATURE_PEOPLE_COUNTING
   int EnablePDC(int index, int value);
 #endif
+#if LB_FEATURE_NEWER_SNAP
   int SetPlaybackDrawType(int index, int type);
   const char* GetDrawLineInfo(int index);
   int ClearDrawLineInfo(int index);
   const char* GetSnapPointInfo(int index);
   int SetSnapPointInfo(int index, const char* text);
+#endif
   int ClearSnapInfo(int index, int kind);
+#if LB_FEATURE_NEWER_SNAP
   int ClearTargetPolygon(int index, const char* text);
+#endif
   const char* GetSnapLineInfo();
   int SetSnapLineInfo(const char* text);
   const char* GetSnapPolygonInfo();
@@ -408,8 +412,10 @@ class CLensBridge {
   // The page hears of the view's selected line as PluginEventHandler(67, id, type), of its
   // selected rectangle (kind 0) or polygon (1) as (68, id, type); a window index of 64 or more
   // gives last error 5 and no call.
+#if LB_FEATURE_NEWER_SNAP
   void SendCurLineInfo(int window);
   void SendCurPolygonInfo(int window, int kind);
+#endif
 
   // What the manager's finders ask.
   int GetVoiceTalkID() const { return m_iVoiceTalkID; }

@@ -43,12 +43,14 @@ struct SubWndAnswer {
   void (*answer)(CLensBridge& bridge, unsigned window);
 };
 
+#if LB_FEATURE_NEWER_SNAP
 // Sub-window events of a shape picked with the mouse.
 constexpr unsigned kSubWndLinePicked = 17;
 constexpr unsigned kSubWndPolygonPicked = 18;
 constexpr unsigned kSubWndRectanglePicked = 19;
 constexpr int kPickedRectangle = 0;
 constexpr int kPickedPolygon = 1;
+#endif
 
 constexpr SubWndAnswer kSubWndAnswers[] = {
 #if LB_FEATURE_FISHEYE
@@ -61,6 +63,7 @@ constexpr SubWndAnswer kSubWndAnswers[] = {
     {SUB_WND_SHOW_ALL_LABELS, [](CLensBridge& bridge, unsigned) { bridge.ShowAllFishWndID(); }},
     {SUB_WND_BOX_ORIGIN, [](CLensBridge& bridge, unsigned) { bridge.SetCurrentFishEyeBoxOriginPoint(); }},
 #endif
+#if LB_FEATURE_NEWER_SNAP
     {kSubWndLinePicked,
      [](CLensBridge& bridge, unsigned window) { bridge.SendCurLineInfo(static_cast<int>(window)); }},
     {kSubWndPolygonPicked,
@@ -71,6 +74,7 @@ constexpr SubWndAnswer kSubWndAnswers[] = {
      [](CLensBridge& bridge, unsigned window) {
        bridge.SendCurPolygonInfo(static_cast<int>(window), kPickedRectangle);
      }},
+#endif
     {kSubWndDrawLineDone,
      [](CLensBridge& bridge, unsigned window) { bridge.SendDrawLineMessage(static_cast<int>(window), 0); }},
 };

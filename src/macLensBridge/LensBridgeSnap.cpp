@@ -9,9 +9,11 @@
 
 namespace {
 
+#if LB_FEATURE_NEWER_SNAP
 // The page's event codes of a picked line and a picked rectangle or polygon.
 constexpr int kPageEventLinePicked = 67;
 constexpr int kPageEventPolygonPicked = 68;
+#endif
 
 constexpr int kFirstWindow = 0;
 
@@ -47,6 +49,7 @@ int CLensBridge::EnablePDC(int index, int value) {
 }
 #endif
 
+#if LB_FEATURE_NEWER_SNAP
 int CLensBridge::SetPlaybackDrawType(int index, int type) {
   return IntOnWindow(*this, index, [type](PlayView& view) { return view.SetPlaybackDrawType(type); });
 }
@@ -67,13 +70,18 @@ int CLensBridge::SetSnapPointInfo(int index, const char* text) {
   return IntOnWindow(*this, index, [text](PlayView& view) { return view.SetSnapPointInfo(text); });
 }
 
+#endif
+
 int CLensBridge::ClearSnapInfo(int index, int kind) {
   return IntOnWindow(*this, index, [kind](PlayView& view) { return view.ClearSnapInfo(kind); });
 }
 
+#if LB_FEATURE_NEWER_SNAP
 int CLensBridge::ClearTargetPolygon(int index, const char* text) {
   return IntOnWindow(*this, index, [text](PlayView& view) { return view.ClearTargetPolygon(text); });
 }
+
+#endif
 
 const char* CLensBridge::GetSnapLineInfo() {
   return TextOnWindow(*this, kFirstWindow, [](PlayView& view) { return view.GetSnapLineInfo(); });
@@ -97,6 +105,7 @@ int CLensBridge::SetSnapPolygonInfo(const char* text) {
   return IntOnWindow(*this, kFirstWindow, [text](PlayView& view) { return view.SetSnapPolygonInfo(text); });
 }
 
+#if LB_FEATURE_NEWER_SNAP
 void CLensBridge::SendCurLineInfo(int window) {
   PlayView* view = ViewOfWindow(window);
   if (view == nullptr) {
@@ -116,3 +125,4 @@ void CLensBridge::SendCurPolygonInfo(int window, int kind) {
   DeliverJSEvent(
       PageCall::PluginEventHandler(kPageEventPolygonPicked, shape.GetPolygonID(), shape.GetPolygonType()).c_str());
 }
+#endif

@@ -10,11 +10,11 @@
 #include <string>
 #include <utility>
 
+#include <DrawSnapManager_mac.h>
 #include <EditionConfig.h>
 
 #include "DrawOSDManager_mac.h"
 #include "DrawRegionManager_mac.h"
-#include "DrawSnapManager_mac.h"
 #include "EZoomManager.h"
 #include "Event.h"
 #include "FishEyeModes.h"
@@ -227,7 +227,7 @@ class PlayView : public appkit::Object {
   bool isRecording() const { return _isRecording; }
   unsigned recordPartNumber() const { return curRecordPartNumber; }
 
-  // Detection regions of the view (PlayViewOverlay.cpp), passed to its region manager. A view
+  // Detection regions of the view (PlayViewRegions.cpp), passed to its region manager. A view
   // without one answers getRegionInfo, setRegionInfo and clearRegion with last error 7.
   // The region text, owned by the manager until its next call; NULL without a manager.
   const char* getRegionInfo();
@@ -246,8 +246,9 @@ class PlayView : public appkit::Object {
   // The manager's result: 0, or -1 with last error 22 or 23.
   int setTextOverlay(const char* text);
 
-  // Mouse input (PlayViewMouse.cpp), points in the current cell layer (origin bottom left). Button
-  // 0 is the left one, 1 the right one; a click count of 2 is a double click. Every press,
+  // Mouse input (PlayViewMouse.cpp, the edition's; PlayViewPointer.cpp what all editions share),
+  // points in the current cell layer (origin bottom left). Button 0 is the left one, 1 the right
+  // one; a click count of 2 is a double click. Where the page hears the mouse, every press,
   // release, move and drag that the view takes is posted as "MouseEvent" before the manager of the
   // play mode gets it; the delegate's handlers run inside the post and may call back into the view.
   void mouseDown(int button, int clickCount, appkit::Point point);
@@ -421,26 +422,31 @@ class PlayView : public appkit::Object {
   unsigned fecArrangeMode() const { return 0; }
 #endif
 
-  // Snap shapes of the view (PlayViewSnap.cpp), passed to its snap manager. A view without one
-  // skips every operation and answers 0, NULL or a default record (getSnapPolygonInfo also sets
-  // last error 7). Texts belong to the manager until its next call of the same kind.
+  // Snap shapes of the view (PlayViewSnap.cpp, PlayViewSnapShapes.cpp), passed to its snap
+  // manager. A view without one skips every operation and answers 0, NULL or a default record
+  // (getSnapPolygonInfo also sets last error 7). Texts belong to the manager until its next call of the same kind.
   CDrawSnapManager_mac* drawSnapMgr() const { return _drawSnapMgr.get(); }
   // -1 none, 0 lines, 1 rectangles, 2 polygons, 3 pick any, 5 points: what the mouse adds or picks.
   int snapDrawMode() const { return m_iSnapDrawMode; }
+#if LB_FEATURE_NEWER_SNAP
   // What the last pick-any press picked: -1 nothing, 0 a line, 1 a rectangle, 2 a polygon.
   int curSelType() const { return m_iCurSelType; }
+#endif
   // Changes nothing while a polygon or break line is being built; an unknown mode is -1 and
-  // deselects every shape.
+  // deselects every shape. Without the newer snap model: modes -1 to 2 (others -1), stored at once;
+  // every mode but 0 deselects the lines.
   void SetSnapDrawMode(int mode);
   // 0 rectangles, 1 polygons, 2 lines, 3 rectangles and polygons, 4 all shapes and points, 5
   // points: the manager's result (4: -1 when a shape clear failed); -1 for another kind.
   int ClearSnapInfo(int kind);
   const char* GetSnapLineInfo();
   // -1 (no code) in rectangle mode or while a polygon is being built; else the reader's result.
-  // An open break line in the text continues in line mode.
+  // An open break line in the text continues in line mode. Without the newer snap model: the
+  // reader's result in every mode, the mode unchanged.
   int SetSnapLineInfo(const char* text);
   const char* getSnapPolygonInfo();
   int SetSnapPolygonInfo(const char* text);
+#if LB_FEATURE_NEWER_SNAP
   // Removes the shapes the text lists; the snap draw mode becomes -1.
   int ClearTargetPolygon(const char* text);
   const char* GetSnapPointInfo();
@@ -457,6 +463,7 @@ class PlayView : public appkit::Object {
   int ClearDrawLineInfo();
   void DrawGeneralLine(void* context);
   void SetPDCParallelLine(const char* data, int length);
+#endif
 #if LB_FEATURE_PEOPLE_COUNTING
   // Value 1 has the engine send the play's people-counting lines: the engine's answer, -1 when it
   // refuses. Any other value switches them off and answers -1; an idle view answers -1.
@@ -521,7 +528,7 @@ class PlayView : public appkit::Object {
   void renameFirstRecordPart();
   void endRecording();
 
-  // The region editor's share of the mouse in play modes 1 to 3 (PlayViewOverlay.cpp).
+  // The region editor's share of the mouse in play modes 1 to 3 (PlayViewRegions.cpp).
   void regionMouseDown(DrawPoint point);
   void regionMouseUp(DrawPoint point);
   // A move (button up) or a drag (button down); shows the cursor of the hit code.
@@ -560,20 +567,31 @@ class PlayView : public appkit::Object {
 
   // The snap manager's share of the mouse (PlayViewSnap.cpp): the search line in mode 0, the snap
   // shapes by snap draw mode in modes 6, 8 and 9. Picks are posted after the manager returned.
+#if LB_FEATURE_NEWER_SNAP
   void searchLinePress(DrawPoint point);
   void searchLineRelease(DrawPoint point);
+#endif
   void snapLeftPress(DrawPoint point);
+#if LB_FEATURE_NEWER_SNAP
   void snapPickAny(DrawPoint point);
   void postLinePicked() const;
+#endif
   void snapLeftRelease(DrawPoint point);
+#if LB_FEATURE_NEWER_SNAP
   void snapRightRelease();
+#else
+  // A right press closes the polygon being drawn.
+  void snapRightPress();
+#endif
   void snapMouseMove(DrawPoint point);
   void snapMouseDrag(DrawPoint point);
   // One manager press each, with the layer's size: true on a hit.
   bool SnapLine_MouseDown(DrawPoint const* point);
   bool SnapRectangle_MouseDown(DrawPoint const* point);
   bool SnapPolygon_MouseDonw(DrawPoint const* point);
+#if LB_FEATURE_NEWER_SNAP
   bool SnapPoint_MouseDown(DrawPoint const* point);
+#endif
   // Non-zero while the pointer is on the first vertex of an unfinished polygon.
   int SnapPolygon_MouseMove(DrawPoint const* point);
 

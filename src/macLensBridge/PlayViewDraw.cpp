@@ -6,76 +6,7 @@
 
 namespace {
 
-enum PlayMode : unsigned {
-  PLAY_MODE_NORMAL = 0,
-  PLAY_MODE_MOTION_DETECT = 1,
-  PLAY_MODE_TAMPER_DETECT = 2,
-  PLAY_MODE_PRIVACY_MASK = 3,
-  PLAY_MODE_TEXT_OVERLAY = 4,
-  PLAY_MODE_OSD_SETTING = 5,
-  PLAY_MODE_SNAP_DRAW = 6,
-  PLAY_MODE_FISHEYE = 7,
-  PLAY_MODE_LINE_DETECT = 8,
-  PLAY_MODE_FIELD_DETECT = 9,
-};
-
 unsigned Side(int pixels) { return static_cast<unsigned>(std::max(0, pixels)); }
-
-void DrawZoomBand(PlayView& view, OverlaySize size) {
-  if (view.zoomEnable() && view.zoomMgr() != nullptr) {
-    view.zoomMgr()->Draw(nullptr, size.width, size.height);
-  }
-}
-
-void DrawRegions(PlayView& view, OverlaySize size) {
-  if (view.drawRegionMgr() != nullptr) {
-    view.drawRegionMgr()->Draw(nullptr, size.width, size.height);
-  }
-}
-
-void DrawTextOverlays(PlayView& view, OverlaySize size) {
-  if (view.drawOSDMgr() != nullptr) {
-    view.drawOSDMgr()->Draw(nullptr, size.width, size.height);
-  }
-}
-
-// Snap polygons, lines and, in the editions that have them, points.
-void DrawSnapShapes(PlayView& view, OverlaySize size) {
-  if (CDrawSnapManager_mac* snap = view.drawSnapMgr()) {
-    snap->DrawPolygon(nullptr, size.width, size.height);
-    snap->DrawLine(nullptr, size.width, size.height);
-    if (EditionConfig::kSnapPoints) {
-      snap->DrawPoint_GDI(nullptr, size.width, size.height);
-    }
-  }
-}
-
-void DrawDetectLines(PlayView& view, OverlaySize size) {
-  if (CDrawSnapManager_mac* snap = view.drawSnapMgr()) {
-    snap->DrawDetectLine(nullptr, size.width, size.height);
-  }
-}
-
-void DrawSnapPolygons(PlayView& view, OverlaySize size) {
-  if (CDrawSnapManager_mac* snap = view.drawSnapMgr()) {
-    snap->DrawPolygon(nullptr, size.width, size.height);
-  }
-}
-
-#if LB_FEATURE_FISHEYE
-// Only a fisheye view in the page layout draws over its picture: the zoom rubber band while zoom
-// is on, else its boxes and label.
-void DrawFisheyeOverlay(PlayView& view, OverlaySize size) {
-  if (view.expandMode() != 0) {
-    return;
-  }
-  if (view.zoomEnable()) {
-    DrawZoomBand(view, size);
-  } else {
-    DrawFishEyeLayerOverlay(view);
-  }
-}
-#endif
 
 }  // namespace
 
@@ -88,49 +19,5 @@ void ForwardOverlayMouse(const PlayView& view, CDrawManager* manager, OverlayMou
   if (manager != nullptr) {
     const OverlaySize size = PlayLayerOverlaySize(view);
     (manager->*operation)(point, size.width, size.height);
-  }
-}
-
-// Later passes draw over earlier ones.
-void DrawFun(void* user) {
-  if (user == nullptr) {
-    return;
-  }
-  PlayView& view = *static_cast<PlayView*>(user);
-  const OverlaySize size = PlayLayerOverlaySize(view);
-  const unsigned playMode = view.playModeType();
-  if (playMode == PLAY_MODE_NORMAL) {
-    DrawZoomBand(view, size);
-  }
-  // The search line shows in every mode while it is drawn.
-  if (view.playbackDrawType() != 0) {
-    view.DrawGeneralLine(nullptr);
-  }
-  switch (playMode) {
-    case PLAY_MODE_MOTION_DETECT:
-    case PLAY_MODE_TAMPER_DETECT:
-    case PLAY_MODE_PRIVACY_MASK:
-      DrawRegions(view, size);
-      break;
-    case PLAY_MODE_TEXT_OVERLAY:
-    case PLAY_MODE_OSD_SETTING:
-      DrawTextOverlays(view, size);
-      break;
-    case PLAY_MODE_SNAP_DRAW:
-      DrawSnapShapes(view, size);
-      break;
-#if LB_FEATURE_FISHEYE
-    case PLAY_MODE_FISHEYE:
-      DrawFisheyeOverlay(view, size);
-      break;
-#endif
-    case PLAY_MODE_LINE_DETECT:
-      DrawDetectLines(view, size);
-      break;
-    case PLAY_MODE_FIELD_DETECT:
-      DrawSnapPolygons(view, size);
-      break;
-    default:
-      break;
   }
 }

@@ -24,6 +24,13 @@ using OverlayMouseOperation = void (CDrawManager::*)(DrawPoint const& point, uns
 void ForwardOverlayMouse(const PlayView& view, CDrawManager* manager, OverlayMouseOperation operation,
                          DrawPoint const& point);
 
+// A manager operation at the point with the view's play-layer size; its result.
+template <class Manager, typename Operation>
+auto AtOverlayPoint(const PlayView& view, Manager& manager, Operation operation, DrawPoint const& point) {
+  const OverlaySize size = PlayLayerOverlaySize(view);
+  return (manager.*operation)(point, size.width, size.height);
+}
+
 // A manager of the view, or null with last error 7.
 template <class Manager>
 Manager* RequireOverlayManager(Manager* manager) {

@@ -6,16 +6,11 @@
 // The delegate's handlers run inside each post and may call back into the view (stop its play,
 // disable its zoom, change the play mode), so every step after a post reads the view's state anew.
 
-#include <algorithm>
-#include <climits>
-#include <cstdint>
-
 #include "Cursor.h"
 #include "DrawCoordinates.h"
 #include "PlayView.h"
 #include "PlayViewDraw.h"
 #include "PluginDelegate.h"
-#include "PluginManager.h"
 
 namespace {
 
@@ -46,27 +41,10 @@ bool EditsTextOverlays(unsigned playMode) { return playMode == 4 || playMode == 
 // Snap drawing, detection lines and field detection.
 bool EditsSnapShapes(unsigned playMode) { return playMode == 6 || playMode == 8 || playMode == 9; }
 
-// The modes in which a left press selects the view, zoom takes the left button and a double click
-// toggles full screen whatever m_iCanFullScreen says.
+// The modes in which a left press selects the view and zoom takes the left button.
 bool IsNormalOrFisheye(unsigned playMode) { return playMode == kNormalMode || playMode == kFisheyeMode; }
 
-// A coordinate of the play layer in per mille of its side, in integer arithmetic; 0 for a side of 0.
-int PerMille(int coordinate, int side) {
-  if (side == 0) {
-    return 0;
-  }
-  const std::int64_t value = static_cast<std::int64_t>(coordinate) * 1000 / side;
-  return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
-}
-
 }  // namespace
-
-DrawPoint PlayView::convertToDrawPoint(appkit::Point point) const {
-  const float x = static_cast<float>(point.x) - static_cast<float>(playLayerX());
-  const float y =
-      static_cast<float>(playLayerY()) + static_cast<float>(playLayerHeight()) - static_cast<float>(point.y);
-  return DrawPoint{DrawCoordinates::TruncateToInt(x), DrawCoordinates::TruncateToInt(y)};
-}
 
 DrawPoint PlayView::trackPoint(appkit::Point point) {
   const DrawPoint drawPoint = convertToDrawPoint(point);
@@ -146,12 +124,6 @@ void PlayView::mouseDragged(appkit::Point point) {
   }
 }
 
-void PlayView::mouseEntered(appkit::Point /*point*/) { appkit::Cursor::arrowCursor().set(); }
-
-void PlayView::mouseExited(appkit::Point /*point*/) { appkit::Cursor::arrowCursor().set(); }
-
-void PlayView::mouseWheel(double /*deltaX*/, double /*deltaY*/, double /*deltaZ*/) {}
-
 void PlayView::leftPress(DrawPoint point) {
   if (IsNormalOrFisheye(_playModeType)) {
     postNotification(PluginDelegate::kSelectView);
@@ -198,40 +170,5 @@ void PlayView::rightRelease() {
     postNotification(PluginDelegate::kSubWndEvent, kSubWndRightRelease);
   } else if (EditsSnapShapes(_playModeType)) {
     snapRightRelease();
-  }
-}
-
-// Maximising while the instance is shown full screen, else full screen of the view alone in the
-// modes that allow it; the click reaches the region editor only when neither applies.
-void PlayView::leftDoubleClick(DrawPoint point) {
-  if (m_bZeroChanPlaying) {
-    zeroChanDoubleClick(point);
-    return;
-  }
-  if (CPluginManager::GetInstance()->GetFullScreenMode() != 0 ||
-      (_pluginDelegate && _pluginDelegate->fullScreenDisplay())) {
-    maximiseDoubleClick();
-    return;
-  }
-  if (IsNormalOrFisheye(_playModeType) || m_iCanFullScreen == 1) {
-    fullScreenDoubleClick();
-    return;
-  }
-  regionDoubleClick();
-}
-
-// Successive double clicks on a zero channel enlarge it (the page is told where), show it alone full
-// screen while it plays, and bring it back to normal size with the page told again.
-void PlayView::zeroChanDoubleClick(DrawPoint point) {
-  if (!m_bZeroChanEnlarge) {
-    m_bZeroChanEnlarge = true;
-    m_ptWndPoint = DrawPoint{PerMille(point.x, playLayerWidth()), PerMille(point.y, playLayerHeight())};
-    postNotification(PluginDelegate::kSendZeroChanEnlarge);
-  } else if (!_isInfullScreenMode) {
-    enterFullScreenMode();
-  } else {
-    m_bZeroChanEnlarge = false;
-    postNotification(PluginDelegate::kSendZeroChanEnlarge);
-    exitFullScreenMode();
   }
 }

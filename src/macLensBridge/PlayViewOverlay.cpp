@@ -1,85 +1,126 @@
-// The view's detection regions: the page's region calls and the region editor's share of the
-// mouse in play modes 1 to 3.
+// The overlay function of a view: after the video, the managers of the view's play mode draw their
+// overlays over the play layer, later passes over earlier ones.
 
-#include "Cursor.h"
 #include "PlayView.h"
 #include "PlayViewDraw.h"
-#include "PluginError.h"
 
 namespace {
 
-constexpr unsigned kMotionDetectMode = 1;
+enum PlayMode : unsigned {
+  PLAY_MODE_NORMAL = 0,
+  PLAY_MODE_MOTION_DETECT = 1,
+  PLAY_MODE_TAMPER_DETECT = 2,
+  PLAY_MODE_PRIVACY_MASK = 3,
+  PLAY_MODE_TEXT_OVERLAY = 4,
+  PLAY_MODE_OSD_SETTING = 5,
+  PLAY_MODE_SNAP_DRAW = 6,
+  PLAY_MODE_FISHEYE = 7,
+  PLAY_MODE_LINE_DETECT = 8,
+  PLAY_MODE_FIELD_DETECT = 9,
+};
 
-const appkit::Cursor& CursorOf(RegionCursor cursor) {
-  switch (cursor) {
-    case RegionCursor::ResizeLeftRight:
-      return appkit::Cursor::resizeLeftRightCursor();
-    case RegionCursor::Crosshair:
-      return appkit::Cursor::crosshairCursor();
-    case RegionCursor::ResizeUpDown:
-      return appkit::Cursor::resizeUpDownCursor();
-    case RegionCursor::OpenHand:
-      return appkit::Cursor::openHandCursor();
-    case RegionCursor::ClosedHand:
-      return appkit::Cursor::closedHandCursor();
-    case RegionCursor::Arrow:
-      break;
+void DrawZoomBand(PlayView& view, OverlaySize size) {
+  if (view.zoomEnable() && view.zoomMgr() != nullptr) {
+    view.zoomMgr()->Draw(nullptr, size.width, size.height);
   }
-  return appkit::Cursor::arrowCursor();
 }
 
-CDrawRegionManager_mac* RequireRegions(const PlayView& view) { return RequireOverlayManager(view.drawRegionMgr()); }
+void DrawRegions(PlayView& view, OverlaySize size) {
+  if (view.drawRegionMgr() != nullptr) {
+    view.drawRegionMgr()->Draw(nullptr, size.width, size.height);
+  }
+}
+
+void DrawTextOverlays(PlayView& view, OverlaySize size) {
+  if (view.drawOSDMgr() != nullptr) {
+    view.drawOSDMgr()->Draw(nullptr, size.width, size.height);
+  }
+}
+
+// Snap polygons, lines and, in the editions that have them, points.
+void DrawSnapShapes(PlayView& view, OverlaySize size) {
+  if (CDrawSnapManager_mac* snap = view.drawSnapMgr()) {
+    snap->DrawPolygon(nullptr, size.width, size.height);
+    snap->DrawLine(nullptr, size.width, size.height);
+#if LB_FEATURE_NEWER_SNAP
+    if (EditionConfig::kSnapPoints) {
+      snap->DrawPoint_GDI(nullptr, size.width, size.height);
+    }
+#endif
+  }
+}
+
+void DrawDetectLines(PlayView& view, OverlaySize size) {
+  if (CDrawSnapManager_mac* snap = view.drawSnapMgr()) {
+    snap->DrawDetectLine(nullptr, size.width, size.height);
+  }
+}
+
+void DrawSnapPolygons(PlayView& view, OverlaySize size) {
+  if (CDrawSnapManager_mac* snap = view.drawSnapMgr()) {
+    snap->DrawPolygon(nullptr, size.width, size.height);
+  }
+}
+
+#if LB_FEATURE_FISHEYE
+// Only a fisheye view in the page layout draws over its picture: the zoom rubber band while zoom
+// is on, else its boxes and label.
+void DrawFisheyeOverlay(PlayView& view, OverlaySize size) {
+  if (view.expandMode() != 0) {
+    return;
+  }
+  if (view.zoomEnable()) {
+    DrawZoomBand(view, size);
+  } else {
+    DrawFishEyeLayerOverlay(view);
+  }
+}
+#endif
 
 }  // namespace
 
-const char* PlayView::getRegionInfo() {
-  CDrawRegionManager_mac* regions = RequireRegions(*this);
-  return regions != nullptr ? regions->GetDrawContent() : nullptr;
-}
-
-int PlayView::setRegionInfo(const char* text) {
-  if (text == nullptr) {
-    SetPluginLastError(PLUGIN_ERROR_BAD_ARGUMENT);
-    return -1;
+// Later passes draw over earlier ones.
+void DrawFun(void* user) {
+  if (user == nullptr) {
+    return;
   }
-  CDrawRegionManager_mac* regions = RequireRegions(*this);
-  return regions != nullptr ? regions->SetDrawContent(text) : 0;
-}
-
-int PlayView::setDrawStatus(bool drawing) {
-  isDrawingRegion = drawing;
-  if (_drawRegionMgr) {
-    _drawRegionMgr->SetDrawRegionStatus(drawing);
+  PlayView& view = *static_cast<PlayView*>(user);
+  const OverlaySize size = PlayLayerOverlaySize(view);
+  const unsigned playMode = view.playModeType();
+  if (playMode == PLAY_MODE_NORMAL) {
+    DrawZoomBand(view, size);
   }
-  return 0;
-}
-
-int PlayView::clearRegion() {
-  if (CDrawRegionManager_mac* regions = RequireRegions(*this)) {
-    regions->ClearDrawContent();
+#if LB_FEATURE_NEWER_SNAP
+  // The search line shows in every mode while it is drawn.
+  if (view.playbackDrawType() != 0) {
+    view.DrawGeneralLine(nullptr);
   }
-  return 0;
-}
-
-void PlayView::regionMouseDown(DrawPoint point) {
-  ForwardOverlayMouse(*this, _drawRegionMgr.get(), &CDrawManager::MouseDown, point);
-}
-
-void PlayView::regionMouseUp(DrawPoint point) {
-  ForwardOverlayMouse(*this, _drawRegionMgr.get(), &CDrawManager::MouseUp, point);
-}
-
-void PlayView::regionMouseMoved(DrawPoint point, bool buttonDown) {
-  if (_drawRegionMgr) {
-    const OverlaySize size = PlayLayerOverlaySize(*this);
-    const unsigned hitCode = _drawRegionMgr->MouseDragEx(point, size.width, size.height);
-    CursorOf(RegionCursorForHitCode(hitCode, buttonDown)).set();
-  }
-}
-
-// Sets every cell of a move-detection grid while the page lets the user draw.
-void PlayView::regionDoubleClick() {
-  if (_drawRegionMgr && _playModeType == kMotionDetectMode && isDrawingRegion) {
-    _drawRegionMgr->MouseDoubleClick();
+#endif
+  switch (playMode) {
+    case PLAY_MODE_MOTION_DETECT:
+    case PLAY_MODE_TAMPER_DETECT:
+    case PLAY_MODE_PRIVACY_MASK:
+      DrawRegions(view, size);
+      break;
+    case PLAY_MODE_TEXT_OVERLAY:
+    case PLAY_MODE_OSD_SETTING:
+      DrawTextOverlays(view, size);
+      break;
+    case PLAY_MODE_SNAP_DRAW:
+      DrawSnapShapes(view, size);
+      break;
+#if LB_FEATURE_FISHEYE
+    case PLAY_MODE_FISHEYE:
+      DrawFisheyeOverlay(view, size);
+      break;
+#endif
+    case PLAY_MODE_LINE_DETECT:
+      DrawDetectLines(view, size);
+      break;
+    case PLAY_MODE_FIELD_DETECT:
+      DrawSnapPolygons(view, size);
+      break;
+    default:
+      break;
   }
 }

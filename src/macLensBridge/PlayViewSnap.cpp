@@ -42,10 +42,6 @@ enum SnapPolygonKind : int {
 
 // The manager's RestStateByMode argument that deselects every shape and line.
 constexpr int kDeselectAll = 3;
-// ClearPolygonInfo's kinds.
-constexpr int kClearRectangles = SNAP_KIND_RECTANGLE;
-constexpr int kClearPolygons = SNAP_KIND_POLYGON;
-constexpr int kClearAllPolygons = 2;
 
 // Sub-window events of the snap mouse.
 constexpr unsigned kSubWndLinePicked = 17;
@@ -64,13 +60,6 @@ constexpr unsigned kFieldDetectPlayMode = 9;
 // The most the snap manager reads of the people-counting data: its 16 values of 4 bytes.
 constexpr int kPeopleCountingBytes = 64;
 #endif
-
-// A snap-manager operation at the point with the view's layer size.
-template <typename Operation>
-auto AtPoint(const PlayView& view, CDrawSnapManager_mac& manager, Operation operation, DrawPoint const& point) {
-  const OverlaySize size = PlayLayerOverlaySize(view);
-  return (manager.*operation)(point, size.width, size.height);
-}
 
 // The hit step of a press that took a shape: the cursor shown stays as it is.
 void HitStep() { appkit::Cursor::currentCursor().set(); }
@@ -104,52 +93,6 @@ void PlayView::SetSnapDrawMode(int mode) {
   }
 }
 
-int PlayView::ClearSnapInfo(int kind) {
-  if (!_drawSnapMgr) {
-    return 0;
-  }
-  CDrawSnapManager_mac& manager = *_drawSnapMgr;
-  int result = -1;
-  bool modeCleared = true;
-  switch (kind) {
-    case 0:
-      return manager.ClearPolygonInfo(kClearRectangles);
-    case 1:
-      return manager.ClearPolygonInfo(kClearPolygons);
-    case 2:
-      result = manager.ClearLineInfo();
-      break;
-    case 3:
-      result = manager.ClearPolygonInfo(kClearAllPolygons);
-      break;
-    case 4: {
-      const int lines = manager.ClearLineInfo();
-      const int polygons = manager.ClearPolygonInfo(kClearAllPolygons);
-      if (EditionConfig::kSnapPoints) {
-        manager.ClearDrawPointInfo();
-      }
-      modeCleared = lines == 0 && polygons == 0;
-      result = modeCleared ? 0 : -1;
-      break;
-    }
-    case 5:
-      if (!EditionConfig::kSnapPoints) {
-        return -1;
-      }
-      manager.ClearDrawPointInfo();
-      result = 0;
-      break;
-    default:
-      return -1;
-  }
-  if (modeCleared) {
-    m_iSnapDrawMode = SNAP_DRAW_NONE;
-  }
-  return result;
-}
-
-const char* PlayView::GetSnapLineInfo() { return _drawSnapMgr ? _drawSnapMgr->GetDrawLineInfo() : nullptr; }
-
 int PlayView::SetSnapLineInfo(const char* text) {
   if (!_drawSnapMgr) {
     return 0;
@@ -171,13 +114,6 @@ int PlayView::SetSnapLineInfo(const char* text) {
   }
   return 0;
 }
-
-const char* PlayView::getSnapPolygonInfo() {
-  CDrawSnapManager_mac* manager = RequireOverlayManager(_drawSnapMgr.get());
-  return manager != nullptr ? manager->GetDrawPolygonInfo() : nullptr;
-}
-
-int PlayView::SetSnapPolygonInfo(const char* text) { return _drawSnapMgr ? _drawSnapMgr->SetDrawPolygonInfo(text) : 0; }
 
 int PlayView::ClearTargetPolygon(const char* text) {
   if (!_drawSnapMgr) {
@@ -278,24 +214,8 @@ void PlayView::AdditionFunc(int /*play*/, _MX_ADDITION_DATA_INFO* info, void* us
 }
 #endif
 
-bool PlayView::SnapLine_MouseDown(DrawPoint const* point) {
-  return AtPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseDown_Line, *point);
-}
-
-bool PlayView::SnapRectangle_MouseDown(DrawPoint const* point) {
-  return AtPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseDown_Rectangle, *point);
-}
-
-bool PlayView::SnapPolygon_MouseDonw(DrawPoint const* point) {
-  return AtPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseDown_Polygon, *point);
-}
-
 bool PlayView::SnapPoint_MouseDown(DrawPoint const* point) {
-  return AtPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseDown_Point, *point);
-}
-
-int PlayView::SnapPolygon_MouseMove(DrawPoint const* point) {
-  return AtPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseDrag_Polygon, *point);
+  return AtOverlayPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseDown_Point, *point);
 }
 
 void PlayView::searchLinePress(DrawPoint point) {
@@ -303,14 +223,14 @@ void PlayView::searchLinePress(DrawPoint point) {
     return;
   }
   _drawSnapMgr->SetDrawLinePointNum(static_cast<int>(m_iPlaybackDrawType));
-  AtPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseDown_DrawLine, point);
+  AtOverlayPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseDown_DrawLine, point);
 }
 
 void PlayView::searchLineRelease(DrawPoint point) {
   if (m_iPlaybackDrawType == 0 || !_drawSnapMgr) {
     return;
   }
-  AtPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseUp_DrawLine, point);
+  AtOverlayPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseUp_DrawLine, point);
   if (static_cast<unsigned>(_drawSnapMgr->GetDrawnLinePoint()) == m_iPlaybackDrawType) {
     PostMessage(nullptr, kSubWndEventType, kSubWndSearchLineDone, 0);
   }
@@ -383,13 +303,13 @@ void PlayView::snapLeftRelease(DrawPoint point) {
   const int kind = m_iSnapDrawMode == SNAP_DRAW_PICK ? m_iCurSelType : m_iSnapDrawMode;
   switch (kind) {
     case SNAP_DRAW_LINE:
-      AtPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseUp_Line, point);
+      AtOverlayPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseUp_Line, point);
       if (m_iSnapDrawMode == SNAP_DRAW_LINE && !_drawSnapMgr->isBreakLine()) {
         m_iSnapDrawMode = SNAP_DRAW_PICK;
       }
       break;
     case SNAP_DRAW_RECTANGLE:
-      if (AtPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseUp_Rectangle, point) &&
+      if (AtOverlayPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseUp_Rectangle, point) &&
           m_iSnapDrawMode == SNAP_DRAW_RECTANGLE) {
         m_iSnapDrawMode = SNAP_DRAW_PICK;
       }
@@ -423,7 +343,7 @@ void PlayView::snapMouseMove(DrawPoint point) {
     return;
   }
   if (m_iSnapDrawMode == SNAP_DRAW_LINE) {
-    AtPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseDrag_Line, point);
+    AtOverlayPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseDrag_Line, point);
   } else if (m_iSnapDrawMode == SNAP_DRAW_POLYGON) {
     SnapPolygon_MouseMove(&point);
   }
@@ -436,10 +356,10 @@ void PlayView::snapMouseDrag(DrawPoint point) {
   const int kind = m_iSnapDrawMode == SNAP_DRAW_PICK ? m_iCurSelType : m_iSnapDrawMode;
   switch (kind) {
     case SNAP_DRAW_LINE:
-      AtPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseDrag_Line, point);
+      AtOverlayPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseDrag_Line, point);
       break;
     case SNAP_DRAW_RECTANGLE:
-      AtPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseDrag_Rectangle, point);
+      AtOverlayPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseDrag_Rectangle, point);
       break;
     case SNAP_DRAW_POLYGON:
       if (SnapPolygon_MouseMove(&point) != 0) {

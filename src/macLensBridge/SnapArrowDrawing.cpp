@@ -9,6 +9,11 @@ using OpenGLUtility::COpenGLDraw;
 namespace {
 
 constexpr CColor kYellow{255, 255, 0};
+constexpr float kNearHorizontal = 0.007f;
+constexpr double kRightAngle = 1.570796327;
+constexpr double kArrowReach = 30.0;
+constexpr double kArrowInnerScale = 8.0;
+constexpr int kEndSquareHalf = 4;
 constexpr CColor kRed{255, 0, 0};
 constexpr float kBandHalfHeight = 4.0f;
 constexpr double kArrowNormalAngle = 1.5707963;
@@ -55,6 +60,48 @@ DrawRect GetDrawTextRect(DrawPoint const& anchor, int cellWidth, int cellHeight,
           TruncateToInt(static_cast<double>(anchor.y) + cellHeight)};
 }
 
+DetectLineLayout LayOutDetectLine(st_WEB_LINE const& line, int width, int height, float lowerFrom) {
+  const bool startIsLeft = line.start.x <= line.end.x;
+  const st_WEB_POINT left = startIsLeft ? line.start : line.end;
+  st_WEB_POINT right = startIsLeft ? line.end : line.start;
+  if (std::fabs(left.y - right.y) < kNearHorizontal) {
+    right.y = right.y - left.y >= lowerFrom ? left.y + kNearHorizontal : left.y - kNearHorizontal;
+  }
+  // The line's slope against the horizontal, 0 to a right angle.
+  double angle = std::atan2(std::fabs(left.x - right.x), -std::fabs(left.y - right.y));
+  if (angle >= kRightAngle) {
+    angle -= kRightAngle;
+  }
+  const double middleX = (static_cast<double>(left.x) + right.x) * 0.5;
+  const double middleY = (static_cast<double>(left.y) + right.y) * 0.5;
+  const double sine = std::sin(angle);
+  const double cosine = std::cos(angle);
+  const double inner = std::trunc(kArrowInnerScale * sine) * 0.5;
+  const double sign = left.y <= right.y ? -1.0 : 1.0;
+  auto across = [&](double reach) {
+    return st_WEB_POINT{static_cast<float>(middleX + reach * sine / width),
+                        static_cast<float>(middleY + sign * reach * cosine / height)};
+  };
+  return {left, right, {across(inner), across(kArrowReach)}, {across(-inner), across(-kArrowReach)}};
+}
+
+DrawPoint MidPoint(DrawPoint const& a, DrawPoint const& b) {
+  return {TruncateToInt((static_cast<double>(a.x) + b.x) * 0.5), TruncateToInt((static_cast<double>(a.y) + b.y) * 0.5)};
+}
+
+DrawPoint MeanPoint(OpenGLUtility::CPoint const* points, int count) {
+  if (count <= 0) {
+    return {};
+  }
+  long long sumX = 0;
+  long long sumY = 0;
+  for (int index = 0; index < count; ++index) {
+    sumX += points[index].x;
+    sumY += points[index].y;
+  }
+  return {static_cast<int>(sumX / count), static_cast<int>(sumY / count)};
+}
+
 void CreateDrawLabelRect(st_WEB_POINT const& anchor, st_WEB_RECT& box) {
   box = {anchor.x, anchor.y, kLetterBoxWidth, kLetterBoxHeight};
   if (anchor.x >= kNearEdge) {
@@ -98,6 +145,14 @@ void DrawArrow(COpenGLDraw& draw, st_WEB_POINT const& from, st_WEB_POINT const& 
                                Shifted(base, shaft, -1),
                                Shifted(tail, shaft, -1)};
   DrawOutline(draw, outline, width, height);
+}
+
+void DrawEndSquares(COpenGLDraw& draw, DrawPoint const& start, DrawPoint const& end, unsigned width,
+                    unsigned height) {
+  for (DrawPoint const& point : {start, end}) {
+    draw.DrawRectangle(point.x - kEndSquareHalf, point.y - kEndSquareHalf, point.x + kEndSquareHalf,
+                       point.y + kEndSquareHalf, kRed.red, kRed.green, kRed.blue, kOutlineWidth, true, width, height);
+  }
 }
 
 void DrawArrowTips(COpenGLDraw& draw, char const* text, st_WEB_RECT const& box, int width, int height) {

@@ -309,6 +309,7 @@ const std::string kSnapPolygonText = kXmlDeclaration +
                                  "</point></pointList></SnapPolygon></SnapPolygonList>";
 
 
+#if LB_FEATURE_NEWER_SNAP
 TEST_F(LensBridgeEventsTest, PickedShapesReachThePageWithTheirIdAndType) {
   m_bridge.OnSubWndEvent(17, 0);
   m_bridge.OnSubWndEvent(18, 0);
@@ -344,6 +345,7 @@ TEST_F(LensBridgeEventsTest, PickedShapesReachThePageWithTheirIdAndType) {
   }
   EXPECT_TRUE(NewCalls().empty());
 }
+#endif
 
 TEST_F(LensBridgeEventsTest, WindowMethodsCheckTheIndexAndWindowZeroMethodsTheirText) {
   const struct {
@@ -354,11 +356,15 @@ TEST_F(LensBridgeEventsTest, WindowMethodsCheckTheIndexAndWindowZeroMethodsTheir
 #if LB_FEATURE_PEOPLE_COUNTING
       {"EnablePDC", [](CLensBridge& b, int w) { return b.EnablePDC(w, 1); }},
 #endif
+#if LB_FEATURE_NEWER_SNAP
       {"SetPlaybackDrawType", [](CLensBridge& b, int w) { return b.SetPlaybackDrawType(w, 2); }},
       {"ClearDrawLineInfo", [](CLensBridge& b, int w) { return b.ClearDrawLineInfo(w); }},
       {"SetSnapPointInfo", [](CLensBridge& b, int w) { return b.SetSnapPointInfo(w, ""); }},
+#endif
       {"ClearSnapInfo", [](CLensBridge& b, int w) { return b.ClearSnapInfo(w, 4); }},
+#if LB_FEATURE_NEWER_SNAP
       {"ClearTargetPolygon", [](CLensBridge& b, int w) { return b.ClearTargetPolygon(w, ""); }},
+#endif
   };
   for (const auto& row : windowCalls) {
     for (int window : {64, -1}) {
@@ -367,11 +373,13 @@ TEST_F(LensBridgeEventsTest, WindowMethodsCheckTheIndexAndWindowZeroMethodsTheir
       EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_BAD_ARGUMENT) << row.name << window;
     }
   }
+#if LB_FEATURE_NEWER_SNAP
   EXPECT_EQ(m_bridge.GetDrawLineInfo(64), nullptr);
   EXPECT_EQ(m_bridge.GetSnapPointInfo(-1), nullptr);
   EXPECT_EQ(m_bridge.SetSnapDrawMode(2, 3), 0);
   EXPECT_EQ(m_bridge.GetPlayView(2)->snapDrawMode(), 3);
   EXPECT_EQ(m_bridge.SetPlaybackDrawType(2, 4), -1) << "an idle window";
+#endif
 
   for (const char* empty : {static_cast<const char*>(nullptr), ""}) {
     SetPluginLastError(kEarlierCode);

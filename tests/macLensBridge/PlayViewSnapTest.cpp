@@ -325,12 +325,7 @@ TEST_F(PlayViewSnapTest, TheOverlayFunctionDrawsTheSnapPassesOfThePlayMode) {
   PlayingLayer layer(*m_view);
   const appkit::Pixel lineColour{200, 100, 50, 255}, rectangleColour{70, 90, 210, 255}, yellow{255, 255, 0, 255};
   // OpenGL rows count from the bottom: window y 150 is row 150, y 30 row 270, y 250 row 50.
-  const auto showsNear = [&](int x, int row, const appkit::Pixel& colour) {
-    for (int dx = -2; dx <= 2; ++dx)
-      for (int dy = -2; dy <= 2; ++dy)
-        if (layer.pixel(x + dx, row + dy) == colour) return true;
-    return false;
-  };
+  const auto showsNear = [&](int x, int row, const appkit::Pixel& colour) { return layer.shows(x, row, colour, 2); };
   const struct {
     unsigned playMode;
     bool line, rectangle, detectionBand;

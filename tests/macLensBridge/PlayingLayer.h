@@ -51,11 +51,12 @@ class PlayingLayer {
   // OpenGL's coordinates: rows count from the bottom.
   appkit::Pixel pixel(int x, int y) const { return m_layer.context()->pixel(x, y); }
   // A line through integer vertices may light the pixel on either side.
-  bool redNear(int x, int y) const {
-    const appkit::Pixel red{255, 0, 0, 255};
-    for (int dx = -1; dx <= 1; ++dx)
-      for (int dy = -1; dy <= 1; ++dy)
-        if (pixel(x + dx, y + dy) == red) return true;
+  bool redNear(int x, int y) const { return shows(x, y, {255, 0, 0, 255}, 1); }
+  // Whether a pixel of the colour lies within `reach` of (x, y) on both axes.
+  bool shows(int x, int y, const appkit::Pixel& colour, int reach) const {
+    for (int dx = -reach; dx <= reach; ++dx)
+      for (int dy = -reach; dy <= reach; ++dy)
+        if (pixel(x + dx, y + dy) == colour) return true;
     return false;
   }
 

@@ -149,6 +149,15 @@ const char pagePrelude[] = R"JS((function (native, scriptArgs, defaultBundle) {
     return { red: image.pixels[at], green: image.pixels[at + 1], blue: image.pixels[at + 2],
              alpha: image.pixels[at + 3] };
   });
+  define('colourIn', function colourIn(image, left, right, top, bottom, colour) {
+    for (var y = top; y <= bottom; ++y) {
+      for (var x = left; x <= right; ++x) {
+        var p = readPixel(image, x, y);
+        if (p.red === colour[0] && p.green === colour[1] && p.blue === colour[2]) return true;
+      }
+    }
+    return false;
+  });
   define('urlRequests', function urlRequests() { return native.urlRequests(); });
   define('statusTexts', function statusTexts() { return native.statusTexts(); });
   define('cursor', function cursor() { return native.cursor(); });

@@ -66,6 +66,9 @@ Page interface (globals):
                        asked for a display draw first), written as a PNG file;
                        returns {width, height, pixels}
   readPixel(img, x, y) {red, green, blue, alpha} of a snapshot, y from the top
+  colourIn(img, left, right, top, bottom, [red, green, blue])
+                       whether a pixel of that colour lies in the box (edges
+                       included) of a snapshot
   urlRequests()        [{function, url, target, script, answer}] of every
                        URL request; a javascript: URL with target "_self" is
                        percent-decoded and evaluated at once in the page

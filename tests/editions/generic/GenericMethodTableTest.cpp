@@ -59,10 +59,7 @@ TEST_F(GenericMethodTableTest, NamesWithoutAnOperation) {
       {"ArrangeWindow", "GetLocalConfig", "SetLocalConfig", "SetServerInfo", "StartRealPlay", "StopRealPlay",
        "StartRealPlayAll", "StartRecord", "StopRecord", "StartRecordAll", "StopRecordAll", "JPEGCapturePicture",
        "OpenSound", "CloseSound", "SetVolume", "GetVolume", "GetFileVersion", "LBR_JPEGCapture",
-       "LBR_ChangeSaveFilePath",
-       "LBR_SetSnapLineInfo",
-       "LBR_GetSnapLineInfo", "LBR_SetSnapDrawMode", "LBR_ClearSnapInfo", "LBR_SetSnapPolygonInfo",
-       "LBR_GetSnapPolygonInfo"});
+       "LBR_ChangeSaveFilePath"});
 }
 
 TEST(GenericVoiceTalk, EveryStartIsRefusedAsNotSupported) {

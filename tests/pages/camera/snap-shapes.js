@@ -74,15 +74,7 @@ assert(polygons.indexOf(point('0.125000', '0.625000') + point('0.375000', '0.625
                         point('0.250000', '0.875000')) >= 0, polygons);
 
 var image = null;
-function shows(x, y, c) {
-  for (var dx = -2; dx <= 2; ++dx) {
-    for (var dy = -2; dy <= 2; ++dy) {
-      var p = readPixel(image, x + dx, y + dy);
-      if (p.red === c[0] && p.green === c[1] && p.blue === c[2]) return true;
-    }
-  }
-  return false;
-}
+function shows(x, y, c) { return colourIn(image, x - 2, x + 2, y - 2, y + 2, c); }
 var expected = [
   ['the line', 176, 72, lineColour],
   ['the break line', 176, 144, breakColour],

@@ -41,18 +41,7 @@ assertEqual(plugin.LBR_SetSnapPolygonInfo(declaration + '<SnapPolygonList><SnapP
     '</SnapPolygonList>'), 0);
 
 var image = null;
-function shows(x, y, c) {
-  var p = readPixel(image, x, y);
-  return p.red === c[0] && p.green === c[1] && p.blue === c[2];
-}
-function anyIn(left, right, top, bottom, c) {
-  for (var y = top; y <= bottom; ++y) {
-    for (var x = left; x <= right; ++x) {
-      if (shows(x, y, c)) return true;
-    }
-  }
-  return false;
-}
+function anyIn(left, right, top, bottom, c) { return colourIn(image, left, right, top, bottom, c); }
 var yellow = [255, 255, 0];
 var labelTop = 201, labelBottom = 216;
 waitFor(function () {

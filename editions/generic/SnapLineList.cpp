@@ -1,0 +1,97 @@
+#include "SnapLineList.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "SnapShapeText.h"
+#include "XMLText.h"
+
+using namespace SnapShapeText;
+
+namespace {
+
+bool SameIdentity(CSnapLine const& a, CSnapLine const& b) {
+  return a.GetSnapLineID() == b.GetSnapLineID() && a.GetSnapLineType() == b.GetSnapLineType();
+}
+
+// An end without both coordinates is (0, 0), which the line stores as its lowest point.
+_MX_SnapPoint ReadLineEnd(XMLNode const& end) {
+  const std::optional<_MX_SnapPoint> pos = ChildPoint(end, "x", "y");
+  return pos ? ClampPoint(*pos, 0.0f, 1.0f) : _MX_SnapPoint{0.0f, 0.0f};
+}
+
+// Both ends or neither: a line with one end missing gets both at the lowest stored point.
+void ReadLineEnds(XMLNode const& element, CSnapLine& line) {
+  XMLNode start = element.getChildNode("StartPos");
+  XMLNode end = element.getChildNode("EndPos");
+  const bool bothPresent = !start.isEmpty() && !end.isEmpty();
+  const _MX_SnapPoint missing{0.0f, 0.0f};
+  line.SetLineStartPos(bothPresent ? ReadLineEnd(start) : missing);
+  line.SetLineEndPos(bothPresent ? ReadLineEnd(end) : missing);
+}
+
+CSnapLine ReadSnapLine(XMLNode const& element) {
+  CSnapLine line;
+  if (auto id = ChildInteger(element, "id")) {
+    line.SetLineId(*id);
+  }
+  if (auto type = ChildInteger(element, "LineType")) {
+    line.SetLineType(*type);
+  }
+  XMLNode color = element.getChildNode("color");
+  if (!color.isEmpty()) {
+    const MX_SnapColor parts = ReadColorParts(color);
+    line.SetLineColor(parts.r, parts.g, parts.b);
+  }
+  line.SetLineTips(ChildLabel(element, "Tips"));
+  ReadLineEnds(element, line);
+  return line;
+}
+
+void AddPointElement(XMLNode& parent, char const* name, _MX_SnapPoint const& pos) {
+  XMLNode element = parent.addChild(name);
+  AddPointChildren(element, "x", "y", pos);
+}
+
+void AddSnapLineElement(XMLNode& list, CSnapLine const& line) {
+  XMLNode element = list.addChild("SnapLine");
+  AddIntegerChild(element, "id", line.GetSnapLineID());
+  AddIntegerChild(element, "LineType", line.GetSnapLineType());
+  AddTextChild(element, "tips", line.GetSnapLineTips().c_str());
+  AddPointElement(element, "StartPos", line.GetSnapLineStartPos());
+  AddPointElement(element, "EndPos", line.GetSnapLineEndPos());
+}
+
+}  // namespace
+
+int CSnapLineList::SetSnapLineListInfo(char const* text) {
+  if (text == nullptr) {
+    RemoveAllLine();
+    return 0;
+  }
+  return ReadShapeElements(text, "SnapLineList", "SnapLine", [this](XMLNode const& element) {
+    AddLine(ReadSnapLine(element));
+    return true;
+  });
+}
+
+char const* CSnapLineList::GetSnapLineListInfo() {
+  XMLNode document = CreateXmlDocument();
+  XMLNode list = document.addChild("SnapLineList");
+  for (CSnapLine const& line : m_lineList) {
+    AddSnapLineElement(list, line);
+  }
+  return StoreDocumentText(document, m_strXml);
+}
+
+void CSnapLineList::AddLine(CSnapLine const& line) {
+  auto same = std::find_if(m_lineList.begin(), m_lineList.end(),
+                           [&line](CSnapLine const& stored) { return SameIdentity(stored, line); });
+  if (same != m_lineList.end()) {
+    *same = line;
+  } else {
+    m_lineList.push_back(line);
+  }
+}
+
+void CSnapLineList::RemoveAllLine() { m_lineList.clear(); }

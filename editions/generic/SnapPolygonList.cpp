@@ -1,0 +1,147 @@
+#include "SnapPolygonList.h"
+
+#include <algorithm>
+
+#include "PluginError.h"
+#include "SnapShapeText.h"
+#include "XMLText.h"
+
+using namespace SnapShapeText;
+
+namespace {
+
+// Closing minimums of 3 or less, taken as unsigned numbers, are taken as the default.
+constexpr unsigned kSmallestCloseMin = 3;
+constexpr int kAllShapes = 2;
+
+enum class PointsRead { kTaken, kRefused, kNoPointList };
+
+bool SameIdentity(CSnapPolygon const& a, CSnapPolygon const& b) {
+  return a.GetPolygonID() == b.GetPolygonID() && a.GetPolygonType() == b.GetPolygonType();
+}
+
+void ReadShapeLimits(XMLNode const& element, CSnapPolygon& shape) {
+  shape.SetPolygonNCheckGon(ChildFlag(element, "CheckGon").value_or(false));
+  const unsigned closeMin = static_cast<unsigned>(ChildInteger(element, "MinClosed").value_or(0));
+  shape.SetPolygonCloseMin(closeMin > kSmallestCloseMin ? closeMin : CSnapPolygon::kDefaultCloseMin);
+  // A negative limit, taken as unsigned, is above the capacity.
+  const int pointMax = ChildInteger(element, "PointNumMax").value_or(CSnapPolygon::kPointCapacity);
+  shape.SetPolygonPointMax(static_cast<unsigned>(pointMax));
+  shape.SetPolygonIsClosed(ChildFlag(element, "isClosed").value_or(false));
+  shape.SetPolygonState(false);
+}
+
+void ReadShapeIdentity(XMLNode const& element, CSnapPolygon& shape) {
+  if (auto id = ChildInteger(element, "id")) {
+    shape.SetPolygonId(*id);
+  }
+  if (auto type = ChildInteger(element, "polygonType")) {
+    shape.SetPolygonType(*type);
+  }
+  XMLNode color = element.getChildNode("color");
+  if (!color.isEmpty()) {
+    const MX_SnapColor parts = ReadColorParts(color);
+    shape.SetPolygonColor(parts.r, parts.g, parts.b);
+  }
+  shape.SetPolygonTips(ChildLabel(element, "Tips"));
+}
+
+// A point without both coordinates repeats the one before it ((0, 0) for the first). A closed shape
+// (by its flag or by a closing vertex) gets its first vertex added once more after the list; a list
+// without points leaves the shape empty and open.
+PointsRead ReadShapePoints(XMLNode const& pointList, CSnapPolygon& shape) {
+  if (pointList.isEmpty() || pointList.nChildNode("point") == 0) {
+    shape.ClearAllPoints();
+    return pointList.isEmpty() ? PointsRead::kNoPointList : PointsRead::kTaken;
+  }
+  _MX_SnapPoint pos{0.0f, 0.0f};
+  const bool taken = ForEachChild(pointList, "point", [&pos, &shape](XMLNode const& point) {
+    pos = ClampPoint(ChildPoint(point, "x", "y").value_or(pos), 0.0f, 1.0f);
+    return shape.AddPosToPolygon(pos, false) == 0;
+  });
+  if (!taken || (shape.GetPolygonIsClosed() && shape.AddPosToPolygon(shape.GetPolygonFirstPos(), false) != 0)) {
+    return PointsRead::kRefused;
+  }
+  return PointsRead::kTaken;
+}
+
+// Every point but a closed shape's closing copy, as stored.
+void AddPointList(XMLNode& element, CSnapPolygon const& shape) {
+  XMLNode pointList = element.addChild("pointList");
+  const int written = shape.GetPolygPointNum() - (shape.GetPolygonIsClosed() ? 1 : 0);
+  for (int index = 0; index < written; ++index) {
+    XMLNode point = pointList.addChild("point");
+    AddPointChildren(point, "x", "y", shape.GetPolygonPoint(index));
+  }
+}
+
+void AddSnapPolygonElement(XMLNode& list, CSnapPolygon const& shape) {
+  XMLNode element = list.addChild("SnapPolygon");
+  AddIntegerChild(element, "id", shape.GetPolygonID());
+  AddIntegerChild(element, "polygonType", shape.GetPolygonType());
+  AddColorChild(element, shape.GetPolygonColor());
+  AddTextChild(element, "tips", shape.GetPolygonTips().c_str());
+  AddFlagChild(element, "isClosed", shape.GetPolygonIsClosed());
+  AddPointList(element, shape);
+}
+
+}  // namespace
+
+int CSnapPolygonList::SetPolygonListInfo(char const* text) {
+  if (text == nullptr) {
+    RemovePolygonByMode(kAllShapes);
+    return 0;
+  }
+  return ReadShapeElements(text, "SnapPolygonList", "SnapPolygon", [this](XMLNode const& element) {
+    CSnapPolygon shape;
+    ReadShapeLimits(element, shape);
+    ReadShapeIdentity(element, shape);
+    const PointsRead points = ReadShapePoints(element.getChildNode("pointList"), shape);
+    if (points == PointsRead::kRefused) {
+      return false;
+    }
+    if (points == PointsRead::kNoPointList) {
+      SetPluginLastError(PLUGIN_ERROR_XML_ELEMENT);
+    }
+    AddPolygon(shape);
+    return true;
+  });
+}
+
+char const* CSnapPolygonList::GetPolygonListInfo() {
+  XMLNode document = CreateXmlDocument();
+  XMLNode list = document.addChild("SnapPolygonList");
+  for (CSnapPolygon const& shape : m_polygonList) {
+    AddSnapPolygonElement(list, shape);
+  }
+  return StoreDocumentText(document, m_strXml);
+}
+
+void CSnapPolygonList::AddPolygon(CSnapPolygon const& polygon) {
+  auto same = std::find_if(m_polygonList.begin(), m_polygonList.end(),
+                           [&polygon](CSnapPolygon const& stored) { return SameIdentity(stored, polygon); });
+  if (same != m_polygonList.end()) {
+    *same = polygon;
+  } else {
+    m_polygonList.push_back(polygon);
+  }
+}
+
+CSnapPolygon CSnapPolygonList::GetCurPolygon(int type) {
+  auto found = std::find_if(m_polygonList.begin(), m_polygonList.end(),
+                            [type](CSnapPolygon const& shape) { return shape.GetPolygonType() == type; });
+  if (found != m_polygonList.end()) {
+    return *found;
+  }
+  CSnapPolygon none;
+  none.SetPolygonType(type);
+  return none;
+}
+
+void CSnapPolygonList::RemovePolygonByMode(int mode) {
+  if (mode != SNAP_POLYGON_RECTANGLE && mode != SNAP_POLYGON_POLYGON && mode != kAllShapes) {
+    return;
+  }
+  std::erase_if(m_polygonList,
+                [mode](CSnapPolygon const& shape) { return mode == kAllShapes || shape.GetPolygonType() == mode; });
+}
