@@ -135,6 +135,9 @@ set(LB_COMMON_SOURCES
   macLensBridge/LensBridgeFullScreen.cpp
   macLensBridge/PluginDelegateFullScreen.cpp
   macLensBridge/PluginDelegateFullScreenShow.cpp
+  macLensBridge/FullScreenWindowCells.cpp
+  macLensBridge/PlayViewLayerSwap.cpp
+  macLensBridge/PlayViewFullScreenEvents.cpp
   macLensBridge/PlayViewSnap.cpp
   macLensBridge/PlayViewSnapShapes.cpp
   macLensBridge/LensBridgeSnap.cpp

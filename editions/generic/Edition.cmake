@@ -15,16 +15,18 @@ set(LB_EDITION_SOURCES_LEFT_OUT
   macLensBridge/PlayViewFishEyePTZ.cpp
   macLensBridge/PlayViewRuleSteps.cpp
   macLensBridge/LensBridgeHttp.cpp
-  macLensBridge/LensBridgeKeyDown.cpp)
+  macLensBridge/LensBridgeKeyDown.cpp
+  macLensBridge/PluginDelegateFullScreen.cpp)
 set(LB_EDITION_SOURCES_ADDED
   LensBridgeUpgradeFinder.cpp
   UpgradeFileFinder.cpp)
 # As in the recorder edition: keys offered to the views, not the page; logs exported as text or
-# spreadsheet files.
+# spreadsheet files; the instance's full screen shows its N x N grid only.
 set(LB_EDITION_SHARED_SOURCES
   macLensBridge/ExportDialogsTextOrSheet.cpp
   macLensBridge/LensBridgeKeyDownToViews.cpp
-  macLensBridge/PlayViewKeyDown.cpp)
+  macLensBridge/PlayViewKeyDown.cpp
+  macLensBridge/PluginDelegateGridFullScreen.cpp)
 set(LB_EDITION_ENGINE MediaLinkGeneric)
 # The play layers draw the decoded frames through the render library.
 set(LB_EDITION_BUNDLE_LIBRARIES PixelPainter)
@@ -32,8 +34,7 @@ set(LB_EDITION_LINK_LIBRARIES PixelPainter)
 # Common tests of what this edition does otherwise: the camera edition's settings keys, its method
 # rows, its job forms (voice talk, six-text upgrade, download space), HTTP requests, the update rule
 # of a layer the engine draws into and its play call; its text overlays (aligned, a text replacing
-# the list) and electronic zoom through the engine; the camera edition's full screen, which that test
-# follows through the page's mouse texts (this edition sends none).
+# the list) and electronic zoom through the engine.
 set(LB_EDITION_TESTS_LEFT_OUT
   macLensBridge/LensBridgeExportsTest.cpp
   base/LocalConfigTest.cpp
@@ -50,8 +51,7 @@ set(LB_EDITION_TESTS_LEFT_OUT
   base/DrawOSDManagerTest.cpp
   macLensBridge/PlayViewTextOverlayTest.cpp
   base/ZoomManagerTest.cpp
-  macLensBridge/PlayViewZoomTest.cpp
-  macLensBridge/LensBridgeFullScreenTest.cpp)
+  macLensBridge/PlayViewZoomTest.cpp)
 set(LB_EDITION_TESTS_ADDED
   ../LensBridgeExportsTest.cpp
   GenericMethodTableTest.cpp

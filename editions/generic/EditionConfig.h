@@ -69,7 +69,7 @@ inline constexpr bool kSnapPoints = false;
 #define LB_FEATURE_PAGE_KEYS 0
 // The instance's full screen takes custom and fisheye layouts and forwards left releases and
 // drags (else only the N x N grid and left presses).
-#define LB_FEATURE_FULL_SCREEN_LAYOUTS 1
+#define LB_FEATURE_FULL_SCREEN_LAYOUTS 0
 // The numbers after the four texts of a voice talk start.
 #define LB_VOICE_TALK_NUMBERS 1
 // The engine's HTTP requests with the hand-off of their answers, the asynchronous upload, the report

@@ -18,6 +18,8 @@ tagPXRect WholePicture(unsigned width, unsigned height) {
   return tagPXRect{0, 0, static_cast<std::uint16_t>(height), static_cast<std::uint16_t>(width)};
 }
 
+bool HasArea(const tagPXRect& rect) { return rect.nRight > rect.nLeft && rect.nBottom > rect.nTop; }
+
 unsigned BoundsSide(double side) { return side > 0 ? static_cast<unsigned>(side) : 0; }
 
 // Makes `context` current for the scope and the earlier one current again after it.
@@ -194,7 +196,8 @@ bool PlayLayer::drawFrame() {
     PX_ResetFrameSize(_renderHandle, BoundsSide(bounds().width()), BoundsSide(bounds().height()));
   }
   _frameChanged = false;
-  if (_EnableZoom) {
+  // Zoom switched on shows the whole picture until its rectangle is set.
+  if (_EnableZoom && HasArea(_zoomRect)) {
     _renderRect = _zoomRect;
   } else {
     _renderRect = WholePicture(_picWidth, _picHeight);

@@ -62,5 +62,8 @@ int PlayView::stop() {
   DisableZoom();
   // Before the play lock: the engine's removal waits for a running callback, which takes that lock.
   endEnginePlay();
+  // The instance's full screen may still hold the view: its layer stops and gives way to the own one.
+  std::lock_guard<std::mutex> guard(_playLock);
+  dropFullScreenLayers();
   return 0;
 }

@@ -5,8 +5,7 @@
 // newer voice talks, the information and encryption texts, playback transcoding, HTTP requests, report
 // export, target polygons, people counting, asynchronous upload, package type, folder opening and every
 // name from the fisheye correction on). Its voice talk takes four texts and one number and is always
-// refused. The text-overlay, zoom and full-screen names have no operation until their forms of
-// this edition come.
+// refused.
 
 namespace {
 
@@ -27,11 +26,6 @@ constexpr const char* kDropped[] = {
 
 constexpr ScriptMethod kOwnRows[] = {
     {"LBR_StartVoiceTalk", StartVoiceTalkForm<1, 1>},
-    {"LBR_FullScreenDisplay", nullptr},
-    {"LBR_GetTextOverlay", nullptr},
-    {"LBR_SetTextOverlay", nullptr},
-    {"LBR_EnableZoom", nullptr},
-    {"LBR_DisableZoom", nullptr},
 };
 
 }  // namespace

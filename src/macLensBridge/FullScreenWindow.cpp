@@ -63,11 +63,16 @@ FullScreenWindow::FullScreenWindow(const appkit::Rect& screenFrame) : appkit::Wi
   setHidesOnDeactivate(true);
   _backgroundLayer = appkit::makeRef<appkit::Layer>();
   _backgroundLayer->setAutoresizingMask(appkit::kLayerWidthSizable | appkit::kLayerHeightSizable);
-  for (appkit::Ref<appkit::Layer>& cell : _playBkLayerArray) {
+  for (std::size_t i = 0; i < kCellCount; ++i) {
+    appkit::Ref<appkit::Layer>& cell = _playBkLayerArray[i];
     cell = appkit::makeRef<appkit::Layer>();
     cell->setNeedsDisplayOnBoundsChange(true);
     cell->setBorderWidth(kCellBorderWidth);
     cell->setHidden(true);
+    _playLayerArray[i] = makeCellPlayLayer();
+    if (_playLayerArray[i]) {
+      cell->addSublayer(_playLayerArray[i].get());
+    }
     _backgroundLayer->addSublayer(cell.get());
   }
   setContentLayer(_backgroundLayer.get());
@@ -80,8 +85,11 @@ FullScreenWindow::~FullScreenWindow() {
   }
   removePlayViews();
   setContentLayer(nullptr);
-  for (appkit::Ref<appkit::Layer>& cell : _playBkLayerArray) {
-    cell->removeFromSuperlayer();
+  for (std::size_t i = 0; i < kCellCount; ++i) {
+    if (_playLayerArray[i]) {
+      _playLayerArray[i]->removeFromSuperlayer();
+    }
+    _playBkLayerArray[i]->removeFromSuperlayer();
   }
 }
 
@@ -94,12 +102,8 @@ bool FullScreenWindow::addPlayViews(const std::vector<appkit::Ref<PlayView>>& vi
   _curFECWndMode = fecWndMode;
   _customWndMode = cusWndMode;
   for (std::size_t i = 0; i < _playViewArray.size(); ++i) {
-    PlayView& view = *_playViewArray[i];
-    appkit::Layer* cell = _playBkLayerArray[i].get();
-    cell->setHidden(false);
-    _playLayerArray[i] = appkit::Ref<PlayLayer>(view.curPlayLayer());
-    cell->addSublayer(_playLayerArray[i].get());
-    view.resetPlayLayer(_playLayerArray[i].get(), cell);
+    _playBkLayerArray[i]->setHidden(false);
+    showViewInCell(i, *_playViewArray[i]);
   }
   arrange();
   return true;
@@ -124,11 +128,7 @@ void FullScreenWindow::removePlayViews() {
     return;
   }
   for (std::size_t i = 0; i < _playViewArray.size(); ++i) {
-    if (_playLayerArray[i]) {
-      _playLayerArray[i]->removeFromSuperlayer();
-      _playLayerArray[i].reset();
-    }
-    _playViewArray[i]->restorePlayLayer();
+    takeViewFromCell(i, *_playViewArray[i]);
     _playBkLayerArray[i]->setHidden(true);
   }
   _playViewArray.clear();

@@ -13,11 +13,13 @@
 class CustomWindowList;
 class PlayView;
 
-// The one window of the process in which views are shown full screen. It owns no video: it borrows
-// the play layer of each view it shows into one of its 64 cells, arranges the cells over the main
-// screen (square grid, one large cell, fisheye or custom layout) and gives every layer back when
-// the views are removed. A view double-clicked into full screen puts itself in alone; an
-// instance's delegate puts in its first windows. One set of views at a time.
+// The one window of the process in which views are shown full screen. It shows each view in one of
+// its 64 cells, arranges the cells over the main screen (square grid, one large cell, fisheye or
+// custom layout) and gives every layer back when the views are removed. Where the engine draws into
+// the views' own play layers, a cell borrows the view's play layer; where the edition decodes, each
+// cell has a play layer of its own, made with the window, into which the view plays while the cell
+// shows it (FullScreenWindowCells.cpp). A view double-clicked into full screen puts itself in alone;
+// an instance's delegate puts in its first windows. One set of views at a time.
 //
 // Created hidden on first use and released by purgeSharedInstance (at plug-in shutdown) or at
 // process exit. While shown it hides the Dock and disables process switching; hiding it brings the
@@ -29,6 +31,9 @@ class FullScreenWindow final : public appkit::Window {
   static constexpr std::uint64_t kEventMonitorMask =
       appkit::eventMaskOf(appkit::EventType::LeftMouseDown) | appkit::eventMaskOf(appkit::EventType::LeftMouseUp) |
       appkit::eventMaskOf(appkit::EventType::LeftMouseDragged) | appkit::eventMaskOf(appkit::EventType::KeyDown);
+  // What the monitors of the editions that pass only presses and keys to full screen watch.
+  static constexpr std::uint64_t kPressAndKeyMonitorMask =
+      appkit::eventMaskOf(appkit::EventType::LeftMouseDown) | appkit::eventMaskOf(appkit::EventType::KeyDown);
   // The Esc key, which takes views back out of full screen.
   static constexpr std::uint16_t kEscapeKeyCode = 53;
 
@@ -72,6 +77,12 @@ class FullScreenWindow final : public appkit::Window {
   explicit FullScreenWindow(const appkit::Rect& screenFrame);
   ~FullScreenWindow() override;
 
+  // How a cell shows a view (FullScreenWindowCells.cpp, by edition): the play layer a cell is made
+  // with (none where the cells borrow the views' own), a view put into cell `index` and taken back.
+  static appkit::Ref<PlayLayer> makeCellPlayLayer();
+  void showViewInCell(std::size_t index, PlayView& view);
+  void takeViewFromCell(std::size_t index, PlayView& view);
+
   void arrange();
   void arrangeSubViewPos();
   void arrangeSubCusViewPos();
@@ -81,6 +92,7 @@ class FullScreenWindow final : public appkit::Window {
 
   appkit::Ref<appkit::Layer> _backgroundLayer;
   std::array<appkit::Ref<appkit::Layer>, kCellCount> _playBkLayerArray;
+  // The play layer in each cell: the view's borrowed one while the cell shows a view, or the cell's own.
   std::array<appkit::Ref<PlayLayer>, kCellCount> _playLayerArray;
   CustomWindowList* _customWindowList = nullptr;
   std::vector<appkit::Ref<PlayView>> _playViewArray;

@@ -98,9 +98,16 @@ class PlayLayer : public appkit::OpenGLLayer {
   // The overlay function and its argument; null removes it. It stays registered after a play.
   void rigisterDrawFun(PlayLayerDrawFunc drawFunc, void* userData);
 
-  // Zoom state kept for the view; the drawing does not read it.
+  // Zoom state kept for the view; where the edition decodes, the drawing shows the zoom rectangle
+  // while zoom is on. Switching zoom off forgets the rectangle, so that zoom switched on again
+  // shows the whole picture until the next rectangle is set.
   bool EnableZoom() const { return _EnableZoom; }
-  void setEnableZoom(bool enable) { _EnableZoom = enable; }
+  void setEnableZoom(bool enable) {
+    _EnableZoom = enable;
+    if (!enable) {
+      _zoomRect = tagPXRect{};
+    }
+  }
   tagPXRect zoomRect() const { return _zoomRect; }
   void setZoomRect(const tagPXRect& rect) { _zoomRect = rect; }
 

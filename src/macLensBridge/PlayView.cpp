@@ -170,24 +170,6 @@ bool PlayView::pointInViewFrame(appkit::Point point) const {
   return point.x >= frame.minX() && point.x <= frame.maxX() && point.y >= frame.minY() && point.y <= frame.maxY();
 }
 
-int PlayView::resetPlayLayer(PlayLayer* /*playLayer*/, appkit::Layer* cell) {
-  if (_curPlayLayer != _playLayer || cell == nullptr) {
-    return -1;
-  }
-  std::lock_guard<std::mutex> lock(_playLock);
-  _curBackgroundLayer = appkit::Ref<appkit::Layer>(cell);
-  cell->setBackgroundColor(_backgroundLayer->backgroundColor());
-  cell->setBorderColor(_backgroundLayer->borderColor());
-  return 0;
-}
-
-void PlayView::restorePlayLayer() {
-  std::lock_guard<std::mutex> lock(_playLock);
-  _curBackgroundLayer = _backgroundLayer;
-  _backgroundLayer->addSublayer(_curPlayLayer.get());
-  setFrame(_backgroundLayer->frame());
-}
-
 void PlayView::setNeedsDisplay() {
   if (!_isHidden) {
     _curPlayLayer->setNeedsDisplay();

@@ -123,11 +123,13 @@ class PlayView : public appkit::Object {
   // Whether the point (superlayer coordinates) lies in the current cell frame, edges included.
   bool pointInViewFrame(appkit::Point point) const;
 
-  // The full-screen window lends the view one of its cells, after it moved the play layer into
-  // it: 0, or -1 (nothing changed) for a null cell or when the current play layer is not the
-  // view's own.
+  // The full-screen window lends the view one of its cells (PlayViewLayerSwap.cpp): the cell, after
+  // the window moved the view's play layer into it, or, where the edition decodes, the cell and its
+  // own play layer, which becomes the current one and takes the view's last frame. 0, or -1
+  // (nothing changed) for a null layer or when the current play layer is not the view's own.
   int resetPlayLayer(PlayLayer* playLayer, appkit::Layer* cell);
-  // Takes the own cell layer back, the play layer into it.
+  // Takes the own layers back (where the edition decodes, with the full-screen layer's last frame;
+  // nothing when no cell is lent).
   void restorePlayLayer();
 
   // The repaint tick: a view that is not hidden asks its play layer for a display.
@@ -273,8 +275,8 @@ class PlayView : public appkit::Object {
 
   // Maximise and full screen of the view alone (PlayViewFullScreen.cpp). A playing view enters the
   // shared full-screen window when the window takes it, with a monitor of its own that routes the
-  // window's left-button events to it and takes it back on Esc; every switch drops the next zoom
-  // mouse event of the normal mode.
+  // window's left-button events to it (where the edition decodes, only double clicks) and takes it
+  // back on Esc; every switch drops the next zoom mouse event of the normal mode.
   void enterFullScreenMode();
   void exitFullScreenMode();
   // Spreads the cell over its superlayer, keeping the cell's frame; posts "ViewShowStatusChanged" 1.
@@ -553,7 +555,15 @@ class PlayView : public appkit::Object {
   // the modes that allow it (the view alone into full screen or back).
   void maximiseDoubleClick();
   void fullScreenDoubleClick();
+  // What the monitor of the view's own full screen watches, and what it does with an event
+  // (PlayViewFullScreenEvents.cpp).
+  static const std::uint64_t kFullScreenEventMask;
   void fullScreenMonitorEvent(const appkit::Event& event);
+#if LB_FEATURE_DECODED_FRAMES
+  // Under the play lock: a full-screen play layer that is current stops, and the own layers are
+  // current again.
+  void dropFullScreenLayers();
+#endif
 
   // The snap manager's share of the mouse (PlayViewSnap.cpp): the search line in mode 0, the snap
   // shapes by snap draw mode in modes 6, 8 and 9. Picks are posted after the manager returned.

@@ -31,38 +31,11 @@ void PlayView::enterFullScreenMode() {
   window->setWindowHidden(false);
   // The monitor holds the view until it is removed.
   _eventMonitor = appkit::Application::addLocalMonitorForEventsMatchingMask(
-      FullScreenWindow::kEventMonitorMask, [self = appkit::Ref<PlayView>(this)](const appkit::Event& event) {
+      kFullScreenEventMask, [self = appkit::Ref<PlayView>(this)](const appkit::Event& event) {
         self->fullScreenMonitorEvent(event);
         return std::optional<appkit::Event>(event);
       });
   _isInfullScreenMode = true;
-}
-
-void PlayView::fullScreenMonitorEvent(const appkit::Event& event) {
-  FullScreenWindow* window = FullScreenWindow::existingInstance();
-  if (!_isInfullScreenMode || window == nullptr) {
-    return;
-  }
-  if (event.type == appkit::EventType::KeyDown) {
-    if (event.keyCode == FullScreenWindow::kEscapeKeyCode) {
-      exitFullScreenMode();
-    }
-    return;
-  }
-  const appkit::Point point = window->layer()->convertPoint(event.locationInWindow, layer());
-  switch (event.type) {
-    case appkit::EventType::LeftMouseDown:
-      mouseDown(event.buttonNumber, event.clickCount, point);
-      break;
-    case appkit::EventType::LeftMouseUp:
-      mouseUp(event.buttonNumber, event.clickCount, point);
-      break;
-    case appkit::EventType::LeftMouseDragged:
-      mouseDragged(point);
-      break;
-    default:
-      break;
-  }
 }
 
 void PlayView::exitFullScreenMode() {

@@ -4,18 +4,10 @@
 
 #include <algorithm>
 
-#include "Event.h"
 #include "FullScreenWindow.h"
 #include "LensBridge.h"
 #include "PlayView.h"
 #include "PluginDelegate.h"
-
-namespace {
-
-constexpr std::uint64_t kGridEventMonitorMask =
-    appkit::eventMaskOf(appkit::EventType::LeftMouseDown) | appkit::eventMaskOf(appkit::EventType::KeyDown);
-
-}  // namespace
 
 int PluginDelegate::enterFullScreen() {
   if (_plugin == nullptr) {
@@ -27,7 +19,7 @@ int PluginDelegate::enterFullScreen() {
   if (!FullScreenWindow::sharedInstance()->addPlayViews(views)) {
     return -1;
   }
-  return showFullScreen(views, kGridEventMonitorMask, &PluginDelegate::processMousedownEvent);
+  return showFullScreen(views, FullScreenWindow::kPressAndKeyMonitorMask, &PluginDelegate::processMousedownEvent);
 }
 
 int PluginDelegate::leaveFullScreen() {

@@ -167,7 +167,9 @@ TEST_F(FullScreenWindowTest, HoldsOneSetOfViewsAndGivesEveryLayerBack) {
   EXPECT_EQ(ownCell->frame(), R(1, 2, 3, 4)) << "its frame re-applied";
   for (const auto& cell : window.layer()->sublayers()) {
     EXPECT_TRUE(cell->isHidden());
-    EXPECT_TRUE(cell->sublayers().empty());
+    for (const auto& kept : cell->sublayers()) {
+      EXPECT_NE(kept.get(), playLayer) << "no cell keeps a view's layer";
+    }
   }
   EXPECT_TRUE(window.addPlayViews({views[1]}, 0, 0)) << "free again";
 }

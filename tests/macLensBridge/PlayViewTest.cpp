@@ -155,6 +155,8 @@ TEST_F(PlayViewTest, AHiddenViewIgnoresTheRepaintTick) {
   EXPECT_TRUE(layer->needsDisplay());
 }
 
+// Where the edition decodes, the window lends a play layer of its own instead (its full-screen test).
+#if !LB_FEATURE_DECODED_FRAMES
 TEST_F(PlayViewTest, TheFullScreenWindowBorrowsTheCellAndGivesItBack) {
   appkit::Layer* own = m_view->layer();
   PlayLayer* playLayer = m_view->curPlayLayer();
@@ -180,6 +182,7 @@ TEST_F(PlayViewTest, TheFullScreenWindowBorrowsTheCellAndGivesItBack) {
   EXPECT_EQ(windowCell->retainCount(), 1u);
   EXPECT_EQ(playLayer->frame().size, (appkit::Size{40, 30})) << "the box follows the own cell again";
 }
+#endif
 
 TEST_F(PlayViewTest, PlainSettersKeepTheirRules) {
   m_view->setCanFullScreen(1);

@@ -59,8 +59,7 @@ TEST_F(GenericMethodTableTest, NamesWithoutAnOperation) {
       {"ArrangeWindow", "GetLocalConfig", "SetLocalConfig", "SetServerInfo", "StartRealPlay", "StopRealPlay",
        "StartRealPlayAll", "StartRecord", "StopRecord", "StartRecordAll", "StopRecordAll", "JPEGCapturePicture",
        "OpenSound", "CloseSound", "SetVolume", "GetVolume", "GetFileVersion", "LBR_JPEGCapture",
-       "LBR_ChangeSaveFilePath", "LBR_FullScreenDisplay",
-       "LBR_GetTextOverlay", "LBR_SetTextOverlay", "LBR_EnableZoom", "LBR_DisableZoom"});
+       "LBR_ChangeSaveFilePath"});
 }
 
 TEST(GenericVoiceTalk, EveryStartIsRefusedAsNotSupported) {

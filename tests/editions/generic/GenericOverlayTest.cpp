@@ -7,6 +7,7 @@
 #include "MediaLinkSim.h"
 #include "OSDOverlayList.h"
 #include "PlayViewPlayCall.h"
+#include "PluginError.h"
 #include "RegionDragBounds.h"
 #include "ZoomManager.h"
 #include "base/OSDFixtures.h"
@@ -122,6 +123,7 @@ bool SameRect(_MX_RECT const& a, _MX_RECT const& b) {
 class ZoomManagerProbe : public CZoomManager {
  public:
   void Draw(void*, unsigned, unsigned) override {}
+  CThreadLock& Lock() { return m_Lock; }
 };
 
 class GenericZoomTest : public ::testing::Test {
@@ -163,11 +165,59 @@ TEST_F(GenericZoomTest, ADragReportsThePictureRectangleAndAReverseDragTheWholePi
   m_zoom.SetPlayID(m_play);
   Drag(10, 10, 110, 60);
   Drag(110, 60, 10, 10);
-  ASSERT_EQ(m_reports.rects.size(), 2u);
-  EXPECT_EQ(m_reports.types, (std::vector<int>{ZOOM_MSG_PICTURE_RECT, ZOOM_MSG_PICTURE_RECT}));
+  Drag(10, 10, 110, 60);
+  ASSERT_EQ(m_reports.rects.size(), 3u);
+  EXPECT_EQ(m_reports.types, (std::vector<int>{ZOOM_MSG_PICTURE_RECT, ZOOM_MSG_PICTURE_RECT, ZOOM_MSG_PICTURE_RECT}));
   EXPECT_TRUE(SameRect(m_reports.rects[0], {20, 20, 220, 120}));
   EXPECT_TRUE(SameRect(m_reports.rects[1], {0, 0, 704, 576}));
+  EXPECT_TRUE(SameRect(m_reports.rects[2], {20, 20, 220, 120})) << "after the whole picture a drag zooms afresh";
   EXPECT_EQ(EngineRegionSet(), 0) << "the engine's display region is not set";
+}
+
+TEST_F(GenericZoomTest, ADragThatIsNotTowardTheBottomRightReportsTheWholePicture) {
+  const struct {
+    const char* name;
+    int toX;
+    int toY;
+  } rows[] = {{"a click", 10, 10}, {"right and up", 110, 5}, {"left and down", 5, 60}, {"straight down", 10, 60}};
+  m_zoom.SetPlayID(m_play);
+  for (const auto& row : rows) {
+    Drag(10, 10, 110, 60);
+    Drag(10, 10, row.toX, row.toY);
+    ASSERT_EQ(m_reports.rects.size(), 2u) << row.name;
+    EXPECT_TRUE(SameRect(m_reports.rects[1], {0, 0, 704, 576})) << row.name;
+    m_reports = ZoomReports{};
+  }
+}
+
+TEST_F(GenericZoomTest, TheCallbackRunsWithTheManagersLockFree) {
+  struct LockProbe {
+    CThreadLock* lock;
+    std::vector<bool> free;
+    static void Receive(_ZOOM_MSG_INFO const*, void* user) {
+      auto* probe = static_cast<LockProbe*>(user);
+      const bool taken = probe->lock->TryLock() == 0;
+      probe->free.push_back(taken);
+      if (taken) {
+        probe->lock->Unlock();
+      }
+    }
+  };
+  LockProbe probe{&m_zoom.Lock(), {}};
+  m_zoom.DisableZoom();
+  ASSERT_EQ(m_zoom.EnableZoom(ZOOM_MODE_ELECTRONIC, &LockProbe::Receive, &probe), 0);
+  m_zoom.SetPlayID(m_play);
+  Drag(10, 10, 110, 60);
+  Drag(110, 60, 10, 10);
+  EXPECT_EQ(probe.free, (std::vector<bool>{true, true})) << "a zoom in and the whole picture";
+}
+
+TEST_F(GenericZoomTest, WithoutThePictureSizeNothingIsReportedAndTheEnginesCodeStays) {
+  m_zoom.SetPlayID(m_play);
+  ASSERT_EQ(MXSim_SetNextResult("MX_GetPictureSize", -1, 4711), 0);
+  Drag(10, 10, 110, 60);
+  EXPECT_TRUE(m_reports.rects.empty());
+  EXPECT_EQ(GetPluginLastError(), 4711);
 }
 
 TEST_F(GenericZoomTest, ASecondDragWhileZoomedReportsARectangleInsideTheFirst) {

@@ -151,6 +151,37 @@ TEST_F(PlayLayerTest, ZoomOnShowsTheZoomRectangleOverTheWholeLayer) {
   }
 }
 
+// Before its first rectangle, and after zoom was switched off and on again with no draw between,
+// zoom shows the whole picture, not nothing or the area zoomed before. Each step draws a new frame.
+TEST_F(PlayLayerTest, ZoomSwitchedOnShowsTheWholePictureUntilItsRectangleIsSet) {
+  ASSERT_EQ(m_layer->startPlay(), 0);
+  const tagPXRect whole{0, 0, kPictureHeight, kPictureWidth};
+  const tagPXRect bottomRight{kPictureHeight / 2, kPictureWidth / 2, kPictureHeight, kPictureWidth};
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    tagPXRect shown;
+  } steps[] = {
+      {"switched on before any rectangle", [&] { m_layer->setEnableZoom(true); }, whole},
+      {"a rectangle set", [&] { m_layer->setZoomRect(bottomRight); }, bottomRight},
+      {"switched off and on again at once",
+       [&] {
+         m_layer->setEnableZoom(false);
+         m_layer->setEnableZoom(true);
+       },
+       whole},
+  };
+  for (const auto& step : steps) {
+    step.change();
+    StoreFourColours();
+    Display();
+    EXPECT_TRUE(SameRect(m_layer->renderRect(), step.shown)) << step.name;
+    EXPECT_TRUE(ShowsNear(kWidth / 4, kHeight / 4, SameRect(step.shown, whole) ? kQuadrantColours[kTopLeft]
+                                                                                 : kQuadrantColours[kBottomRight]))
+        << step.name;
+  }
+}
+
 TEST_F(PlayLayerTest, AStandardDefinitionFrameIsHandedOverWhole) {
   ASSERT_EQ(m_layer->startPlay(), 0);
   Store(FourColourFrame(704, 576), 704, 576);
