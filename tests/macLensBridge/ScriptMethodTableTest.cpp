@@ -420,9 +420,14 @@ TEST_F(ScriptMethodTableTest, ATextWithAZeroByteReachesNoOperation) {
       {"LBR_Play", {TextBytes("sim://pattern\0x", 15), Text("admin:secret"), Int(4), Text(""), Text("")}},
       {"LBR_SubmitHttpRequest", {Int(0), TextBytes("sim://device\0/x", 15), Text(""), Text(""), Int(0)}},
   };
-  // The settings as held, not the file: test processes of one executable share its home and write it.
-  CLocalConfig& config = *CPluginManager::GetInstance()->GetLocalConfig();
-  const std::string savedConfig = config.GetLocalConfig();
+  // The settings as held, not read again from the file: test processes of one executable share its
+  // home and write it.
+  const CLocalConfig& config = *CPluginManager::GetInstance()->GetLocalConfig();
+  const auto heldSettings = [&config] {
+    return std::vector<std::string>{config.GetRecordPath(), config.GetPicturePath(), config.GetDownloadPath(),
+                                    std::to_string(config.GetProtocolType()), std::to_string(config.GetStreamType())};
+  };
+  const std::vector<std::string> savedSettings = heldSettings();
   const std::set<std::string> savedFiles = FilesUnder(m_scratch.path());
   MXSim_ClearCalls();
   for (const auto& c : cases) {
@@ -433,7 +438,7 @@ TEST_F(ScriptMethodTableTest, ATextWithAZeroByteReachesNoOperation) {
   }
   EXPECT_EQ(EngineCalls(), std::vector<std::string>());
   EXPECT_EQ(FilesUnder(m_scratch.path()), savedFiles);
-  EXPECT_EQ(config.GetLocalConfig(), savedConfig);
+  EXPECT_EQ(heldSettings(), savedSettings);
 }
 
 // The edition's own rows stand where the common rows of their names stand,

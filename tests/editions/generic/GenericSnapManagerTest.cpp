@@ -37,7 +37,8 @@ class ManagerProbe : public CDrawSnapManager {
 std::string Points(CSnapPolygon const& shape) {
   std::string text = std::to_string(shape.GetPolygonID()) + (shape.GetPolygonIsClosed() ? " closed:" : " open:");
   for (int i = 0; i < shape.GetPolygPointNum(); ++i) {
-    text += " " + PointText(shape.GetPolygonPoint(i));
+    text += ' ';
+    text += PointText(shape.GetPolygonPoint(i));
   }
   return text;
 }

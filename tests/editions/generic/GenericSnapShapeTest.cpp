@@ -42,7 +42,8 @@ std::string Summary(CSnapPolygon const& shape) {
                      std::to_string(shape.GetPolygonCloseMin()) + " max " + std::to_string(shape.GetPolygonPointMax()) +
                      (shape.GetPolygonCheckGon() ? " check" : "") + ":";
   for (int i = 0; i < shape.GetPolygPointNum(); ++i) {
-    text += " " + PointText(shape.GetPolygonPoint(i));
+    text += ' ';
+    text += PointText(shape.GetPolygonPoint(i));
   }
   return text;
 }
