@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Compositor.h"
+#include "OverlayPlayLayerFixture.h"
 #include "platform/pixelpainter/YuvTestFrames.h"
 
 // The generic edition's play layer: it keeps the play's last decoded frame and draws it through
@@ -24,19 +25,10 @@ constexpr unsigned kPictureWidth = 64;
 constexpr unsigned kPictureHeight = 48;
 constexpr unsigned kFirstBuffer = 1920 * 1080 * 2;
 
-void CallOverlay(void* user) { (*static_cast<std::function<void()>*>(user))(); }
-
-class PlayLayerTest : public ::testing::Test {
+class PlayLayerTest : public OverlayPlayLayerFixture {
  protected:
-  void SetUp() override {
-    m_layer->setFrame(appkit::makeRect(0, 0, kWidth, kHeight));
-    m_layer->rigisterDrawFun(&CallOverlay, &m_overlay);
-  }
+  PlayLayerTest() : OverlayPlayLayerFixture(appkit::makeRef<PlayLayer>(), kWidth, kHeight) {}
 
-  void Display() {
-    m_layer->setNeedsDisplay();
-    appkit::Compositor::display(*m_layer);
-  }
   void Store(const std::vector<unsigned char>& frame, int width, int height) {
     m_layer->setYUVDataWithBuf(reinterpret_cast<const char*>(frame.data()), static_cast<int>(frame.size()), width,
                                height);
@@ -53,10 +45,7 @@ class PlayLayerTest : public ::testing::Test {
                                          << int(actual.green) << "," << int(actual.blue);
   }
 
-  appkit::Ref<PlayLayer> m_layer = appkit::makeRef<PlayLayer>();
   std::vector<unsigned char> m_frame = FourColourFrame(kPictureWidth, kPictureHeight);
-  int m_overlayCalls = 0;
-  std::function<void()> m_overlay = [this] { ++m_overlayCalls; };
 };
 
 bool SameRect(const tagPXRect& a, const tagPXRect& b) {
