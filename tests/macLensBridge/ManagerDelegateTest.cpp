@@ -234,14 +234,14 @@ TEST_F(HandOffTest, APlayHandleHeldTwiceReachesTheInstanceCreatedFirst) {
   ASSERT_EQ(CMediaLinkDso::Stop(handle), 0);
   ASSERT_EQ(second.Play("sim://pattern?w=160&h=120", "admin:secret", 5, "", ""), 0);
   ASSERT_EQ(second.GetPlayView(5)->GetPlayID(), handle);
-  const size_t layoutCalls = m_page.count();
+  size_t firstSeen = m_page.urlsOf(NppOf(0)).size();
+  const size_t secondSeen = m_page.urlsOf(NppOf(1)).size();
   MXSim_InjectMessage(handle, 5);
   EngineSession::Deliver();
 
-  const std::vector<PageCallRecorder::Call> calls = m_page.calls();
-  ASSERT_EQ(calls.size(), layoutCalls + 1);
-  EXPECT_EQ(calls[layoutCalls].npp, NppOf(0));
-  EXPECT_EQ(calls[layoutCalls].url, "javascript:PluginEventHandler(5, 2, 0)");
+  EXPECT_EQ(m_page.newUrlsOf(NppOf(0), firstSeen),
+            std::vector<std::string>{"javascript:PluginEventHandler(5, 2, 0)"});
+  EXPECT_EQ(m_page.urlsOf(NppOf(1)).size(), secondSeen) << "the second instance hears nothing";
 }
 
 #if LB_FEATURE_HTTP_REQUESTS
