@@ -203,6 +203,30 @@ TEST_F(LensBridgeFishEyePlayTest, EachModePlaysItsPlanOfSubPlays) {
   }
 }
 
+TEST_F(LensBridgeFishEyePlayTest, TheMainPlayTakesTheProtocolTypeAndTheDisplayBuffersOfTheSettings) {
+  ASSERT_EQ(Settings().SetLocalConfig("<LocalConfigInfo><ProtocolType>2</ProtocolType><BuffNumberType>3"
+                                      "</BuffNumberType></LocalConfigInfo>"),
+            0);
+  MXSim_ClearCalls();
+  ASSERT_EQ(PlayMode(9), 0);
+  const std::vector<std::string> plays = EngineSession::CallsOf("MX_Play");
+  ASSERT_EQ(plays.size(), 1u);
+  EXPECT_EQ(plays[0].rfind("MX_Play(\"" + std::string(kStream) + "\", ***, 2, ", 0), 0u) << plays[0];
+  EXPECT_EQ(EngineSession::CallsOf("MX_SetDisplayBuf"), std::vector<std::string>{"MX_SetDisplayBuf(15)"});
+}
+
+// The page layout's main view takes no sub play, even while it is idle.
+TEST_F(LensBridgeFishEyePlayTest, APageMainViewRefusesASubPlay) {
+  ASSERT_EQ(View(0).playWithURL(kStream, "user:secret", 0, "", "", -1), 0);
+  View(1).SetFishEyeWndType(3);
+  const _MX_FISHEYEPARAM param{};
+  MXSim_ClearCalls();
+  EXPECT_EQ(View(1).FishEyeSubPlay(View(0).GetPlayID(), &param, 0, 0), -1);
+  EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_WRONG_STATE);
+  EXPECT_TRUE(EngineSession::CallsOf("MX_FEC_Play").empty());
+  EXPECT_FALSE(View(1).isPlaying());
+}
+
 TEST_F(LensBridgeFishEyePlayTest, APtzWindowWithoutAZoomKeepsTheZoomOfTheWindowBefore) {
   m_bridge.ArrangeFECWindow(7, nullptr);
   m_bridge.SetFishEyeBoxZoomById(1, 0.5f);

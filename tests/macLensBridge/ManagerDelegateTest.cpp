@@ -222,6 +222,28 @@ TEST_F(HandOffTest, VoiceTalkMessageReachesTheTalkingInstance) {
   EXPECT_EQ(calls[layoutCalls + 1].url, "javascript:PluginEventHandler(5, 2, 0)");
 }
 
+// Two instances whose windows hold the same play handle: the one created first gets the message.
+TEST_F(HandOffTest, APlayHandleHeldTwiceReachesTheInstanceCreatedFirst) {
+  CLensBridge& first = Create();
+  CLensBridge& second = Create();
+  ShowViews(first);
+  ShowViews(second);
+  ASSERT_EQ(first.Play("sim://pattern?w=160&h=120", "admin:secret", 2, "", ""), 0);
+  const int handle = first.GetPlayView(2)->GetPlayID();
+  // The engine ends that play behind the first instance's back and hands its handle out again.
+  ASSERT_EQ(CMediaLinkDso::Stop(handle), 0);
+  ASSERT_EQ(second.Play("sim://pattern?w=160&h=120", "admin:secret", 5, "", ""), 0);
+  ASSERT_EQ(second.GetPlayView(5)->GetPlayID(), handle);
+  size_t firstSeen = m_page.urlsOf(NppOf(0)).size();
+  const size_t secondSeen = m_page.urlsOf(NppOf(1)).size();
+  MXSim_InjectMessage(handle, 5);
+  EngineSession::Deliver();
+
+  EXPECT_EQ(m_page.newUrlsOf(NppOf(0), firstSeen),
+            std::vector<std::string>{"javascript:PluginEventHandler(5, 2, 0)"});
+  EXPECT_EQ(m_page.urlsOf(NppOf(1)).size(), secondSeen) << "the second instance hears nothing";
+}
+
 #if LB_FEATURE_HTTP_REQUESTS
 TEST_F(HandOffTest, AnswerQueuedForADestroyedInstanceIsDropped) {
   CLensBridge& bridge = Create();

@@ -1,10 +1,18 @@
+#include <EditionConfig.h>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "FakeBrowser.h"
 #include "Layer.h"
 #include "LensBridge.h"
+#include "MediaLinkSim.h"
 #include "PluginError.h"
 #include "PluginManager.h"
+#include "base/ScratchFolder.h"
 #include "npfunctions.h"
 #include "npp_gate.h"
 
@@ -27,6 +35,17 @@ class NppGateTest : public ::testing::Test {
                    const_cast<char**>(names.data()), const_cast<char**>(values.data()), nullptr);
   }
   CLensBridge* Instance() { return static_cast<CLensBridge*>(m_npp.pdata); }
+  // The browser loads the plug-in again, with the engine looked for in `folder`.
+  void InitialiseFrom(const std::string& folder) {
+    NP_Shutdown();
+    CPluginManager& manager = *CPluginManager::GetInstance();
+    const std::string pluginFolder = manager.GetPluginPath();
+    manager.SetPluginPath(folder.c_str());
+    ASSERT_EQ(MXSim_GetInitCount(), 0);
+    MXSim_ClearCalls();
+    ASSERT_EQ(NP_Initialize(&m_browser.table()), NPERR_NO_ERROR);
+    manager.SetPluginPath(pluginFolder.c_str());
+  }
 
   FakeBrowser m_browser;
   NPP_t m_npp{};
@@ -203,4 +222,51 @@ TEST_F(NppGateTest, StreamsAreRefused) {
   EXPECT_EQ(NPP_WriteReady(&m_npp, nullptr), 0);
   EXPECT_EQ(NPP_Write(&m_npp, nullptr, 0, 4, nullptr), NPERR_INVALID_INSTANCE_ERROR);
   EXPECT_EQ(NPP_DestroyStream(&m_npp, nullptr, NPRES_DONE), NPERR_INVALID_INSTANCE_ERROR);
+}
+
+// The edition's engine callbacks, registered once the engine runs: the message handler first, then
+// the fisheye-message and the HTTP-answer callbacks.
+TEST_F(NppGateTest, InitialisationRegistersTheEngineCallbacksInOrder) {
+  InitialiseFrom(LB_MEDIALINK_DIR);
+  ASSERT_EQ(MXSim_GetInitCount(), 1);
+  std::vector<std::string> registered;
+  for (int i = 0; i < MXSim_GetCallCount(); ++i) {
+    char entry[256];
+    MXSim_GetCall(i, entry, sizeof entry);
+    const std::string call = entry;
+    if (call.starts_with("MX_Set")) registered.push_back(call.substr(0, call.find('(')));
+  }
+  std::vector<std::string> expected = {"MX_SetMessageHandler"};
+#if LB_FEATURE_FISH_INFO
+  expected.push_back("MX_SetFishMsgCallBack");
+#endif
+#if LB_FEATURE_HTTP_REQUESTS
+  expected.push_back("MX_SetHttpRequestCallBack");
+#endif
+  EXPECT_EQ(registered, expected);
+}
+
+// An engine that does not start leaves the plug-in working: instances come and lay out their
+// windows, and every engine call fails with code 600.
+TEST_F(NppGateTest, WithoutAnEngineInstancesWorkAndEngineCallsFailWith600) {
+  ScratchFolder noEngine;
+  InitialiseFrom(noEngine.path());
+  ASSERT_EQ(New(), NPERR_NO_ERROR);
+  NPWindow window{};
+  window.width = 640;
+  window.height = 480;
+  ASSERT_EQ(NPP_SetWindow(&m_npp, &window), NPERR_NO_ERROR);
+  CLensBridge& bridge = *Instance();
+  ASSERT_NE(bridge.GetPlayView(0), nullptr);
+  const std::vector<std::pair<const char*, std::function<int()>>> calls = {
+      {"play", [&] { return bridge.Play("sim://pattern", "user:secret", 0, "", ""); }},
+      {"reverse play", [&] { return bridge.ReversePlay("sim://pattern", "user:secret", 1, "", ""); }},
+      {"upgrade", [&] { return bridge.StartUpgrade("sim://device", "user:secret", "", "/firmware.bin"); }},
+  };
+  for (const auto& [name, call] : calls) {
+    SetPluginLastError(0);
+    EXPECT_EQ(call(), -1) << name;
+    EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_NO_ENGINE_FUNCTION) << name;
+  }
+  EXPECT_EQ(MXSim_GetCallCount(), 0);
 }

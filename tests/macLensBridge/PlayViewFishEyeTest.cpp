@@ -75,10 +75,17 @@ TEST_F(PlayViewFishEyeTest, ThePageLayoutDrawsShownBoxesAndThePtzNumberOverThePi
   // Box 2 spans 184 to 216 across and 134 to 166 down; rows count from the bottom here.
   EXPECT_EQ(playing.pixel(174, 140), kYellow);
   EXPECT_EQ(playing.pixel(150, 150), (Pixel{128, 128, 128, 255}));
-  bool labelRed = false;
-  for (int x = 0; x < 32; ++x)
-    for (int y = kHeight - 32; y < kHeight; ++y) labelRed |= playing.pixel(x, y) == kRed;
-  EXPECT_TRUE(labelRed) << "the ID label at the top left";
+  const auto labelShows = [&] {
+    bool labelRed = false;
+    for (int x = 0; x < 32; ++x)
+      for (int y = kHeight - 32; y < kHeight; ++y) labelRed |= playing.pixel(x, y) == kRed;
+    return labelRed;
+  };
+  EXPECT_TRUE(labelShows()) << "the ID label at the top left";
+  m_view->SetFishEyeWndType(1);
+  playing.display();
+  EXPECT_FALSE(labelShows()) << "only a PTZ window has its label drawn";
+  m_view->SetFishEyeWndType(0);
 
   for (int expand : {-1, 1}) {
     m_view->SetExpandMode(expand);

@@ -201,6 +201,7 @@ TEST(PlayViewPictureTime, FieldsOutOfRangeGiveZero) {
       {{1970, 1, 1, 0, 0, 0}, 0u},
       {{2038, 1, 1, 0, 0, 0}, 0u},
       {{2016, 13, 1, 0, 0, 0}, 0u},
+      {{2016, 0, 7, 12, 0, 0}, 1449489600u},  // month 0 is taken: the December before
       {{2016, -1, 1, 0, 0, 0}, 0u},
       {{2016, 3, 0, 0, 0, 0}, 0u},
       {{2016, 3, 7, 61, 0, 0}, 0u},

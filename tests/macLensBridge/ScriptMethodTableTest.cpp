@@ -95,8 +95,9 @@ class ScriptMethodTableTest : public ::testing::Test {
   }
 
   std::string ChosenFile() const { return m_scratch.path() + "/chosen.txt"; }
+  // A protocol type other than the default, so that a play that passes a fixed one shows.
   std::string Settings() const {
-    std::string xml = "<LocalConfigInfo>";
+    std::string xml = "<LocalConfigInfo><ProtocolType>2</ProtocolType>";
     for (const char* folder : {"RecordPath", "CapturePath", "PlaybackFilePath", "PlaybackPicPath", "DownloadPath"}) {
       xml += std::string("<") + folder + ">" + m_scratch.path() + "/" + folder + "</" + folder + ">";
     }
@@ -124,7 +125,7 @@ class ScriptMethodTableTest : public ::testing::Test {
 // do: the engine call the stand-in logs for it (a pattern, * for pointers;
 // empty: no engine call at all), the kind of its result with, for Int32 and
 // Bool, its value, and for some rows without an engine call what the
-// operation changed.
+// operation changed; for some rows what the engine is made to answer first.
 struct RowCall {
   const char* name;
   std::vector<NPVariant> args;
@@ -132,6 +133,7 @@ struct RowCall {
   NPVariantType resultType;
   std::optional<int> answer = std::nullopt;
   std::function<bool()> changed = nullptr;
+  std::function<void()> before = nullptr;
 };
 
 }  // namespace
@@ -177,7 +179,7 @@ TEST_F(ScriptMethodTableTest, EveryRowReachesItsOperationWithThePagesArguments) 
        [&] { return m_bridge.GetWindowNumType() == 2; }},
       {"LBR_SetPlayBackType", {Int(1)}, "", NPVariantType_Int32, 0},
       {"LBR_Play", {Text(kStream), Text("admin:secret"), Int(3), Text("20160307T100000Z"), Text("")},
-       "MX_Play(\"sim://pattern?w=160&h=120\", ***, 0, *, \"20160307T100000Z\", \"\", " + std::string(kPlayLogEnd),
+       "MX_Play(\"sim://pattern?w=160&h=120\", ***, 2, *, \"20160307T100000Z\", \"\", " + std::string(kPlayLogEnd),
        NPVariantType_Int32, 0},
       {"LBR_Pause", {Int(3)}, "MX_Pause(0)", NPVariantType_Int32, 0},
       {"LBR_Resume", {Number(3.5)}, "MX_Resume(0)", NPVariantType_Int32, 0},
@@ -233,7 +235,7 @@ TEST_F(ScriptMethodTableTest, EveryRowReachesItsOperationWithThePagesArguments) 
        [&] { return m_bridge.GetPlayView(3)->zeroChanPlaying(); }},
       {"LBR_Stop", {Int(3)}, "MX_Stop(0)", NPVariantType_Int32, 0},
       {"LBR_ReversePlay", {Text(kStream), Text("admin:secret"), Int(4), Text("20160307T100000Z"), Text("b")},
-       "MX_ReversePlay(\"sim://pattern?w=160&h=120\", ***, 0, *, \"20160307T100000Z\", \"b\")", NPVariantType_Int32,
+       "MX_ReversePlay(\"sim://pattern?w=160&h=120\", ***, 2, *, \"20160307T100000Z\", \"b\")", NPVariantType_Int32,
        0},
       {"StopRealPlayAll", {}, "MX_Stop(0)", NPVariantType_Void},
 
@@ -242,8 +244,10 @@ TEST_F(ScriptMethodTableTest, EveryRowReachesItsOperationWithThePagesArguments) 
       {"LBR_StopUpgrade", {}, "MX_StopUpgrade(0)", NPVariantType_Int32, 0},
       {"LBR_StartUpgradeEx", {Text(kDevice), Text("a:b"), Text("c"), Text("d"), Text("e"), Text("f")},
        "MX_StartUpgrade(\"sim://device\", ***, \"c\", \"d\", \"e\", \"f\")", NPVariantType_Int32, 0},
-      {"LBR_UpgradeStatus", {}, "MX_UpgradeStatus(0, *, *)", NPVariantType_Int32, 0},
-      {"LBR_UpgradeProgress", {}, "MX_UpgradeStatus(0, *, *)", NPVariantType_Int32, 0},
+      // A state and a progress that differ, so that each row shows which one it answers.
+      {"LBR_UpgradeStatus", {}, "MX_UpgradeStatus(0, *, *)", NPVariantType_Int32, MX_SIM_JOB_DONE, nullptr,
+       [] { MXSim_SetJobStatus(MX_SIM_JOB_UPGRADE, 0, MX_SIM_JOB_DONE, 60); }},
+      {"LBR_UpgradeProgress", {}, "MX_UpgradeStatus(0, *, *)", NPVariantType_Int32, 60},
       {"LBR_StartVoiceTalk", {Text(kDevice), Text("a:b"), Text("g711"), Text("x"), Int(1)},
        "MX_StartVoiceTalk(\"sim://device\", ***, \"g711\", \"x\", " + std::string(kShortVoiceTalkNumbers) + ")",
        NPVariantType_Int32, 0},
@@ -365,6 +369,9 @@ TEST_F(ScriptMethodTableTest, EveryRowReachesItsOperationWithThePagesArguments) 
       EXPECT_EQ(GetPluginLastError(), 4242);
       EXPECT_TRUE(EngineCalls().empty());
       continue;
+    }
+    if (c.before) {
+      c.before();
     }
     MXSim_ClearCalls();
     SetPluginLastError(4242);

@@ -116,6 +116,8 @@ TEST_F(ScriptableObjectTest, OperationsAnswerWithTheirResultKind) {
       {"LBR_SetLocalConfig", {Text("")}, NPVariantType_Bool, false, nullptr},
       {"LBR_CheckPluginUpdate", {Text("")}, NPVariantType_Bool, false, nullptr},
       {"LBR_GetLocalConfig", {}, NPVariantType_String, 0, "<LocalConfigInfo>"},
+      // No windows yet: the operation gives no text.
+      {"LBR_GetRegionInfo", {}, NPVariantType_Null, 0, nullptr},
   };
   for (const Case& c : cases) {
     ResetResult();
@@ -127,7 +129,7 @@ TEST_F(ScriptableObjectTest, OperationsAnswerWithTheirResultKind) {
       EXPECT_EQ(text.empty(), c.contains[0] == '\0') << c.name;
     } else if (c.type == NPVariantType_Bool) {
       EXPECT_EQ(m_result.value.boolValue, c.value != 0) << c.name;
-    } else {
+    } else if (c.type == NPVariantType_Int32) {
       EXPECT_EQ(m_result.value.intValue, c.value) << c.name;
     }
   }

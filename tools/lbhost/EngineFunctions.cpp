@@ -117,6 +117,14 @@ duk_ret_t isHttpRequestOpen(duk_context* ctx) {
   return 1;
 }
 
+// setUpgradeStatus(handle, state, progress): what the upgrade reports from now on; 0, or -1 for an
+// unknown upgrade.
+duk_ret_t setUpgradeStatus(duk_context* ctx) {
+  duk_push_int(ctx, ENGINE_FUNCTION(ctx, MXSim_SetJobStatus)(MX_SIM_JOB_UPGRADE, duk_get_int(ctx, 0),
+                                                             duk_get_uint(ctx, 1), duk_get_uint(ctx, 2)));
+  return 1;
+}
+
 // setText(function, text): text null empties it.
 duk_ret_t setText(duk_context* ctx) {
   const std::string function = utf8At(ctx, 0);
@@ -222,6 +230,7 @@ constexpr HostFunctionEntry engineFunctions[] = {
     {"injectAdditionData", hostFunction<injectAdditionData>, 3},
     {"waitIdle", hostFunction<waitIdle>, 0},
     {"isHttpRequestOpen", hostFunction<isHttpRequestOpen>, 1},
+    {"setUpgradeStatus", hostFunction<setUpgradeStatus>, 3},
     {"setText", hostFunction<setText>, 2},
     {"calls", hostFunction<calls>, 0},
     {"clearCalls", hostFunction<clearCalls>, 0},

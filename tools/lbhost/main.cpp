@@ -86,6 +86,7 @@ Page interface (globals):
                        fishListeners() (the open listeners' handles), waitIdle()
                        (until the engine has sent what was injected),
                        isHttpRequestOpen(handle), setText(function, text),
+                       setUpgradeStatus(handle, state, progress),
                        calls() (its call log), clearCalls(), playInfo(handle)
                        ({region, analysisKinds} of a play, null when
                        unknown; region {left, top, right, bottom} in picture

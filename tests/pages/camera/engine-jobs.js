@@ -92,8 +92,10 @@ assertEqual(plugin.LBR_GetLastError(), 6);
 
 // The upgrade.
 assertEqual(plugin.LBR_StartUpgrade('sim://device', 'admin:secret', '', '/firmware.bin'), 0);
-assertEqual(plugin.LBR_UpgradeStatus(), 0);
-assertEqual(plugin.LBR_UpgradeProgress(), 0);
+// A state and a progress that differ, so that each call shows which one it answers.
+assertEqual(engine.setUpgradeStatus(0, 1, 60), 0);
+assertEqual(plugin.LBR_UpgradeStatus(), 1, 'done');
+assertEqual(plugin.LBR_UpgradeProgress(), 60);
 assertEqual(plugin.LBR_StartUpgradeEx('sim://device', 'a', 'b', 'c', 'd', 'e'), -1, 'one upgrade at a time');
 assertEqual(plugin.LBR_StopUpgrade(), 0);
 assertEqual(plugin.LBR_UpgradeStatus(), -1);

@@ -93,6 +93,8 @@ near(boxOf(2).x, engine.playInfo(subs[1]).x, 'the box follows');
 
 assertEqual(plugin.LBR_FECZoomIn(3), 0);
 near(engine.playInfo(subs[1]).zoom, 0.025, 'one zoom step');
+assertEqual(plugin.LBR_FECZoomOut(3), 0);
+near(engine.playInfo(subs[1]).zoom, 0, 'one step back');
 var preset = declaration + '<FishEyePreset><xPoint>0.300000</xPoint><yPoint>0.200000</yPoint><zPoint>0.400000' +
     '</zPoint></FishEyePreset>';
 assertEqual(plugin.LBR_FECSetPreset(preset), 0);
@@ -140,6 +142,11 @@ setScreen(810, 600);
   snapshotWindow('camera-fisheye-play-full-screen-' + mode + '.png');
   assertEqual(plugin.LBR_FullScreenDisplay(false), 0);
 });
+
+// A single-view mode stops a cruise but has no scan to stop.
+plugin.LBR_ArrangeFECWindow(11, '');
+assertEqual(plugin.LBR_StopFECCruise(), 0);
+assertEqual(plugin.LBR_StopFECScan(), -1);
 
 assertEqual(plugin.LBR_Stop(0), 0);
 assertEqual(engine.openPlays().length, 0, 'nothing left in the engine');

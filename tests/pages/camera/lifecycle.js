@@ -13,7 +13,7 @@ assertEqual(models[0].value, 4, 'the invalidating Core Animation model is prefer
 assertEqual(models[1].variable, NPPV.pluginEventModel);
 assertEqual(models[1].value, 1, 'Cocoa events');
 
-assertEqual(typeof plugin.LBR_GetLastError(), 'number');
+assertEqual(plugin.LBR_GetLastError(), 0, 'no failure yet in this process');
 
 // A refused operation leaves its code; a later success does not clear it.
 assertEqual(plugin.LBR_SetLocalConfig(''), false);

@@ -127,6 +127,17 @@ var zero = takeCalls().filter(function (call) { return call[0] === 'SetZeroChanE
 assertEqual(zero.length, 1);
 assertEqual(zero[0][1], declaration + '<ZeroChanInfo><BeState>1</BeState><MCP_x>100</MCP_x><MCP_y>100</MCP_y>' +
             '</ZeroChanInfo>');
+// The next double click shows the playing zero channel alone full screen; the one after that, in
+// full screen, brings it back to normal size and tells the page.
+function zeroCalls() { return takeCalls().filter(function (call) { return call[0] === 'SetZeroChanEnlarge'; }); }
+press(32, 264, 2);
+assert(windows().length == 1 && windows()[0].shown, 'the enlarged zero channel goes full screen');
+assertEqual(zeroCalls().length, 0);
+sendWindowEvent({ type: 'leftMouseDown', x: 100, y: 100, clicks: 2 });
+assert(!windows()[0].shown, 'the third double click leaves full screen');
+zero = zeroCalls();
+assertEqual(zero.length, 1);
+assert(zero[0][1].indexOf('<BeState>0</BeState>') > 0, 'normal size again: ' + zero[0][1]);
 
 // An analysis overlay of window 0's play; a number is not a bool.
 assertEqual(engine.playInfo(0).analysisKinds & 1, 0);
