@@ -2,6 +2,7 @@
 // becomes the view's current one, into which the engine's frames go, and the view's last frame is
 // copied into it so that it shows at once; taking back copies the full-screen layer's last frame
 // into the own layer. The own layer keeps playing, and keeps its frame, while it is not current.
+// The view's overlay function and zoom state go with it to the layer that is current for it.
 // The play lock is taken before either layer's render lock.
 
 #include <mutex>
@@ -19,6 +20,7 @@ int PlayView::resetPlayLayer(PlayLayer* playLayer, appkit::Layer* cell) {
   }
   _curPlayLayer = appkit::Ref<PlayLayer>(playLayer);
   _curBackgroundLayer = appkit::Ref<appkit::Layer>(cell);
+  playLayer->takeViewOverlay(*_playLayer);
   playLayer->setBackgroundColor(_playLayer->backgroundColor());
   cell->setBackgroundColor(_backgroundLayer->backgroundColor());
   cell->setBorderColor(_backgroundLayer->borderColor());
@@ -26,13 +28,16 @@ int PlayView::resetPlayLayer(PlayLayer* playLayer, appkit::Layer* cell) {
 }
 
 void PlayView::restorePlayLayer() {
-  std::lock_guard<std::mutex> lock(_playLock);
-  if (_curPlayLayer != _playLayer && isPlaying()) {
-    // -1 when it plays already, which is what is wanted.
-    _playLayer->startPlay();
-    _playLayer->copyCurrentYUVData(_curPlayLayer.get());
+  {
+    std::lock_guard<std::mutex> lock(_playLock);
+    if (_curPlayLayer != _playLayer && isPlaying()) {
+      // -1 when it plays already, which is what is wanted.
+      _playLayer->startPlay();
+      _playLayer->copyCurrentYUVData(_curPlayLayer.get());
+    }
+    dropFullScreenLayers();
   }
-  dropFullScreenLayers();
+  applyPageCell();
 }
 
 void PlayView::dropFullScreenLayers() {
@@ -40,6 +45,9 @@ void PlayView::dropFullScreenLayers() {
     return;
   }
   _curPlayLayer->stopPlay();
+  // The full-screen window lives on: its layer must not keep the view's function or pointer.
+  _playLayer->takeZoom(*_curPlayLayer);
+  _curPlayLayer->forgetViewOverlay();
   _curPlayLayer = _playLayer;
   _curBackgroundLayer = _backgroundLayer;
 }

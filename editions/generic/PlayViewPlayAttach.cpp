@@ -29,6 +29,8 @@ int PlayView::attachPlay(int handle, bool reverse) {
     playID = -1;
     return -1;
   }
+  // Also on the own layer while a full-screen one is current: the function belongs to the view.
+  _playLayer->rigisterDrawFun(DrawFun, this);
   curPlayLayer()->rigisterDrawFun(DrawFun, this);
   if (!reverse) {
     SetRuleInfoParam();

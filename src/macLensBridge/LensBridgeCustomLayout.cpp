@@ -57,14 +57,14 @@ void CLensBridge::PlaceCustomWindow(unsigned index) {
   int width = 0;
   int height = 0;
   GetCustomWindowPos(static_cast<int>(index), x, y, width, height);
-  view->layer()->setZPosition(
+  view->pageLayer()->setZPosition(
       WindowArrangement::CustomWindowZPosition(m_CustomWindowList.GetZIndex(static_cast<int>(index) + 1)));
-  view->Move(x, y, width, height, true);
+  view->setPageFrame(appkit::makeRect(x, y, width, height));
 }
 
 void CLensBridge::ShowCustomWindows(unsigned count) {
   for (const appkit::Ref<PlayView>& view : m_pPlayViewArray) {
-    view->setHidden(static_cast<unsigned>(view->index()) >= count);
+    view->setPageHidden(static_cast<unsigned>(view->index()) >= count);
   }
 }
 

@@ -65,7 +65,7 @@ void CLensBridge::ResetFishSubWindowPos(bool select, int selectIndex, bool setRo
       int width = 0;
       int height = 0;
       GetFishSubWindowPos(position, &x, &y, &width, &height);
-      view->Move(x, y, width, height, true);
+      view->setPageFrame(appkit::makeRect(x, y, width, height));
     }
   }
   if (!setRoles) {
@@ -113,7 +113,7 @@ void CLensBridge::AssignFishEyeRoles(const FishEyeWindowMode& mode) {
       view.ShowFishEyeWndID(false);
       view.SetFishPtzColor(&noColour);
     }
-    view.setHidden(!shown);
+    view.setPageHidden(!shown);
   }
 }
 

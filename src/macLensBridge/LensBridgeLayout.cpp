@@ -24,15 +24,15 @@ void CLensBridge::ArrangeWindow(int n) {
   for (unsigned index = 0; index < m_pPlayViewArray.size(); ++index) {
     PlayView& view = *m_pPlayViewArray[index];
     // Grid cells stand at z 0, whatever a custom layout gave them.
-    view.layer()->setZPosition(0);
+    view.pageLayer()->setZPosition(0);
     if (index >= shown) {
-      view.setHidden(true);
+      view.setPageHidden(true);
       continue;
     }
     const WindowFrame frame =
         WindowArrangement::SquareGridFrame(area.width(), area.height(), n, static_cast<int>(index));
-    view.Move(frame.x, frame.y, frame.width, frame.height, true);
-    view.setHidden(false);
+    view.setPageFrame(appkit::makeRect(frame.x, frame.y, frame.width, frame.height));
+    view.setPageHidden(false);
   }
   if constexpr (EditionConfig::kLayoutSelectsFirstWindow) {
     WindowSelected(0);

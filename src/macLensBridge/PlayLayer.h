@@ -110,6 +110,23 @@ class PlayLayer : public appkit::OpenGLLayer {
   }
   tagPXRect zoomRect() const { return _zoomRect; }
   void setZoomRect(const tagPXRect& rect) { _zoomRect = rect; }
+#if LB_FEATURE_DECODED_FRAMES
+  // What a view keeps on the layer that is current for it: its overlay function with its argument
+  // and its zoom state, taken over from the layer it used before.
+  void takeViewOverlay(const PlayLayer& other) {
+    rigisterDrawFun(other._drawfunc, other._userData);
+    takeZoom(other);
+  }
+  void takeZoom(const PlayLayer& other) {
+    _EnableZoom = other._EnableZoom;
+    _zoomRect = other._zoomRect;
+  }
+  // A layer that a view gives back keeps nothing of it.
+  void forgetViewOverlay() {
+    rigisterDrawFun(nullptr, nullptr);
+    setEnableZoom(false);
+  }
+#endif
 
   unsigned backgroundColorVal() const { return _backgroundColorVal; }
 

@@ -149,13 +149,34 @@ void PlayView::Move(int left, int top, int width, int height, bool /*repaint*/) 
   setFrame(appkit::makeRect(left, top, width, height));
 }
 
-int PlayView::playLayerX() const { return DrawCoordinates::TruncateToInt(_playLayer->frame().minX()); }
+void PlayView::setPageFrame(const appkit::Rect& frame) {
+  if (lentToFullScreen()) {
+    _backgroundLayer->setFrame(frame);
+  } else {
+    setFrame(frame);
+  }
+}
 
-int PlayView::playLayerY() const { return DrawCoordinates::TruncateToInt(_playLayer->frame().minY()); }
+void PlayView::setPageHidden(bool hidden) {
+  if (lentToFullScreen()) {
+    _backgroundLayer->setHidden(hidden);
+  } else {
+    setHidden(hidden);
+  }
+}
 
-int PlayView::playLayerWidth() const { return DrawCoordinates::TruncateToInt(_playLayer->frame().width()); }
+void PlayView::applyPageCell() {
+  setFrame(_backgroundLayer->frame());
+  _isHidden = _backgroundLayer->isHidden();
+}
 
-int PlayView::playLayerHeight() const { return DrawCoordinates::TruncateToInt(_playLayer->frame().height()); }
+int PlayView::playLayerX() const { return DrawCoordinates::TruncateToInt(_curPlayLayer->frame().minX()); }
+
+int PlayView::playLayerY() const { return DrawCoordinates::TruncateToInt(_curPlayLayer->frame().minY()); }
+
+int PlayView::playLayerWidth() const { return DrawCoordinates::TruncateToInt(_curPlayLayer->frame().width()); }
+
+int PlayView::playLayerHeight() const { return DrawCoordinates::TruncateToInt(_curPlayLayer->frame().height()); }
 
 void PlayView::GetClientRect(void* /*unused*/, tagRECT* rect) const {
   if (rect == nullptr) {

@@ -112,7 +112,15 @@ class PlayView : public appkit::Object {
   void setFrame(const appkit::Rect& frame);
   // setFrame with origin (left, top) and size (width, height); the repaint flag has no effect.
   void Move(int left, int top, int width, int height, bool repaint);
-  // The own play layer's frame, truncated; origin relative to the cell, y up from its bottom.
+  // The page's layouts: the view's place and visibility in the page. While the full-screen window
+  // holds the view they go to its own cell only, the full-screen cell left as it is, and the play
+  // layer follows when the view comes back (restorePlayLayer).
+  void setPageFrame(const appkit::Rect& frame);
+  void setPageHidden(bool hidden);
+  // The view's own cell layer, in the page also while the full-screen window holds the view.
+  appkit::Layer* pageLayer() const { return _backgroundLayer.get(); }
+  // The current play layer's frame, truncated; origin relative to the cell, y up from its bottom.
+  // The overlays draw and hit-test in its size, in full screen too.
   int playLayerX() const;
   int playLayerY() const;
   int playLayerWidth() const;
@@ -607,6 +615,11 @@ class PlayView : public appkit::Object {
   // Tries left to rename the first part after the first switch; 0 when none is pending.
   unsigned m_firstPartRenameTries = 0;
 
+  // Whether a cell of the full-screen window is the current cell layer.
+  bool lentToFullScreen() const { return _curBackgroundLayer != _backgroundLayer; }
+  // Back in the own cell: its frame, as the page left it, places the play layer, and its hidden flag
+  // is the view's.
+  void applyPageCell();
   static appkit::Ref<appkit::Layer> makeCellLayer(appkit::Color* background, appkit::Color* border);
   void applyBorderColor(appkit::Color* color);
   appkit::Rect playLayerBox(appkit::Size cell) const;

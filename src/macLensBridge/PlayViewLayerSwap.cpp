@@ -21,5 +21,5 @@ void PlayView::restorePlayLayer() {
   std::lock_guard<std::mutex> lock(_playLock);
   _curBackgroundLayer = _backgroundLayer;
   _backgroundLayer->addSublayer(_curPlayLayer.get());
-  setFrame(_backgroundLayer->frame());
+  applyPageCell();
 }

@@ -226,4 +226,53 @@ TEST_F(LensBridgeFullScreenTest, StopGivesTheFullScreenLayersBack) {
   EXPECT_EQ(EngineSession::CallsOf("MX_Stop"), std::vector<std::string>{"MX_Stop(" + std::to_string(play) + ")"});
 }
 
+// The view's overlay function and zoom state sit on the layer that is current for it, and the
+// full-screen window's layers, which outlive every instance, keep none of them once given back.
+TEST_F(LensBridgeFullScreenTest, TheViewsOverlayAndZoomGoWithItsCurrentLayer) {
+  const tagPXRect pageArea{10, 20, 110, 220}, screenArea{30, 40, 90, 120};
+  const auto sameArea = [](const tagPXRect& a, const tagPXRect& b) {
+    return a.nTop == b.nTop && a.nLeft == b.nLeft && a.nBottom == b.nBottom && a.nRight == b.nRight;
+  };
+  m_bridge->SetPlayModeType(6);
+  ASSERT_EQ(m_bridge->SetSnapLineInfo("<?xml version=\"1.0\" encoding=\"utf-8\"?><SnapLineList><SnapLine><id>1</id>"
+                                      "<LineType>0</LineType><color><r>200</r><g>100</g><b>50</b></color><StartPos>"
+                                      "<x>0.25</x><y>0.5</y></StartPos><EndPos><x>0.75</x><y>0.5</y></EndPos></SnapLine>"
+                                      "</SnapLineList>"),
+            0);
+  PlayLayer* own = View(0).curPlayLayer();
+  ASSERT_EQ(m_bridge->EnableZoom(0, 0), 0);
+  own->setZoomRect(pageArea);
+  ASSERT_EQ(m_bridge->FullScreenDisplay(true), 0);
+  EXPECT_TRUE(CellPlayLayer(0).EnableZoom());
+  EXPECT_TRUE(sameArea(CellPlayLayer(0).zoomRect(), pageArea)) << "the zoomed area shows there";
+  CellPlayLayer(0).setZoomRect(screenArea);
+  ASSERT_EQ(m_bridge->FullScreenDisplay(false), 0);
+  EXPECT_TRUE(own->EnableZoom());
+  EXPECT_TRUE(sameArea(own->zoomRect(), screenArea)) << "the area zoomed there comes back";
+  const appkit::Pixel lineColour{200, 100, 50, 255};
+  const auto drawsLine = [&](PlayLayer& layer) {
+    layer.refreshPlay();
+    layer.setNeedsDisplay();
+    layer.displayIfNeeded(0);
+    const appkit::GLContext* context = layer.context();
+    const int height = static_cast<int>(layer.bounds().height());
+    for (int row = 0; context != nullptr && row < height; ++row) {
+      if (context->pixel(static_cast<int>(layer.bounds().width()) / 2, row) == lineColour) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(drawsLine(*own));
+  EXPECT_FALSE(drawsLine(CellPlayLayer(0))) << "the window's layer keeps no function of the view";
+  EXPECT_FALSE(CellPlayLayer(0).EnableZoom());
+
+  // An instance ending in full screen leaves nothing of its views there.
+  ASSERT_EQ(m_bridge->FullScreenDisplay(true), 0);
+  m_bridge->Shutdown();
+  m_bridge.reset();
+  for (std::size_t cell = 0; cell < 4; ++cell) {
+    EXPECT_FALSE(drawsLine(CellPlayLayer(cell))) << cell;
+    EXPECT_FALSE(CellPlayLayer(cell).EnableZoom()) << cell;
+  }
+}
+
 }  // namespace
