@@ -184,7 +184,7 @@ class CDrawSnapManager : public CDrawManager {
   int m_iSelPointIndex = -1;        // the vertex or break point hit; -1 none
   CSnapLineList m_snapLineList;
   CSnapLine m_curSnapLine;          // the line being built or dragged, as copied at the press
-  int m_iMode = SNAP_HIT_NONE;      // what the line press hit
+  int m_iMode = SNAP_HIT_SEGMENT;   // what the line press hit
   _MX_SnapPoint m_stDownPos{0.0f, 0.0f};
   _MX_SnapLinePos m_stDownLinePos{{0.0f, 0.0f}, {0.0f, 0.0f}};
   CSnapPolygonList m_snapPolygonList;
