@@ -121,6 +121,8 @@ TEST(OSDOverlayListTest, TheReadersRulesAsTheyStand) {
       {"only false is false", channelText("<enabled>false</enabled>"), channelWritten("false", 0, 0)},
       {"no enabled stays false", channelText(""), channelWritten("false", 0, 0)},
       {"a position needs both coordinates", channelText("<positionX>64</positionX>"), channelWritten("false", 0, 0)},
+      {"a position below 0 reads as 0, one past the base as it stands",
+       channelText("<positionX>-20</positionX><positionY>600</positionY>"), channelWritten("false", 0, 592)},
       {"alignment 3 ignores the position", channelText("<alignment>3</alignment><positionX>64</positionX>"
                                                        "<positionY>64</positionY>"),
        channelWritten("false", 0, 0, "<alignment>3</alignment>")},
