@@ -202,6 +202,11 @@ std::vector<StoreCase> StoreCases() {
        0,
        kEarlierCode,
        {"4/2 open 0 selected"}},
+      {"a break line by its kind alone is open and selected",
+       {LineListText(Line(4, 2, "<LineSelected>false</LineSelected>"))},
+       0,
+       kEarlierCode,
+       {"4/2 open 0 selected"}},
 #if defined(LB_EDITION_Recorder)
       {"exactly the limit stays open",
        {LineListText(Break(5, "false", kThreePoints, "<PointNumMax>3</PointNumMax>"))},
