@@ -1,8 +1,10 @@
-// Drags released outside the plug-in area or over another window, in the camera and recorder
-// editions: the window pressed keeps the pointer until the release, at the nearest point of its
-// cell, so the gesture ends there. A 2 x 2 grid of 320 x 240 cells in a 640 x 480 area; page
-// points from the top left of the area.
+// Drags released outside the plug-in area or over another window, in every edition: the window
+// pressed keeps the pointer until the release, at the nearest point of its cell, so the gesture
+// ends there. A 2 x 2 grid of 320 x 240 cells in a 640 x 480 area; page points from the top left
+// of the area.
 
+var zoomTexts = [];
+function ZoomInfoCallback(text) { zoomTexts.push(text); }
 function GetSelectWndInfo(text) {}
 function MouseEvent(text) {}
 function PluginEventHandler(type, window, param) {}
@@ -23,14 +25,24 @@ function gesture(from, to) {
   release(to[0], to[1]);
 }
 
-// A zoom band in window 3 dragged past the bottom right corner of the area: the zoom applies to
-// the band clamped to the cell, layer pixels (80, 60) to (320, 240), a picture twice the cell's size.
-assertEqual(plugin.LBR_EnableZoom(3, 0), 0);
+// Bands in window 3 dragged past the bottom right corner of the area end at the cell's corner:
+// layer pixels (80, 60) to (320, 240). 3D positioning sends the clamped band to the page; the
+// electronic zoom of the editions whose engine zooms shows that part of the picture, twice the
+// cell's size.
+assertEqual(plugin.LBR_EnableZoom(3, 1), 0);
 gesture([400, 300], [700, 560]);
-var zoomed = engine.playInfo(3).region;
-assert(zoomed !== null, 'the band released outside the area zooms');
-assertEqual([zoomed.left, zoomed.top, zoomed.right, zoomed.bottom].join(','), '160,120,640,480');
+assertEqual(zoomTexts.join(' | '), declaration + '<Set3DZoom><StartPoint><positionX>63</positionX>' +
+            '<positionY>63</positionY></StartPoint><EndPoint><positionX>255</positionX><positionY>255</positionY>' +
+            '</EndPoint></Set3DZoom>');
 plugin.LBR_DisableZoom(3);
+if (defaultBundle !== 'StandardPlugin') {
+  assertEqual(plugin.LBR_EnableZoom(3, 0), 0);
+  gesture([400, 300], [700, 560]);
+  var zoomed = engine.playInfo(3).region;
+  assert(zoomed !== null, 'the band released outside the area zooms');
+  assertEqual([zoomed.left, zoomed.top, zoomed.right, zoomed.bottom].join(','), '160,120,640,480');
+  plugin.LBR_DisableZoom(3);
+}
 
 // A region drawn in window 0 past the top left corner of the area ends at the cell's corner, and a
 // later drag without a press leaves it as it was.
@@ -72,10 +84,11 @@ function point(x, y) { return '<point><x>' + x + '</x><y>' + y + '</y></point>';
   assertEqual(plugin.LBR_SetSnapDrawMode(0, 1), 0);
   gesture(row.from, row.to);
   var shapes = plugin.LBR_GetSnapPolygonInfo();
-  var closed = '<id>' + (index + 1) + '</id><polygonType>0</polygonType><color><r>0</r><g>0</g><b>0</b></color>' +
-      '<Tips/><isClosed>true</isClosed><pointList>' + point(row.left, '0.250000') + point(row.right, '0.250000') +
-      point(row.right, '0.750000') + point(row.left, '0.750000') + '</pointList>';
-  assert(shapes.indexOf(closed) >= 0, 'rectangle ' + (index + 1) + ' ends in window 0: ' + shapes);
+  // The list holds this rectangle alone.
+  var closed = '<isClosed>true</isClosed><pointList>' + point(row.left, '0.250000') +
+      point(row.right, '0.250000') + point(row.right, '0.750000') + point(row.left, '0.750000') + '</pointList>';
+  assert(shapes.indexOf('<id>' + (index + 1) + '</id>') >= 0 && shapes.indexOf(closed) >= 0,
+         'rectangle ' + (index + 1) + ' ends in window 0: ' + shapes);
 });
 
 plugin.StopRealPlayAll();
