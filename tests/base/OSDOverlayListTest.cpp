@@ -102,11 +102,6 @@ TEST(OSDOverlayListTest, ADeviceTextIsWrittenBackInTheListsOrderAndReadsBackTheS
 }
 
 TEST(OSDOverlayListTest, TheReadersRulesAsTheyStand) {
-  struct Case {
-    const char* name;
-    std::string text;
-    std::string written;  // below OSD, after the base sizes
-  };
   const std::string channel = "<ChannelName>C</ChannelName>";
   auto channelWritten = [](const char* enabled, int x, int y, const char* rest = "") {
     return std::string("<channelNameOverlay><enabled>") + enabled +
@@ -116,7 +111,7 @@ TEST(OSDOverlayListTest, TheReadersRulesAsTheyStand) {
   auto channelText = [&channel](std::string const& children) {
     return OsdText("<channelNameOverlay>" + channel + children + "</channelNameOverlay>");
   };
-  const Case cases[] = {
+  const ReadBackCase cases[] = {
       {"enabled False reads as true", channelText("<enabled>False</enabled>"), channelWritten("true", 0, 0)},
       {"only false is false", channelText("<enabled>false</enabled>"), channelWritten("false", 0, 0)},
       {"no enabled stays false", channelText(""), channelWritten("false", 0, 0)},
@@ -156,11 +151,7 @@ TEST(OSDOverlayListTest, TheReadersRulesAsTheyStand) {
        "<channelNameOverlay><enabled>false</enabled><ChannelName>a&lt;&amp;&gt;&quot;&apos;b</ChannelName>"
        "<positionX>0</positionX><positionY>0</positionY></channelNameOverlay>"},
   };
-  for (Case const& c : cases) {
-    COSDOverlayList list;
-    EXPECT_EQ(list.SetOSDOverlayInfo(c.text.c_str()), 0) << c.name;
-    EXPECT_EQ(Written(list), OsdText(BaseSize("704", "576") + c.written)) << c.name;
-  }
+  ExpectReadBack(cases);
 }
 
 TEST(OSDOverlayListTest, AFailedOrNullTextLeavesTheListEmptyAndTheBaseAsItWas) {

@@ -36,12 +36,7 @@ const std::string kDateWritten =
     "<enabled>false</enabled><positionX>16</positionX><positionY>32</positionY></DateTimeOverlay>";
 
 TEST(GenericOSDOverlayTest, ABoxStandsAtItsSnappedPositionWhateverTheAlignment) {
-  struct Case {
-    const char* name;
-    std::string text;
-    std::string written;
-  };
-  const Case cases[] = {
+  const ReadBackCase cases[] = {
       {"alignment neither read nor written", kChannelAt64, kChannelWrittenAt64},
       {"a position below 0 reads as 0",
        OsdText("<channelNameOverlay><ChannelName>C</ChannelName><positionX>-20</positionX>"
@@ -49,11 +44,7 @@ TEST(GenericOSDOverlayTest, ABoxStandsAtItsSnappedPositionWhateverTheAlignment) 
        "<channelNameOverlay><enabled>false</enabled><ChannelName>C</ChannelName><positionX>0</positionX>"
        "<positionY>0</positionY></channelNameOverlay>"},
   };
-  for (Case const& c : cases) {
-    COSDOverlayList list;
-    ASSERT_EQ(list.SetOSDOverlayInfo(c.text.c_str()), 0) << c.name;
-    EXPECT_EQ(Written(list), OsdText(BaseSize("704", "576") + c.written)) << c.name;
-  }
+  ExpectReadBack(cases);
 }
 
 TEST(GenericOSDOverlayTest, PlacementIsOnTheGridWithEachCoordinateCheckedByItself) {
