@@ -46,6 +46,10 @@ int CDrawSnapManager::SetDrawLineInfo(char const* text) {
 }
 
 int CDrawSnapManager::ClearLineInfo() {
+  CThreadLockGuard hold(m_lock);
+  if (!m_bBuildingPolygon) {
+    m_bEditClosed = true;
+  }
   m_snapLineList.RemoveAllLine();
   return 0;
 }
@@ -115,6 +119,11 @@ void CDrawSnapManager::RestStateByMode(int mode) {
 bool CDrawSnapManager::GetEditClosed() {
   CThreadLockGuard hold(m_lock);
   return m_bEditClosed;
+}
+
+bool CDrawSnapManager::IsBuildingPolygon() {
+  CThreadLockGuard hold(m_lock);
+  return !m_bEditClosed && m_bBuildingPolygon;
 }
 
 bool CDrawSnapManager::isBreakLine() {

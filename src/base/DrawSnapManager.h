@@ -70,7 +70,7 @@ class CDrawSnapManager : public CDrawManager {
   // as the current line when that is an open break line with an id: the clicks then continue it.
   // The reader's result.
   virtual int SetDrawLineInfo(char const* text);
-  // Removes every line; 0.
+  // Removes every line and ends the building of a break line; 0.
   virtual int ClearLineInfo();
   // Moves the current line by the offset (dx, dy) from the press: the whole line (hit 0), its
   // start (1), end (2) or the picked break point (3), within the line's permission and the range
@@ -133,6 +133,8 @@ class CDrawSnapManager : public CDrawManager {
   void RestStateByMode(int mode);
   // False while a polygon or a break line is being built.
   bool GetEditClosed();
+  // Whether the shape being built is a polygon.
+  bool IsBuildingPolygon();
   // Whether the first selected line is a break line with an id.
   bool isBreakLine();
 
@@ -182,7 +184,7 @@ class CDrawSnapManager : public CDrawManager {
   int m_iSelPointIndex = -1;        // the vertex or break point hit; -1 none
   CSnapLineList m_snapLineList;
   CSnapLine m_curSnapLine;          // the line being built or dragged, as copied at the press
-  int m_iMode = SNAP_HIT_NONE;      // what the line press hit
+  int m_iMode = SNAP_HIT_SEGMENT;   // what the line press hit
   _MX_SnapPoint m_stDownPos{0.0f, 0.0f};
   _MX_SnapLinePos m_stDownLinePos{{0.0f, 0.0f}, {0.0f, 0.0f}};
   CSnapPolygonList m_snapPolygonList;
@@ -195,6 +197,7 @@ class CDrawSnapManager : public CDrawManager {
   CThreadLock m_lock;
   _MX_SnapPoint m_stLastDelta{0.0f, 0.0f};  // the offset applied at the previous line drag event
   bool m_bEditClosed = true;
+  bool m_bBuildingPolygon = false;  // what m_bEditClosed false stands for: a polygon, else a break line
   float m_fPDCParallelLineList[kParallelLineCount] = {};
   CDrawLineList m_searchLineList;
   CSnapPointManager m_snapPointManager;

@@ -29,6 +29,7 @@ bool CDrawSnapManager::AddBreakPoint(_MX_SnapPoint const& point) {
   CSnapLine line = m_curSnapLine;
   const bool taken = line.AddPosToBreakLine(point) != -1;
   m_bEditClosed = !taken || line.GetBreakLineIsClosed();
+  m_bBuildingPolygon = false;
   if (m_bEditClosed) {
     m_uOperationMode = SNAP_MODE_SELECT;
   }

@@ -123,6 +123,7 @@ void CDrawSnapManager::AddPolygonVertex(DrawPoint const& point, unsigned width, 
     return;
   }
   m_bEditClosed = false;
+  m_bBuildingPolygon = true;
   const bool narrow = width < kNarrowLayer;
   const float zone = narrow ? kNarrowFirstZone : kFirstZone;
   const _MX_SnapPoint p = WindowToSnapPoint(point, width, height);

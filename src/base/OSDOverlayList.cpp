@@ -1,5 +1,6 @@
 #include "OSDOverlayList.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "DecimalText.h"
@@ -77,10 +78,11 @@ void COSDOverlayList::SetOverlayAlign(XMLNode& element, COSDOverlay& overlay) co
   }
 }
 
+// A position below 0 would reach the window conversions as a huge unsigned coordinate: it reads as 0.
 void COSDOverlayList::SetOverlayPos(XMLNode& element, COSDOverlay& overlay) const {
   _OverlayPos pos;
   if (ChildNumber(element, "positionX", pos.x) && ChildNumber(element, "positionY", pos.y)) {
-    overlay.SetOSDPos(pos, false);
+    overlay.SetOSDPos({std::max(pos.x, 0), std::max(pos.y, 0)}, false);
   }
 }
 

@@ -105,10 +105,10 @@ unsigned CountLimitFromText(char const* text) {
     return kNoRegionLimit;
   }
   const long long value = std::strtoll(text, nullptr, 10);
-  if (value == -1 || value >= static_cast<long long>(kNoRegionLimit)) {
+  if (value < 0 || value >= static_cast<long long>(kNoRegionLimit)) {
     return kNoRegionLimit;
   }
-  return value < 0 ? 0 : static_cast<unsigned>(value);
+  return static_cast<unsigned>(value);
 }
 
 bool ReadRegionCorners(XMLNode const& region, CDetectionRegion& corners) {

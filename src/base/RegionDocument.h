@@ -58,8 +58,7 @@ void AddNumberChild(XMLNode& parent, char const* name, long long value);
 // "shelter" 1, "quadrilateral" 2, anything else (or no text) 0; and back.
 unsigned DisplayModeFromText(char const* text);
 char const* DisplayModeText(unsigned displayMode);
-// A count limit: no text, -1 and values of 4294967295 or more mean no limit; other negative
-// values 0.
+// A count limit: no text, negative values and values of 4294967295 or more mean no limit.
 unsigned CountLimitFromText(char const* text);
 
 // The first four corners of a region element's RegionCoordinatesList; false when it has no list

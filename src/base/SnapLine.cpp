@@ -17,6 +17,8 @@ constexpr float kSegmentToleranceExtra = 0.001f;
 // Lengths below this count as this (no division by zero).
 constexpr float kShortestLength = 0.000001f;
 constexpr float kCountTickHalfLength = 0.15f;
+// The narrowest count width: a width must lie above 0 on the line.
+constexpr float kNarrowestCountWidth = 0.000001f;
 constexpr float kArrowLength = 0.05f;
 // A point this close to the line counts as on its positive side.
 constexpr float kSideTolerance = 0.000001f;
@@ -46,7 +48,7 @@ _MX_SnapPoint Midpoint(_MX_SnapPoint const& a, _MX_SnapPoint const& b) {
 CSnapLine::CSnapLine() : m_stVerticalLine{}, m_stBreakPoints{} {}
 
 void CSnapLine::SetCountWidth(float width) {
-  m_fCountWidth = width;
+  m_fCountWidth = width > kNarrowestCountWidth ? width : kNarrowestCountWidth;
   GetAllVerticalLines();
 }
 

@@ -52,7 +52,8 @@ class CSnapLine {
   bool GetSpShoulder() const { return m_bSpShoulder; }
   void SetSpShoulder(bool shoulder) { m_bSpShoulder = shoulder; }
   float GetCountWidth() const { return m_fCountWidth; }
-  // Stores the width, then recomputes the count ticks (which may lower it to the line's length).
+  // Stores the width, at least 0.000001, then recomputes the count ticks (which may lower it to the
+  // line's length).
   void SetCountWidth(float width);
   int GetSelVertical() const { return m_iSelVertical; }
   void SetSelVertical(int selected) { m_iSelVertical = selected; }

@@ -81,12 +81,16 @@ bool ReadsBreakLine(XMLNode const& element) {
   return element.getChildNode("LineTypeEx").isEmpty() || ChildInteger(element, "LineTypeEx") == SNAP_LINE_BREAK;
 }
 
+// An empty break line is the one the user goes on to draw: open and selected.
+void StartDrawnBreakLine(CSnapLine& line) {
+  line.ClearAllPoints();
+  line.SetLineState(true);
+}
+
 // False when the line refuses a point: it then holds more than its limit.
 bool ReadBreakPoints(XMLNode const& pointList, CSnapLine& line) {
   if (pointList.nChildNode("point") == 0) {
-    // An empty break line is the one the user goes on to draw.
-    line.ClearAllPoints();
-    line.SetLineState(true);
+    StartDrawnBreakLine(line);
     return true;
   }
   _MX_SnapPoint pos{0.0f, 0.0f};
@@ -115,6 +119,10 @@ bool ReadSnapLine(XMLNode const& element, CSnapLine& line) {
   ReadLineEnds(element, line);
   ReadCountLine(element, line);
   XMLNode breakLine = element.getChildNode("BreakLine");
+  // A break line given by its kind alone has no points either.
+  if (breakLine.isEmpty() && line.GetSnapLineType() == SNAP_LINE_BREAK) {
+    StartDrawnBreakLine(line);
+  }
   const bool taken = breakLine.isEmpty() || !ReadsBreakLine(element) || ReadBreakLine(breakLine, line);
   if (auto edit = ChildInteger(element, "EditType")) {
     line.SetLineEditType(*edit);

@@ -443,8 +443,11 @@ class CLensBridge {
   // The checks and bookkeeping of every edition's voice talk start around `start`, which asks the
   // engine for a talk in the edition's form; 0 or -1.
   int KeepVoiceTalk(const char* url, const char* text1, const char* text2, const std::function<int()>& start);
-  // A browser mouse event, handed to the view under its point.
+  // A browser mouse event, handed to the view under its point, or to the view that holds the pointer.
   void ProcessMouseEvent(const NPCocoaEvent& event);
+  // The view a press took the pointer for, when the event is one of its drags or its button's
+  // release; null otherwise.
+  PlayView* PointerHolder(const NPCocoaEvent& event) const;
   // A browser key event: Esc reaches the page.
   void ProcessKeyDownEvent(const NPCocoaEvent& event);
   // The custom layout's steps: one view placed, and the views of the windows shown, the others hidden.
@@ -478,6 +481,9 @@ class CLensBridge {
   // The play-source group of every later play; -1 none.
   int m_iPlaySrcGroupIndex = -1;
   int m_iSelectedWndIndex = 0;
+  // The window whose view a press took the pointer for (-1 none), and the button pressed.
+  int m_iPointerWindow = -1;
+  int m_iPointerButton = -1;
 #if LB_FEATURE_FISHEYE
   int m_iFishListenerID = -1;
 #endif

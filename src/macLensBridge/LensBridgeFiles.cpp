@@ -67,10 +67,11 @@ int RunExport(const char* url, const ExportDialog& dialog, Write write) {
   appkit::Ref<MySavePanel> panel = MySavePanel::initWithMode(dialog.mode);
   panel->setAllowedFileTypes(dialog.allowedTypes);
   panel->setFilename(dialog.suggestedName);
-  if (panel->runModal() != 1) {
+  // A path that is not absolute would be written in the browser's working folder: no choice.
+  const std::string path = panel->runModal() == 1 ? panel->filename() : std::string();
+  if (path.empty() || path.front() != '/') {
     return kCancelled;
   }
-  const std::string path = panel->filename();
   if (FreeSpaceAt(FolderOf(path).c_str()) < kExportFreeBytes) {
     SetPluginLastError(PLUGIN_ERROR_NO_SPACE);
     return -1;

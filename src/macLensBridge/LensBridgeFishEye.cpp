@@ -34,6 +34,9 @@ constexpr int kMasterSlotOrder[] = {0, 2, 1, 3};
 constexpr std::size_t kLockByte = 4;
 constexpr unsigned char kLockSet = 1;
 constexpr unsigned char kLockClear = 2;
+// The boxes a camera's box-position message may move.
+constexpr long long kFirstCameraBox = 1;
+constexpr long long kLastCameraBox = 8;
 
 unsigned EventCodeOf(const void* record, unsigned length) {
   if (record == nullptr || length != sizeof(_MX_FISH_INFO)) {
@@ -53,17 +56,22 @@ unsigned EventCodeOf(const void* record, unsigned length) {
   }
 }
 
-// The box that a camera's source number names in a fish mode: 0 for none.
+// The box (1 to 8) that a camera's source number names in a fish mode: 0 for none. The device's
+// number may be any int, so the box is computed in 64 bits.
 int BoxOfSource(int source, unsigned fishMode) {
+  long long box = 0;
   switch (fishMode) {
     case 0:
-      return source - 2;
+      box = static_cast<long long>(source) - 2;
+      break;
     case 1:
     case 2:
-      return source - 1;
+      box = static_cast<long long>(source) - 1;
+      break;
     default:
-      return 0;
+      break;
   }
+  return box >= kFirstCameraBox && box <= kLastCameraBox ? static_cast<int>(box) : 0;
 }
 
 float FinitePosition(float value) { return std::isfinite(value) ? value : 0.0f; }
@@ -210,7 +218,7 @@ void CLensBridge::OnMediaLinkEvent(unsigned code, const void* record) {
     float position[2];
     std::memcpy(position, payload, sizeof position);
     const int box = BoxOfSource(info.iSource, m_uiFishMode);
-    if (box >= 1 && box <= 8) {
+    if (box != 0) {
       SetFishEyeBoxInfoById(box, FinitePosition(position[0]), FinitePosition(position[1]), 0.0f);
     }
   }

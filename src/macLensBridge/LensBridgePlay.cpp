@@ -44,8 +44,9 @@ int CLensBridge::Play(const char* url, const char* auth, int index, const char* 
     return BadArgument();
   }
 #if LB_FEATURE_FISHEYE
+  // The layout plays whatever the index, once the index is a window's.
   if (m_iCorrectionType == 1) {
-    return RealPlayByMode(url, auth, startTime, stopTime);
+    return ViewOfWindow(index) != nullptr ? RealPlayByMode(url, auth, startTime, stopTime) : -1;
   }
 #endif
   return OnWindow(*this, index, [&](PlayView& view) {

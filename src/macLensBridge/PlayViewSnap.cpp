@@ -66,8 +66,11 @@ void HitStep() { appkit::Cursor::currentCursor().set(); }
 
 }  // namespace
 
+// While a shape is being built only the mode that finishes it is taken: the polygon mode for a
+// polygon (the page may have left it by a clear), none for a break line.
 void PlayView::SetSnapDrawMode(int mode) {
-  if (!_drawSnapMgr || !_drawSnapMgr->GetEditClosed()) {
+  if (!_drawSnapMgr ||
+      (!_drawSnapMgr->GetEditClosed() && !(mode == SNAP_DRAW_POLYGON && _drawSnapMgr->IsBuildingPolygon()))) {
     return;
   }
   if (mode == SNAP_DRAW_POINT && !EditionConfig::kSnapPoints) {

@@ -307,7 +307,8 @@ TEST_F(RegionTextTest, GeneralSizesAndLimitsAreReadWithinTheirRanges) {
        576, kNoRegionLimit},
       {"a limit beyond the range saturates", "<MaxRegionNum>99999999999999999999</MaxRegionNum>",
        REGION_TYPE_BASE_RESOLUTION, 704, 576, kNoRegionLimit},
-      {"other negative limits are 0", "<MaxRegionNum>-5</MaxRegionNum>", REGION_TYPE_BASE_RESOLUTION, 704, 576, 0},
+      {"every negative limit is none", "<MaxRegionNum>-2</MaxRegionNum>", REGION_TYPE_BASE_RESOLUTION, 704, 576,
+       kNoRegionLimit},
       {"no digits give 0", "<MaxRegionNum>many</MaxRegionNum>", REGION_TYPE_BASE_RESOLUTION, 704, 576, 0},
   };
   for (Case const& c : cases) {

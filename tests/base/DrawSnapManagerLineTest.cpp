@@ -74,6 +74,7 @@ struct Row {
   unsigned mode;
   bool editClosed;
   std::vector<std::string> written;  // fragments of the SnapLineList text, in order
+  int hitMode = SNAP_HIT_NONE;       // afterwards; a manager no press has reached holds the segment
 };
 
 void CheckRows(std::vector<Row> const& rows) {
@@ -87,7 +88,7 @@ void CheckRows(std::vector<Row> const& rows) {
     EXPECT_EQ(manager.editClosed(), row.editClosed);
     ExpectInOrder(manager.GetDrawLineInfo(), row.written);
     EXPECT_FALSE(manager.mouseDown());
-    EXPECT_EQ(manager.hitMode(), SNAP_HIT_NONE);
+    EXPECT_EQ(manager.hitMode(), row.hitMode);
     EXPECT_TRUE(manager.lockIsFree());
   }
 }
@@ -216,6 +217,8 @@ TEST(SnapLineEditTest, DragsMoveWhatThePressHit) {
       {"an empty click deselects every line", kPageLineText, kAsLoaded, {Press(600, 500, 0), Release()},
        SNAP_MODE_SELECT, true,
        {Selected(false), Selected(false), Selected(false), Selected(false), Selected(false)}},
+      {"a release without a press keeps the selection", kPageLineText, kAsLoaded, {Release()}, SNAP_MODE_SELECT, true,
+       {"<id>2</id>", Selected(true)}, SNAP_HIT_SEGMENT},
       {"in add mode a press still picks, a drag only moves the rubber band", kPageLineText, kAddMode,
        {Press(70, 115, 1), Drag(140, 115), Release()}, SNAP_MODE_ADD, true,
        {"<id>1</id>", Ends("0.100000", "0.200000", "0.300000", "0.400000") + Selected(true)}},
@@ -266,7 +269,7 @@ TEST(SnapLineEditTest, BuildingABreakLine) {
         "<pointList><point><x>0.099432</x><y>0.100694</y></point><point><x>0.198864</x><y>0.100694</y></point>"
         "</pointList>"}},
       {"a right click in select mode does nothing", kPageLineText, kAsLoaded, {RightClick(0)}, SNAP_MODE_SELECT, true,
-       {"<id>2</id>", Selected(true)}},
+       {"<id>2</id>", Selected(true)}, SNAP_HIT_SEGMENT},
       {"an empty click keeps the open line selected", OpenBreakLine(2), kAsLoaded,
        {Press(352, 288, 0), Release(), Press(600, 500, 0), Release()}, SNAP_MODE_ADD, false,
        {"<id>3</id>", Selected(true), "<isClosed>false</isClosed>"}},

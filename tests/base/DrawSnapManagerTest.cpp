@@ -118,6 +118,55 @@ TEST(SnapManagerContentTest, ClearTargetPolygonAnswersTheRemover) {
   }
 }
 
+// A clear while a shape is being built: the line clear ends a break line's building, never a
+// polygon's; the point clear ends neither.
+TEST(SnapManagerContentTest, ClearsWhileAShapeIsBeingBuilt) {
+  using Step = std::function<void(SnapManagerProbe&)>;
+  const Step breakLine = [](SnapManagerProbe& m) {
+    ASSERT_EQ(m.SetDrawLineInfo(LineText("<id>3</id><LineTypeEx>2</LineTypeEx><BreakLine><isClosed>false</isClosed>"
+                                         "</BreakLine>")
+                                    .c_str()),
+              0);
+    ASSERT_FALSE(m.MouseDown_Line({100, 100}, kWidth, kHeight));
+  };
+  const Step polygon = [](SnapManagerProbe& m) {
+    m.SetOperationMode(SNAP_MODE_ADD);
+    m.MouseDown_Polygon({600, 100}, kWidth, kHeight);
+  };
+  const Step polygonThenBreakLine = [&](SnapManagerProbe& m) {
+    polygon(m);
+    ASSERT_TRUE(m.MouseRightDown_Polygon()) << "polygon 3 finished";
+    breakLine(m);
+  };
+  const auto lines = [](SnapManagerProbe& m) { return m.ClearLineInfo(); };
+  const auto points = [](SnapManagerProbe& m) { return m.ClearDrawPointInfo(); };
+  struct Case {
+    char const* name;
+    Step build;
+    std::function<int(SnapManagerProbe&)> clear;
+    bool editClosed;
+    bool buildingPolygon;
+  };
+  const Case cases[] = {
+      {"the line clear ends a break line", breakLine, lines, true, false},
+      {"and one built after a polygon", polygonThenBreakLine, lines, true, false},
+      {"the line clear leaves a polygon", polygon, lines, false, true},
+      {"the point clear leaves a break line", breakLine, points, false, false},
+      {"the point clear leaves a polygon", polygon, points, false, true},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.name);
+    SnapManagerProbe manager;
+    ASSERT_EQ(manager.SetDrawPolygonInfo(kPagePolygonText.c_str()), 0);
+    c.build(manager);
+    ASSERT_FALSE(manager.editClosed()) << "building";
+    EXPECT_EQ(c.clear(manager), 0);
+    EXPECT_EQ(manager.editClosed(), c.editClosed);
+    EXPECT_EQ(manager.IsBuildingPolygon(), c.buildingPolygon);
+    EXPECT_TRUE(manager.lockIsFree());
+  }
+}
+
 TEST(SnapManagerContentTest, SetDrawLineInfoContinuesAnOpenBreakLine) {
   struct Case {
     char const* name;

@@ -3,12 +3,16 @@
 // Text-overlay texts as devices send them and as the plug-in writes them, and a clock the tests
 // set, shared by the model, manager, pixel and view tests. The tests run with TZ=UTC0.
 
+#include <gtest/gtest.h>
+
 #include <ctime>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "DrawOSDManager.h"
 #include "OSDOverlay.h"
+#include "OSDOverlayList.h"
 
 namespace osd_fixtures {
 
@@ -37,6 +41,21 @@ inline std::string OsdText(std::string const& content) { return kDeclaration + "
 inline std::string BaseSize(std::string const& width, std::string const& height) {
   return "<videoResolutionWidth>" + width + "</videoResolutionWidth><videoResolutionHeight>" + height +
          "</videoResolutionHeight>";
+}
+
+// A text a fresh list reads, and what it then writes below OSD after the base sizes 704 × 576.
+struct ReadBackCase {
+  const char* name;
+  std::string text;
+  std::string written;
+};
+
+inline void ExpectReadBack(std::span<const ReadBackCase> cases) {
+  for (ReadBackCase const& c : cases) {
+    COSDOverlayList list;
+    EXPECT_EQ(list.SetOSDOverlayInfo(c.text.c_str()), 0) << c.name;
+    EXPECT_EQ(std::string(list.GetOSDOverlayInfo()), OsdText(BaseSize("704", "576") + c.written)) << c.name;
+  }
 }
 
 // A device's text, its elements in the device's order: the channel name (9 bytes) at (512, 512),

@@ -102,11 +102,6 @@ TEST(OSDOverlayListTest, ADeviceTextIsWrittenBackInTheListsOrderAndReadsBackTheS
 }
 
 TEST(OSDOverlayListTest, TheReadersRulesAsTheyStand) {
-  struct Case {
-    const char* name;
-    std::string text;
-    std::string written;  // below OSD, after the base sizes
-  };
   const std::string channel = "<ChannelName>C</ChannelName>";
   auto channelWritten = [](const char* enabled, int x, int y, const char* rest = "") {
     return std::string("<channelNameOverlay><enabled>") + enabled +
@@ -116,11 +111,13 @@ TEST(OSDOverlayListTest, TheReadersRulesAsTheyStand) {
   auto channelText = [&channel](std::string const& children) {
     return OsdText("<channelNameOverlay>" + channel + children + "</channelNameOverlay>");
   };
-  const Case cases[] = {
+  const ReadBackCase cases[] = {
       {"enabled False reads as true", channelText("<enabled>False</enabled>"), channelWritten("true", 0, 0)},
       {"only false is false", channelText("<enabled>false</enabled>"), channelWritten("false", 0, 0)},
       {"no enabled stays false", channelText(""), channelWritten("false", 0, 0)},
       {"a position needs both coordinates", channelText("<positionX>64</positionX>"), channelWritten("false", 0, 0)},
+      {"a position below 0 reads as 0, one past the base as it stands",
+       channelText("<positionX>-20</positionX><positionY>600</positionY>"), channelWritten("false", 0, 592)},
       {"alignment 3 ignores the position", channelText("<alignment>3</alignment><positionX>64</positionX>"
                                                        "<positionY>64</positionY>"),
        channelWritten("false", 0, 0, "<alignment>3</alignment>")},
@@ -154,11 +151,7 @@ TEST(OSDOverlayListTest, TheReadersRulesAsTheyStand) {
        "<channelNameOverlay><enabled>false</enabled><ChannelName>a&lt;&amp;&gt;&quot;&apos;b</ChannelName>"
        "<positionX>0</positionX><positionY>0</positionY></channelNameOverlay>"},
   };
-  for (Case const& c : cases) {
-    COSDOverlayList list;
-    EXPECT_EQ(list.SetOSDOverlayInfo(c.text.c_str()), 0) << c.name;
-    EXPECT_EQ(Written(list), OsdText(BaseSize("704", "576") + c.written)) << c.name;
-  }
+  ExpectReadBack(cases);
 }
 
 TEST(OSDOverlayListTest, AFailedOrNullTextLeavesTheListEmptyAndTheBaseAsItWas) {

@@ -202,6 +202,11 @@ std::vector<StoreCase> StoreCases() {
        0,
        kEarlierCode,
        {"4/2 open 0 selected"}},
+      {"a break line by its kind alone is open and selected",
+       {LineListText(Line(4, 2, "<LineSelected>false</LineSelected>"))},
+       0,
+       kEarlierCode,
+       {"4/2 open 0 selected"}},
 #if defined(LB_EDITION_Recorder)
       {"exactly the limit stays open",
        {LineListText(Break(5, "false", kThreePoints, "<PointNumMax>3</PointNumMax>"))},
@@ -340,6 +345,7 @@ std::vector<FieldCase> FieldCases() {
        "1"},
       {"count width above the length", kEnds + "<CountWidth>0.9</CountWidth>", "count", "0.600000"},
       {"count width", kEnds + "<CountWidth>0.25</CountWidth>", "count", "0.250000"},
+      {"count width below 0", kEnds + "<CountWidth>-1e30</CountWidth>", "count", "0.000001"},
       {"break data without a kind", "<BreakLine>" + kTwoPoints + "</BreakLine>", "points", "2"},
       {"kind stays none", "<BreakLine>" + kTwoPoints + "</BreakLine>", "kind", "-1"},
       {"kind without text reads no break data", "<LineTypeEx/><BreakLine>" + kTwoPoints + "</BreakLine>", "points",
@@ -368,7 +374,7 @@ std::vector<FieldCase> FieldCases() {
       {"huge id", "<id>99999999999</id>", "id", std::to_string(INT_MAX)},
       {"not a number", "<StartPos><x>nan</x><y>inf</y></StartPos><EndPos><x>1e40</x><y>-1e40</y></EndPos>", "ends",
        "0.000010,0.000010 0.000010,0.000010"},
-      {"count width not a number", kEnds + "<CountWidth>NaN</CountWidth>", "count", "0.000000"},
+      {"count width not a number", kEnds + "<CountWidth>NaN</CountWidth>", "count", "0.000001"},
   };
 }
 

@@ -33,6 +33,29 @@ TEST_F(LensBridgeFilesTest, AnExportWithoutAnAddressAsksNothing) {
   EXPECT_TRUE(ExportCalls().empty());
 }
 
+// A relative path from either dialog would be written in the browser's working folder: the export
+// answers as a cancel does.
+TEST_F(LensBridgeFilesTest, ARelativeChosenPathIsNoChoice) {
+  const char* relative = "relative-export.txt";
+  const std::function<int(CLensBridge&)> exports[] = {
+      [](CLensBridge& b) { return b.ExportDeviceLog(kDevice, nullptr, 0); },
+      [](CLensBridge& b) { return b.ExportDeviceConfig(kDevice, "cfg", "", 0); },
+  };
+  for (const char* agent : {"Mozilla/5.0 Firefox/50.0", kSafari}) {
+    SCOPED_TRACE(agent);
+    CPluginManager::GetInstance()->SetUserAgent(agent);
+    for (const auto& run : exports) {
+      m_dialogs.Choose(relative);
+      EXPECT_EQ(run(m_bridge), 1);
+      EXPECT_EQ(GetPluginLastError(), kEarlierCode);
+    }
+  }
+  EXPECT_EQ(m_dialogs.ClientsStarted().size(), 2u) << "the client's answer is checked too";
+  EXPECT_TRUE(ExportCalls().empty());
+  EXPECT_FALSE(fs::exists(relative));
+  fs::remove(relative);
+}
+
 TEST_F(LensBridgeFilesTest, TheImportSendsThePagesFileOrTheChosenOne) {
   const std::string config = FileNamed("config.bin");
   std::ofstream(config) << "configuration";

@@ -227,6 +227,19 @@ TEST_F(LensBridgeFishEyePlayTest, APageMainViewRefusesASubPlay) {
   EXPECT_FALSE(View(1).isPlaying());
 }
 
+TEST_F(LensBridgeFishEyePlayTest, AWindowIndexOutsideTheViewsIsRefusedBeforeTheLayoutPlays) {
+  m_bridge.ArrangeFECWindow(4, nullptr);
+  MXSim_ClearCalls();
+  for (int index : {64, -1}) {
+    SCOPED_TRACE(index);
+    EXPECT_EQ(m_bridge.Play(kStream, "user:secret", index, "", ""), -1);
+    EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_BAD_ARGUMENT);
+    SetPluginLastError(kEarlierCode);
+  }
+  EXPECT_EQ(m_bridge.GetFishMainPlayID(), -1);
+  EXPECT_TRUE(EngineSession::CallsOf("MX_Play").empty());
+}
+
 TEST_F(LensBridgeFishEyePlayTest, APtzWindowWithoutAZoomKeepsTheZoomOfTheWindowBefore) {
   m_bridge.ArrangeFECWindow(7, nullptr);
   m_bridge.SetFishEyeBoxZoomById(1, 0.5f);

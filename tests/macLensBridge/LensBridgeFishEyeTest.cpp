@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -449,6 +450,8 @@ TEST_F(LensBridgeFishEyeTest, CameraMessagesMoveTheMastersBoxes) {
       {"fish mode 0: source 4 is box 2", 0, FishRecord(4, MX_FISH_INFO_BOX_POSITION, PositionBytes(0.3f, 0.3f)), 2,
        {0.3f, 0.3f}},
       {"fish mode 0: source 2 is box 0", 0, FishRecord(2, MX_FISH_INFO_BOX_POSITION, PositionBytes(0.3f, 0.3f)), 0, {}},
+      {"fish mode 0: the lowest source is none", 0,
+       FishRecord(INT_MIN, MX_FISH_INFO_BOX_POSITION, PositionBytes(0.3f, 0.3f)), 0, {}},
       {"fish mode 3", 3, FishRecord(3, MX_FISH_INFO_BOX_POSITION, PositionBytes(0.3f, 0.3f)), 0, {}},
       {"a payload of 7 bytes", 1, FishRecord(3, MX_FISH_INFO_BOX_POSITION, std::vector<unsigned char>(7)), 0, {}},
       {"another kind", 1, FishRecord(3, 4, PositionBytes(0.3f, 0.3f)), 0, {}},

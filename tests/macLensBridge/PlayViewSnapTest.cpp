@@ -150,6 +150,56 @@ TEST_F(PlayViewSnapTest, TheSnapDrawModeWaitsWhileAPolygonIsBeingBuilt) {
   EXPECT_FALSE(HasLines());
 }
 
+// A clear while a shape is being built ends the snap mode: after a line clear that removed the
+// break line under construction every mode is taken again; a polygon under construction takes only
+// the polygon mode back, so the user can finish it.
+TEST_F(PlayViewSnapTest, AClearWhileAShapeIsBeingBuiltLeavesAModeToGoOn) {
+  const std::string openBreakLine = kDeclaration +
+                                    "<SnapLineList><SnapLine><id>3</id><LineTypeEx>2</LineTypeEx><LineSelected>true"
+                                    "</LineSelected><BreakLine><isClosed>false</isClosed></BreakLine></SnapLine>"
+                                    "</SnapLineList>";
+  const struct {
+    const char* name;
+    bool polygon;  // building polygon 4, else break line 3
+    int clearKind;
+    std::vector<std::pair<int, int>> modes;  // a mode asked for and the mode it leaves
+  } rows[] = {
+      {"the line clear ends a break line", false, 2, {{1, 1}, {0, 0}}},
+      {"the line clear leaves a polygon", true, 2, {{0, -1}, {1, -1}, {2, 2}, {0, 2}}},
+      {"the point clear leaves a polygon", true, 5, {{3, -1}, {2, 2}}},
+  };
+  for (const auto& row : rows) {
+    if (row.clearKind == 5 && !EditionConfig::kSnapPoints) {
+      continue;
+    }
+    SCOPED_TRACE(row.name);
+    m_view->setPlayModeType(6);
+    if (row.polygon) {
+      ASSERT_EQ(m_view->SetSnapPolygonInfo(kOpenShapesText.c_str()), 0);
+      m_view->SetSnapDrawMode(2);
+    } else {
+      ASSERT_EQ(m_view->SetSnapLineInfo(openBreakLine.c_str()), 0);
+    }
+    Click(50, 200);
+    ASSERT_FALSE(m_view->drawSnapMgr()->GetEditClosed()) << "building";
+    EXPECT_EQ(m_view->ClearSnapInfo(row.clearKind), 0);
+    EXPECT_EQ(m_view->snapDrawMode(), -1);
+    for (auto [mode, left] : row.modes) {
+      m_view->SetSnapDrawMode(mode);
+      EXPECT_EQ(m_view->snapDrawMode(), left) << mode;
+    }
+    if (row.polygon) {
+      Click(150, 200);
+      Click(100, 100);
+      Click(100, 100, kRight);
+      EXPECT_TRUE(m_view->drawSnapMgr()->GetEditClosed()) << "the polygon is finished";
+      EXPECT_EQ(m_view->snapDrawMode(), 3);
+    }
+    m_view->ClearSnapInfo(4);
+    m_view->SetSnapDrawMode(-1);
+  }
+}
+
 TEST_F(PlayViewSnapTest, ClearSnapInfoClearsByKindAndEndsTheSnapModeForMostKinds) {
   const struct {
     int kind;

@@ -36,9 +36,15 @@ const std::string kDateWritten =
     "<enabled>false</enabled><positionX>16</positionX><positionY>32</positionY></DateTimeOverlay>";
 
 TEST(GenericOSDOverlayTest, ABoxStandsAtItsSnappedPositionWhateverTheAlignment) {
-  COSDOverlayList list;
-  ASSERT_EQ(list.SetOSDOverlayInfo(kChannelAt64.c_str()), 0);
-  EXPECT_EQ(Written(list), OsdText(BaseSize("704", "576") + kChannelWrittenAt64)) << "alignment neither read nor written";
+  const ReadBackCase cases[] = {
+      {"alignment neither read nor written", kChannelAt64, kChannelWrittenAt64},
+      {"a position below 0 reads as 0",
+       OsdText("<channelNameOverlay><ChannelName>C</ChannelName><positionX>-20</positionX>"
+               "<positionY>-40</positionY></channelNameOverlay>"),
+       "<channelNameOverlay><enabled>false</enabled><ChannelName>C</ChannelName><positionX>0</positionX>"
+       "<positionY>0</positionY></channelNameOverlay>"},
+  };
+  ExpectReadBack(cases);
 }
 
 TEST(GenericOSDOverlayTest, PlacementIsOnTheGridWithEachCoordinateCheckedByItself) {

@@ -1,0 +1,95 @@
+// Drags released outside the plug-in area or over another window, in every edition: the window
+// pressed keeps the pointer until the release, at the nearest point of its cell, so the gesture
+// ends there. A 2 x 2 grid of 320 x 240 cells in a 640 x 480 area; page points from the top left
+// of the area.
+
+var zoomTexts = [];
+function ZoomInfoCallback(text) { zoomTexts.push(text); }
+function GetSelectWndInfo(text) {}
+function MouseEvent(text) {}
+function PluginEventHandler(type, window, param) {}
+
+var declaration = '<?xml version="1.0" encoding="utf-8"?>';
+var plugin = embed({ wndtype: '2', playmode: 'normal', width: 640, height: 480 });
+for (var window = 0; window < 4; ++window) {
+  assertEqual(plugin.LBR_Play('sim://pattern?w=640&h=480', 'user:secret', window, '', ''), 0, 'window ' + window);
+}
+
+function press(x, y) { sendEvent(plugin, { type: 'mouseDown', x: x, y: y }); }
+function drag(x, y) { sendEvent(plugin, { type: 'mouseDragged', x: x, y: y }); }
+function release(x, y) { sendEvent(plugin, { type: 'mouseUp', x: x, y: y }); }
+function gesture(from, to) {
+  press(from[0], from[1]);
+  drag((from[0] + to[0]) / 2, (from[1] + to[1]) / 2);
+  drag(to[0], to[1]);
+  release(to[0], to[1]);
+}
+
+// Bands in window 3 dragged past the bottom right corner of the area end at the cell's corner:
+// layer pixels (80, 60) to (320, 240). 3D positioning sends the clamped band to the page; the
+// electronic zoom of the editions whose engine zooms shows that part of the picture, twice the
+// cell's size.
+assertEqual(plugin.LBR_EnableZoom(3, 1), 0);
+gesture([400, 300], [700, 560]);
+assertEqual(zoomTexts.join(' | '), declaration + '<Set3DZoom><StartPoint><positionX>63</positionX>' +
+            '<positionY>63</positionY></StartPoint><EndPoint><positionX>255</positionX><positionY>255</positionY>' +
+            '</EndPoint></Set3DZoom>');
+plugin.LBR_DisableZoom(3);
+if (defaultBundle !== 'StandardPlugin') {
+  assertEqual(plugin.LBR_EnableZoom(3, 0), 0);
+  gesture([400, 300], [700, 560]);
+  var zoomed = engine.playInfo(3).region;
+  assert(zoomed !== null, 'the band released outside the area zooms');
+  assertEqual([zoomed.left, zoomed.top, zoomed.right, zoomed.bottom].join(','), '160,120,640,480');
+  plugin.LBR_DisableZoom(3);
+}
+
+// A region drawn in window 0 past the top left corner of the area ends at the cell's corner, and a
+// later drag without a press leaves it as it was.
+function regionText(corners) {
+  return declaration + '<DetectionRegionInfo><videoFormat>PAL</videoFormat><RegionType>roi</RegionType><ROI>' +
+      '<HorizontalResolution>320</HorizontalResolution><VerticalResolution>240</VerticalResolution></ROI>' +
+      '<DisplayMode>transparent</DisplayMode><MaxRegionNum>4294967295</MaxRegionNum><DetectionRegionList>' +
+      (corners.length === 0 ? '' : '<DetectionRegion><RegionCoordinatesList>' + corners.map(function (c) {
+        return '<RegionCoordinates><positionX>' + c[0] + '</positionX><positionY>' + c[1] +
+            '</positionY></RegionCoordinates>';
+      }).join('') + '</RegionCoordinatesList></DetectionRegion>') +
+      '</DetectionRegionList></DetectionRegionInfo>';
+}
+assertEqual(plugin.LBR_SetPlayModeType(1), 0);
+assertEqual(plugin.LBR_SetRegionInfo(regionText([])), 0);
+assertEqual(plugin.LBR_SetDrawStatus(true), 0);
+gesture([200, 150], [-60, -40]);
+// Region rows count from the bottom of the cell.
+var drawn = regionText([[0, 90], [200, 90], [200, 240], [0, 240]]);
+assertEqual(plugin.LBR_GetRegionInfo(), drawn);
+drag(100, 100);
+drag(250, 200);
+assertEqual(plugin.LBR_GetRegionInfo(), drawn, 'the drawing ended at the release');
+plugin.LBR_ClearRegion();
+plugin.LBR_SetDrawStatus(false);
+
+// A rectangle drawn in window 0 past the left edge of the area, then one released over window 1:
+// both end in window 0, the second at its right edge.
+function rectangleText(id) {
+  return declaration + '<SnapPolygonList><SnapPolygon><id>' + id + '</id><polygonType>0</polygonType>' +
+      '<isClosed>false</isClosed></SnapPolygon></SnapPolygonList>';
+}
+assertEqual(plugin.LBR_SetPlayModeType(6), 0);
+function point(x, y) { return '<point><x>' + x + '</x><y>' + y + '</y></point>'; }
+[{ from: [160, 60], to: [-50, 180], left: '0.000000', right: '0.500000' },
+ { from: [240, 60], to: [480, 180], left: '0.750000', right: '1.000000' }].forEach(function (row, index) {
+  plugin.LBR_ClearSnapInfo(0);
+  assertEqual(plugin.LBR_SetSnapPolygonInfo(rectangleText(index + 1)), 0);
+  assertEqual(plugin.LBR_SetSnapDrawMode(0, 1), 0);
+  gesture(row.from, row.to);
+  var shapes = plugin.LBR_GetSnapPolygonInfo();
+  // The list holds this rectangle alone.
+  var closed = '<isClosed>true</isClosed><pointList>' + point(row.left, '0.250000') +
+      point(row.right, '0.250000') + point(row.right, '0.750000') + point(row.left, '0.750000') + '</pointList>';
+  assert(shapes.indexOf('<id>' + (index + 1) + '</id>') >= 0 && shapes.indexOf(closed) >= 0,
+         'rectangle ' + (index + 1) + ' ends in window 0: ' + shapes);
+});
+
+plugin.StopRealPlayAll();
+destroy(plugin);
