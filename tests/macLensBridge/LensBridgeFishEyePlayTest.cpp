@@ -286,7 +286,9 @@ TEST_F(LensBridgeFishEyePlayTest, StopEndsTheFisheyePlayByLayout) {
   View(5).ShowFishEyeWndID(true);
   MXSim_ClearCalls();
   EXPECT_EQ(m_bridge.Stop(5), 0);
-  EXPECT_EQ(EngineSession::CallsOf("MX_FEC_SetDrawType"), std::vector<std::string>{"MX_FEC_SetDrawType(" + main + ", 0)"});
+  EXPECT_EQ(EngineSession::CallsOf("MX_FEC_SetDrawType"),
+            std::vector<std::string>{"MX_FEC_SetDrawType(" + main + ", 0)"})
+      << "the boxes hidden while the main play runs";
   EXPECT_TRUE(OpenPlays().empty());
   EXPECT_FALSE(View(5).GetAllowFishEyeBoxList());
   EXPECT_FALSE(View(5).ShowFishEyeBoxList());
