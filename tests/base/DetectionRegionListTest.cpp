@@ -97,6 +97,12 @@ struct KindCase {
   unsigned windowHeight;
 };
 
+// A device text with its video format replaced.
+std::string WithVideoFormat(std::string text, std::string const& from, std::string const& to) {
+  const std::string element = "<videoFormat>";
+  return text.replace(text.find(element + from), element.size() + from.size(), element + to);
+}
+
 std::vector<KindCase> KindCases() {
   return {
       {"general roi", GeneralRoiText(), REGION_KIND_GENERAL, REGION_TYPE_BASE_RESOLUTION, 704, 576,
@@ -107,6 +113,12 @@ std::vector<KindCase> KindCases() {
        REGION_DISPLAY_TRANSPARENT, 8, false, {Rectangle(2, 4, 10, 12), Rectangle(12, 0, 22, 6)}, 0, 704, 576},
       {"tamper detection (NTSC)", kTamperDetectionDevice, REGION_KIND_TAMPER_DETECTION, REGION_TYPE_BASE_RESOLUTION,
        704, 480, REGION_DISPLAY_SHELTER, 1, false, {Rectangle(120, 80, 360, 300)}, 1, 352, 240},
+      {"tamper detection (ntsc)", WithVideoFormat(kTamperDetectionDevice, "NTSC", "ntsc"),
+       REGION_KIND_TAMPER_DETECTION, REGION_TYPE_BASE_RESOLUTION, 704, 480, REGION_DISPLAY_SHELTER, 1, false,
+       {Rectangle(120, 80, 360, 300)}, 1, 352, 240},
+      {"privacy mask (ntsc)", WithVideoFormat(kPrivacyMaskDevice, "PAL", "ntsc"), REGION_KIND_PRIVACY_MASK,
+       REGION_TYPE_BASE_RESOLUTION, 704, 480, REGION_DISPLAY_SHELTER, 4, false,
+       {Rectangle(150, 100, 300, 250), Rectangle(400, 300, 500, 400)}, 1, 352, 240},
       {"privacy mask (rotated square read as its box)", kPrivacyMaskDevice, REGION_KIND_PRIVACY_MASK,
        REGION_TYPE_BASE_RESOLUTION, 704, 576, REGION_DISPLAY_SHELTER, 4, false,
        {Rectangle(150, 100, 300, 250), Rectangle(400, 300, 500, 400)}, 1, 352, 288},

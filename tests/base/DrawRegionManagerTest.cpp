@@ -264,6 +264,13 @@ TEST_F(RegionEditorTest, AQuadrilateralMovesOneCornerAndKeepsItsShape) {
   for (DragCase const& c : std::vector<DragCase>{
            {"bottom-left corner", 200, 100, REGION_HIT_BOTTOM_LEFT, -20, 10, moved},
            {"across the diagonal the corner stays", 200, 100, REGION_HIT_BOTTOM_LEFT, 200, -200, kQuad},
+           {"bottom-right corner", 500, 150, REGION_HIT_BOTTOM_RIGHT, 20, 10,
+            Region({200, 100}, {520, 140}, {450, 400}, {150, 350})},
+           {"top-right corner", 450, 400, REGION_HIT_TOP_RIGHT, 10, -10,
+            Region({200, 100}, {500, 150}, {460, 410}, {150, 350})},
+           {"top-left corner", 150, 350, REGION_HIT_TOP_LEFT, -10, -20,
+            Region({200, 100}, {500, 150}, {450, 400}, {140, 370})},
+           {"top-left corner across the diagonal", 150, 350, REGION_HIT_TOP_LEFT, 250, 200, kQuad},
            {"an edge handle moves nothing", 300, 350, REGION_HIT_TOP, 30, -30, kQuad},
            {"inside moves every corner", 300, 250, REGION_HIT_INSIDE, 10, 10, all},
        }) {

@@ -306,6 +306,41 @@ TEST_F(LensBridgeFishEyePlayTest, StopAfterAModeChangeEndsTheWholePlay) {
   EXPECT_EQ(m_bridge.FEC_PTZ(3, 4), -1);
 }
 
+// In the plug-in layout a stop without a main view stops nothing; otherwise the engine's boxes are
+// hidden while the main play still runs, every play ends and the named view loses its boxes and
+// label. In the page layout stopping the main view forgets it.
+TEST_F(LensBridgeFishEyePlayTest, StopEndsTheFisheyePlayByLayout) {
+  ASSERT_EQ(m_bridge.GetMasterWndIndex(), -1);
+  ASSERT_EQ(View(5).playWithURL(kStream, "user:secret", 0, "", "", -1), 0);
+  EXPECT_EQ(m_bridge.Stop(5), 0);
+  EXPECT_TRUE(View(5).isPlaying()) << "no main view: nothing stops";
+  View(5).stop();
+
+  ASSERT_EQ(PlayMode(4), 0);
+  const std::string main = std::to_string(View(3).GetPlayID());
+  View(5).SetAllowFishEyeBoxList(true);
+  View(5).ShowFishEyeBoxList(true);
+  View(5).ShowFishEyeWndID(true);
+  MXSim_ClearCalls();
+  EXPECT_EQ(m_bridge.Stop(5), 0);
+  EXPECT_EQ(EngineSession::CallsOf("MX_FEC_SetDrawType"),
+            std::vector<std::string>{"MX_FEC_SetDrawType(" + main + ", 0)"})
+      << "the boxes hidden while the main play runs";
+  EXPECT_TRUE(OpenPlays().empty());
+  EXPECT_FALSE(View(5).GetAllowFishEyeBoxList());
+  EXPECT_FALSE(View(5).ShowFishEyeBoxList());
+  EXPECT_FALSE(View(5).ShowFishEyeWndID());
+
+  m_bridge.SetCorrectionType(0);
+  m_bridge.SetFishWndPty(2, 3, 0);
+  ASSERT_EQ(m_bridge.Play(kStream, "user:secret", 2, "", ""), 0);
+  m_bridge.Stop(3);
+  EXPECT_EQ(m_bridge.GetMasterWndIndex(), 2) << "another window keeps the main view";
+  EXPECT_EQ(m_bridge.Stop(2), 0);
+  EXPECT_EQ(m_bridge.GetMasterWndIndex(), -1);
+  EXPECT_FALSE(View(2).isPlaying());
+}
+
 TEST_F(LensBridgeFishEyePlayTest, StepsFollowTheirKindAndSpeed) {
   const struct {
     int kind;
@@ -419,6 +454,18 @@ TEST_F(LensBridgeFishEyePlayTest, PresetsAreSetAndReadInTheUnitRange) {
   EXPECT_EQ(m_bridge.FEC_GetPreset(), "") << "the overview has no preset";
 }
 
+TEST_F(LensBridgeFishEyePlayTest, APresetStopsTheWindowsScanOrCruiseFirst) {
+  SteerIn(9, 1);
+  ASSERT_EQ(m_bridge.FEC_StartScan(3), 0);
+  EXPECT_EQ(m_bridge.FEC_SetPreset(Preset("0.3", "0.4", "0.5").c_str()), 0);
+  EXPECT_FALSE(View(4).IsFECScanRunning());
+  EXPECT_FALSE(View(1).IsFECScan());
+  ASSERT_EQ(m_bridge.FEC_StartCruise(PresetList({{0.2f, 0.2f, 0.5f, 1}}).c_str()), 0);
+  EXPECT_EQ(m_bridge.FEC_SetPreset("<FishEyePreset"), -1);
+  EXPECT_FALSE(View(4).IsFECCruiseRunning()) << "also before a preset that does not parse";
+  EXPECT_FALSE(View(1).IsFECCruise());
+}
+
 TEST_F(LensBridgeFishEyePlayTest, ScanAndCruiseExcludeEachOther) {
   SteerIn(9, 1);
   const std::string list = PresetList({{0.2f, 0.2f, 0.5f, 1}});
@@ -440,10 +487,29 @@ TEST_F(LensBridgeFishEyePlayTest, ScanAndCruiseExcludeEachOther) {
   EXPECT_EQ(m_bridge.FEC_StopCruise(), 0);
 }
 
-TEST_F(LensBridgeFishEyePlayTest, StopScanRefusesInTheSingleViewModes) {
-  SteerIn(11, 0);
-  EXPECT_EQ(m_bridge.FEC_StopScan(), -1);
-  EXPECT_EQ(m_bridge.FEC_StopCruise(), 0);
+TEST_F(LensBridgeFishEyePlayTest, StopScanAndStopCruiseRefuseInTheSingleViewModes) {
+  const struct {
+    int mode;
+    int scan;
+    int cruise;
+  } cases[] = {{11, -1, 0}, {1, -1, -1}, {2, 0, 0}};
+  for (const auto& c : cases) {
+    SteerIn(c.mode, 0);
+    EXPECT_EQ(m_bridge.FEC_StopScan(), c.scan) << "mode " << c.mode;
+    EXPECT_EQ(m_bridge.FEC_StopCruise(), c.cruise) << "mode " << c.mode;
+    m_bridge.Stop(0);
+  }
+}
+
+// A circle region that is refused leaves none: the next play's views get no region.
+TEST_F(LensBridgeFishEyePlayTest, ARefusedCircleRegionLeavesNone) {
+  for (const char* refused : {"<FishParams", "<?xml version=\"1.0\"?><FishParams><CoreParams/></FishParams>"}) {
+    ASSERT_EQ(m_bridge.SetFishParams(kRegion), 0);
+    EXPECT_EQ(m_bridge.SetFishParams(refused), -1);
+    ASSERT_EQ(PlayMode(1), 0);
+    EXPECT_EQ(ParamOf(0).uValidFlags & 1u, 0u) << refused;
+    m_bridge.Stop(0);
+  }
 }
 
 TEST_F(LensBridgeFishEyePlayTest, ACruiseWaitsThePresetsTimes) {
@@ -663,6 +729,41 @@ TEST_F(LensBridgeFishEyePlayTest, FisheyeGesturesPostTheirEventsByRole) {
   EXPECT_EQ(OpenPlays(), plays);
 }
 
+// Page layout: the main view, which works the boxes, and a selected PTZ window ask for boxes and
+// labels at a press; the PTZ window also has the current box's origin remembered.
+TEST_F(LensBridgeFishEyePlayTest, PageLayoutPressesPostTheirEventsByRole) {
+  m_bridge.SetCorrectionType(0);
+  m_bridge.SetFishWndPty(0, 3, 0);
+  m_bridge.SetFishWndPty(1, 0, 1);
+  m_bridge.SetFishWndPty(2, 0, 2);
+  const std::string list =
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?><FishBoxList><PointPos><id>1</id><xPoint>0.5</xPoint>"
+      "<yPoint>0.5</yPoint></PointPos></FishBoxList>";
+  ASSERT_EQ(m_bridge.SetFishBoxListInfo(list.c_str()), 0);
+  View(2).ShowFishEyeWndID(false);
+  for (unsigned view : {0u, 1u, 2u, 3u}) {
+    ASSERT_EQ(View(view).playWithURL(kStream, "user:secret", 0, "", "", -1), 0);
+  }
+  const struct {
+    unsigned view;
+    bool selected;
+    std::vector<std::string> events;
+  } cases[] = {
+      {0, true, {"9", "8", "14"}},
+      {0, false, {"12", "13", "8"}},
+      {1, true, {"12", "13", "8", "15"}},
+      {2, true, {"13", "8", "15"}},
+      {1, false, {}},
+      {3, true, {}},
+  };
+  for (const auto& c : cases) {
+    m_bridge.WindowSelected(c.selected ? c.view : 5);
+    FishEventLog log(View(c.view));
+    View(c.view).FEC_MouseDown();
+    EXPECT_EQ(log.Take(), c.events) << "view " << c.view << (c.selected ? " selected" : "");
+  }
+}
+
 TEST_F(LensBridgeFishEyePlayTest, APtzDragSteersFromThePressState) {
   SteerIn(7, 0);
   PlayView& view = View(0);
@@ -709,17 +810,28 @@ TEST_F(LensBridgeFishEyePlayTest, TheFirstDragAfterADoubleClickIsDropped) {
   EXPECT_GT(ParamOf(0).stPTZParam.fPTZPositionX, start.fPTZPositionX);
 }
 
+// The 0x300 overview of mode 9 drags through the engine; the 0x400 overviews of modes 13 and 14 by
+// the drag itself.
 TEST_F(LensBridgeFishEyePlayTest, DraggingABoxOnTheOverviewMovesItsWindow) {
-  SteerIn(9, 4);
-  PlayView& overview = View(4);
-  const _MX_PTZPARAM start = ParamOf(0).stPTZParam;
-  const float width = static_cast<float>(overview.playLayerWidth());
-  const float height = static_cast<float>(overview.playLayerHeight());
-  Press(overview, start.fPTZPositionX * width, start.fPTZPositionY * height);
-  Drag(overview, start.fPTZPositionX * width + 20, start.fPTZPositionY * height + 10);
-  EXPECT_NEAR(ParamOf(0).stPTZParam.fPTZPositionX, start.fPTZPositionX + 20 / width, 1e-3);
-  EXPECT_NEAR(ParamOf(0).stPTZParam.fPTZPositionY, start.fPTZPositionY + 10 / height, 1e-3);
-  EXPECT_FLOAT_EQ(ParamOf(1).stPTZParam.fPTZPositionX, m_bridge.GetFishBoxPosById(2).x) << "another window stays";
+  const struct {
+    int mode;
+    unsigned overview;
+  } cases[] = {{9, 4}, {13, 1}, {14, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("mode " + std::to_string(c.mode));
+    SteerIn(c.mode, c.overview);
+    PlayView& overview = View(c.overview);
+    const _MX_PTZPARAM start = ParamOf(0).stPTZParam;
+    const float width = static_cast<float>(overview.playLayerWidth());
+    const float height = static_cast<float>(overview.playLayerHeight());
+    Press(overview, start.fPTZPositionX * width, start.fPTZPositionY * height);
+    Drag(overview, start.fPTZPositionX * width + 20, start.fPTZPositionY * height + 10);
+    EXPECT_NEAR(ParamOf(0).stPTZParam.fPTZPositionX, start.fPTZPositionX + 20 / width, 1e-3);
+    EXPECT_NEAR(ParamOf(0).stPTZParam.fPTZPositionY, start.fPTZPositionY + 10 / height, 1e-3);
+    EXPECT_FLOAT_EQ(ParamOf(2).stPTZParam.fPTZPositionX, m_bridge.GetFishBoxPosById(View(2).GetFishEyeWndID()).x)
+        << "another window stays";
+    m_bridge.Stop(0);
+  }
 }
 
 TEST_F(LensBridgeFishEyePlayTest, AZeroHeightLayerSendsNoNaN) {

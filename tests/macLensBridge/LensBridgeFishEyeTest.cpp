@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Compositor.h"
+#include "DrawOSDManager_mac.h"
 #include "LensBridge.h"
 #include "MediaLinkSim.h"
 #include "MediaLinkTypes.h"
@@ -580,6 +581,45 @@ TEST_F(LensBridgeFishEyeTest, BoxEventsInThePageLayout) {
   appkit::RunLoop::main().runFor(0.2);
   EXPECT_FALSE(View(1).AllowDrawFishEyeWndID()) << "the label ends after 5 s";
   EXPECT_FALSE(View(0).ShowFishEyeBoxList()) << "and hides the boxes";
+}
+
+// A layout change, accepted or not, first stops the label timers of the windows laid out so far:
+// their labels no longer expire. A view beyond them keeps its timer.
+TEST_F(LensBridgeFishEyeTest, ArrangingStopsTheLabelTimersOfTheCurrentWindows) {
+  Arrange(4);
+  Play(1);
+  Play(3);
+  for (int mode : {18, 4}) {
+    SCOPED_TRACE(mode);
+    View(1).DrawFishEyeWndID(true);
+    View(3).DrawFishEyeWndID(true);
+    m_bridge.ArrangeFECWindow(mode, nullptr);
+    appkit::RunLoop::main().runFor(5.1);
+    EXPECT_TRUE(View(1).AllowDrawFishEyeWndID());
+    EXPECT_FALSE(View(3).AllowDrawFishEyeWndID());
+  }
+}
+
+// The page layout shows the labels and the assigned boxes of its first five windows.
+TEST_F(LensBridgeFishEyeTest, ThePageLayoutShowsLabelsAndAssignedBoxesOfFiveWindows) {
+  PageLayout();
+  for (unsigned index : {4u, 5u}) {
+    m_bridge.SetFishWndPty(static_cast<int>(index), 0, static_cast<int>(index));
+    Play(index);
+  }
+  m_bridge.OnSubWndEvent(14, 0);
+  EXPECT_TRUE(View(4).AllowDrawFishEyeWndID());
+  EXPECT_FALSE(View(5).AllowDrawFishEyeWndID());
+
+  m_bridge.OnSubWndEvent(9, 0);
+  CDrawOSDManager_mac& boxes = *View(0).drawOSDMgr();
+  const DrawPoint size = View(0).GetFECWndWH();
+  const auto width = static_cast<unsigned>(size.x);
+  const auto height = static_cast<unsigned>(size.y);
+  for (int id = 1; id <= 8; ++id) {
+    const DrawPoint centre = boxes.FishBoxToWindowPos(View(0).GetFishBoxPosById(id), width, height);
+    EXPECT_EQ(boxes.FishEyeMouseDown(centre, width, height), id <= 5 ? 1 : 0) << "box " << id << " shown";
+  }
 }
 
 TEST_F(LensBridgeFishEyeTest, NoLabelTimerFiresAfterShutdown) {
