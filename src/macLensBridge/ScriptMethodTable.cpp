@@ -29,8 +29,8 @@ constexpr ScriptOperation kEditionOperation = nullptr;
 #define LB_FEATURE_ROW(feature, name, operation) LB_FEATURE_ROW_SWITCH(LB_FEATURE_##feature, #feature, name, operation)
 #define LB_FEATURE_ROW_SWITCH(present, ...) LB_FEATURE_ROW_IF(present, __VA_ARGS__)
 #define LB_FEATURE_ROW_IF(present, ...) LB_FEATURE_ROW_##present(__VA_ARGS__)
-#define LB_FEATURE_ROW_1(feature, name, operation) {{name, operation}, feature, true}
-#define LB_FEATURE_ROW_0(feature, name, operation) {{name, nullptr}, feature, false}
+#define LB_FEATURE_ROW_1(feature, name, operation) {name, operation, feature, true}
+#define LB_FEATURE_ROW_0(feature, name, operation) {name, nullptr, feature, false}
 
 // The HTTP requests take the page's last number as unsigned.
 template <auto Member>
@@ -200,13 +200,13 @@ std::vector<ScriptMethod> EditionTable(const ScriptEditionRows& edition) {
   std::vector<ScriptMethod> table;
   for (const CommonScriptRow& common : kCommonRows) {
     const auto dropped = std::find_if(edition.dropped.begin(), edition.dropped.end(),
-                                      [&](const char* name) { return IsNamed(common.method, name); });
+                                      [&](const char* name) { return std::strcmp(common.name, name) == 0; });
     if (!common.present || dropped != edition.dropped.end()) {
       continue;
     }
     const auto own = std::find_if(edition.own.begin(), edition.own.end(),
-                                  [&](const ScriptMethod& row) { return IsNamed(row, common.method.name); });
-    table.push_back(own != edition.own.end() ? *own : common.method);
+                                  [&](const ScriptMethod& row) { return IsNamed(row, common.name); });
+    table.push_back(own != edition.own.end() ? *own : ScriptMethod{common.name, common.operation});
   }
   return table;
 }

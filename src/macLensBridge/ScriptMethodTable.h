@@ -26,7 +26,8 @@ std::span<const ScriptMethod> ScriptMethodTable();
 // a row of every edition) and whether the edition has that feature: the
 // table leaves out the rows of the features an edition lacks.
 struct CommonScriptRow {
-  ScriptMethod method;
+  const char* name;
+  ScriptOperation operation;
   const char* feature = nullptr;
   bool present = true;
 };

@@ -29,9 +29,9 @@ inline std::vector<std::string> FeatureTableNames(std::span<const char* const> d
   std::vector<std::string> names;
   for (const CommonScriptRow& row : CommonScriptRows()) {
     const bool isDropped = std::any_of(dropped.begin(), dropped.end(),
-                                       [&](const char* name) { return std::strcmp(name, row.method.name) == 0; });
+                                       [&](const char* name) { return std::strcmp(name, row.name) == 0; });
     if ((row.feature == nullptr || EditionHasFeature(row.feature)) && !isDropped) {
-      names.push_back(row.method.name);
+      names.push_back(row.name);
     }
   }
   return names;
@@ -66,7 +66,7 @@ class EditionMethodTableTest : public ::testing::Test {
     std::vector<const char*> absent = dropped;
     for (const CommonScriptRow& row : CommonScriptRows()) {
       if (row.feature != nullptr && !EditionHasFeature(row.feature)) {
-        absent.push_back(row.method.name);
+        absent.push_back(row.name);
       }
     }
     ExpectNoMethods(absent);
