@@ -4,15 +4,21 @@
 # headers (EditionConfig.h above all) replace the common ones as well.
 
 set(LB_SRC_DIR ${CMAKE_SOURCE_DIR}/src)
+# The description every edition's plug-in gives the browser.
+set(LB_PLUGIN_DESCRIPTION "LensBridge for Mac OS X")
 set(LB_COMMON_INCLUDE_DIRS
   ${LB_SRC_DIR}/base
   ${LB_SRC_DIR}/base/win
   ${LB_SRC_DIR}/macLensBridge
   ${LB_SRC_DIR}/macLensBridge/SocketDebug)
 
-# Each edition folder holds a short list, Edition.cmake, of what its build takes otherwise than
-# the common lists (all empty when not set; the camera edition has no folder):
-#   LB_EDITION_SOURCES_LEFT_OUT   common sources it leaves out, relative to src/
+# An edition's list of what its build takes otherwise than the common lists, Edition.cmake in its
+# folder (cmake/CameraEdition.cmake for the camera edition, which has no folder); all empty when not set:
+#   LB_EDITION_FEATURES           its features (cmake/Features.cmake): it builds their files and leaves
+#                                 out those of the features it lacks; a name Features.cmake does not
+#                                 declare fails the configure
+#   LB_EDITION_SOURCES_LEFT_OUT   common sources it leaves out as it does their operation another
+#                                 way, relative to src/
 #   LB_EDITION_SOURCES_ADDED      its own further sources, relative to its folder
 #   LB_EDITION_SHARED_SOURCES     variants outside the common list that editions share, relative to src/
 #   LB_EDITION_ENGINE             its build of the stand-in engine (default: the common one)
@@ -23,8 +29,10 @@ set(LB_COMMON_INCLUDE_DIRS
 #   LB_EDITION_TESTS_ADDED        its own further test files, relative to tests/editions/<folder>
 #                                 (../Name: a test file of tests/editions/ that the editions naming
 #                                 it share)
-# Files of the edition folder replace common sources of the same name, and files of
-# tests/editions/<folder> common test files of the same name.
+# Files of the edition folder replace common sources and feature files of the same name, and files of
+# tests/editions/<folder> common test files of the same name. The build writes the resolved list to
+# <build>/<ModuleName>.sources.txt and the feature switches to the edition's EditionFeatures.h.
+include(${CMAKE_CURRENT_LIST_DIR}/Features.cmake)
 
 # Swaps in the file of the same name from `replacement_dir` for each entry of `list` (relative to
 # `base_dir`), leaving out the entries of `left_out`.
@@ -43,16 +51,141 @@ function(lb_swap_by_name out list base_dir replacement_dir left_out)
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
-# Resolves the common source list for an edition folder (empty for the camera edition).
-function(lb_edition_sources out edition_dir left_out added shared)
-  lb_swap_by_name(result "${LB_COMMON_SOURCES}" ${LB_SRC_DIR} "${edition_dir}" "${left_out}")
-  foreach(entry IN LISTS added)
-    list(APPEND result ${edition_dir}/${entry})
+# Fails the configure for a feature name that cmake/Features.cmake does not declare.
+function(lb_check_features key features)
+  get_property(known GLOBAL PROPERTY LB_FEATURES)
+  foreach(feature IN LISTS features)
+    if(NOT feature IN_LIST known)
+      list(JOIN known " " names)
+      message(FATAL_ERROR "The ${key} edition names the feature ${feature}, which cmake/Features.cmake "
+                          "does not declare (it declares ${names})")
+    endif()
   endforeach()
-  foreach(entry IN LISTS shared)
-    list(APPEND result ${LB_SRC_DIR}/${entry})
+endfunction()
+
+# The files of `kind` (SOURCES or TESTS) that an edition with `features` builds, relative to the tree:
+# those of its features and the _WITHOUT files of the features it lacks, in the order of
+# Features.cmake. `left_out` gets the others, each with its reason.
+function(lb_feature_files out left_out features kind)
+  get_property(known GLOBAL PROPERTY LB_FEATURES)
+  set(result)
+  set(others)
+  foreach(feature IN LISTS known)
+    get_property(with GLOBAL PROPERTY LB_FEATURE_${feature}_${kind})
+    get_property(without GLOBAL PROPERTY LB_FEATURE_${feature}_${kind}_WITHOUT)
+    if(feature IN_LIST features)
+      list(APPEND result ${with})
+      list(TRANSFORM without APPEND "  in the place of feature ${feature}")
+      list(APPEND others ${without})
+    else()
+      list(APPEND result ${without})
+      list(TRANSFORM with APPEND "  feature ${feature} left out")
+      list(APPEND others ${with})
+    endif()
   endforeach()
   set(${out} ${result} PARENT_SCOPE)
+  set(${left_out} ${others} PARENT_SCOPE)
+endfunction()
+
+# The source names of an edition, relative to the tree: the common list without what it leaves out,
+# the files of its features, its own sources and the shared variants it takes. `report` gets what
+# it leaves out, each with its reason.
+function(lb_edition_source_names out report edition_dir features left_out added shared)
+  set(names)
+  set(others)
+  foreach(entry IN LISTS left_out)
+    if(NOT entry IN_LIST LB_COMMON_SOURCES)
+      message(FATAL_ERROR "${edition_dir}/Edition.cmake leaves out ${entry}, which is no common source")
+    endif()
+    list(APPEND others "src/${entry}  left out by the edition's list")
+  endforeach()
+  foreach(entry IN LISTS LB_COMMON_SOURCES)
+    if(NOT entry IN_LIST left_out)
+      list(APPEND names src/${entry})
+    endif()
+  endforeach()
+  lb_feature_files(feature_sources feature_left_out "${features}" SOURCES)
+  list(APPEND names ${feature_sources})
+  list(APPEND others ${feature_left_out})
+  if(edition_dir)
+    file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${edition_dir})
+    list(TRANSFORM added PREPEND ${folder}/)
+    list(APPEND names ${added})
+  endif()
+  list(TRANSFORM shared PREPEND src/)
+  list(APPEND names ${shared})
+  set(${out} ${names} PARENT_SCOPE)
+  set(${report} ${others} PARENT_SCOPE)
+endfunction()
+
+# Writes <build>/<module>.sources.txt: each source name of the edition with the file it is compiled
+# from, the headers of its folder that replace common ones, and the files it leaves out.
+function(lb_write_source_list module edition_dir names sources left_out)
+  set(text "# The files ${module} is built from, relative to the tree (written by cmake/Editions.cmake).\n")
+  foreach(name source IN ZIP_LISTS names sources)
+    file(RELATIVE_PATH file ${CMAKE_SOURCE_DIR} ${source})
+    if(file STREQUAL name)
+      string(APPEND text "${name}\n")
+    else()
+      string(APPEND text "${file}  swapped in for ${name}\n")
+    endif()
+  endforeach()
+  string(APPEND text "# Headers of the edition's folder found in the place of the common ones:\n")
+  if(edition_dir)
+    file(GLOB headers RELATIVE ${edition_dir} ${edition_dir}/*.h)
+    file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${edition_dir})
+    foreach(header IN LISTS headers)
+      foreach(dir IN LISTS LB_COMMON_INCLUDE_DIRS)
+        if(EXISTS ${dir}/${header})
+          file(RELATIVE_PATH common ${CMAKE_SOURCE_DIR} ${dir}/${header})
+          string(APPEND text "${folder}/${header}  swapped in for ${common}\n")
+        endif()
+      endforeach()
+    endforeach()
+  endif()
+  string(APPEND text "# Left out:\n")
+  foreach(line IN LISTS left_out)
+    string(APPEND text "${line}\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/${module}.sources.txt CONTENT "${text}" @ONLY)
+endfunction()
+
+# Writes the edition's EditionFeatures.h into `dir`: LB_FEATURE_<NAME> 1 or 0 for each feature of
+# cmake/Features.cmake, and the names that follow from the edition's key and module name.
+function(lb_write_feature_header dir key module features)
+  get_property(known GLOBAL PROPERTY LB_FEATURES)
+  string(TOLOWER ${key} lower)
+  set(text "#pragma once\n\n// The ${key} edition's features and names, written by cmake/Editions.cmake from its\n")
+  string(APPEND text "// feature list and cmake/Features.cmake.\n\n#include <array>\n\n")
+  foreach(feature IN LISTS known)
+    set(value 0)
+    if(feature IN_LIST features)
+      set(value 1)
+    endif()
+    string(APPEND text "#define LB_FEATURE_${feature} ${value}\n")
+  endforeach()
+  list(LENGTH features count)
+  list(TRANSFORM features PREPEND "\"")
+  list(TRANSFORM features APPEND "\"")
+  list(JOIN features ", " quoted)
+  set(bundle "/Library/Internet Plug-Ins/${module}.plugin/Contents/MacOS")
+  string(APPEND text "
+namespace EditionConfig {
+inline constexpr char kPluginName[] = \"${module}\";
+inline constexpr char kPluginDescription[] = \"${LB_PLUGIN_DESCRIPTION}\";
+// File name of the plug-in executable: its entry in version.xml.
+inline constexpr char kPluginFileName[] = \"${module}\";
+// Identifier of the bundle, as its property list gives it; the plug-in finds its own folder by it.
+inline constexpr char kBundleIdentifier[] = \"com.lensbridge.${module}\";
+// MIME type that the page's embed or object tag names.
+inline constexpr char kMimeType[] = \"application/x-lensbridge-${lower}\";
+// Folder of the plug-in executable where the portable manager assumes it.
+inline constexpr char kDefaultPluginPath[] = \"${bundle}\";
+// The edition's features, as its list names them.
+inline constexpr std::array<const char*, ${count}> kFeatures = {${quoted}};
+}  // namespace EditionConfig
+")
+  file(CONFIGURE OUTPUT ${dir}/EditionFeatures.h CONTENT "${text}" @ONLY)
 endfunction()
 
 # lb_add_edition(Key ModuleName EditionDir): the edition's object library
@@ -60,6 +193,7 @@ endfunction()
 # laid out as the bundle folder <ModuleName>.plugin in the build tree.
 function(lb_add_edition key module edition_dir)
   string(TOLOWER ${key} lower)
+  set(LB_EDITION_FEATURES)
   set(LB_EDITION_SOURCES_LEFT_OUT)
   set(LB_EDITION_SOURCES_ADDED)
   set(LB_EDITION_SHARED_SOURCES)
@@ -72,18 +206,29 @@ function(lb_add_edition key module edition_dir)
     include(${edition_dir}/Edition.cmake)
     get_filename_component(folder ${edition_dir} NAME)
     set_property(GLOBAL PROPERTY LB_${key}_TEST_FOLDER ${folder})
+  else()
+    include(${CMAKE_SOURCE_DIR}/cmake/CameraEdition.cmake)
   endif()
+  lb_check_features(${key} "${LB_EDITION_FEATURES}")
+  set_property(GLOBAL PROPERTY LB_${key}_FEATURES ${LB_EDITION_FEATURES})
   set_property(GLOBAL PROPERTY LB_${key}_ENGINE ${LB_EDITION_ENGINE})
   set_property(GLOBAL PROPERTY LB_${key}_TESTS_LEFT_OUT ${LB_EDITION_TESTS_LEFT_OUT})
   set_property(GLOBAL PROPERTY LB_${key}_TESTS_ADDED ${LB_EDITION_TESTS_ADDED})
-  lb_edition_sources(sources "${edition_dir}" "${LB_EDITION_SOURCES_LEFT_OUT}" "${LB_EDITION_SOURCES_ADDED}"
-                     "${LB_EDITION_SHARED_SOURCES}")
+  lb_edition_source_names(names left_out "${edition_dir}" "${LB_EDITION_FEATURES}" "${LB_EDITION_SOURCES_LEFT_OUT}"
+                          "${LB_EDITION_SOURCES_ADDED}" "${LB_EDITION_SHARED_SOURCES}")
+  lb_swap_by_name(sources "${names}" ${CMAKE_SOURCE_DIR} "${edition_dir}" "")
+  lb_write_source_list(${module} "${edition_dir}" "${names}" "${sources}" "${left_out}")
+  set_property(GLOBAL PROPERTY LB_${key}_SOURCES ${sources})
   set(objects lb_${lower})
   add_library(${objects} OBJECT ${sources})
   if(edition_dir)
     target_include_directories(${objects} PUBLIC ${edition_dir})
   endif()
-  target_include_directories(${objects} PUBLIC ${LB_COMMON_INCLUDE_DIRS})
+  # The generated feature header, in a folder of the edition's own.
+  set(generated ${CMAKE_BINARY_DIR}/editions/${key})
+  lb_write_feature_header(${generated} ${key} ${module} "${LB_EDITION_FEATURES}")
+  set_property(GLOBAL PROPERTY LB_${key}_FEATURE_HEADER_DIR ${generated})
+  target_include_directories(${objects} PUBLIC ${generated} ${LB_COMMON_INCLUDE_DIRS})
   target_compile_definitions(${objects} PUBLIC LB_EDITION_${key}=1)
   target_link_libraries(${objects} PUBLIC lb_warnings ${LB_COMMON_LIBRARIES} ${LB_EDITION_LINK_LIBRARIES})
 

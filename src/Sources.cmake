@@ -30,25 +30,14 @@ set(LB_COMMON_SOURCES
   base/SnapShapeText.cpp
   base/SnapLine.cpp
   base/SnapLineList.cpp
-  base/SnapLineListAdd.cpp
-  base/SnapLineShoulderArrowText.cpp
   base/SnapPolygon.cpp
   base/SnapPolygonPoints.cpp
   base/SnapPolygonList.cpp
-  base/SnapPolygonListAdd.cpp
-  base/SnapPoint.cpp
-  base/SnapPointManager.cpp
-  base/DrawLine.cpp
-  base/DrawLineList.cpp
   base/DrawManager.cpp
   base/DrawSnapManager.cpp
   base/DrawSnapManagerLine.cpp
-  base/DrawSnapManagerWholeLine.cpp
-  base/DrawSnapManagerBreakLine.cpp
   base/DrawSnapManagerRectangle.cpp
   base/DrawSnapManagerPolygon.cpp
-  base/DrawSnapManagerPoint.cpp
-  base/DrawSnapManagerSearchLine.cpp
   base/SnapShapeInside.cpp
   base/DetectionRegion.cpp
   base/DetectionRegionList.cpp
@@ -73,7 +62,6 @@ set(LB_COMMON_SOURCES
   macLensBridge/PluginManager_mac.cpp
   macLensBridge/LensBridge.cpp
   macLensBridge/LensBridgeEvents.cpp
-  macLensBridge/LensBridgeHttp.cpp
   macLensBridge/LensBridgeJobs.cpp
   macLensBridge/LensBridgeFiles.cpp
   macLensBridge/ExportDialogs.cpp
@@ -105,7 +93,6 @@ set(LB_COMMON_SOURCES
   macLensBridge/DrawSnapLine_mac.cpp
   macLensBridge/DrawDetectLine_mac.cpp
   macLensBridge/SnapArrowDrawing.cpp
-  macLensBridge/DrawSearchLine_mac.cpp
   macLensBridge/ColorValue.cpp
   macLensBridge/PlayLayer.cpp
   macLensBridge/PlayLayerUpdateRule.cpp
@@ -127,13 +114,11 @@ set(LB_COMMON_SOURCES
   macLensBridge/LensBridgeLayout.cpp
   macLensBridge/LensBridgeOverlay.cpp
   macLensBridge/LensBridgeMouse.cpp
-  macLensBridge/LensBridgeKeyDown.cpp
   macLensBridge/ViewHitTest.cpp
   macLensBridge/FullScreenWindow.cpp
   macLensBridge/PlayViewFullScreen.cpp
   macLensBridge/LensBridgeCustomLayout.cpp
   macLensBridge/LensBridgeFullScreen.cpp
-  macLensBridge/PluginDelegateFullScreen.cpp
   macLensBridge/PluginDelegateFullScreenShow.cpp
   macLensBridge/FullScreenWindowCells.cpp
   macLensBridge/PlayViewLayerSwap.cpp
@@ -141,16 +126,6 @@ set(LB_COMMON_SOURCES
   macLensBridge/PlayViewSnap.cpp
   macLensBridge/PlayViewSnapShapes.cpp
   macLensBridge/LensBridgeSnap.cpp
-  base/FishEyeModes.cpp
-  macLensBridge/LensBridgeFishEye.cpp
-  macLensBridge/LensBridgeFishEyeLayout.cpp
-  macLensBridge/LensBridgeFishEyeBoxes.cpp
-  macLensBridge/PlayViewFishEye.cpp
-  macLensBridge/LensBridgeFishEyePlay.cpp
-  macLensBridge/LensBridgeFishEyePTZ.cpp
-  macLensBridge/PlayViewFishEyePlay.cpp
-  macLensBridge/PlayViewFishEyePTZ.cpp
-  macLensBridge/PlayViewFishEyeMouse.cpp
   macLensBridge/SocketDebug/SocketDebug.cpp
 )
 # Operations that an edition replaces with a file of the same name.

@@ -9,12 +9,13 @@
 #include "ScriptBinding.h"
 
 // The scriptable names of every edition, in the camera edition's order of
-// fetching the identifiers; an edition leaves out the names it drops and puts
-// in its own rows (ScriptEditionRows.cpp). A row binds a name to its instance
-// operation: Bind<&CLensBridge::Member> converts page argument i to parameter
-// i and stores the result of the return type's kind (ScriptBinding.h); an
-// operation that takes fixed values or a cast argument gets a function of its
-// own here; a row without an operation is a name the page may see but not call.
+// fetching the identifiers; an edition leaves out the rows of the features it
+// lacks and the names it drops, and puts in its own rows
+// (ScriptEditionRows.cpp). A row binds a name to its instance operation:
+// Bind<&CLensBridge::Member> converts page argument i to parameter i and
+// stores the result of the return type's kind (ScriptBinding.h); an operation
+// that takes fixed values or a cast argument gets a function of its own here;
+// a row without an operation is a name the page may see but not call.
 
 namespace {
 
@@ -22,12 +23,14 @@ namespace {
 // edition's own rows give it.
 constexpr ScriptOperation kEditionOperation = nullptr;
 
-// The operation of a row whose feature switch (EditionConfig.h) is 1, else none: an edition
-// without the feature has no such instance operation and drops the name.
-#define LB_FEATURE_OPERATION(feature, operation) LB_FEATURE_OPERATION_IF(feature, operation)
-#define LB_FEATURE_OPERATION_IF(feature, operation) LB_FEATURE_OPERATION_##feature(operation)
-#define LB_FEATURE_OPERATION_1(operation) operation
-#define LB_FEATURE_OPERATION_0(operation) nullptr
+// A row of a feature (cmake/Features.cmake): its operation where the edition has the feature, else
+// a row without one that the edition's table leaves out, as its instance has no such operation. A
+// misspelt feature names no switch and does not compile.
+#define LB_FEATURE_ROW(feature, name, operation) LB_FEATURE_ROW_SWITCH(LB_FEATURE_##feature, #feature, name, operation)
+#define LB_FEATURE_ROW_SWITCH(present, ...) LB_FEATURE_ROW_IF(present, __VA_ARGS__)
+#define LB_FEATURE_ROW_IF(present, ...) LB_FEATURE_ROW_##present(__VA_ARGS__)
+#define LB_FEATURE_ROW_1(feature, name, operation) {name, operation, feature, true}
+#define LB_FEATURE_ROW_0(feature, name, operation) {name, nullptr, feature, false}
 
 // The HTTP requests take the page's last number as unsigned.
 template <auto Member>
@@ -60,7 +63,7 @@ void OnFirstWindow(CLensBridge& bridge, CNPArgsManager& call) {
   StoreResult(call, (bridge.*Member)(0, call.Parse<Argument>(0)));
 }
 
-constexpr ScriptMethod kCommonRows[] = {
+constexpr CommonScriptRow kCommonRows[] = {
     {"LBR_ArrangeWindow", Bind<&CLensBridge::ArrangeWindow>},
     {"LBR_GetLocalConfig", Bind<&CLensBridge::GetLocalConfig>},
     {"LBR_SetLocalConfig", Bind<&CLensBridge::SetLocalConfig>},
@@ -148,67 +151,69 @@ constexpr ScriptMethod kCommonRows[] = {
     {"LBR_GetSnapPolygonInfo", Bind<&CLensBridge::GetSnapPolygonInfo>},
     {"LBR_StartUpgradeEx", Bind<&CLensBridge::StartUpgradeEx>},
     {"LBR_SetTrsPlayBackParam", Bind<&CLensBridge::SetTrsPlayBackParam>},
-    {"LBR_SubmitHttpRequest", LB_FEATURE_OPERATION(LB_FEATURE_HTTP_REQUESTS, BindHttpRequest<&CLensBridge::SubmitHttpRequest>)},
-    {"LBR_SendHttpSynRequest", LB_FEATURE_OPERATION(LB_FEATURE_HTTP_REQUESTS, BindHttpRequest<&CLensBridge::SendHttpSynRequest>)},
-    {"LBR_ExportReport", LB_FEATURE_OPERATION(LB_FEATURE_REPORT_EXPORT, Bind<&CLensBridge::ExportReport>)},
+    LB_FEATURE_ROW(HTTP_REQUESTS, "LBR_SubmitHttpRequest", BindHttpRequest<&CLensBridge::SubmitHttpRequest>),
+    LB_FEATURE_ROW(HTTP_REQUESTS, "LBR_SendHttpSynRequest", BindHttpRequest<&CLensBridge::SendHttpSynRequest>),
+    LB_FEATURE_ROW(REPORT_EXPORT, "LBR_ExportReport", Bind<&CLensBridge::ExportReport>),
     {"LBR_SetSecretKey", Bind<&CLensBridge::SetSecretKey>},
-    {"LBR_ClearTargetPolygon", LB_FEATURE_OPERATION(LB_FEATURE_NEWER_SNAP, (OnFirstWindow<&CLensBridge::ClearTargetPolygon, const char*>))},
-    {"LBR_EnablePDC", LB_FEATURE_OPERATION(LB_FEATURE_PEOPLE_COUNTING, Bind<&CLensBridge::EnablePDC>)},
-    {"LBR_StartAsynUpload", LB_FEATURE_OPERATION(LB_FEATURE_ASYNC_UPLOAD, Bind<&CLensBridge::StartAsynUpload>)},
-    {"LBR_StopAsynUpload", LB_FEATURE_OPERATION(LB_FEATURE_ASYNC_UPLOAD, Bind<&CLensBridge::StopAsynUpload>)},
-    {"LBR_GetUploadErrorInfo", LB_FEATURE_OPERATION(LB_FEATURE_ASYNC_UPLOAD, Bind<&CLensBridge::GetUploadErrorInfo>)},
-    {"LBR_SetPackageType", Bind<&CLensBridge::SetPackageType>},
+    LB_FEATURE_ROW(NEWER_SNAP, "LBR_ClearTargetPolygon", (OnFirstWindow<&CLensBridge::ClearTargetPolygon, const char*>)),
+    LB_FEATURE_ROW(PEOPLE_COUNTING, "LBR_EnablePDC", Bind<&CLensBridge::EnablePDC>),
+    LB_FEATURE_ROW(ASYNC_UPLOAD, "LBR_StartAsynUpload", Bind<&CLensBridge::StartAsynUpload>),
+    LB_FEATURE_ROW(ASYNC_UPLOAD, "LBR_StopAsynUpload", Bind<&CLensBridge::StopAsynUpload>),
+    LB_FEATURE_ROW(ASYNC_UPLOAD, "LBR_GetUploadErrorInfo", Bind<&CLensBridge::GetUploadErrorInfo>),
+    LB_FEATURE_ROW(PACKAGE_TYPE, "LBR_SetPackageType", Bind<&CLensBridge::SetPackageType>),
     {"LBR_OpenDirectory", Bind<&CLensBridge::OpenDirectory>},
-    {"LBR_SetCorrectionType", LB_FEATURE_OPERATION(LB_FEATURE_FISHEYE, Bind<&CLensBridge::SetCorrectionType>)},
-    {"LBR_SetPlaceType", LB_FEATURE_OPERATION(LB_FEATURE_FISHEYE, Bind<&CLensBridge::SetPlaceType>)},
-    {"LBR_StartFishListener", LB_FEATURE_OPERATION(LB_FEATURE_FISHEYE, Bind<&CLensBridge::StartFishListener>)},
-    {"LBR_StopFishListener", LB_FEATURE_OPERATION(LB_FEATURE_FISHEYE, Bind<&CLensBridge::StopFishListener>)},
-    {"LBR_SetFishBoxListInfo", LB_FEATURE_OPERATION(LB_FEATURE_FISHEYE, Bind<&CLensBridge::SetFishBoxListInfo>)},
-    {"LBR_ClearAllWndFishBoxInfo", LB_FEATURE_OPERATION(LB_FEATURE_FISHEYE, Bind<&CLensBridge::ClearAllWndFishBoxInfo>)},
-    {"LBR_SetFishWndPty", LB_FEATURE_OPERATION(LB_FEATURE_FISHEYE, Bind<&CLensBridge::SetFishWndPty>)},
-    {"LBR_SetFishParams", LB_FEATURE_OPERATION(LB_FEATURE_FISHEYE, Bind<&CLensBridge::SetFishParams>)},
-    {"LBR_ArrangeFECWindow", LB_FEATURE_OPERATION(LB_FEATURE_FISHEYE, Bind<&CLensBridge::ArrangeFECWindow>)},
-    {"LBR_StartFECScan", LB_FEATURE_OPERATION(LB_FEATURE_FISHEYE, Bind<&CLensBridge::FEC_StartScan>)},
-    {"LBR_StopFECScan", LB_FEATURE_OPERATION(LB_FEATURE_FISHEYE, Bind<&CLensBridge::FEC_StopScan>)},
-    {"LBR_FECPTZ", LB_FEATURE_OPERATION(LB_FEATURE_FISHEYE, Bind<&CLensBridge::FEC_PTZ>)},
-    {"LBR_FECZoomIn", LB_FEATURE_OPERATION(LB_FEATURE_FISHEYE, Bind<&CLensBridge::FEC_ZoomIn>)},
-    {"LBR_FECZoomOut", LB_FEATURE_OPERATION(LB_FEATURE_FISHEYE, Bind<&CLensBridge::FEC_ZoomOut>)},
-    {"LBR_FECGetPreset", LB_FEATURE_OPERATION(LB_FEATURE_FISHEYE, Bind<&CLensBridge::FEC_GetPreset>)},
-    {"LBR_FECSetPreset", LB_FEATURE_OPERATION(LB_FEATURE_FISHEYE, Bind<&CLensBridge::FEC_SetPreset>)},
-    {"LBR_StartFECCruise", LB_FEATURE_OPERATION(LB_FEATURE_FISHEYE, Bind<&CLensBridge::FEC_StartCruise>)},
-    {"LBR_StopFECCruise", LB_FEATURE_OPERATION(LB_FEATURE_FISHEYE, Bind<&CLensBridge::FEC_StopCruise>)},
-    {"LBR_FECGetBoxPosList", LB_FEATURE_OPERATION(LB_FEATURE_FISHEYE, Bind<&CLensBridge::FEC_GetBoxPosList>)},
-    {"LBR_EnableIVS", LB_FEATURE_OPERATION(LB_FEATURE_IVS_KINDS, Bind<&CLensBridge::EnableIVS>)},
-    {"LBR_SetPlayBackType", LB_FEATURE_OPERATION(LB_FEATURE_PLAYBACK_SOURCE, Bind<&CLensBridge::SetPlayBackType>)},
-    {"LBR_SetPlaybackDrawType", LB_FEATURE_OPERATION(LB_FEATURE_NEWER_SNAP, Bind<&CLensBridge::SetPlaybackDrawType>)},
-    {"LBR_GetDrawLineInfo", LB_FEATURE_OPERATION(LB_FEATURE_NEWER_SNAP, Bind<&CLensBridge::GetDrawLineInfo>)},
-    {"LBR_ClearDrawLineInfo", LB_FEATURE_OPERATION(LB_FEATURE_NEWER_SNAP, Bind<&CLensBridge::ClearDrawLineInfo>)},
-    {"LBR_ExportFile", LB_FEATURE_OPERATION(LB_FEATURE_FILE_EXPORT, Bind<&CLensBridge::ExportFile>)},
-    {"LBR_GetHttpErrorInfo", LB_FEATURE_OPERATION(LB_FEATURE_HTTP_ERROR_INFO, Bind<&CLensBridge::GetHttpErrorInfo>)},
+    LB_FEATURE_ROW(FISHEYE, "LBR_SetCorrectionType", Bind<&CLensBridge::SetCorrectionType>),
+    LB_FEATURE_ROW(FISHEYE, "LBR_SetPlaceType", Bind<&CLensBridge::SetPlaceType>),
+    LB_FEATURE_ROW(FISHEYE, "LBR_StartFishListener", Bind<&CLensBridge::StartFishListener>),
+    LB_FEATURE_ROW(FISHEYE, "LBR_StopFishListener", Bind<&CLensBridge::StopFishListener>),
+    LB_FEATURE_ROW(FISHEYE, "LBR_SetFishBoxListInfo", Bind<&CLensBridge::SetFishBoxListInfo>),
+    LB_FEATURE_ROW(FISHEYE, "LBR_ClearAllWndFishBoxInfo", Bind<&CLensBridge::ClearAllWndFishBoxInfo>),
+    LB_FEATURE_ROW(FISHEYE, "LBR_SetFishWndPty", Bind<&CLensBridge::SetFishWndPty>),
+    LB_FEATURE_ROW(FISHEYE, "LBR_SetFishParams", Bind<&CLensBridge::SetFishParams>),
+    LB_FEATURE_ROW(FISHEYE, "LBR_ArrangeFECWindow", Bind<&CLensBridge::ArrangeFECWindow>),
+    LB_FEATURE_ROW(FISHEYE, "LBR_StartFECScan", Bind<&CLensBridge::FEC_StartScan>),
+    LB_FEATURE_ROW(FISHEYE, "LBR_StopFECScan", Bind<&CLensBridge::FEC_StopScan>),
+    LB_FEATURE_ROW(FISHEYE, "LBR_FECPTZ", Bind<&CLensBridge::FEC_PTZ>),
+    LB_FEATURE_ROW(FISHEYE, "LBR_FECZoomIn", Bind<&CLensBridge::FEC_ZoomIn>),
+    LB_FEATURE_ROW(FISHEYE, "LBR_FECZoomOut", Bind<&CLensBridge::FEC_ZoomOut>),
+    LB_FEATURE_ROW(FISHEYE, "LBR_FECGetPreset", Bind<&CLensBridge::FEC_GetPreset>),
+    LB_FEATURE_ROW(FISHEYE, "LBR_FECSetPreset", Bind<&CLensBridge::FEC_SetPreset>),
+    LB_FEATURE_ROW(FISHEYE, "LBR_StartFECCruise", Bind<&CLensBridge::FEC_StartCruise>),
+    LB_FEATURE_ROW(FISHEYE, "LBR_StopFECCruise", Bind<&CLensBridge::FEC_StopCruise>),
+    LB_FEATURE_ROW(FISHEYE, "LBR_FECGetBoxPosList", Bind<&CLensBridge::FEC_GetBoxPosList>),
+    LB_FEATURE_ROW(IVS_KINDS, "LBR_EnableIVS", Bind<&CLensBridge::EnableIVS>),
+    LB_FEATURE_ROW(PLAYBACK_SOURCE, "LBR_SetPlayBackType", Bind<&CLensBridge::SetPlayBackType>),
+    LB_FEATURE_ROW(NEWER_SNAP, "LBR_SetPlaybackDrawType", Bind<&CLensBridge::SetPlaybackDrawType>),
+    LB_FEATURE_ROW(NEWER_SNAP, "LBR_GetDrawLineInfo", Bind<&CLensBridge::GetDrawLineInfo>),
+    LB_FEATURE_ROW(NEWER_SNAP, "LBR_ClearDrawLineInfo", Bind<&CLensBridge::ClearDrawLineInfo>),
+    LB_FEATURE_ROW(FILE_EXPORT, "LBR_ExportFile", Bind<&CLensBridge::ExportFile>),
+    LB_FEATURE_ROW(HTTP_ERROR_INFO, "LBR_GetHttpErrorInfo", Bind<&CLensBridge::GetHttpErrorInfo>),
     {"LBR_StartVoiceTalk_V20", kEditionOperation},
-    {"LBR_GetSnapPointInfo", LB_FEATURE_OPERATION(LB_FEATURE_NEWER_SNAP, Bind<&CLensBridge::GetSnapPointInfo>)},
-    {"LBR_SetSnapPointInfo", LB_FEATURE_OPERATION(LB_FEATURE_NEWER_SNAP, Bind<&CLensBridge::SetSnapPointInfo>)},
-    {"LBR_GetDecryptString", LB_FEATURE_OPERATION(LB_FEATURE_DECRYPT, Bind<&CLensBridge::GetDecryptString>)},
+    LB_FEATURE_ROW(NEWER_SNAP, "LBR_GetSnapPointInfo", Bind<&CLensBridge::GetSnapPointInfo>),
+    LB_FEATURE_ROW(NEWER_SNAP, "LBR_SetSnapPointInfo", Bind<&CLensBridge::SetSnapPointInfo>),
+    LB_FEATURE_ROW(DECRYPT, "LBR_GetDecryptString", Bind<&CLensBridge::GetDecryptString>),
 };
 
 bool IsNamed(const ScriptMethod& row, const char* name) { return std::strcmp(row.name, name) == 0; }
 
 std::vector<ScriptMethod> EditionTable(const ScriptEditionRows& edition) {
   std::vector<ScriptMethod> table;
-  for (const ScriptMethod& common : kCommonRows) {
+  for (const CommonScriptRow& common : kCommonRows) {
     const auto dropped = std::find_if(edition.dropped.begin(), edition.dropped.end(),
-                                      [&](const char* name) { return IsNamed(common, name); });
-    if (dropped != edition.dropped.end()) {
+                                      [&](const char* name) { return std::strcmp(common.name, name) == 0; });
+    if (!common.present || dropped != edition.dropped.end()) {
       continue;
     }
     const auto own = std::find_if(edition.own.begin(), edition.own.end(),
                                   [&](const ScriptMethod& row) { return IsNamed(row, common.name); });
-    table.push_back(own != edition.own.end() ? *own : common);
+    table.push_back(own != edition.own.end() ? *own : ScriptMethod{common.name, common.operation});
   }
   return table;
 }
 
 }  // namespace
+
+std::span<const CommonScriptRow> CommonScriptRows() { return kCommonRows; }
 
 std::span<const ScriptMethod> ScriptMethodTable() {
   static const std::vector<ScriptMethod> table = EditionTable(EditionScriptRows());

@@ -3,14 +3,39 @@
 // The fixture of an older edition's method-table tests: its rows by name and the checks every
 // edition's table makes.
 
+#include <EditionConfig.h>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "PluginId.h"
 #include "ScriptBrowser.h"
 #include "ScriptMethodTable.h"
+
+// Whether the edition's feature list (EditionConfig::kFeatures) names the feature.
+inline bool EditionHasFeature(const char* feature) {
+  return std::any_of(EditionConfig::kFeatures.begin(), EditionConfig::kFeatures.end(),
+                     [&](const char* name) { return std::strcmp(name, feature) == 0; });
+}
+
+// The names an edition with its feature list registers: the common rows of every edition and of
+// its features, in the common order, without the names `dropped`.
+inline std::vector<std::string> FeatureTableNames(std::span<const char* const> dropped) {
+  std::vector<std::string> names;
+  for (const CommonScriptRow& row : CommonScriptRows()) {
+    const bool isDropped = std::any_of(dropped.begin(), dropped.end(),
+                                       [&](const char* name) { return std::strcmp(name, row.name) == 0; });
+    if ((row.feature == nullptr || EditionHasFeature(row.feature)) && !isDropped) {
+      names.push_back(row.name);
+    }
+  }
+  return names;
+}
 
 class EditionMethodTableTest : public ::testing::Test {
  protected:
@@ -32,6 +57,19 @@ class EditionMethodTableTest : public ::testing::Test {
     for (const char* name : names) {
       EXPECT_FALSE(CPluginId::Instance().Check(NPN_GetStringIdentifier(name))) << name;
     }
+  }
+
+  // The edition registers the common rows of its features in order without the names `dropped`;
+  // neither those names nor the rows of the features it lacks are methods.
+  static void ExpectTheRowsOfItsFeatures(const std::vector<const char*>& dropped) {
+    EXPECT_EQ(RegisteredNames(), FeatureTableNames(dropped));
+    std::vector<const char*> absent = dropped;
+    for (const CommonScriptRow& row : CommonScriptRows()) {
+      if (row.feature != nullptr && !EditionHasFeature(row.feature)) {
+        absent.push_back(row.name);
+      }
+    }
+    ExpectNoMethods(absent);
   }
 
   // The names are rows without an operation; LBR_Pause and its misspelt twin share one.

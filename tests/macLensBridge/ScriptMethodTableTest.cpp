@@ -28,6 +28,7 @@
 #include "ShowViews.h"
 #include "base/DatedPathSources.h"
 #include "base/ScratchFolder.h"
+#include "editions/EditionMethodTable.h"
 
 namespace {
 
@@ -469,4 +470,14 @@ TEST(ScriptEditionRowsTest, OwnRowsReplaceTheCommonRowsOfTheirNames) {
   for (const ScriptMethod& row : table) {
     EXPECT_TRUE(names.insert(row.name).second) << row.name;
   }
+}
+
+// The table holds the common rows of the edition's features (its feature list), in order, without
+// the names it drops.
+TEST(ScriptEditionRowsTest, TheTableHoldsTheRowsOfTheEditionsFeatures) {
+  std::vector<std::string> names;
+  for (const ScriptMethod& row : ScriptMethodTable()) {
+    names.push_back(row.name);
+  }
+  EXPECT_EQ(names, FeatureTableNames(EditionScriptRows().dropped));
 }

@@ -1,0 +1,19 @@
+# What the camera edition builds (see cmake/Editions.cmake): the common lists with these features
+# (cmake/Features.cmake).
+set(LB_EDITION_FEATURES
+  FISH_INFO
+  FISHEYE
+  FILE_EXPORT
+  HTTP_ERROR_INFO
+  DECRYPT
+  PLAYBACK_SOURCE
+  TEMPERATURE_OVERLAY
+  PACKAGE_TYPE
+  PAGE_KEYS
+  FULL_SCREEN_LAYOUTS
+  HTTP_REQUESTS
+  ASYNC_UPLOAD
+  REPORT_EXPORT
+  PEOPLE_COUNTING
+  IVS_KINDS
+  NEWER_SNAP)

@@ -1,0 +1,125 @@
+# The features an edition may have, each with the files it brings in. An edition names its features
+# in its list (LB_EDITION_FEATURES in editions/<folder>/Edition.cmake, the camera edition's in
+# cmake/CameraEdition.cmake); a feature it does not name is left out of its build, and its generated
+# header EditionFeatures.h defines LB_FEATURE_<NAME> as 1 for the features it has, 0 for the others.
+#
+# lb_feature(NAME
+#   [SOURCES file...]           built by the editions with the feature
+#   [TESTS file...]             test files run by the editions with the feature
+#   [SOURCES_WITHOUT file...]   built by the editions without it, in its place
+#   [TESTS_WITHOUT file...])    test files run by the editions without it
+# Files are relative to the tree; a file of an edition's folder (or of tests/editions/<folder>)
+# replaces the feature's file of the same name, as it replaces a common one.
+function(lb_feature name)
+  cmake_parse_arguments(PARSE_ARGV 1 feature "" "" "SOURCES;TESTS;SOURCES_WITHOUT;TESTS_WITHOUT")
+  if(feature_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "lb_feature(${name}): unknown arguments ${feature_UNPARSED_ARGUMENTS}")
+  endif()
+  foreach(kind IN ITEMS SOURCES TESTS SOURCES_WITHOUT TESTS_WITHOUT)
+    foreach(file IN LISTS feature_${kind})
+      if(NOT EXISTS ${CMAKE_SOURCE_DIR}/${file})
+        message(FATAL_ERROR "lb_feature(${name}): ${file} does not exist")
+      endif()
+    endforeach()
+    set_property(GLOBAL PROPERTY LB_FEATURE_${name}_${kind} ${feature_${kind}})
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY LB_FEATURES ${name})
+endfunction()
+
+# The engine's fisheye information messages and the manager's operation that takes them.
+lb_feature(FISH_INFO)
+
+# Fisheye views: their layouts, roles, boxes, labels and the camera's listener.
+lb_feature(FISHEYE
+  SOURCES
+    src/base/FishEyeModes.cpp
+    src/macLensBridge/LensBridgeFishEye.cpp
+    src/macLensBridge/LensBridgeFishEyeLayout.cpp
+    src/macLensBridge/LensBridgeFishEyeBoxes.cpp
+    src/macLensBridge/PlayViewFishEye.cpp
+    src/macLensBridge/LensBridgeFishEyePlay.cpp
+    src/macLensBridge/LensBridgeFishEyePTZ.cpp
+    src/macLensBridge/PlayViewFishEyePlay.cpp
+    src/macLensBridge/PlayViewFishEyePTZ.cpp
+    src/macLensBridge/PlayViewFishEyeMouse.cpp
+  TESTS
+    tests/macLensBridge/LensBridgeFishEyeTest.cpp
+    tests/macLensBridge/PlayViewFishEyeTest.cpp
+    tests/macLensBridge/LensBridgeFishEyePlayTest.cpp
+    tests/macLensBridge/LensBridgeFishEyeFullScreenTest.cpp)
+
+# The page's file export, HTTP error text and decryption.
+lb_feature(FILE_EXPORT)
+lb_feature(HTTP_ERROR_INFO)
+lb_feature(DECRYPT)
+
+# The page's choice of the playback source group.
+lb_feature(PLAYBACK_SOURCE)
+
+# The temperature overlay settings (point, line, box) and the private-data capture flag.
+lb_feature(TEMPERATURE_OVERLAY)
+
+# The recording package type that the page may choose, which downloads pass to the engine.
+lb_feature(PACKAGE_TYPE)
+
+# The upgrade start that searches a folder for the device image by its header name.
+lb_feature(UPGRADE_FILE_FINDER
+  SOURCES
+    editions/generic/LensBridgeUpgradeFinder.cpp
+    editions/generic/UpgradeFileFinder.cpp
+  TESTS
+    tests/editions/generic/UpgradeFileFinderTest.cpp)
+
+# Keys of the plug-in area go to the page (else they are offered to the views).
+lb_feature(PAGE_KEYS
+  SOURCES
+    src/macLensBridge/LensBridgeKeyDown.cpp
+  SOURCES_WITHOUT
+    src/macLensBridge/LensBridgeKeyDownToViews.cpp
+    src/macLensBridge/PlayViewKeyDown.cpp)
+
+# The instance's full screen takes custom and fisheye layouts and forwards left releases and drags
+# (else only the N x N grid and left presses).
+lb_feature(FULL_SCREEN_LAYOUTS
+  SOURCES
+    src/macLensBridge/PluginDelegateFullScreen.cpp
+  SOURCES_WITHOUT
+    src/macLensBridge/PluginDelegateGridFullScreen.cpp)
+
+# The engine's HTTP requests with the hand-off of their answers.
+lb_feature(HTTP_REQUESTS
+  SOURCES
+    src/macLensBridge/LensBridgeHttp.cpp
+  TESTS
+    tests/macLensBridge/LensBridgeHttpTest.cpp)
+
+# The asynchronous upload, the report export, the people-counting lines and the analysis switch by
+# kind (the page's and the play's).
+lb_feature(ASYNC_UPLOAD)
+lb_feature(REPORT_EXPORT)
+lb_feature(PEOPLE_COUNTING)
+lb_feature(IVS_KINDS)
+
+# Plays without a window whose decoded frames the play layer draws through the render library.
+lb_feature(DECODED_FRAMES)
+
+# The camera manager's snap model with its search line, snap points, target-polygon clearing, pick
+# mode, break lines, whole-line moves, shoulder and arrow texts and list insertion, and the page's
+# reports of picked lines and shapes (else the edition's older lines and shapes).
+lb_feature(NEWER_SNAP
+  SOURCES
+    src/base/SnapLineListAdd.cpp
+    src/base/SnapLineShoulderArrowText.cpp
+    src/base/SnapPolygonListAdd.cpp
+    src/base/SnapPoint.cpp
+    src/base/SnapPointManager.cpp
+    src/base/DrawLine.cpp
+    src/base/DrawLineList.cpp
+    src/base/DrawSnapManagerWholeLine.cpp
+    src/base/DrawSnapManagerBreakLine.cpp
+    src/base/DrawSnapManagerPoint.cpp
+    src/base/DrawSnapManagerSearchLine.cpp
+    src/macLensBridge/DrawSearchLine_mac.cpp
+  TESTS
+    tests/base/SnapPointManagerTest.cpp
+    tests/base/DrawLineListTest.cpp)
