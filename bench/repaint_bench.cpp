@@ -7,7 +7,8 @@
 // the copies it cannot avoid (each cell's rows into the frame). Ends with each figure's ratio to
 // its floor. The real-time case runs 64 plays at 25 fps under a 25 Hz compositor on the real clock
 // for a few seconds and counts composites, changed cells and CPU use. Run by hand, ideally in a
-// Release build: build/bench/repaint_bench
+// Release build: build/bench/repaint_bench. With --soak[=SECONDS] it runs instead the overlay soak
+// (below), which prints the resident memory of a grid carrying every overlay kind.
 
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
@@ -24,6 +25,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <functional>
 #include <utility>
@@ -35,6 +37,7 @@
 #include "GLContext.h"
 #include "Layer.h"
 #include "MediaLinkSim.h"
+#include "MediaLinkTypes.h"
 #include "Timer.h"
 #include "PageFunctions.h"
 #include "PluginInstance.h"
@@ -140,8 +143,8 @@ class GridInstance {
   }
   // One repaint tick (every visible window asks for a display), or the loop run for that long.
   static void tick(double seconds = kRepaintTick) { lbhost::appkit_binding::runFor(seconds); }
+  std::vector<int> const& plays() const { return m_plays; }
 
- private:
   static NPVariant text(const char* value) {
     NPVariant variant;
     STRINGZ_TO_NPVARIANT(value, variant);
@@ -166,6 +169,7 @@ class GridInstance {
     return reinterpret_cast<Function*>(library ? dlsym(library, name) : nullptr);
   }
 
+ private:
   lbhost::PluginInstance& m_instance;
   NPObject* m_object = nullptr;
   std::vector<int> m_plays;
@@ -377,6 +381,82 @@ template <class... Arguments>
 void add(const std::string& name, Arguments&&... arguments) {
   benchmark::RegisterBenchmark(name.c_str(), std::forward<Arguments>(arguments)...)->Unit(benchmark::kMillisecond);
 }
+// The overlay soak: 64 plays at 25 fps under a 25 Hz compositor on the real clock, in snap play
+// mode, every window with a search line being drawn, zoom on, a snap point and people counting fed
+// with the engine's lengths at every tick (window 0 also with regions, a text overlay and snap
+// shapes, a count line among them). Prints the process's resident memory every 10 seconds.
+constexpr const char* kXml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
+constexpr double kSoakReport = 10;
+
+long residentKilobytes() {
+  long pages = 0;
+  long resident = 0;
+  if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
+  }
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+void addEveryOverlay(GridInstance& grid) {
+  const std::string point = std::string(kXml) +
+                            "<SnapPointList><mode>1</mode><maxPointNum>1</maxPointNum><SnapPoint><id>1</id>"
+                            "<type>1</type><position><positionX>0.3</positionX><positionY>0.3</positionY></position>"
+                            "</SnapPoint></SnapPointList>";
+  const std::string lines = std::string(kXml) +
+                            "<SnapLineList><SnapLine><id>3</id><LineTypeEx>4</LineTypeEx><LineSelected>true"
+                            "</LineSelected><Tips>count</Tips><StartPos><x>0.25</x><y>0.5</y></StartPos><EndPos>"
+                            "<x>0.75</x><y>0.5</y></EndPos><CountWidth>0.375</CountWidth><PDCShowMark>true"
+                            "</PDCShowMark></SnapLine></SnapLineList>";
+  const std::string shapes = std::string(kXml) +
+                             "<SnapPolygonList><SnapPolygon><id>1</id><polygonType>1</polygonType><Tips>area</Tips>"
+                             "<isClosed>true</isClosed><pointList><point><x>0.1</x><y>0.1</y></point><point><x>0.4"
+                             "</x><y>0.1</y></point><point><x>0.2</x><y>0.4</y></point></pointList></SnapPolygon>"
+                             "</SnapPolygonList>";
+  const std::string overlays = std::string(kXml) +
+                               "<OSD><videoResolutionWidth>704</videoResolutionWidth><videoResolutionHeight>576"
+                               "</videoResolutionHeight><channelNameOverlay><enabled>true</enabled><positionX>16"
+                               "</positionX><positionY>32</positionY><ChannelName>Camera 01</ChannelName>"
+                               "</channelNameOverlay></OSD>";
+  grid.call("LBR_SetPlayModeType", {GridInstance::number(6)});
+  grid.call("LBR_SetRegionInfo", {GridInstance::text(kRegion)});
+  grid.call("LBR_SetTextOverlay", {GridInstance::text(overlays.c_str())});
+  grid.call("LBR_SetSnapPolygonInfo", {GridInstance::text(shapes.c_str())});
+  grid.call("LBR_SetSnapLineInfo", {GridInstance::text(lines.c_str())});
+  for (int window = 0; window < 64; ++window) {
+    grid.call("LBR_SetPlaybackDrawType", {GridInstance::number(window), GridInstance::number(4)});
+    grid.call("LBR_EnableZoom", {GridInstance::number(window), GridInstance::number(0)});
+    grid.call("LBR_SetSnapPointInfo", {GridInstance::number(window), GridInstance::text(point.c_str())});
+    grid.call("LBR_EnablePDC", {GridInstance::number(window), GridInstance::number(1)});
+  }
+}
+
+void soak(double seconds) {
+  GridInstance grid(8, {800, 600}, false, true, kRealTimeStream);
+  addEveryOverlay(grid);
+  showFirstPictures(grid);
+  auto* inject = GridInstance::engineFunction<decltype(MXSim_InjectAdditionData)>("MXSim_InjectAdditionData");
+  const std::uint32_t lengths[16] = {200, 200, 200, 200, 200, 200, 200, 200};
+  lbhost::appkit_binding::useVirtualClock(false);
+  const appkit::Ref<appkit::Timer> compositor = appkit::Timer::scheduled(kCompositorInterval, true, [&](appkit::Timer&) {
+    for (const int play : grid.plays()) {
+      inject(play, MX_ADDITION_PEOPLE_COUNTING_LINES, lengths, sizeof lengths);
+    }
+    appkit::Compositor::display(grid.root());
+  });
+  const auto start = std::chrono::steady_clock::now();
+  std::printf("%8s %12s\n", "seconds", "resident MB");
+  for (double elapsed = 0; elapsed < seconds;) {
+    std::printf("%8.0f %12.1f\n", elapsed, static_cast<double>(residentKilobytes()) / 1024);
+    std::fflush(stdout);
+    GridInstance::tick(std::min(kSoakReport, seconds - elapsed));
+    elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  std::printf("%8.0f %12.1f\n", seconds, static_cast<double>(residentKilobytes()) / 1024);
+  compositor->invalidate();
+  lbhost::appkit_binding::useVirtualClock(true);
+}
+
 
 void registerBenchmarks() {
   for (const FrameSize size : kSizes) {
@@ -449,7 +529,18 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 }  // namespace
 
+// --soak[=SECONDS] runs the overlay soak alone, 600 seconds unless given.
 int main(int argc, char** argv) {
+  constexpr std::string_view kSoakFlag = "--soak";
+  if (argc == 2 && std::string_view(argv[1]).starts_with(kSoakFlag)) {
+    const std::string_view given = std::string_view(argv[1]).substr(kSoakFlag.size());
+    const double seconds = given.starts_with("=") ? std::strtod(given.data() + 1, nullptr) : 600;
+    Host theHost;
+    g_host = &theHost;
+    soak(seconds);
+    g_host = nullptr;
+    return 0;
+  }
   registerBenchmarks();
   benchmark::Initialize(&argc, argv);
   {

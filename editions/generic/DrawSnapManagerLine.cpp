@@ -81,7 +81,5 @@ int CDrawSnapManager::UpDateLinePos(int hit, float dx, float dy) {
 void CDrawSnapManager::SetAllLineNoEdit() {
   m_curSnapLine.SetLineState(false);
   CThreadLockGuard hold(m_lock);
-  for (CSnapLine& line : m_snapLineList.GetSnapLineList()) {
-    line.SetLineState(false);
-  }
+  m_snapLineList.RestAllLineState();
 }

@@ -1,6 +1,5 @@
 #include "SnapLineList.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "SnapShapeText.h"
@@ -9,10 +8,6 @@
 using namespace SnapShapeText;
 
 namespace {
-
-bool SameIdentity(CSnapLine const& a, CSnapLine const& b) {
-  return a.GetSnapLineID() == b.GetSnapLineID() && a.GetSnapLineType() == b.GetSnapLineType();
-}
 
 // An end without both coordinates is (0, 0), which the line stores as its lowest point.
 _MX_SnapPoint ReadLineEnd(XMLNode const& end) {
@@ -84,14 +79,12 @@ char const* CSnapLineList::GetSnapLineListInfo() {
   return StoreDocumentText(document, m_strXml);
 }
 
-void CSnapLineList::AddLine(CSnapLine const& line) {
-  auto same = std::find_if(m_lineList.begin(), m_lineList.end(),
-                           [&line](CSnapLine const& stored) { return SameIdentity(stored, line); });
-  if (same != m_lineList.end()) {
-    *same = line;
-  } else {
-    m_lineList.push_back(line);
+void CSnapLineList::AddLine(CSnapLine const& line) { m_lineList.Store(line); }
+
+void CSnapLineList::RemoveAllLine() { m_lineList.Clear(); }
+
+void CSnapLineList::RestAllLineState() {
+  for (CSnapLine& line : m_lineList) {
+    line.SetLineState(false);
   }
 }
-
-void CSnapLineList::RemoveAllLine() { m_lineList.clear(); }

@@ -10,12 +10,17 @@
 // the line's own rule for its ends applies. Numbers are read and written in the C locale's form.
 //
 // No lock of its own: the snap manager's lock guards every call, and GetSnapLineList hands out the
-// live list.
+// stored list itself.
 
 #include <list>
 #include <string>
 
+#include "IndexedList.h"
 #include "SnapLine.h"
+
+inline std::uint64_t LineIdentity(CSnapLine const& line) {
+  return IdentityKey(line.GetSnapLineID(), line.GetSnapLineType());
+}
 
 class CSnapLineList {
  public:
@@ -33,10 +38,12 @@ class CSnapLineList {
   // Stores a copy in place of the first line of its identity, or at the end.
   void AddLine(CSnapLine const& line);
   void RemoveAllLine();
+  // Deselects every stored line.
+  void RestAllLineState();
   // The stored lines themselves.
-  std::list<CSnapLine>& GetSnapLineList() { return m_lineList; }
+  std::list<CSnapLine> const& GetSnapLineList() const { return m_lineList.Items(); }
 
  private:
   std::string m_strXml;
-  std::list<CSnapLine> m_lineList;
+  IndexedList<CSnapLine, LineIdentity> m_lineList;
 };

@@ -16,10 +16,6 @@ constexpr int kAllShapes = 2;
 
 enum class PointsRead { kTaken, kRefused, kNoPointList };
 
-bool SameIdentity(CSnapPolygon const& a, CSnapPolygon const& b) {
-  return a.GetPolygonID() == b.GetPolygonID() && a.GetPolygonType() == b.GetPolygonType();
-}
-
 void ReadShapeLimits(XMLNode const& element, CSnapPolygon& shape) {
   shape.SetPolygonNCheckGon(ChildFlag(element, "CheckGon").value_or(false));
   const unsigned closeMin = static_cast<unsigned>(ChildInteger(element, "MinClosed").value_or(0));
@@ -118,13 +114,7 @@ char const* CSnapPolygonList::GetPolygonListInfo() {
 }
 
 void CSnapPolygonList::AddPolygon(CSnapPolygon const& polygon) {
-  auto same = std::find_if(m_polygonList.begin(), m_polygonList.end(),
-                           [&polygon](CSnapPolygon const& stored) { return SameIdentity(stored, polygon); });
-  if (same != m_polygonList.end()) {
-    *same = polygon;
-  } else {
-    m_polygonList.push_back(polygon);
-  }
+  m_polygonList.Store(polygon);
 }
 
 CSnapPolygon CSnapPolygonList::GetCurPolygon(int type) {
@@ -142,6 +132,6 @@ void CSnapPolygonList::RemovePolygonByMode(int mode) {
   if (mode != SNAP_POLYGON_RECTANGLE && mode != SNAP_POLYGON_POLYGON && mode != kAllShapes) {
     return;
   }
-  std::erase_if(m_polygonList,
-                [mode](CSnapPolygon const& shape) { return mode == kAllShapes || shape.GetPolygonType() == mode; });
+  m_polygonList.EraseIf(
+      [mode](CSnapPolygon const& shape) { return mode == kAllShapes || shape.GetPolygonType() == mode; });
 }

@@ -11,12 +11,17 @@
 // read and written in the C locale's form.
 //
 // No lock of its own: the snap manager's lock guards every call, and GetPolygonList hands out the
-// live list.
+// stored list itself.
 
 #include <list>
 #include <string>
 
+#include "IndexedList.h"
 #include "SnapPolygon.h"
+
+inline std::uint64_t PolygonIdentity(CSnapPolygon const& shape) {
+  return IdentityKey(shape.GetPolygonID(), shape.GetPolygonType());
+}
 
 class CSnapPolygonList {
  public:
@@ -41,9 +46,9 @@ class CSnapPolygonList {
   // Removes the rectangles (mode 0), the polygons (1) or all shapes (2); other modes do nothing.
   void RemovePolygonByMode(int mode);
   // The stored shapes themselves.
-  std::list<CSnapPolygon>& GetPolygonList() { return m_polygonList; }
+  std::list<CSnapPolygon> const& GetPolygonList() const { return m_polygonList.Items(); }
 
  private:
   std::string m_strXml;
-  std::list<CSnapPolygon> m_polygonList;
+  IndexedList<CSnapPolygon, PolygonIdentity> m_polygonList;
 };

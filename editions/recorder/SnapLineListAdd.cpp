@@ -1,28 +1,27 @@
 // Storing a line: a replaced line keeps its place in the list.
 
-#include "SnapLineIdentity.h"
+#include <algorithm>
+
 #include "SnapLineList.h"
 
-// The walk from the front ends at the stored line of the same identity, which is overwritten, or
-// at an open break line when the new line is one too, which drops the new line. A line without
+// As a walk from the front: it ends at the stored line of the same identity, which is overwritten,
+// or at an open break line when the new line is one too, which drops the new line. A line without
 // break points deselects the break lines of another id that the walk passes.
 void CSnapLineList::AddLine(CSnapLine const& line) {
   if (line.GetSnapLineID() < 1) {
     return;
   }
   CThreadLockGuard hold(m_lock);
-  for (CSnapLine& stored : m_lineList) {
-    if (SameIdentity(stored, line)) {
-      stored = line;
-      return;
-    }
-    if (IsOpenBreakLine(stored) && IsOpenBreakLine(line)) {
-      return;
-    }
-    if (line.GetBreakLinePointNum() == 0 && stored.GetSnapLineType() == SNAP_LINE_BREAK &&
-        stored.GetSnapLineID() != line.GetSnapLineID()) {
-      stored.SetLineState(false);
-    }
+  SnapLineIndex::Entry const* stored = m_lineIndex.Find(line);
+  const SnapLineIndex::Rank same = stored != nullptr ? stored->rank : SnapLineIndex::kEnd;
+  const SnapLineIndex::Rank end =
+      SnapLineIndex::IsOpenBreakLine(line) ? std::min(same, m_lineIndex.FirstOpenBreakLine()) : same;
+  if (line.GetBreakLinePointNum() == 0) {
+    m_lineIndex.DeselectBreakLines(line.GetSnapLineID(), end);
   }
-  m_lineList.push_back(line);
+  if (stored != nullptr && stored->rank == end) {
+    m_lineIndex.Overwrite(*stored, line);
+  } else if (end == SnapLineIndex::kEnd) {
+    m_lineIndex.Append(m_lineList, line);
+  }
 }

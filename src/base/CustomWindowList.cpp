@@ -99,7 +99,7 @@ int CustomWindowList::SetWindowListInfo(char const* text) {
   }
   {
     CThreadLockGuard hold(m_lock);
-    m_windowList.clear();
+    m_windowList.Clear();
   }
   ForEachChild(root, "CustomWindow", [this](XMLNode const& element) {
     AddPolygon(ReadCustomWindow(element));
@@ -113,11 +113,9 @@ void CustomWindowList::AddPolygon(CustomWindow const& window) {
     return;
   }
   CThreadLockGuard hold(m_lock);
-  auto same = std::find_if(m_windowList.begin(), m_windowList.end(), [&window](CustomWindow const& stored) {
-    return stored.id == window.id && stored.windowType == window.windowType;
-  });
-  if (same == m_windowList.end()) {
-    m_windowList.push_back(window);
+  CustomWindow* same = m_windowList.Find(WindowIdentity(window));
+  if (same == nullptr) {
+    m_windowList.Append(window);
     return;
   }
   const int keptZIndex = same->zIndex;
@@ -127,27 +125,27 @@ void CustomWindowList::AddPolygon(CustomWindow const& window) {
 
 int CustomWindowList::GetWindowNum() {
   CThreadLockGuard hold(m_lock);
-  return static_cast<int>(m_windowList.size());
+  return static_cast<int>(m_windowList.Items().size());
 }
 
 CustomWindow CustomWindowList::GetWindowById(int id) {
   CThreadLockGuard hold(m_lock);
-  auto found = FindWindow(id);
-  CustomWindow window = found == m_windowList.end() ? CustomWindow{} : *found;
+  CustomWindow const* found = FindWindow(id);
+  CustomWindow window = found == nullptr ? CustomWindow{} : *found;
   window.zIndex = CustomWindow::kDefaultZIndex;
   return window;
 }
 
 int CustomWindowList::GetZIndex(int id) {
   CThreadLockGuard hold(m_lock);
-  auto found = FindWindow(id);
-  return found == m_windowList.end() ? CustomWindow::kDefaultZIndex : found->zIndex;
+  CustomWindow const* found = FindWindow(id);
+  return found == nullptr ? CustomWindow::kDefaultZIndex : found->zIndex;
 }
 
 void CustomWindowList::UpdateWindowPos(int id, float dx, float dy) {
   CThreadLockGuard hold(m_lock);
-  auto found = FindWindow(id);
-  if (found != m_windowList.end()) {
+  CustomWindow* found = FindWindow(id);
+  if (found != nullptr) {
     found->UpdatePolygonPos({dx, dy});
   }
 }
@@ -165,15 +163,13 @@ char const* CustomWindowList::GetPolygonListInfo() {
 
 void CustomWindowList::DelOnePolygon(int id, int type) {
   CThreadLockGuard hold(m_lock);
-  std::erase_if(m_windowList,
-                [id, type](CustomWindow const& window) { return window.id == id && window.windowType == type; });
+  m_windowList.Erase(IdentityKey(id, type));
 }
 
 void CustomWindowList::SetId(int id, CustomWindow& window) { window.id = std::max(id, 0); }
 
 void CustomWindowList::SetType(int type, CustomWindow& window) { window.windowType = std::max(type, 0); }
 
-std::list<CustomWindow>::iterator CustomWindowList::FindWindow(int id) {
-  return std::find_if(m_windowList.begin(), m_windowList.end(),
-                      [id](CustomWindow const& window) { return window.id == id; });
+CustomWindow* CustomWindowList::FindWindow(int id) {
+  return m_windowList.FindIf([id](CustomWindow const& window) { return window.id == id; });
 }

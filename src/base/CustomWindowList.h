@@ -15,6 +15,7 @@
 #include <string>
 
 #include "DrawCoordinates.h"
+#include "IndexedList.h"
 #include "ThreadLock.h"
 
 struct CustomWindow {
@@ -39,6 +40,8 @@ struct CustomWindow {
   // not move at all. A delta that is not finite moves nothing.
   bool UpdatePolygonPos(_MX_SnapPoint const& delta);
 };
+
+inline std::uint64_t WindowIdentity(CustomWindow const& window) { return IdentityKey(window.id, window.windowType); }
 
 class CustomWindowList {
  public:
@@ -71,10 +74,10 @@ class CustomWindowList {
   static void SetType(int type, CustomWindow& window);
 
  private:
-  // The first window with this id; the caller holds the lock.
-  std::list<CustomWindow>::iterator FindWindow(int id);
+  // The first window with this id, or null; the caller holds the lock.
+  CustomWindow* FindWindow(int id);
 
   CThreadLock m_lock;
   std::string m_strXml;
-  std::list<CustomWindow> m_windowList;
+  IndexedList<CustomWindow, WindowIdentity> m_windowList;
 };

@@ -46,12 +46,4 @@ bool CFishEyeBox::IsInFishBoxRect(float x, float y, int width, int height) const
   return StrictlyWithin(x, m_BoxPos.x, width) && StrictlyWithin(y, m_BoxPos.y, height);
 }
 
-void CFishEyeBoxList::ADDFishBox(CFishEyeBox const& box) {
-  for (CFishEyeBox& listed : m_listFishBox) {
-    if (listed.GetFishBoxId() == box.GetFishBoxId()) {
-      listed = box;
-      return;
-    }
-  }
-  m_listFishBox.push_back(box);
-}
+void CFishEyeBoxList::ADDFishBox(CFishEyeBox const& box) { m_listFishBox.Store(box); }

@@ -6,6 +6,8 @@
 
 #include <list>
 
+#include "IndexedList.h"
+
 // A box centre, normalised.
 struct _FishBoxPos {
   float x = 0;
@@ -57,17 +59,21 @@ class CFishEyeBox {
   _FishEyeBaseResolution m_BaseResolution;
 };
 
+inline std::uint64_t FishBoxIdentity(CFishEyeBox const& box) {
+  return IdentityKey(static_cast<int>(box.GetFishBoxId()), 0);
+}
+
 // The boxes of one window in the order of their first insertion; ids are unique. The last box is
 // the topmost for picking. No lock of its own: the text-overlay manager guards it.
 class CFishEyeBoxList {
  public:
   // Overwrites the box with the same id in place, else appends.
   void ADDFishBox(CFishEyeBox const& box);
-  void RemoveAllFishBox() { m_listFishBox.clear(); }
-  std::list<CFishEyeBox> const& GetFishBoxList() const { return m_listFishBox; }
+  void RemoveAllFishBox() { m_listFishBox.Clear(); }
+  std::list<CFishEyeBox> const& GetFishBoxList() const { return m_listFishBox.Items(); }
   _FishEyeBaseResolution const& GetBaseResolution() const { return m_BaseResolution; }
 
  private:
-  std::list<CFishEyeBox> m_listFishBox;
+  IndexedList<CFishEyeBox, FishBoxIdentity> m_listFishBox;
   _FishEyeBaseResolution m_BaseResolution;
 };

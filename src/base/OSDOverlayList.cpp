@@ -36,18 +36,9 @@ COSDOverlayList::COSDOverlayList() = default;
 
 COSDOverlayList::~COSDOverlayList() = default;
 
-void COSDOverlayList::RemoveAllOverlays() { m_listOSDOverlay.clear(); }
+void COSDOverlayList::RemoveAllOverlays() { m_listOSDOverlay.Clear(); }
 
-void COSDOverlayList::AddOSDOverlay(COSDOverlay const& overlay) {
-  const bool single = overlay.GetOSDType() < OSD_TYPE_TEXT;
-  for (COSDOverlay& listed : m_listOSDOverlay) {
-    if (listed.GetOSDType() == overlay.GetOSDType() && (single || listed.GetOSDId() == overlay.GetOSDId())) {
-      listed = overlay;
-      return;
-    }
-  }
-  m_listOSDOverlay.push_back(overlay);
-}
+void COSDOverlayList::AddOSDOverlay(COSDOverlay const& overlay) { m_listOSDOverlay.Store(overlay); }
 
 COSDOverlay COSDOverlayList::NewOverlay(unsigned type) const {
   COSDOverlay overlay;

@@ -10,8 +10,15 @@
 #include <list>
 #include <string>
 
+#include "IndexedList.h"
 #include "OSDOverlay.h"
 #include "XMLDocument.h"
+
+// A date overlay and a channel name are one of their type; free texts are told apart by id.
+inline std::uint64_t OverlayIdentity(COSDOverlay const& overlay) {
+  const bool single = overlay.GetOSDType() < OSD_TYPE_TEXT;
+  return IdentityKey(single ? 0 : static_cast<int>(overlay.GetOSDId()), static_cast<int>(overlay.GetOSDType()));
+}
 
 class COSDOverlayList {
  public:
@@ -32,7 +39,7 @@ class COSDOverlayList {
   // Overwrites the first overlay of the same type (date and channel name) or of the same type and
   // id (free texts) in place; appends the overlay when there is none.
   void AddOSDOverlay(COSDOverlay const& overlay);
-  std::list<COSDOverlay> const& GetOSDOverlayList() const { return m_listOSDOverlay; }
+  std::list<COSDOverlay> const& GetOSDOverlayList() const { return m_listOSDOverlay.Items(); }
   _BaseResolution const& GetBaseResolution() const { return m_BaseResolution; }
 
   // The readers of one overlay element's children. A missing child, or one without text, leaves
@@ -73,6 +80,6 @@ class COSDOverlayList {
   void ReadTextOverlays(XMLNode const& list);
 
   std::string m_strXml;
-  std::list<COSDOverlay> m_listOSDOverlay;
+  IndexedList<COSDOverlay, OverlayIdentity> m_listOSDOverlay;
   _BaseResolution m_BaseResolution{kDefaultBaseWidth, kDefaultBaseHeightPAL};
 };

@@ -11,6 +11,7 @@
 #include "OSDOverlayList.h"
 #include "PluginError.h"
 #include "RegionDocument.h"
+#include "SnapShapeText.h"
 #include "XMLText.h"
 
 using RegionDocument::AddNumberChild;
@@ -108,14 +109,14 @@ void COSDOverlayList::ReadChannelNameOverlay(XMLNode element) {
 }
 
 void COSDOverlayList::ReadTextOverlays(XMLNode const& list) {
-  const int count = list.nChildNode("TextOverlay");
-  for (int index = 0; index < count; ++index) {
-    XMLNode element = list.getChildNode("TextOverlay", index);
+  SnapShapeText::ForEachChild(list, "TextOverlay", [this](XMLNode const& child) {
+    XMLNode element = child;
     COSDOverlay overlay = NewOverlay(OSD_TYPE_TEXT);
     SetOverlayId(element, overlay);
     SetOverlayEnable(element, overlay);
     SetOverlayText(element, overlay);
     SetOverlayPlacement(element, overlay);
     AddOSDOverlay(overlay);
-  }
+    return true;
+  });
 }

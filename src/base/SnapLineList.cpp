@@ -207,6 +207,7 @@ char const* CSnapLineList::GetSnapLineListInfo() {
 void CSnapLineList::RemoveAllLine() {
   CThreadLockGuard hold(m_lock);
   m_lineList.clear();
+  m_lineIndex.Clear();
 }
 
 void CSnapLineList::RestAllLineState() {
@@ -214,6 +215,7 @@ void CSnapLineList::RestAllLineState() {
   for (CSnapLine& line : m_lineList) {
     line.SetLineState(false);
   }
+  m_lineIndex.ClearSelection();
 }
 
 CSnapLine CSnapLineList::GetSelectedLine() {

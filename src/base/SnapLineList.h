@@ -15,6 +15,7 @@
 
 #include <SnapLine.h>
 
+#include "SnapLineIndex.h"
 #include "ThreadLock.h"
 
 class CSnapLineList {
@@ -48,5 +49,6 @@ class CSnapLineList {
   CThreadLock m_lock;
   std::string m_strXml;
   std::list<CSnapLine> m_lineList;
+  SnapLineIndex m_lineIndex;
   std::list<CSnapLine> m_drawLineList;
 };

@@ -143,7 +143,7 @@ char const* CSnapPolygonList::GetPolygonListInfo() {
 
 std::list<CSnapPolygon> CSnapPolygonList::GetPolygonList() {
   CThreadLockGuard hold(m_lock);
-  return m_polygonList;
+  return m_polygonList.Items();
 }
 
 template <typename Matches>
@@ -188,8 +188,8 @@ void CSnapPolygonList::RemovePolygonByMode(int mode) {
     return;
   }
   CThreadLockGuard hold(m_lock);
-  std::erase_if(m_polygonList,
-                [mode](CSnapPolygon const& shape) { return mode == kAllShapes || shape.GetPolygonType() == mode; });
+  m_polygonList.EraseIf(
+      [mode](CSnapPolygon const& shape) { return mode == kAllShapes || shape.GetPolygonType() == mode; });
 }
 
 int CSnapPolygonList::RemovePolygonByParm(char const* text) {
@@ -205,11 +205,5 @@ int CSnapPolygonList::RemovePolygonByParm(char const* text) {
 
 void CSnapPolygonList::DelOnePolygon(int id, int type) {
   CThreadLockGuard hold(m_lock);
-  EraseIdentity(id, type);
-}
-
-void CSnapPolygonList::EraseIdentity(int id, int type) {
-  std::erase_if(m_polygonList, [id, type](CSnapPolygon const& shape) {
-    return shape.GetPolygonID() == id && shape.GetPolygonType() == type;
-  });
+  m_polygonList.Erase(IdentityKey(id, type));
 }

@@ -14,7 +14,12 @@
 
 #include <SnapPolygon.h>
 
+#include "IndexedList.h"
 #include "ThreadLock.h"
+
+inline std::uint64_t PolygonIdentity(CSnapPolygon const& shape) {
+  return IdentityKey(shape.GetPolygonID(), shape.GetPolygonType());
+}
 
 class CSnapPolygonList {
  public:
@@ -55,10 +60,7 @@ class CSnapPolygonList {
   // A copy of the first stored shape of that type that matches, under the lock.
   template <typename Matches>
   CSnapPolygon FindPolygon(int type, Matches matches);
-  // Removes the shapes of that identity; the caller holds the lock.
-  void EraseIdentity(int id, int type);
-
   CThreadLock m_lock;
   std::string m_strXml;
-  std::list<CSnapPolygon> m_polygonList;
+  IndexedList<CSnapPolygon, PolygonIdentity> m_polygonList;
 };

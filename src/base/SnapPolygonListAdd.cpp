@@ -7,6 +7,6 @@ void CSnapPolygonList::AddPolygon(CSnapPolygon const& shape) {
     return;
   }
   CThreadLockGuard hold(m_lock);
-  EraseIdentity(shape.GetPolygonID(), shape.GetPolygonType());
-  m_polygonList.push_back(shape);
+  m_polygonList.Erase(PolygonIdentity(shape));
+  m_polygonList.Append(shape);
 }

@@ -10,6 +10,7 @@
 #include "FishEyeWindow.h"
 #include "LensBridge.h"
 #include "PlayView.h"
+#include "SnapShapeText.h"
 #include "ViewText.h"
 #include "XMLText.h"
 
@@ -68,15 +69,14 @@ std::optional<ListedBox> ReadPointPos(const XMLNode& point, bool withZoom, std::
 // Every `PointPos` of the list read, or nothing when one fails.
 std::optional<std::vector<ListedBox>> ReadBoxList(const XMLNode& list, bool withZoom, std::optional<int> lastId) {
   std::vector<ListedBox> boxes;
-  const int count = list.nChildNode("PointPos");
-  for (int index = 0; index < count; ++index) {
-    const std::optional<ListedBox> box = ReadPointPos(list.getChildNode("PointPos", index), withZoom, lastId);
-    if (!box) {
-      return std::nullopt;
+  const bool read = SnapShapeText::ForEachChild(list, "PointPos", [&](const XMLNode& point) {
+    const std::optional<ListedBox> box = ReadPointPos(point, withZoom, lastId);
+    if (box) {
+      boxes.push_back(*box);
     }
-    boxes.push_back(*box);
-  }
-  return boxes;
+    return box.has_value();
+  });
+  return read ? std::optional(std::move(boxes)) : std::nullopt;
 }
 
 // The `FishBoxList` element of a page text; none when the text is null (code 5), does not parse

@@ -82,7 +82,8 @@ class COpenGLDraw {
   // already (its lists are kept) or no lists could be had.
   int InitDrawText();
   void ReleaseDrawText();
-  // The text's bytes spread evenly across the box, centred in its height.
+  // The text's bytes spread evenly across the box, centred in its height. Characters off the
+  // layer, and repeats that would set the same pixels, are not drawn.
   void DrawText(int left, int top, int right, int bottom, int red, int green, int blue, char const* text,
                 unsigned int width, unsigned int height);
   // One glyph at the current raster position; nothing without a font or for
@@ -94,7 +95,7 @@ class COpenGLDraw {
  private:
   int InitRasterFont();
   void DrawTextRasterFont(int left, int top, int right, int bottom, int red, int green, int blue, char const* text,
-                          unsigned int height);
+                          unsigned int width, unsigned int height);
 
   unsigned int m_uiFontListBase = 0;
   bool m_bFontReady = false;

@@ -60,6 +60,12 @@ std::string Break(int id, char const* closed, std::string const& points, char co
 }
 
 const std::string kTwoPoints = PointList({{"0.1", "0.1"}, {"0.5", "0.5"}});
+
+// A closed break line of two points, selected.
+std::string SelectedBreak(int id) {
+  return "<SnapLine>" + Plain(id, SNAP_LINE_BREAK, "<LineSelected>true</LineSelected>") +
+         "<BreakLine><isClosed>true</isClosed>" + kTwoPoints + "</BreakLine></SnapLine>";
+}
 const std::string kThreePoints = PointList({{"0.1", "0.1"}, {"0.5", "0.5"}, {"0.9", "0.1"}});
 const std::string kFourPoints = PointList({{"0.1", "0.1"}, {"0.5", "0.5"}, {"0.9", "0.1"}, {"0.9", "0.9"}});
 
@@ -197,6 +203,21 @@ std::vector<StoreCase> StoreCases() {
        0,
        kEarlierCode,
        {"1/2 open 0", "2/0 selected", "3/1"}},
+#if defined(LB_EDITION_Recorder)
+      {"an update deselects only the break lines stored before it",
+       {LineListText(SelectedBreak(1) + Line(5, 0) + SelectedBreak(2)), LineListText(SelectedBreak(1)),
+        LineListText(Line(5, 0, "<Tips>new</Tips>"))},
+       0,
+       kEarlierCode,
+       {"1/2 closed 2", "5/0 new", "2/2 closed 2 selected"}},
+#else
+      {"an update deselects every break line of another id",
+       {LineListText(SelectedBreak(1) + Line(5, 0) + SelectedBreak(2)), LineListText(SelectedBreak(1)),
+        LineListText(Line(5, 0, "<Tips>new</Tips>"))},
+       0,
+       kEarlierCode,
+       {"2/2 closed 2", "1/2 closed 2", "5/0 new"}},
+#endif
       {"a break line without points is open and selected",
        {LineListText(Break(4, "true", ""))},
        0,

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "OverlayPixelTest.h"
 
@@ -247,6 +248,59 @@ TEST_F(OpenGLTextTest, WithoutAFontOrAnyTextNothingIsDrawn) {
     drawer.DrawText(10, 5, 30, 21, 255, 255, 255, nullptr, kWidth, kHeight);
   });
   EXPECT_TRUE(nothingLit());
+}
+
+// Every character of the text drawn at its place, as the text was always drawn: what DrawText must
+// still show.
+void DrawEveryCharacter(COpenGLDraw& drawer, const std::string& text, int left, int top, int right, int bottom) {
+  glColor3d(1, 1, 1);
+  const double step = (static_cast<double>(right) - left) / static_cast<double>(text.size());
+  const long long baseline = (static_cast<long long>(bottom) - top - c_iFontHeight) / 2 + (kHeight - bottom);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    glRasterPos2d(left + step * static_cast<double>(i), static_cast<double>(baseline));
+    drawer.DrawCharacter(text[i]);
+  }
+}
+
+TEST_F(OpenGLTextTest, ALongClippedLabelShowsTheSamePixelsAsEveryCharacterDrawn) {
+  std::string mixed;
+  for (std::size_t i = 0; mixed.size() < 5000; ++i) mixed += static_cast<char>(' ' + (i * 37 + i / 7) % 95);
+  struct Case {
+    const char* name;
+    std::string text;
+    int left;
+    int right;
+    int top;
+  };
+  const Case cases[] = {
+      {"stacked in a narrow box", mixed, 5, 35, 5},
+      {"stacked at an uneven step", mixed.substr(0, 997), 10, 33, 5},
+      {"equal characters half a pixel apart", "ABBAABBAABBAABBAABBA", 4, 14, 5},
+      {"past both edges", mixed.substr(0, 3000), -700, 900, 5},
+      {"right to left past both edges", mixed.substr(0, 3001), 600, -450, 5},
+      {"all at one place", mixed.substr(0, 400), 12, 12, 5},
+      {"below the layer", mixed.substr(0, 200), 0, 40, 40},
+  };
+  const auto pixels = [this] {
+    std::vector<Pixel> all;
+    for (int y = 0; y < static_cast<int>(kHeight); ++y)
+      for (int x = 0; x < static_cast<int>(kWidth); ++x) all.push_back(at(x, y));
+    return all;
+  };
+  for (const Case& c : cases) {
+    draw([&, this] {
+      drawer.InitDrawText();
+      DrawEveryCharacter(drawer, c.text, c.left, c.top, c.right, c.top + 16);
+      drawer.ReleaseDrawText();
+    });
+    const std::vector<Pixel> expected = pixels();
+    draw([&, this] {
+      drawer.InitDrawText();
+      drawer.DrawText(c.left, c.top, c.right, c.top + 16, 255, 255, 255, c.text.c_str(), kWidth, kHeight);
+      drawer.ReleaseDrawText();
+    });
+    EXPECT_TRUE(pixels() == expected) << c.name;
+  }
 }
 
 TEST(OpenGLFontTest, TheTablesHoldTheGlyphsInTheirLayout) {
