@@ -6,6 +6,7 @@
 #include <GL/osmesa.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -107,24 +108,30 @@ void DrawTexturedViewport(float left, float top, float right, float bottom) {
   glEnd();
 }
 
-// Uploads the area's pairs as they stand and converts them while drawing.
+// Uploads the area's pairs as they stand and converts them while drawing. An area with several rows
+// to each output row is uploaded every so many rows: a scaled-down picture shows no more rows than
+// the output has, and the texture and its upload stay near the output's size.
 bool DrawConverting(Renderer& renderer, const uint8_t* frame, unsigned int frameWidth, const YuvArea& area) {
   const PairColumns columns = PairColumnsOf(area, frameWidth);
+  const unsigned int rowStep = std::max(1u, area.height / renderer.outputHeight);
+  const unsigned int rows = (area.height + rowStep - 1) / rowStep;
   const auto width = static_cast<GLsizei>(columns.width);
-  const auto height = static_cast<GLsizei>(area.height);
-  if (!FitsTexture(columns.width, area.height) ||
+  const auto height = static_cast<GLsizei>(rows);
+  if (!FitsTexture(columns.width, rows) ||
       !renderer.texture.Bind(GL_LUMINANCE8_ALPHA8, GL_LUMINANCE_ALPHA, width, height)) {
     return false;
   }
   SetTextureParameters();
-  SetUnpack(static_cast<GLint>(frameWidth), static_cast<GLint>(columns.left), static_cast<GLint>(area.top));
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, frame);
+  SetUnpack(static_cast<GLint>(frameWidth * rowStep), static_cast<GLint>(columns.left), 0);
+  const uint8_t* firstRow = frame + static_cast<std::size_t>(area.top) * frameWidth * 2;
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, firstRow);
   GLint previousProgram = 0;
   glGetIntegerv(GL_CURRENT_PROGRAM, &previousProgram);
   const auto left = static_cast<float>(area.left - columns.left);
   const float right = left + static_cast<float>(area.width);
-  renderer.shader.Use(width, height, left, 0, right, static_cast<float>(height));
-  DrawTexturedViewport(left, 0, right, static_cast<float>(height));
+  const float bottom = static_cast<float>(area.height) / static_cast<float>(rowStep);
+  renderer.shader.Use(width, height, left, 0, right, bottom);
+  DrawTexturedViewport(left, 0, right, bottom);
   glUseProgram(static_cast<GLuint>(previousProgram));
   return true;
 }

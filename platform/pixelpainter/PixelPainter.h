@@ -13,9 +13,10 @@
 // - PX_DisplayPicture draws the picture area of a frame (rows nTop to nBottom, columns nLeft to
 //   nRight, bottom and right exclusive, clamped to the picture) scaled over the whole output, the
 //   area's first row at the top. It uploads the area's bytes as they stand into the renderer's
-//   texture (storage made once per size) and converts them to RGB per output pixel in a GLSL 1.20
-//   program; where the context runs no such program it converts the area on the CPU instead (and
-//   says so once in the system log). It draws nothing and answers non-zero for a null handle,
+//   texture (storage made once per size; of an area with several rows to each output row, every so
+//   many rows) and converts them to RGB per output pixel in a GLSL 1.20 program; where the context
+//   runs no such program it converts the area on the CPU instead (and says so once in the system
+//   log). It draws nothing and answers non-zero for a null handle,
 //   another context, an empty area or output, or a frame shorter than its picture. It leaves the
 //   context's matrices, viewport, bound texture, program and enabled state as it found them.
 

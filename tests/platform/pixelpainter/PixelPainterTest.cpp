@@ -281,19 +281,38 @@ TEST_P(PixelPainterConversionTest, EachPixelIsItsPairsColourWithinOneLevel) {
 INSTANTIATE_TEST_SUITE_P(Areas, PixelPainterConversionTest, ::testing::ValuesIn(kConversionCases),
                          [](const auto& info) { return info.param.name; });
 
+struct SizedAreaCase {
+  unsigned int width;
+  unsigned int height;
+  tagPXRect rect;
+  std::array<Quadrant, 4> shownInQuarters;
+};
+
+// Frames of other sizes one after the other, small and far taller than the output among them.
+const SizedAreaCase kSizedAreaCases[] = {
+    {16, 8, {0, 0, 8, 16}, {kTopLeft, kTopRight, kBottomLeft, kBottomRight}},
+    {96, 64, {0, 0, 64, 96}, {kTopLeft, kTopRight, kBottomLeft, kBottomRight}},
+    {32, 700, {0, 0, 700, 32}, {kTopLeft, kTopRight, kBottomLeft, kBottomRight}},
+    {32, 700, {175, 0, 525, 32}, {kTopLeft, kTopRight, kBottomLeft, kBottomRight}},
+    {32, 700, {350, 16, 700, 32}, {kBottomRight, kBottomRight, kBottomRight, kBottomRight}},
+    {kPictureWidth, kPictureHeight, {0, 0, kPictureHeight, kPictureWidth}, {kTopLeft, kTopRight, kBottomLeft, kBottomRight}},
+};
+
 TEST_F(PixelPainterTest, PicturesOfOtherSizesAreDrawnWhole) {
-  for (const auto& [width, height] : {std::array<unsigned int, 2>{16, 8}, {96, 64}, {kPictureWidth, kPictureHeight}}) {
-    const std::vector<unsigned char> frame = yuv_test::FourColourFrame(width, height);
+  for (const SizedAreaCase& sized : kSizedAreaCases) {
+    const std::vector<unsigned char> frame = yuv_test::FourColourFrame(sized.width, sized.height);
     ClearCurrent();
     ASSERT_EQ(PX_DisplayPicture(m_renderer, const_cast<unsigned char*>(frame.data()),
-                                static_cast<unsigned int>(frame.size()), width, height,
-                                {0, 0, static_cast<uint16_t>(height), static_cast<uint16_t>(width)}),
+                                static_cast<unsigned int>(frame.size()), sized.width, sized.height, sized.rect),
               PX_OK);
     Finish();
     for (int quarter = 0; quarter < 4; ++quarter) {
       const auto [x, y] = kOutputQuarterCentres[quarter];
-      EXPECT_TRUE(PixelNear(*m_context, x, y, kQuadrantColours[quarter])) << width << " x " << height;
+      EXPECT_TRUE(PixelNear(*m_context, x, y, kQuadrantColours[sized.shownInQuarters[quarter]]))
+          << sized.width << " x " << sized.height << " from row " << sized.rect.nTop << ", quarter " << quarter;
     }
+    EXPECT_TRUE(PixelNear(*m_context, kOutputWidth - 1, kOutputHeight - 1,
+                          kQuadrantColours[sized.shownInQuarters[kBottomRight]]));
   }
 }
 
