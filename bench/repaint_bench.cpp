@@ -285,9 +285,9 @@ std::string realTimeStream(FrameSize source) {
 
 // 64 plays at 25 fps and a 25 Hz compositor timer on the main loop, on the real clock: each
 // composite displays the tree and flattens it. Counters: composites a second, the share of cells
-// whose picture changed per composite, the longest composite, the display's time per cell, the CPU
-// the whole process used (engine threads included) as a share of one core, and the memory the
-// grid took per cell while it played.
+// whose picture changed per composite, the longest composite, the display's time per cell and per
+// cell with a new picture, the CPU the whole process used (engine threads included) as a share of
+// one core, and the memory the grid took per cell while it played.
 void realTime(benchmark::State& state, const char* bundle, FrameSize size, const std::string& stream) {
   const double residentBefore = residentBytes();
   GridInstance grid(kRealTimeSide, size, true, true, stream.c_str(), bundle);
@@ -327,6 +327,7 @@ void realTime(benchmark::State& state, const char* bundle, FrameSize size, const
   state.counters["longest_ms"] = longest * 1e3;
   state.counters["cpu_core"] = cpuSeconds / seconds;
   state.counters["display_ms_cell"] = composites ? displaySeconds * 1e3 / static_cast<double>(composites) / kCells : 0;
+  state.counters["display_ms_new"] = changed ? displaySeconds * 1e3 / static_cast<double>(changed) : 0;
   state.counters["MiB_cell"] = (residentBytes() - residentBefore) / kCells / kMiB;
 }
 
@@ -544,6 +545,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
         const auto [figure, added] = m_figures.try_emplace(run.run_name.str(), Figure{milliseconds, milliseconds});
         figure->second.fastest = std::min(figure->second.fastest, milliseconds);
         figure->second.slowest = std::max(figure->second.slowest, milliseconds);
+        keepCellDisplay(run);
       }
     }
     ConsoleReporter::ReportRuns(runs);
@@ -559,9 +561,34 @@ class RatioReporter : public benchmark::ConsoleReporter {
       std::printf("%-36s %10.3f %10.3f %10.2f %8.2f  (%s)\n", name.c_str(), figure.fastest, found->second.fastest,
                   figure.fastest / found->second.fastest, figure.slowest / figure.fastest, floor.c_str());
     }
+    printCellDisplays();
   }
 
  private:
+  // StandardPlugin's real-time display time per cell with a new picture, by source size.
+  void keepCellDisplay(Run const& run) {
+    const std::string name = run.run_name.str();
+    const std::string prefix = "real-time/generic/64cells/" + sizeName(kGenericWindow) + "/";
+    const auto counter = run.counters.find("display_ms_new");
+    if (!name.starts_with(prefix) || counter == run.counters.end()) return;
+    const std::size_t end = name.find('/', prefix.size());
+    m_cellDisplays[name.substr(prefix.size(), end - prefix.size())] = counter->second.value;
+  }
+
+  // Each against its floor: the upload of one frame of the source plus a 64th of the quad over the
+  // whole window.
+  void printCellDisplays() const {
+    const auto quad = m_figures.find("floor/quad/" + sizeName(kGenericWindow));
+    if (m_cellDisplays.empty() || quad == m_figures.end()) return;
+    std::printf("\n%-36s %10s %10s %10s\n", "StandardPlugin display per new cell", "ms", "floor ms", "ratio");
+    for (auto const& [source, milliseconds] : m_cellDisplays) {
+      const auto upload = m_figures.find("floor/upload/" + source);
+      if (upload == m_figures.end()) continue;
+      const double floor = upload->second.fastest + quad->second.fastest / (kRealTimeSide * kRealTimeSide);
+      std::printf("%-36s %10.3f %10.3f %10.2f\n", source.c_str(), milliseconds, floor, milliseconds / floor);
+    }
+  }
+
   static std::string floorOf(const std::string& name) {
     const std::size_t size = name.find('/', name.find('/') + 1) + 1;
     const std::string frame = name.substr(size, name.find('/', size) - size);
@@ -575,6 +602,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     double slowest;
   };
   std::map<std::string, Figure> m_figures;
+  std::map<std::string, double> m_cellDisplays;
 };
 
 }  // namespace
