@@ -1,7 +1,7 @@
 // The display of a grid through the page, StandardPlugin against CameraPlugin in the same run:
 // 64 windows at 800 x 600 playing 704 x 576 streams at 25 fps. A snapshot with a new picture in
 // every cell, less a snapshot right after it with nothing new (the plays paused between), is the
-// display of the grid; the median of a few rounds. Run by hand: build/tools/lbhost/lbhost bench/page_display.js
+// display of the grid; the median of some rounds. Run by hand: build/tools/lbhost/lbhost bench/page_display.js
 // (scriptArgs: the source width and height, 704 and 576 when not given).
 
 function GetSelectWndInfo(text) {}
@@ -11,7 +11,7 @@ var sourceWidth = scriptArgs.length > 0 ? Number(scriptArgs[0]) : 704;
 var sourceHeight = scriptArgs.length > 1 ? Number(scriptArgs[1]) : 576;
 var stream = 'sim://pattern?fps=25&w=' + sourceWidth + '&h=' + sourceHeight;
 var cells = 64;
-var rounds = 9;
+var rounds = 15;
 
 function grid(bundle) {
   var plugin = embed({bundle: bundle, wndtype: '8', width: 800, height: 600});
@@ -34,18 +34,13 @@ function median(values) {
   return sorted[Math.floor(sorted.length / 2)];
 }
 
-// The display of one grid: a fresh snapshot less an unchanged one, per round.
+// The display of one grid in one round: a fresh snapshot less an unchanged one.
 function displayMs(plugin, name) {
-  var displays = [];
-  for (var round = 0; round < rounds; ++round) {
-    eachPlay(plugin, 'LBR_Resume');
-    runLoop(0.1);
-    eachPlay(plugin, 'LBR_Pause');
-    var fresh = snapshotMs(plugin, name + '-fresh.png');
-    var unchanged = snapshotMs(plugin, name + '-unchanged.png');
-    displays.push(fresh - unchanged);
-  }
-  return median(displays);
+  eachPlay(plugin, 'LBR_Resume');
+  runLoop(0.1);
+  eachPlay(plugin, 'LBR_Pause');
+  var fresh = snapshotMs(plugin, name + '-fresh.png');
+  return fresh - snapshotMs(plugin, name + '-unchanged.png');
 }
 
 setClock('real');
@@ -54,7 +49,12 @@ var generic = grid('StandardPlugin');
 runLoop(1);
 eachPlay(camera, 'LBR_Pause');
 eachPlay(generic, 'LBR_Pause');
-var cameraMs = displayMs(camera, 'camera');
-var genericMs = displayMs(generic, 'generic');
+// The two grids take turns, so that a load on the machine weighs on both alike.
+var cameraRounds = [], genericRounds = [];
+for (var round = 0; round < rounds; ++round) {
+  cameraRounds.push(displayMs(camera, 'camera'));
+  genericRounds.push(displayMs(generic, 'generic'));
+}
+var cameraMs = median(cameraRounds), genericMs = median(genericRounds);
 print('source ' + sourceWidth + 'x' + sourceHeight + ': display of 64 cells, CameraPlugin ' + cameraMs +
       ' ms, StandardPlugin ' + genericMs + ' ms, ratio ' + (cameraMs > 0 ? (genericMs / cameraMs).toFixed(2) : 'n/a'));

@@ -186,8 +186,9 @@ void showFirstPictures(GridInstance& grid) {
   appkit::Compositor::display(grid.root());
 }
 
-void displayGrid(benchmark::State& state, int side, FrameSize size, bool regions) {
-  GridInstance grid(side, size, regions, true);
+void displayGrid(benchmark::State& state, int side, FrameSize size, bool regions, const char* stream,
+                 const char* bundle) {
+  GridInstance grid(side, size, regions, true, stream, bundle);
   showFirstPictures(grid);
   for (auto _ : state) {
     state.PauseTiming();
@@ -437,11 +438,9 @@ void floorUpload(benchmark::State& state, FrameSize source) {
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE8_ALPHA8, source.width, source.height, 0, GL_LUMINANCE_ALPHA,
-               GL_UNSIGNED_BYTE, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, source.width, source.height, 0, GL_RG, GL_UNSIGNED_BYTE, nullptr);
   for (auto _ : state) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, source.width, source.height, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
-                    frame.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, source.width, source.height, GL_RG, GL_UNSIGNED_BYTE, frame.data());
     glFinish();
   }
   glDeleteTextures(1, &texture);
@@ -512,7 +511,7 @@ void registerBenchmarks() {
     add("floor/rows-of-64-cells/" + sizeName(size), floorCellRows, size);
     for (const int side : kSides) {
       for (const bool regions : {false, true}) {
-        add(gridName("display", side, size, regions), displayGrid, side, size, regions);
+        add(gridName("display", side, size, regions), displayGrid, side, size, regions, kStream, kBundle);
         add(gridName("flatten", side, size, regions), flattenGrid, side, size, regions);
       }
     }
@@ -523,6 +522,10 @@ void registerBenchmarks() {
   }
   for (const FrameSize source : kSourceSizes) {
     add("floor/upload/" + sizeName(source), floorUpload, source);
+    add("display-generic/64cells/" + sizeName(kGenericWindow) + "/" + sizeName(source) + "/plain",
+        [source](benchmark::State& state) {
+          displayGrid(state, kRealTimeSide, kGenericWindow, false, realTimeStream(source).c_str(), kGenericBundle);
+        });
     addOnce("real-time/generic/64cells/" + sizeName(kGenericWindow) + "/" + sizeName(source) + "/regions", realTime,
             kGenericBundle, kGenericWindow, realTimeStream(source));
     addOnce("engine-only/64plays/" + sizeName(source), engineOnly, source);

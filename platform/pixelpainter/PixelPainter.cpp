@@ -85,9 +85,9 @@ void SetUnpack(GLint rowLength, GLint skipPixels, GLint skipRows) {
   glPixelStorei(GL_UNPACK_SKIP_ROWS, skipRows);
 }
 
-void SetTextureParameters() {
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+void SetTextureParameters(GLint filter) {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
@@ -108,6 +108,14 @@ void DrawTexturedViewport(float left, float top, float right, float bottom) {
   glEnd();
 }
 
+// Neighbouring pixels are blended unless the area is at least twice the output's size each way:
+// there a blend without smaller levels reads only a small part of each output pixel's share of the
+// picture, and the nearest pixel shows it as well at half the cost.
+GLint FilterFor(const YuvArea& area, const Renderer& renderer) {
+  const bool halved = area.width >= 2 * renderer.outputWidth && area.height >= 2 * renderer.outputHeight;
+  return halved ? GL_NEAREST : GL_LINEAR;
+}
+
 // Uploads the area's pairs as they stand and converts them while drawing. An area with several rows
 // to each output row is uploaded every so many rows: a scaled-down picture shows no more rows than
 // the output has, and the texture and its upload stay near the output's size.
@@ -118,13 +126,13 @@ bool DrawConverting(Renderer& renderer, const uint8_t* frame, unsigned int frame
   const auto width = static_cast<GLsizei>(columns.width);
   const auto height = static_cast<GLsizei>(rows);
   if (!FitsTexture(columns.width, rows) ||
-      !renderer.texture.Bind(GL_LUMINANCE8_ALPHA8, GL_LUMINANCE_ALPHA, width, height)) {
+      !renderer.texture.Bind(GL_RG8, GL_RG, width, height)) {
     return false;
   }
-  SetTextureParameters();
+  SetTextureParameters(FilterFor(area, renderer));
   SetUnpack(static_cast<GLint>(frameWidth * rowStep), static_cast<GLint>(columns.left), 0);
   const uint8_t* firstRow = frame + static_cast<std::size_t>(area.top) * frameWidth * 2;
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, firstRow);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RG, GL_UNSIGNED_BYTE, firstRow);
   GLint previousProgram = 0;
   glGetIntegerv(GL_CURRENT_PROGRAM, &previousProgram);
   const auto left = static_cast<float>(area.left - columns.left);
@@ -144,7 +152,7 @@ bool DrawConverted(Renderer& renderer, const uint8_t* frame, unsigned int frameW
     return false;
   }
   YuvAreaToRgba(frame, frameWidth, area, renderer.rgba);
-  SetTextureParameters();
+  SetTextureParameters(GL_LINEAR);
   SetUnpack(0, 0, 0);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, renderer.rgba.data());
   DrawTexturedViewport(0, 0, 1, 1);

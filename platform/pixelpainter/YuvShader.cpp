@@ -17,8 +17,8 @@ void main() {
 }
 )";
 
-// Y is filtered between neighbouring pixels by the texture unit; U and V are read at the centres of
-// the pair's two texels (filtered between rows only), so that no U mixes with a V.
+// Y is read with the texture's filter (blended between neighbouring pixels where it is linear); U
+// and V are read at the centres of the pair's two texels, so that no U mixes with a V.
 constexpr const char* kFragmentSource = R"(#version 120
 uniform sampler2D frame;
 uniform vec2 textureSize;
@@ -33,7 +33,7 @@ void main() {
   float pairLeft = floor(position.x * 0.5) * 2.0;
   vec2 chroma = vec2(128.0);
   if (pairLeft + 1.0 < textureSize.x) {
-    chroma = vec2(at(vec2(pairLeft + 0.5, position.y)).a, at(vec2(pairLeft + 1.5, position.y)).a) * 255.0;
+    chroma = vec2(at(vec2(pairLeft + 0.5, position.y)).g, at(vec2(pairLeft + 1.5, position.y)).g) * 255.0;
   }
   float cb = chroma.x - 128.0;
   float cr = chroma.y - 128.0;
@@ -102,7 +102,8 @@ bool AtLeast(const char* version, int leastMajor, int leastMinor) {
 }  // namespace
 
 bool YuvShader::Supported() {
-  return AtLeast(reinterpret_cast<const char*>(glGetString(GL_VERSION)), 2, 0) &&
+  // Two-channel textures come with OpenGL 3.0.
+  return AtLeast(reinterpret_cast<const char*>(glGetString(GL_VERSION)), 3, 0) &&
          AtLeast(reinterpret_cast<const char*>(glGetString(GL_SHADING_LANGUAGE_VERSION)), kLeastMajor, kLeastMinor);
 }
 
@@ -112,7 +113,7 @@ bool YuvShader::Ready() {
   }
   if (!Supported()) {
     m_failed = true;
-    LogFallback("no GLSL 1.20 in this OpenGL context");
+    LogFallback("no OpenGL 3.0 with GLSL 1.20 in this context");
     return false;
   }
   m_program = LinkedProgram();

@@ -3,8 +3,8 @@
 #include <GL/gl.h>
 
 // The program that draws packed YUV 4:2:2 bytes (PixelPainter.h) uploaded as they stand into a
-// two-channel texture, one texel a pixel: luminance its Y, alpha its U or V (U at even columns of
-// the texture, V at odd ones). It converts BT.601 video range to RGB per output pixel, rounded as
+// two-channel texture, one texel a pixel: red its Y, green its U or V (U at even columns of the
+// texture, V at odd ones). It converts BT.601 video range to RGB per output pixel, rounded as
 // the CPU conversion (YuvPicture.h) rounds, and shows an area of the texture.
 class YuvShader {
  public:
@@ -12,7 +12,7 @@ class YuvShader {
   YuvShader(const YuvShader&) = delete;
   YuvShader& operator=(const YuvShader&) = delete;
 
-  // Whether the current context runs GLSL 1.20 programs.
+  // Whether the current context has two-channel textures and runs GLSL 1.20 programs.
   static bool Supported();
 
   // Compiles and links the program in the current context once; false when it cannot.
