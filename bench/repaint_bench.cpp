@@ -6,11 +6,13 @@
 // full-frame textured quad on OSMesa and a memcpy of the frame, and for the flatten of a full grid
 // the copies it cannot avoid (each cell's rows into the frame). Ends with each figure's ratio to
 // its floor. The real-time case runs 64 plays at 25 fps under a 25 Hz compositor on the real clock
-// for a few seconds and counts composites, changed cells and CPU use; for StandardPlugin, whose
-// layers draw the decoded frames themselves, it runs with 352 x 288, 704 x 576 and 1920 x 1080
-// sources beside the camera edition's grid, with the floor of uploading one such frame, and the
-// engine's own cost of making those frames is measured apart (its plays with a display callback
-// that does nothing). Run by hand, ideally in a Release build: build/bench/repaint_bench
+// for a few seconds and counts composites, changed cells, CPU use and memory; for StandardPlugin,
+// whose layers draw the decoded frames themselves, it runs (and so does the grid's display) with
+// 352 x 288, 704 x 576 and 1920 x 1080 sources beside the camera edition's grid, with the floor of
+// uploading one such frame, and the engine's own cost of making those frames is measured apart
+// (its plays with a display callback that does nothing). A process reuses the memory an earlier
+// case freed: for a real-time case's memory, run it alone (--benchmark_filter). Run by hand,
+// ideally in a Release build: build/bench/repaint_bench
 
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>

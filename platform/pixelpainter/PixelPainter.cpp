@@ -77,12 +77,13 @@ void PopDrawingState() {
   glPopAttrib();
 }
 
-// Where the next upload reads its rows in the frame's bytes.
-void SetUnpack(GLint rowLength, GLint skipPixels, GLint skipRows) {
+// Where the next upload reads its rows: `rowLength` texels apart (0: as wide as the upload), from
+// texel `skipPixels` of each.
+void SetUnpack(GLint rowLength, GLint skipPixels) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, rowLength);
   glPixelStorei(GL_UNPACK_SKIP_PIXELS, skipPixels);
-  glPixelStorei(GL_UNPACK_SKIP_ROWS, skipRows);
+  glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
 }
 
 void SetTextureParameters(GLint filter) {
@@ -125,12 +126,11 @@ bool DrawConverting(Renderer& renderer, const uint8_t* frame, unsigned int frame
   const unsigned int rows = (area.height + rowStep - 1) / rowStep;
   const auto width = static_cast<GLsizei>(columns.width);
   const auto height = static_cast<GLsizei>(rows);
-  if (!FitsTexture(columns.width, rows) ||
-      !renderer.texture.Bind(GL_RG8, GL_RG, width, height)) {
+  if (!FitsTexture(columns.width, rows) || !renderer.texture.Bind(GL_RG8, GL_RG, width, height)) {
     return false;
   }
   SetTextureParameters(FilterFor(area, renderer));
-  SetUnpack(static_cast<GLint>(frameWidth * rowStep), static_cast<GLint>(columns.left), 0);
+  SetUnpack(static_cast<GLint>(frameWidth * rowStep), static_cast<GLint>(columns.left));
   const uint8_t* firstRow = frame + static_cast<std::size_t>(area.top) * frameWidth * 2;
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RG, GL_UNSIGNED_BYTE, firstRow);
   GLint previousProgram = 0;
@@ -153,7 +153,7 @@ bool DrawConverted(Renderer& renderer, const uint8_t* frame, unsigned int frameW
   }
   YuvAreaToRgba(frame, frameWidth, area, renderer.rgba);
   SetTextureParameters(GL_LINEAR);
-  SetUnpack(0, 0, 0);
+  SetUnpack(0, 0);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, renderer.rgba.data());
   DrawTexturedViewport(0, 0, 1, 1);
   return true;
