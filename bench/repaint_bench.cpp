@@ -6,9 +6,14 @@
 // full-frame textured quad on OSMesa and a memcpy of the frame, and for the flatten of a full grid
 // the copies it cannot avoid (each cell's rows into the frame). Ends with each figure's ratio to
 // its floor. The real-time case runs 64 plays at 25 fps under a 25 Hz compositor on the real clock
-// for a few seconds and counts composites, changed cells and CPU use. Run by hand, ideally in a
-// Release build: build/bench/repaint_bench. With --soak[=SECONDS] it runs instead the overlay soak
-// (below), which prints the resident memory of a grid carrying every overlay kind.
+// for a few seconds and counts composites, changed cells, CPU use and memory; for StandardPlugin,
+// whose layers draw the decoded frames themselves, it runs (and so does the grid's display) with
+// 352 x 288, 704 x 576 and 1920 x 1080 sources beside the camera edition's grid, with the floor of
+// uploading one such frame, and the engine's own cost of making those frames is measured apart
+// (its plays with a display callback that does nothing). A process reuses the memory an earlier
+// case freed: for a real-time case's memory, run it alone (--benchmark_filter). Run by hand,
+// ideally in a Release build: build/bench/repaint_bench. With --soak[=SECONDS] it runs instead the
+// overlay soak (below), which prints the resident memory of a grid carrying every overlay kind.
 
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
@@ -18,6 +23,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -47,6 +53,7 @@
 namespace {
 
 constexpr const char* kBundle = "CameraPlugin";
+constexpr const char* kGenericBundle = "StandardPlugin";
 constexpr double kRepaintTick = 0.04;
 constexpr const char* kStream = "sim://pattern?fps=120";
 // The real-time case: plays at the device's usual rate, composited at the same rate for a few seconds.
@@ -71,6 +78,14 @@ struct FrameSize {
 };
 
 std::string sizeName(FrameSize size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
+
+// A function of the engine copy that the bundle loaded.
+template <class Function>
+Function* engineFunction(const char* bundle, const char* name) {
+  const std::string path = std::string(LB_BUNDLE_DIR) + "/" + bundle + ".plugin/libMediaLink.so";
+  void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  return reinterpret_cast<Function*>(library ? dlsym(library, name) : nullptr);
+}
 
 // The process's page and browser, as lbhost's main sets them up, for every benchmark.
 class Host {
@@ -106,9 +121,10 @@ Host& host() { return *g_host; }
 // One CameraPlugin instance with a grid of `side` x `side` windows, each playing its own stream.
 class GridInstance {
  public:
-  GridInstance(int side, FrameSize size, bool regions, bool playing, const char* stream = kStream)
+  GridInstance(int side, FrameSize size, bool regions, bool playing, const char* stream = kStream,
+               const char* bundle = kBundle)
       : m_instance(host().browser().newInstance(
-            kBundle, {{"wndtype", std::to_string(side)}, {"playmode", regions ? "motiondetect" : "normal"}})) {
+            bundle, {{"wndtype", std::to_string(side)}, {"playmode", regions ? "motiondetect" : "normal"}})) {
     host().giveElement(m_instance);
     if (const NPError answer = m_instance.create(""); answer != NPERR_NO_ERROR) {
       throw std::runtime_error("NPP_New failed with " + std::to_string(answer));
@@ -121,7 +137,7 @@ class GridInstance {
       call("LBR_Play", {text(stream), text("bench:bench"), number(window), text(""), text("")});
       m_plays.push_back(window);
     }
-    m_playInfo = engineFunction<decltype(MXSim_GetPlayInfo)>("MXSim_GetPlayInfo");
+    m_playInfo = engineFunction<decltype(MXSim_GetPlayInfo)>(bundle, "MXSim_GetPlayInfo");
     m_frames.assign(m_plays.size(), 0);
     lbhost::appkit_binding::runUntilIdle();
   }
@@ -161,13 +177,6 @@ class GridInstance {
     const NPIdentifier name = host().browser().identifiers().forString(method);
     m_object->_class->invoke(m_object, name, arguments.data(), static_cast<uint32_t>(arguments.size()), &result);
   }
-  // The engine copy that the bundle loaded.
-  template <class Function>
-  static Function* engineFunction(const char* name) {
-    const std::string path = std::string(LB_BUNDLE_DIR) + "/" + kBundle + ".plugin/libMediaLink.so";
-    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    return reinterpret_cast<Function*>(library ? dlsym(library, name) : nullptr);
-  }
 
  private:
   lbhost::PluginInstance& m_instance;
@@ -184,8 +193,9 @@ void showFirstPictures(GridInstance& grid) {
   appkit::Compositor::display(grid.root());
 }
 
-void displayGrid(benchmark::State& state, int side, FrameSize size, bool regions) {
-  GridInstance grid(side, size, regions, true);
+void displayGrid(benchmark::State& state, int side, FrameSize size, bool regions, const char* stream,
+                 const char* bundle) {
+  GridInstance grid(side, size, regions, true, stream, bundle);
   showFirstPictures(grid);
   for (auto _ : state) {
     state.PauseTiming();
@@ -262,12 +272,33 @@ class PictureWatch {
   std::vector<Watched> m_watched;
 };
 
+// The bytes of memory the process holds in RAM now.
+double residentBytes() {
+  long pages = 0;
+  long resident = 0;
+  if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
+  }
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+constexpr int kRealTimeSide = 8;
+constexpr double kMiB = 1024.0 * 1024.0;
+
+// A play address at the device's usual rate with pictures of that size.
+std::string realTimeStream(FrameSize source) {
+  return std::string(kRealTimeStream) + "&w=" + std::to_string(source.width) + "&h=" + std::to_string(source.height);
+}
+
 // 64 plays at 25 fps and a 25 Hz compositor timer on the main loop, on the real clock: each
 // composite displays the tree and flattens it. Counters: composites a second, the share of cells
-// whose picture changed per composite, the longest composite, and the CPU the whole process used
-// (engine threads included) as a share of one core.
-void realTime(benchmark::State& state, FrameSize size) {
-  GridInstance grid(8, size, true, true, kRealTimeStream);
+// whose picture changed per composite, the longest composite, the display's time per cell and per
+// cell with a new picture, the CPU the whole process used (engine threads included) as a share of
+// one core, and the memory the grid took per cell while it played.
+void realTime(benchmark::State& state, const char* bundle, FrameSize size, const std::string& stream) {
+  const double residentBefore = residentBytes();
+  GridInstance grid(kRealTimeSide, size, true, true, stream.c_str(), bundle);
   showFirstPictures(grid);
   PictureWatch pictures(grid.root());
   pictures.changedSinceLastLook();
@@ -276,9 +307,11 @@ void realTime(benchmark::State& state, FrameSize size) {
   std::size_t composites = 0;
   std::size_t changed = 0;
   double longest = 0;
+  double displaySeconds = 0;
   const appkit::Ref<appkit::Timer> compositor = appkit::Timer::scheduled(kCompositorInterval, true, [&](appkit::Timer&) {
     const auto start = std::chrono::steady_clock::now();
     appkit::Compositor::display(grid.root());
+    displaySeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     appkit::Compositor::snapshot(grid.root(), frame);
     longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     changed += pictures.changedSinceLastLook();
@@ -295,20 +328,85 @@ void realTime(benchmark::State& state, FrameSize size) {
   }
   compositor->invalidate();
   lbhost::appkit_binding::useVirtualClock(true);
+  constexpr double kCells = kRealTimeSide * kRealTimeSide;
   state.counters["composites/s"] = static_cast<double>(composites) / seconds;
   state.counters["changed"] =
       composites ? static_cast<double>(changed) / static_cast<double>(composites * pictures.count()) : 0;
   state.counters["longest_ms"] = longest * 1e3;
   state.counters["cpu_core"] = cpuSeconds / seconds;
+  state.counters["display_ms_cell"] = composites ? displaySeconds * 1e3 / static_cast<double>(composites) / kCells : 0;
+  state.counters["display_ms_new"] = changed ? displaySeconds * 1e3 / static_cast<double>(changed) : 0;
+  state.counters["MiB_cell"] = (residentBytes() - residentBefore) / kCells / kMiB;
+}
+
+// The generic edition's engine form of a play, and its display callback.
+using GenericPlay = int(const char* url, const char* auth, unsigned int protocolType, void* window,
+                        const char* startTime, const char* stopTime, int flag);
+using SetDisplayCallBack = int(int play, MXDecodedFrameProc frame, void* user);
+using StopPlay = int(int play);
+
+// What the engine alone costs to make the real-time case's frames: StandardPlugin's engine playing
+// 64 plays of that source at 25 fps on the real clock, each frame handed to a display callback that
+// only counts it. Counters: frames a second, the process's CPU as a share of one core and the
+// memory the plays took per play.
+void engineOnly(benchmark::State& state, FrameSize source) {
+  const double residentBefore = residentBytes();
+  // An instance keeps the bundle's engine started; it plays nothing itself.
+  GridInstance idle(1, {800, 600}, false, false, kStream, kGenericBundle);
+  auto* play = engineFunction<GenericPlay>(kGenericBundle, "MX_Play");
+  auto* setCallback = engineFunction<SetDisplayCallBack>(kGenericBundle, "MX_SetDisplayCallBack");
+  auto* stop = engineFunction<StopPlay>(kGenericBundle, "MX_Stop");
+  if (play == nullptr || setCallback == nullptr || stop == nullptr) {
+    state.SkipWithError("no engine functions");
+    return;
+  }
+  std::atomic<unsigned long> frames{0};
+  const MXDecodedFrameProc count = [](int, char*, int, int, int, int, int, void* user) {
+    static_cast<std::atomic<unsigned long>*>(user)->fetch_add(1, std::memory_order_relaxed);
+  };
+  const std::string stream = realTimeStream(source);
+  std::vector<int> plays;
+  for (int i = 0; i < kRealTimeSide * kRealTimeSide; ++i) {
+    const int handle = play(stream.c_str(), "bench:bench", 0, nullptr, "", "", 0);
+    if (handle >= 0 && setCallback(handle, count, &frames) == 0) plays.push_back(handle);
+  }
+  double seconds = 0;
+  double cpuSeconds = 0;
+  unsigned long framesMade = 0;
+  for (auto _ : state) {
+    const double cpuStart = processCpuSeconds();
+    const unsigned long framesStart = frames.load();
+    const auto start = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(std::chrono::duration<double>(kRealTimeSeconds));
+    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    cpuSeconds = processCpuSeconds() - cpuStart;
+    framesMade = frames.load() - framesStart;
+  }
+  const double residentPlaying = residentBytes();
+  for (const int handle : plays) {
+    setCallback(handle, nullptr, nullptr);
+    stop(handle);
+  }
+  state.counters["plays"] = static_cast<double>(plays.size());
+  state.counters["frames/s"] = static_cast<double>(framesMade) / seconds;
+  state.counters["cpu_core"] = cpuSeconds / seconds;
+  state.counters["MiB_play"] = (residentPlaying - residentBefore) / kRealTimeSide / kRealTimeSide / kMiB;
+}
+
+// A context of that size made current; null (and the benchmark skipped) when OpenGL cannot.
+appkit::Ref<appkit::GLContext> floorContext(benchmark::State& state, FrameSize size) {
+  appkit::Ref<appkit::GLContext> context = appkit::GLContext::create({});
+  if (!context || !context->resize(size.width, size.height) || !appkit::GLContext::setCurrent(context.get())) {
+    state.SkipWithError("no OpenGL context");
+    return {};
+  }
+  return context;
 }
 
 // One textured quad over the whole frame, drawn and finished.
 void floorQuad(benchmark::State& state, FrameSize size) {
-  const appkit::Ref<appkit::GLContext> context = appkit::GLContext::create({});
-  if (!context || !context->resize(size.width, size.height) || !appkit::GLContext::setCurrent(context.get())) {
-    state.SkipWithError("no OpenGL context");
-    return;
-  }
+  const appkit::Ref<appkit::GLContext> context = floorContext(state, size);
+  if (!context) return;
   std::vector<std::uint8_t> picture(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4);
   for (std::size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<std::uint8_t>(i * 7);
   GLuint texture = 0;
@@ -330,6 +428,26 @@ void floorQuad(benchmark::State& state, FrameSize size) {
     glTexCoord2f(0, 1);
     glVertex2f(-1, 1);
     glEnd();
+    glFinish();
+  }
+  glDeleteTextures(1, &texture);
+  appkit::GLContext::setCurrent(nullptr);
+}
+
+// The upload of one packed YUV 4:2:2 frame of that size, two bytes a pixel, as it stands into a
+// texture whose storage was made before, finished.
+void floorUpload(benchmark::State& state, FrameSize source) {
+  const appkit::Ref<appkit::GLContext> context = floorContext(state, {16, 16});
+  if (!context) return;
+  const std::vector<std::uint8_t> frame(static_cast<std::size_t>(source.width) * static_cast<std::size_t>(source.height) * 2,
+                                        128);
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, source.width, source.height, 0, GL_RG, GL_UNSIGNED_BYTE, nullptr);
+  for (auto _ : state) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, source.width, source.height, GL_RG, GL_UNSIGNED_BYTE, frame.data());
     glFinish();
   }
   glDeleteTextures(1, &texture);
@@ -371,6 +489,9 @@ void floorCellRows(benchmark::State& state, FrameSize size) {
 
 constexpr FrameSize kSizes[] = {{800, 600}, {1920, 1080}};
 constexpr int kSides[] = {1, 2, 4, 8};
+// StandardPlugin's real-time grid: the engine's picture sizes, shown at 800 x 600.
+constexpr FrameSize kSourceSizes[] = {{352, 288}, {704, 576}, {1920, 1080}};
+constexpr FrameSize kGenericWindow = {800, 600};
 
 std::string gridName(const char* what, int side, FrameSize size, bool regions) {
   return std::string(what) + "/" + std::to_string(side * side) + "cells/" + sizeName(size) +
@@ -435,7 +556,7 @@ void soak(double seconds) {
   GridInstance grid(8, {800, 600}, false, true, kRealTimeStream);
   addEveryOverlay(grid);
   showFirstPictures(grid);
-  auto* inject = GridInstance::engineFunction<decltype(MXSim_InjectAdditionData)>("MXSim_InjectAdditionData");
+  auto* inject = engineFunction<decltype(MXSim_InjectAdditionData)>(kBundle, "MXSim_InjectAdditionData");
   const std::uint32_t lengths[16] = {200, 200, 200, 200, 200, 200, 200, 200};
   lbhost::appkit_binding::useVirtualClock(false);
   const appkit::Ref<appkit::Timer> compositor = appkit::Timer::scheduled(kCompositorInterval, true, [&](appkit::Timer&) {
@@ -458,6 +579,14 @@ void soak(double seconds) {
 }
 
 
+// A benchmark of one iteration on the real clock.
+template <class... Arguments>
+void addOnce(const std::string& name, Arguments&&... arguments) {
+  benchmark::RegisterBenchmark(name.c_str(), std::forward<Arguments>(arguments)...)
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(1);
+}
+
 void registerBenchmarks() {
   for (const FrameSize size : kSizes) {
     add("floor/quad/" + sizeName(size), floorQuad, size);
@@ -465,16 +594,24 @@ void registerBenchmarks() {
     add("floor/rows-of-64-cells/" + sizeName(size), floorCellRows, size);
     for (const int side : kSides) {
       for (const bool regions : {false, true}) {
-        add(gridName("display", side, size, regions), displayGrid, side, size, regions);
+        add(gridName("display", side, size, regions), displayGrid, side, size, regions, kStream, kBundle);
         add(gridName("flatten", side, size, regions), flattenGrid, side, size, regions);
       }
     }
     add("idle-tick/64cells/" + sizeName(size), idleTick, 8, size);
   }
   for (const FrameSize size : kSizes) {
-    benchmark::RegisterBenchmark(("real-time/64cells/" + sizeName(size) + "/regions").c_str(), realTime, size)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(1);
+    addOnce("real-time/64cells/" + sizeName(size) + "/regions", realTime, kBundle, size, std::string(kRealTimeStream));
+  }
+  for (const FrameSize source : kSourceSizes) {
+    add("floor/upload/" + sizeName(source), floorUpload, source);
+    add("display-generic/64cells/" + sizeName(kGenericWindow) + "/" + sizeName(source) + "/plain",
+        [source](benchmark::State& state) {
+          displayGrid(state, kRealTimeSide, kGenericWindow, false, realTimeStream(source).c_str(), kGenericBundle);
+        });
+    addOnce("real-time/generic/64cells/" + sizeName(kGenericWindow) + "/" + sizeName(source) + "/regions", realTime,
+            kGenericBundle, kGenericWindow, realTimeStream(source));
+    addOnce("engine-only/64plays/" + sizeName(source), engineOnly, source);
   }
 }
 
@@ -494,6 +631,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
         const auto [figure, added] = m_figures.try_emplace(run.run_name.str(), Figure{milliseconds, milliseconds});
         figure->second.fastest = std::min(figure->second.fastest, milliseconds);
         figure->second.slowest = std::max(figure->second.slowest, milliseconds);
+        keepCellDisplay(run);
       }
     }
     ConsoleReporter::ReportRuns(runs);
@@ -509,9 +647,34 @@ class RatioReporter : public benchmark::ConsoleReporter {
       std::printf("%-36s %10.3f %10.3f %10.2f %8.2f  (%s)\n", name.c_str(), figure.fastest, found->second.fastest,
                   figure.fastest / found->second.fastest, figure.slowest / figure.fastest, floor.c_str());
     }
+    printCellDisplays();
   }
 
  private:
+  // StandardPlugin's real-time display time per cell with a new picture, by source size.
+  void keepCellDisplay(Run const& run) {
+    const std::string name = run.run_name.str();
+    const std::string prefix = "real-time/generic/64cells/" + sizeName(kGenericWindow) + "/";
+    const auto counter = run.counters.find("display_ms_new");
+    if (!name.starts_with(prefix) || counter == run.counters.end()) return;
+    const std::size_t end = name.find('/', prefix.size());
+    m_cellDisplays[name.substr(prefix.size(), end - prefix.size())] = counter->second.value;
+  }
+
+  // Each against its floor: the upload of one frame of the source plus a 64th of the quad over the
+  // whole window.
+  void printCellDisplays() const {
+    const auto quad = m_figures.find("floor/quad/" + sizeName(kGenericWindow));
+    if (m_cellDisplays.empty() || quad == m_figures.end()) return;
+    std::printf("\n%-36s %10s %10s %10s\n", "StandardPlugin display per new cell", "ms", "floor ms", "ratio");
+    for (auto const& [source, milliseconds] : m_cellDisplays) {
+      const auto upload = m_figures.find("floor/upload/" + source);
+      if (upload == m_figures.end()) continue;
+      const double floor = upload->second.fastest + quad->second.fastest / (kRealTimeSide * kRealTimeSide);
+      std::printf("%-36s %10.3f %10.3f %10.2f\n", source.c_str(), milliseconds, floor, milliseconds / floor);
+    }
+  }
+
   static std::string floorOf(const std::string& name) {
     const std::size_t size = name.find('/', name.find('/') + 1) + 1;
     const std::string frame = name.substr(size, name.find('/', size) - size);
@@ -525,6 +688,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     double slowest;
   };
   std::map<std::string, Figure> m_figures;
+  std::map<std::string, double> m_cellDisplays;
 };
 
 }  // namespace

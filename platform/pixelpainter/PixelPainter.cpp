@@ -1,13 +1,18 @@
+#define GL_GLEXT_PROTOTYPES 1
 #include "PixelPainter.h"
 
 #include <GL/gl.h>
+#include <GL/glext.h>
 #include <GL/osmesa.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "PictureTexture.h"
 #include "YuvPicture.h"
+#include "YuvShader.h"
 
 namespace {
 
@@ -15,8 +20,11 @@ struct Renderer {
   OSMesaContext context;
   unsigned int outputWidth;
   unsigned int outputHeight;
-  // Holds the last picture drawn; made at the first draw.
-  GLuint texture = 0;
+  // Holds the last picture drawn: its YUV bytes, or its RGBA pixels where no program converts.
+  PictureTexture texture;
+  YuvShader shader;
+  // The converted pixels where no program converts, kept at the largest area's size.
+  std::vector<uint8_t> rgba;
 };
 
 bool IsCurrent(const Renderer& renderer) { return OSMesaGetCurrentContext() == renderer.context; }
@@ -30,10 +38,23 @@ YuvArea ClampedArea(const tagPXRect& rect, unsigned int width, unsigned int heig
   return {left, top, right - left, bottom - top};
 }
 
-bool FitsTexture(const YuvArea& area) {
+// The columns of the frame uploaded for an area: whole pairs, so that each pixel has its U and V,
+// as far as the frame goes (a row of odd width ends in a pixel without V).
+struct PairColumns {
+  unsigned int left;
+  unsigned int width;
+};
+
+PairColumns PairColumnsOf(const YuvArea& area, unsigned int frameWidth) {
+  const unsigned int left = area.left / 2 * 2;
+  const unsigned int right = std::min(frameWidth, (area.left + area.width + 1) / 2 * 2);
+  return {left, right - left};
+}
+
+bool FitsTexture(unsigned int width, unsigned int height) {
   GLint maxSide = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
-  return area.width <= static_cast<unsigned int>(maxSide) && area.height <= static_cast<unsigned int>(maxSide);
+  return width <= static_cast<unsigned int>(maxSide) && height <= static_cast<unsigned int>(maxSide);
 }
 
 void PushDrawingState() {
@@ -56,48 +77,102 @@ void PopDrawingState() {
   glPopAttrib();
 }
 
-// The picture over the whole viewport, its first row at the top.
-void DrawTexturedViewport() {
+// Where the next upload reads its rows: `rowLength` texels apart (0: as wide as the upload), from
+// texel `skipPixels` of each.
+void SetUnpack(GLint rowLength, GLint skipPixels) {
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, rowLength);
+  glPixelStorei(GL_UNPACK_SKIP_PIXELS, skipPixels);
+  glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+}
+
+void SetTextureParameters(GLint filter) {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+}
+
+// The texture's part from (left, top) to (right, bottom) over the whole viewport, its first row at
+// the top.
+void DrawTexturedViewport(float left, float top, float right, float bottom) {
   glBegin(GL_QUADS);
-  glTexCoord2f(0, 1);
+  glTexCoord2f(left, bottom);
   glVertex2f(-1, -1);
-  glTexCoord2f(1, 1);
+  glTexCoord2f(right, bottom);
   glVertex2f(1, -1);
-  glTexCoord2f(1, 0);
+  glTexCoord2f(right, top);
   glVertex2f(1, 1);
-  glTexCoord2f(0, 0);
+  glTexCoord2f(left, top);
   glVertex2f(-1, 1);
   glEnd();
 }
 
-int DrawPicture(Renderer& renderer, const std::vector<uint8_t>& rgba, const YuvArea& area) {
+// Neighbouring pixels are blended unless the area is at least twice the output's size each way:
+// there a blend without smaller levels reads only a small part of each output pixel's share of the
+// picture, and the nearest pixel shows it as well at half the cost.
+GLint FilterFor(const YuvArea& area, const Renderer& renderer) {
+  const bool halved = area.width >= 2 * renderer.outputWidth && area.height >= 2 * renderer.outputHeight;
+  return halved ? GL_NEAREST : GL_LINEAR;
+}
+
+// Uploads the area's pairs as they stand and converts them while drawing. An area with several rows
+// to each output row is uploaded every so many rows: a scaled-down picture shows no more rows than
+// the output has, and the texture and its upload stay near the output's size.
+bool DrawConverting(Renderer& renderer, const uint8_t* frame, unsigned int frameWidth, const YuvArea& area) {
+  const PairColumns columns = PairColumnsOf(area, frameWidth);
+  const unsigned int rowStep = std::max(1u, area.height / renderer.outputHeight);
+  const unsigned int rows = (area.height + rowStep - 1) / rowStep;
+  const auto width = static_cast<GLsizei>(columns.width);
+  const auto height = static_cast<GLsizei>(rows);
+  if (!FitsTexture(columns.width, rows) || !renderer.texture.Bind(GL_RG8, GL_RG, width, height)) {
+    return false;
+  }
+  SetTextureParameters(FilterFor(area, renderer));
+  SetUnpack(static_cast<GLint>(frameWidth * rowStep), static_cast<GLint>(columns.left));
+  const uint8_t* firstRow = frame + static_cast<std::size_t>(area.top) * frameWidth * 2;
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RG, GL_UNSIGNED_BYTE, firstRow);
+  GLint previousProgram = 0;
+  glGetIntegerv(GL_CURRENT_PROGRAM, &previousProgram);
+  const auto left = static_cast<float>(area.left - columns.left);
+  const float right = left + static_cast<float>(area.width);
+  const float bottom = static_cast<float>(area.height) / static_cast<float>(rowStep);
+  renderer.shader.Use(width, height, left, 0, right, bottom);
+  DrawTexturedViewport(left, 0, right, bottom);
+  glUseProgram(static_cast<GLuint>(previousProgram));
+  return true;
+}
+
+// Converts the area on the CPU and draws the RGBA pixels.
+bool DrawConverted(Renderer& renderer, const uint8_t* frame, unsigned int frameWidth, const YuvArea& area) {
+  const auto width = static_cast<GLsizei>(area.width);
+  const auto height = static_cast<GLsizei>(area.height);
+  if (!FitsTexture(area.width, area.height) || !renderer.texture.Bind(GL_RGBA8, GL_RGBA, width, height)) {
+    return false;
+  }
+  YuvAreaToRgba(frame, frameWidth, area, renderer.rgba);
+  SetTextureParameters(GL_LINEAR);
+  SetUnpack(0, 0);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, renderer.rgba.data());
+  DrawTexturedViewport(0, 0, 1, 1);
+  return true;
+}
+
+int DrawPicture(Renderer& renderer, const uint8_t* frame, unsigned int frameWidth, const YuvArea& area) {
   PushDrawingState();
   glViewport(0, 0, static_cast<GLsizei>(renderer.outputWidth), static_cast<GLsizei>(renderer.outputHeight));
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   glDisable(GL_LIGHTING);
   glEnable(GL_TEXTURE_2D);
-  if (renderer.texture == 0) {
-    glGenTextures(1, &renderer.texture);
-  }
-  glBindTexture(GL_TEXTURE_2D, renderer.texture);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   // An error that earlier drawing left pending is not this upload's.
   while (glGetError() != GL_NO_ERROR) {
   }
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(area.width), static_cast<GLsizei>(area.height), 0,
-               GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-  const bool loaded = glGetError() == GL_NO_ERROR;
-  if (loaded) {
-    DrawTexturedViewport();
-  }
+  const bool drawn = renderer.shader.Ready() ? DrawConverting(renderer, frame, frameWidth, area)
+                                             : DrawConverted(renderer, frame, frameWidth, area);
   PopDrawingState();
-  return loaded ? PX_OK : PX_GL_REFUSED;
+  return drawn ? PX_OK : PX_GL_REFUSED;
 }
 
 }  // namespace
@@ -107,7 +182,7 @@ void* PX_CreateHandle(unsigned int width, unsigned int height) {
   if (context == nullptr) {
     return nullptr;
   }
-  return new Renderer{context, width, height};
+  return new Renderer{context, width, height, {}, {}, {}};
 }
 
 int PX_ResetFrameSize(void* handle, unsigned int width, unsigned int height) {
@@ -136,10 +211,7 @@ int PX_DisplayPicture(void* handle, unsigned char* buffer, unsigned int size, un
   if (buffer == nullptr || size < static_cast<uint64_t>(width) * height * 2) {
     return PX_SHORT_FRAME;
   }
-  if (!FitsTexture(area)) {
-    return PX_GL_REFUSED;
-  }
-  return DrawPicture(renderer, YuvAreaToRgba(buffer, width, area), area);
+  return DrawPicture(renderer, buffer, width, area);
 }
 
 int PX_DestroyHandle(void* handle) {
@@ -147,8 +219,9 @@ int PX_DestroyHandle(void* handle) {
     return PX_NO_HANDLE;
   }
   auto* renderer = static_cast<Renderer*>(handle);
-  if (renderer->texture != 0 && IsCurrent(*renderer)) {
-    glDeleteTextures(1, &renderer->texture);
+  if (IsCurrent(*renderer)) {
+    renderer->texture.Release();
+    renderer->shader.Release();
   }
   delete renderer;
   return PX_OK;

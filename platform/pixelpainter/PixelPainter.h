@@ -10,11 +10,15 @@
 // - A renderer belongs to the context current when PX_CreateHandle made it (none current: no
 //   renderer) and draws only while that context is current on the calling thread. Its output size
 //   is the size given at creation or by the last PX_ResetFrameSize.
-// - PX_DisplayPicture converts the picture area of a frame (rows nTop to nBottom, columns nLeft to
-//   nRight, bottom and right exclusive, clamped to the picture) to RGBA and draws it scaled over the
-//   whole output, the area's first row at the top. It draws nothing and answers non-zero for a null
-//   handle, another context, an empty area or output, or a frame shorter than its picture. It leaves
-//   the context's matrices, viewport, bound texture and enabled state as it found them.
+// - PX_DisplayPicture draws the picture area of a frame (rows nTop to nBottom, columns nLeft to
+//   nRight, bottom and right exclusive, clamped to the picture) scaled over the whole output, the
+//   area's first row at the top. It uploads the area's bytes as they stand into the renderer's
+//   texture (storage made once per size; of an area with several rows to each output row, every so
+//   many rows) and converts them to RGB per output pixel in a GLSL 1.20 program; where the context
+//   runs no such program it converts the area on the CPU instead (and says so once in the system
+//   log). It draws nothing and answers non-zero for a null handle,
+//   another context, an empty area or output, or a frame shorter than its picture. It leaves the
+//   context's matrices, viewport, bound texture, program and enabled state as it found them.
 
 #include <cstdint>
 

@@ -22,8 +22,11 @@ void YuvToRgba(int y, int u, int v, uint8_t* rgba) {
 
 }  // namespace
 
-std::vector<uint8_t> YuvAreaToRgba(const uint8_t* frame, unsigned int frameWidth, const YuvArea& area) {
-  std::vector<uint8_t> rgba(static_cast<std::size_t>(area.width) * area.height * 4);
+void YuvAreaToRgba(const uint8_t* frame, unsigned int frameWidth, const YuvArea& area, std::vector<uint8_t>& rgba) {
+  const std::size_t size = static_cast<std::size_t>(area.width) * area.height * 4;
+  if (rgba.size() < size) {
+    rgba.resize(size);
+  }
   uint8_t* out = rgba.data();
   for (unsigned int row = area.top; row < area.top + area.height; ++row) {
     const uint8_t* line = frame + static_cast<std::size_t>(row) * frameWidth * 2;
@@ -34,5 +37,4 @@ std::vector<uint8_t> YuvAreaToRgba(const uint8_t* frame, unsigned int frameWidth
                 out);
     }
   }
-  return rgba;
 }

@@ -11,6 +11,7 @@ struct YuvArea {
   unsigned int height;
 };
 
-// The area of a frame `frameWidth` pixels wide, rows top first, as RGBA bytes (opaque); the caller
-// has checked that the frame holds the area.
-std::vector<uint8_t> YuvAreaToRgba(const uint8_t* frame, unsigned int frameWidth, const YuvArea& area);
+// The area of a frame `frameWidth` pixels wide, rows top first, as RGBA bytes (opaque) into `rgba`,
+// which grows to the area's size and is kept for the next picture; the caller has checked that the
+// frame holds the area. This is the conversion where no program converts while drawing.
+void YuvAreaToRgba(const uint8_t* frame, unsigned int frameWidth, const YuvArea& area, std::vector<uint8_t>& rgba);

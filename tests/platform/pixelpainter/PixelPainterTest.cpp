@@ -1,4 +1,5 @@
 #include <GL/gl.h>
+#include <GL/glext.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -195,6 +196,11 @@ TEST_F(PixelPainterTest, ADrawLeavesTheContextsStateAsItWas) {
   EXPECT_EQ(matrixMode, GL_PROJECTION);
   EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  // No program is left in use (an OpenGL without programs answers an error instead).
+  GLint program = 0;
+  glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+  EXPECT_EQ(program, 0);
+  glGetError();
 }
 
 TEST_F(PixelPainterTest, AnErrorThatEarlierDrawingLeftDoesNotStopTheDraw) {
@@ -202,6 +208,112 @@ TEST_F(PixelPainterTest, AnErrorThatEarlierDrawingLeftDoesNotStopTheDraw) {
   ASSERT_EQ(Display({0, 0, kPictureHeight, kPictureWidth}), PX_OK);
   Finish();
   EXPECT_TRUE(PixelNear(*m_context, kOutputWidth / 4, kOutputHeight / 4, kQuadrantColours[kTopLeft]));
+}
+
+// The conversion of BT.601 video range to full-range RGB as the library rounds it: fixed point of
+// 8 fraction bits, clamped.
+Pixel FixedPointRgb(int y, int u, int v) {
+  const auto channel = [](int value) { return static_cast<uint8_t>(std::clamp(value >> 8, 0, 255)); };
+  const int luma = 298 * (y - 16) + 128;
+  return {channel(luma + 409 * (v - 128)), channel(luma - 100 * (u - 128) - 208 * (v - 128)),
+          channel(luma + 516 * (u - 128)), 255};
+}
+
+// A frame whose bytes run through every value in a scattered order (out of video range included).
+std::vector<unsigned char> ScatteredFrame(unsigned int width, unsigned int height) {
+  std::vector<unsigned char> frame(static_cast<std::size_t>(width) * height * 2);
+  for (std::size_t i = 0; i < frame.size(); ++i) {
+    frame[i] = static_cast<unsigned char>(i * 97 + i / 256 * 31);
+  }
+  return frame;
+}
+
+struct ConversionCase {
+  const char* name;
+  unsigned int frameWidth;
+  tagPXRect rect;
+};
+
+// Areas shown one frame pixel to one output pixel.
+const ConversionCase kConversionCases[] = {
+    {"WholeFrame", 64, {0, 0, 16, 64}},
+    {"OddColumnsAndRows", 64, {1, 3, 15, 61}},
+    {"OddWidthEndsWithoutColour", 63, {0, 0, 16, 63}},
+};
+
+class PixelPainterConversionTest : public ::testing::TestWithParam<ConversionCase> {};
+
+TEST_P(PixelPainterConversionTest, EachPixelIsItsPairsColourWithinOneLevel) {
+  const ConversionCase& conversion = GetParam();
+  constexpr unsigned int kHeight = 16;
+  const std::vector<unsigned char> frame = ScatteredFrame(conversion.frameWidth, kHeight);
+  const int width = conversion.rect.nRight - conversion.rect.nLeft;
+  const int height = conversion.rect.nBottom - conversion.rect.nTop;
+  const Ref<GLContext> context = GLContext::create({});
+  ASSERT_TRUE(context && context->resize(width, height) && GLContext::setCurrent(context.get()));
+  void* renderer = PX_CreateHandle(static_cast<unsigned int>(width), static_cast<unsigned int>(height));
+  ASSERT_EQ(PX_DisplayPicture(renderer, const_cast<unsigned char*>(frame.data()),
+                              static_cast<unsigned int>(frame.size()), conversion.frameWidth, kHeight, conversion.rect),
+            PX_OK);
+  context->finish();
+  int mismatches = 0;
+  for (int row = 0; row < height && mismatches < 5; ++row) {
+    for (int column = 0; column < width && mismatches < 5; ++column) {
+      const unsigned int x = conversion.rect.nLeft + static_cast<unsigned int>(column);
+      const unsigned char* line = &frame[(conversion.rect.nTop + static_cast<std::size_t>(row)) * conversion.frameWidth * 2];
+      const unsigned char* pair = line + x / 2 * 4;
+      const bool wholePair = x / 2 * 2 + 1 < conversion.frameWidth;
+      const Pixel expected = FixedPointRgb(pair[x % 2 * 2], wholePair ? pair[1] : 128, wholePair ? pair[3] : 128);
+      const Pixel actual = context->pixel(column, height - 1 - row);
+      if (std::abs(actual.red - expected.red) > 1 || std::abs(actual.green - expected.green) > 1 ||
+          std::abs(actual.blue - expected.blue) > 1) {
+        ++mismatches;
+        ADD_FAILURE() << "pixel " << column << ", " << row << ": " << int(actual.red) << "," << int(actual.green) << ","
+                      << int(actual.blue) << " instead of " << int(expected.red) << "," << int(expected.green) << ","
+                      << int(expected.blue);
+      }
+    }
+  }
+  PX_DestroyHandle(renderer);
+  GLContext::setCurrent(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Areas, PixelPainterConversionTest, ::testing::ValuesIn(kConversionCases),
+                         [](const auto& info) { return info.param.name; });
+
+struct SizedAreaCase {
+  unsigned int width;
+  unsigned int height;
+  tagPXRect rect;
+  std::array<Quadrant, 4> shownInQuarters;
+};
+
+// Frames of other sizes one after the other, small and far taller than the output among them.
+const SizedAreaCase kSizedAreaCases[] = {
+    {16, 8, {0, 0, 8, 16}, {kTopLeft, kTopRight, kBottomLeft, kBottomRight}},
+    {96, 64, {0, 0, 64, 96}, {kTopLeft, kTopRight, kBottomLeft, kBottomRight}},
+    {32, 700, {0, 0, 700, 32}, {kTopLeft, kTopRight, kBottomLeft, kBottomRight}},
+    {32, 700, {175, 0, 525, 32}, {kTopLeft, kTopRight, kBottomLeft, kBottomRight}},
+    {32, 700, {350, 16, 700, 32}, {kBottomRight, kBottomRight, kBottomRight, kBottomRight}},
+    {kPictureWidth, kPictureHeight, {0, 0, kPictureHeight, kPictureWidth}, {kTopLeft, kTopRight, kBottomLeft, kBottomRight}},
+};
+
+TEST_F(PixelPainterTest, PicturesOfOtherSizesAreDrawnWhole) {
+  for (const SizedAreaCase& sized : kSizedAreaCases) {
+    const std::vector<unsigned char> frame = yuv_test::FourColourFrame(sized.width, sized.height);
+    ClearCurrent();
+    ASSERT_EQ(PX_DisplayPicture(m_renderer, const_cast<unsigned char*>(frame.data()),
+                                static_cast<unsigned int>(frame.size()), sized.width, sized.height, sized.rect),
+              PX_OK);
+    Finish();
+    for (int quarter = 0; quarter < 4; ++quarter) {
+      const auto [x, y] = kOutputQuarterCentres[quarter];
+      EXPECT_TRUE(PixelNear(*m_context, x, y, kQuadrantColours[sized.shownInQuarters[quarter]]))
+          << sized.width << " x " << sized.height << " from row " << sized.rect.nTop << ", quarter " << quarter;
+    }
+    EXPECT_TRUE(PixelNear(*m_context, kOutputWidth - 1, kOutputHeight - 1,
+                          kQuadrantColours[sized.shownInQuarters[kBottomRight]]));
+  }
 }
 
 TEST_F(PixelPainterTest, AnOddWidthReadsNoByteBeyondTheFrame) {
