@@ -50,6 +50,7 @@ int CDrawSnapManager::ClearLineInfo() {
   if (!m_bBuildingPolygon) {
     m_bEditClosed = true;
   }
+  m_curSnapLine = CSnapLine();
   m_snapLineList.RemoveAllLine();
   return 0;
 }

@@ -77,7 +77,7 @@ class CDrawSnapManager : public CDrawManager {
   // as the current line when that is an open break line with an id: the clicks then continue it.
   // The reader's result.
   virtual int SetDrawLineInfo(char const* text);
-  // Removes every line and ends the building of a break line; 0.
+  // Removes every line, the current one included, and ends the building of a break line; 0.
   virtual int ClearLineInfo();
   // Moves the current line by the offset (dx, dy) from the press: the whole line (hit 0), its
   // start (1), end (2) or the picked break point (3), within the line's permission and the range

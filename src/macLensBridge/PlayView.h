@@ -442,8 +442,8 @@ class PlayView : public appkit::Object {
   // What the last pick-any press picked: -1 nothing, 0 a line, 1 a rectangle, 2 a polygon.
   int curSelType() const { return m_iCurSelType; }
 #endif
-  // Changes nothing while a polygon or break line is being built; an unknown mode is -1 and
-  // deselects every shape. Without the newer snap model: modes -1 to 2 (others -1), stored at once;
+  // While a polygon or break line is being built only its own mode is taken (2, or 0 with the clicks
+  // still adding points); an unknown mode is -1 and deselects every shape. Without the newer snap model: modes -1 to 2 (others -1), stored at once;
   // every mode but 0 deselects the lines.
   void SetSnapDrawMode(int mode);
   // 0 rectangles, 1 polygons, 2 lines, 3 rectangles and polygons, 4 all shapes and points, 5

@@ -63,11 +63,15 @@ void HitStep() { appkit::Cursor::currentCursor().set(); }
 
 }  // namespace
 
-// While a shape is being built only the mode that finishes it is taken: the polygon mode for a
-// polygon (the page may have left it by a clear), none for a break line.
+// While a shape is being built only the mode that finishes it is taken (the page may have left it
+// by a clear that kept the shape): the polygon mode for a polygon, the line mode for a break line,
+// with the clicks still adding its points.
 void PlayView::SetSnapDrawMode(int mode) {
-  if (!_drawSnapMgr ||
-      (!_drawSnapMgr->GetEditClosed() && !(mode == SNAP_DRAW_POLYGON && _drawSnapMgr->IsBuildingPolygon()))) {
+  if (!_drawSnapMgr) {
+    return;
+  }
+  const bool building = !_drawSnapMgr->GetEditClosed();
+  if (building && mode != (_drawSnapMgr->IsBuildingPolygon() ? SNAP_DRAW_POLYGON : SNAP_DRAW_LINE)) {
     return;
   }
   if (mode == SNAP_DRAW_POINT && !LB_FEATURE_SNAP_POINTS) {
@@ -83,7 +87,7 @@ void PlayView::SetSnapDrawMode(int mode) {
     case SNAP_DRAW_LINE:
     case SNAP_DRAW_PICK:
       m_iSnapDrawMode = mode;
-      _drawSnapMgr->SetOperationMode(SNAP_MODE_SELECT);
+      _drawSnapMgr->SetOperationMode(building ? SNAP_MODE_ADD : SNAP_MODE_SELECT);
       break;
     default:
       m_iSnapDrawMode = SNAP_DRAW_NONE;

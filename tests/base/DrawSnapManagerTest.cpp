@@ -31,6 +31,14 @@ std::vector<int> PolygonIds(SnapManagerProbe& manager) {
   return ids;
 }
 
+std::vector<int> LineIds(SnapManagerProbe& manager) {
+  std::vector<int> ids;
+  for (CSnapLine const& line : manager.lines().GetSnapLineList()) {
+    ids.push_back(line.GetSnapLineID());
+  }
+  return ids;
+}
+
 TEST(SnapManagerModeTest, SetOperationModeTakesAddOrSelect) {
   const std::pair<int, unsigned> cases[] = {{0, SNAP_MODE_ADD}, {1, SNAP_MODE_SELECT}, {7, SNAP_MODE_SELECT},
                                             {-1, SNAP_MODE_SELECT}};
@@ -120,7 +128,8 @@ TEST(SnapManagerContentTest, ClearTargetPolygonAnswersTheRemover) {
 }
 
 // A clear while a shape is being built: the line clear ends a break line's building, never a
-// polygon's; the point clear ends neither.
+// polygon's, and drops the current line, so no click brings the removed line back; the point clear
+// ends neither.
 TEST(SnapManagerContentTest, ClearsWhileAShapeIsBeingBuilt) {
   using Step = std::function<void(SnapManagerProbe&)>;
   const Step breakLine = [](SnapManagerProbe& m) {
@@ -143,20 +152,35 @@ TEST(SnapManagerContentTest, ClearsWhileAShapeIsBeingBuilt) {
 #if LB_FEATURE_SNAP_POINTS
   const auto points = [](SnapManagerProbe& m) { return m.ClearDrawPointInfo(); };
 #endif
+  // After the line clear a closed break line is set selected and the view goes to add mode, as
+  // it does for any selected break line; then a click.
+  const auto linesThenClosedBreakLine = [](SnapManagerProbe& m) {
+    const int result = m.ClearLineInfo();
+    EXPECT_EQ(m.SetDrawLineInfo(LineText("<id>5</id><LineTypeEx>2</LineTypeEx><LineSelected>true</LineSelected>"
+                                         "<BreakLine><isClosed>true</isClosed>" +
+                                         PointList({{"0.6", "0.6"}, {"0.9", "0.9"}}) + "</BreakLine>")
+                                    .c_str()),
+              0);
+    m.SetOperationMode(SNAP_MODE_ADD);
+    m.MouseDown_Line({200, 100}, kWidth, kHeight);
+    return result;
+  };
   struct Case {
     char const* name;
     Step build;
     std::function<int(SnapManagerProbe&)> clear;
     bool editClosed;
     bool buildingPolygon;
+    std::vector<int> lines;  // the ids left
   };
   const Case cases[] = {
-      {"the line clear ends a break line", breakLine, lines, true, false},
-      {"and one built after a polygon", polygonThenBreakLine, lines, true, false},
-      {"the line clear leaves a polygon", polygon, lines, false, true},
+      {"the line clear ends a break line", breakLine, lines, true, false, {}},
+      {"and one built after a polygon", polygonThenBreakLine, lines, true, false, {}},
+      {"the removed break line is not continued", breakLine, linesThenClosedBreakLine, true, false, {5}},
+      {"the line clear leaves a polygon", polygon, lines, false, true, {}},
 #if LB_FEATURE_SNAP_POINTS
-      {"the point clear leaves a break line", breakLine, points, false, false},
-      {"the point clear leaves a polygon", polygon, points, false, true},
+      {"the point clear leaves a break line", breakLine, points, false, false, {3}},
+      {"the point clear leaves a polygon", polygon, points, false, true, {}},
 #endif
   };
   for (Case const& c : cases) {
@@ -168,6 +192,7 @@ TEST(SnapManagerContentTest, ClearsWhileAShapeIsBeingBuilt) {
     EXPECT_EQ(c.clear(manager), 0);
     EXPECT_EQ(manager.editClosed(), c.editClosed);
     EXPECT_EQ(manager.IsBuildingPolygon(), c.buildingPolygon);
+    EXPECT_EQ(LineIds(manager), c.lines);
     EXPECT_TRUE(manager.lockIsFree());
   }
 }

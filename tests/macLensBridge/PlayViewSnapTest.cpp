@@ -157,22 +157,32 @@ TEST_F(PlayViewSnapTest, TheSnapDrawModeWaitsWhileAPolygonIsBeingBuilt) {
 }
 
 // A clear while a shape is being built ends the snap mode: after a line clear that removed the
-// break line under construction every mode is taken again; a polygon under construction takes only
-// the polygon mode back, so the user can finish it.
+// break line under construction every mode is taken again, and a break line set next does not bring
+// the removed one back; a shape still under construction takes only its own mode back (the polygon
+// mode, or the line mode with the clicks adding points), so the user can finish it and draw on.
 TEST_F(PlayViewSnapTest, AClearWhileAShapeIsBeingBuiltLeavesAModeToGoOn) {
   const std::string openBreakLine = kDeclaration +
                                     "<SnapLineList><SnapLine><id>3</id><LineTypeEx>2</LineTypeEx><LineSelected>true"
                                     "</LineSelected><BreakLine><isClosed>false</isClosed></BreakLine></SnapLine>"
                                     "</SnapLineList>";
+  const std::string closedBreakLine = kDeclaration +
+                                      "<SnapLineList><SnapLine><id>5</id><LineTypeEx>2</LineTypeEx><LineSelected>true"
+                                      "</LineSelected><BreakLine><isClosed>true</isClosed><pointList>" +
+                                      Point("0.6", "0.6") + Point("0.9", "0.9") +
+                                      "</pointList></BreakLine></SnapLine></SnapLineList>";
   const struct {
     const char* name;
     bool polygon;  // building polygon 4, else break line 3
     int clearKind;
     std::vector<std::pair<int, int>> modes;  // a mode asked for and the mode it leaves
+    bool finish;                             // the shape is left to finish with clicks
+    const std::string* lineText;             // set after the clear, then a click
   } rows[] = {
-      {"the line clear ends a break line", false, 2, {{1, 1}, {0, 0}}},
-      {"the line clear leaves a polygon", true, 2, {{0, -1}, {1, -1}, {2, 2}, {0, 2}}},
-      {"the point clear leaves a polygon", true, 5, {{3, -1}, {2, 2}}},
+      {"the line clear ends a break line", false, 2, {{1, 1}, {0, 0}}, false, nullptr},
+      {"the removed break line stays removed", false, 2, {}, false, &closedBreakLine},
+      {"the point clear leaves a break line", false, 5, {{1, -1}, {3, -1}, {2, -1}, {0, 0}}, true, nullptr},
+      {"the line clear leaves a polygon", true, 2, {{0, -1}, {1, -1}, {2, 2}, {0, 2}}, true, nullptr},
+      {"the point clear leaves a polygon", true, 5, {{3, -1}, {2, 2}}, true, nullptr},
   };
   for (const auto& row : rows) {
     if (row.clearKind == 5 && !LB_FEATURE_SNAP_POINTS) {
@@ -180,8 +190,8 @@ TEST_F(PlayViewSnapTest, AClearWhileAShapeIsBeingBuiltLeavesAModeToGoOn) {
     }
     SCOPED_TRACE(row.name);
     m_view->setPlayModeType(6);
+    ASSERT_EQ(m_view->SetSnapPolygonInfo(kOpenShapesText.c_str()), 0);
     if (row.polygon) {
-      ASSERT_EQ(m_view->SetSnapPolygonInfo(kOpenShapesText.c_str()), 0);
       m_view->SetSnapDrawMode(2);
     } else {
       ASSERT_EQ(m_view->SetSnapLineInfo(openBreakLine.c_str()), 0);
@@ -194,13 +204,25 @@ TEST_F(PlayViewSnapTest, AClearWhileAShapeIsBeingBuiltLeavesAModeToGoOn) {
       m_view->SetSnapDrawMode(mode);
       EXPECT_EQ(m_view->snapDrawMode(), left) << mode;
     }
-    if (row.polygon) {
+    if (row.lineText != nullptr) {
+      ASSERT_EQ(m_view->SetSnapLineInfo(row.lineText->c_str()), 0);
+      Click(150, 200);
+      EXPECT_FALSE(Has(m_view->GetSnapLineInfo(), "<id>3</id>")) << "the removed line is back";
+    }
+    if (row.finish) {
       Click(150, 200);
       Click(100, 100);
       Click(100, 100, kRight);
-      EXPECT_TRUE(m_view->drawSnapMgr()->GetEditClosed()) << "the polygon is finished";
+      EXPECT_TRUE(m_view->drawSnapMgr()->GetEditClosed()) << "the shape is finished";
       EXPECT_EQ(m_view->snapDrawMode(), 3);
+      EXPECT_TRUE(Has(row.polygon ? m_view->getSnapPolygonInfo() : m_view->GetSnapLineInfo(),
+                      "<isClosed>true</isClosed>"));
     }
+    m_view->SetSnapDrawMode(1);
+    Press(250, 50);
+    Drag(350, 100);
+    Release(350, 100);
+    EXPECT_EQ(m_view->snapDrawMode(), 3) << "a rectangle is drawn next";
     m_view->ClearSnapInfo(4);
     m_view->SetSnapDrawMode(-1);
   }

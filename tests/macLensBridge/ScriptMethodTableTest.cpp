@@ -342,13 +342,23 @@ TEST_F(ScriptMethodTableTest, EveryRowReachesItsOperationWithThePagesArguments) 
        "", NPVariantType_Int32, 0, [&] { return m_bridge.GetFishCycleValid(); }},
       // Without a fisheye play the steering rows refuse before any engine call.
       {"LBR_FECPTZ", {Int(3), Int(4)}, "", NPVariantType_Int32, -1},
-      {"LBR_FECZoomIn", {Int(3)}, "", NPVariantType_Int32, -1},
-      {"LBR_FECZoomOut", {Int(3)}, "", NPVariantType_Int32, -1},
       {"LBR_FECGetPreset", {}, "", NPVariantType_String},
       {"LBR_FECSetPreset", {Text("<FishEyePreset/>")}, "", NPVariantType_Int32, -1},
       {"LBR_StartFECCruise", {Text("<FishEyePresetList/>")}, "", NPVariantType_Int32, -1},
-      {"LBR_StopFECCruise", {}, "", NPVariantType_Int32, -1},
       {"LBR_StartFECScan", {Int(3)}, "", NPVariantType_Int32, -1},
+      // With a play in the nine windows and PTZ window 1 (box 2) selected the twins differ: a zoom step
+      // in, then one out, leave different zooms; a single-view mode stops a cruise but has no scan to stop.
+      {"LBR_FECZoomIn", {Int(3)}, "MX_FEC_UpDateParam(*)", NPVariantType_Int32, 0,
+       [&] { return m_bridge.GetFishBoxZoomById(2) == 0.025f; },
+       [&] {
+         m_bridge.ArrangeFECWindow(9, nullptr);
+         ASSERT_EQ(m_bridge.Play(kStream, "admin:secret", 0, "", ""), 0);
+         m_bridge.WindowSelected(1);
+       }},
+      {"LBR_FECZoomOut", {Int(3)}, "MX_FEC_UpDateParam(*)", NPVariantType_Int32, 0,
+       [&] { return m_bridge.GetFishBoxZoomById(2) == 0.0f; }},
+      {"LBR_StopFECCruise", {}, "", NPVariantType_Int32, 0, nullptr,
+       [&] { m_bridge.ArrangeFECWindow(11, nullptr); }},
       {"LBR_StopFECScan", {}, "", NPVariantType_Int32, -1},
       {"LBR_StartFishListener", {Text("sim://fish"), Text("a"), Text("b")},
        "MX_StartFishListener(\"sim://fish\", ***, ***)", NPVariantType_Int32, 0},

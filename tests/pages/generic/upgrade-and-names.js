@@ -65,7 +65,10 @@ assert(upgrades[0].indexOf('"' + folder + '/device/v5/firmware.bin"') > 0, 'the 
 assert(upgrades[0].indexOf('secret') < 0, 'the authentication is not logged');
 assertEqual(plugin.LBR_StartUpgradeEx('sim://device', 'user:secret', '', folder, 'IPC-V5', ''), -1);
 assertEqual(plugin.LBR_GetLastError(), 6, 'one upgrade at a time');
-assert(plugin.LBR_UpgradeStatus() >= 0, 'the status of the engine upgrade');
+// A state other than the progress, so that each call shows which one it answers.
+assertEqual(engine.setUpgradeStatus(0, 1, 60), 0);
+assertEqual(plugin.LBR_UpgradeStatus(), 1, 'the state of the engine upgrade');
+assertEqual(plugin.LBR_UpgradeProgress(), 60);
 assertEqual(plugin.LBR_StopUpgrade(), 0);
 assertEqual(plugin.LBR_StartUpgradeEx('sim://device', 'user:secret', '', folder, 'IPC-V5', ''), 0, 'again after the stop');
 assertEqual(plugin.LBR_StopUpgrade(), 0);
