@@ -103,23 +103,43 @@ lb_feature(IVS_KINDS)
 # Plays without a window whose decoded frames the play layer draws through the render library.
 lb_feature(DECODED_FRAMES)
 
-# The camera manager's snap model with its search line, snap points, target-polygon clearing, pick
-# mode, break lines, whole-line moves, shoulder and arrow texts and list insertion, and the page's
-# reports of picked lines and shapes (else the edition's older lines and shapes).
+# The camera manager's snap model with its target-polygon clearing, pick mode, break lines,
+# whole-line moves, shoulder and arrow texts and list insertion, and the page's reports of picked
+# lines and shapes (else the edition's older lines and shapes).
 lb_feature(NEWER_SNAP
   SOURCES
     src/base/SnapLineListAdd.cpp
     src/base/SnapLineShoulderArrowText.cpp
     src/base/SnapPolygonListAdd.cpp
-    src/base/SnapPoint.cpp
-    src/base/SnapPointManager.cpp
+    src/base/DrawSnapManagerWholeLine.cpp
+    src/base/DrawSnapManagerBreakLine.cpp)
+
+# The search line that the page's playback draw type lets the mouse draw, its text and drawing.
+lb_feature(SEARCH_LINES
+  SOURCES
     src/base/DrawLine.cpp
     src/base/DrawLineList.cpp
-    src/base/DrawSnapManagerWholeLine.cpp
-    src/base/DrawSnapManagerBreakLine.cpp
-    src/base/DrawSnapManagerPoint.cpp
     src/base/DrawSnapManagerSearchLine.cpp
     src/macLensBridge/DrawSearchLine_mac.cpp
+    src/macLensBridge/LensBridgeSearchLine.cpp
+    src/macLensBridge/PlayViewSearchLine.cpp
+  SOURCES_WITHOUT
+    src/macLensBridge/PlayViewNoSearchLine.cpp
+  TESTS
+    tests/base/DrawLineListTest.cpp
+    tests/base/DrawSnapManagerSearchLineTest.cpp
+    tests/macLensBridge/DrawSearchLineMacTest.cpp)
+
+# Snap points: their list and text, the mouse's snap draw mode 5 and their drawing.
+lb_feature(SNAP_POINTS
+  SOURCES
+    src/base/SnapPoint.cpp
+    src/base/SnapPointManager.cpp
+    src/base/DrawSnapManagerPoint.cpp
+    src/macLensBridge/DrawSnapPoint_mac.cpp
+    src/macLensBridge/LensBridgeSnapPoints.cpp
+    src/macLensBridge/PlayViewSnapPoints.cpp
   TESTS
     tests/base/SnapPointManagerTest.cpp
-    tests/base/DrawLineListTest.cpp)
+    tests/base/DrawSnapManagerPointTest.cpp
+    tests/macLensBridge/DrawSnapPointMacTest.cpp)

@@ -35,8 +35,6 @@ inline constexpr bool kBreakLineClosesWhenFull = true;
 inline constexpr bool kCountTicksNeedMark = true;
 // The views' mouse events reach the page (MouseEvent).
 inline constexpr bool kPageMouseEvents = false;
-// Snap points: their list, mouse handling, drawing and draw mode 5.
-inline constexpr bool kSnapPoints = false;
 }  // namespace EditionConfig
 
 // Forms of operations that differ between editions, preprocessor values as they change

@@ -31,8 +31,6 @@ inline constexpr bool kBreakLineClosesWhenFull = false;
 inline constexpr bool kCountTicksNeedMark = false;
 // The views' mouse events reach the page (MouseEvent).
 inline constexpr bool kPageMouseEvents = false;
-// Snap points: their list, mouse handling, drawing and draw mode 5.
-inline constexpr bool kSnapPoints = false;
 }  // namespace EditionConfig
 
 // Forms of operations that differ between editions, preprocessor values as they change

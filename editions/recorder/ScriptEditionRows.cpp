@@ -2,7 +2,7 @@
 #include "ScriptVoiceTalkForm.h"
 
 // The recorder edition registers the common rows of its features without custom windows, the
-// analysis switch by kind, search and playback lines, snap points and the newer voice talk. Its
+// analysis switch by kind and the newer voice talk. Its
 // voice talk takes four texts and three numbers; the short page form gives the first number only and
 // the others are -1.
 
@@ -11,12 +11,7 @@ namespace {
 constexpr const char* kDropped[] = {
     "LBR_ArrangeCustomWindow",
     "LBR_EnableIVS",
-    "LBR_SetPlaybackDrawType",
-    "LBR_GetDrawLineInfo",
-    "LBR_ClearDrawLineInfo",
     "LBR_StartVoiceTalk_V20",
-    "LBR_GetSnapPointInfo",
-    "LBR_SetSnapPointInfo",
 };
 
 constexpr ScriptMethod kOwnRows[] = {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The snap-drawing manager of one play window. It owns the window's rule lines, rectangles and
-// polygons, snap points and search line, runs the mouse gestures that edit them, passes the page's
+// polygons and, in the editions with them, snap points and the search line; runs the mouse gestures that edit them, passes the page's
 // texts to and from the shape lists and keeps the people-counting values of the window.
 //
 // Two modes: in add mode (0) the mouse builds the open shape the page handed over (a break line,
@@ -22,13 +22,18 @@
 
 #include <cstdint>
 
+#include <EditionFeatures.h>
 #include <SnapLineList.h>
 #include <SnapPolygonList.h>
 
-#include "DrawLineList.h"
 #include "DrawManager.h"
-#include "SnapPointManager.h"
 #include "ThreadLock.h"
+#if LB_FEATURE_SEARCH_LINES
+#include "DrawLineList.h"
+#endif
+#if LB_FEATURE_SNAP_POINTS
+#include "SnapPointManager.h"
+#endif
 
 enum SnapOperationMode : std::uint32_t {
   SNAP_MODE_ADD = 0,
@@ -60,8 +65,10 @@ class CDrawSnapManager : public CDrawManager {
   virtual bool MouseDown_Line(DrawPoint const& point, unsigned width, unsigned height);
   virtual void MouseUp_Line(DrawPoint const& point, unsigned width, unsigned height);
   virtual void MouseDrag_Line(DrawPoint const& point, unsigned width, unsigned height);
+#if LB_FEATURE_SNAP_POINTS
   // In point mode 1 the click replaces the snap points with one at the pointer. Always false.
   virtual bool MouseDown_Point(DrawPoint const& point, unsigned width, unsigned height);
+#endif
 
   // The SnapLineList text, owned by the line list and valid until its next call.
   virtual char const* GetDrawLineInfo();
@@ -106,6 +113,7 @@ class CDrawSnapManager : public CDrawManager {
   virtual void MouseUp_Polygon();
   virtual int MouseDrag_Polygon(DrawPoint const& point, unsigned width, unsigned height);
 
+#if LB_FEATURE_SEARCH_LINES
   // The search line: a press adds a point, a press on a full line starts a new one.
   virtual void MouseDown_DrawLine(DrawPoint const& point, unsigned width, unsigned height);
   virtual void MouseUp_DrawLine(DrawPoint const& point, unsigned width, unsigned height);
@@ -113,11 +121,14 @@ class CDrawSnapManager : public CDrawManager {
   virtual int GetDrawnLinePoint();
   // The SearchRegionInfo text, owned by the search line and valid until its next call.
   virtual char const* GetDrawLinePointInfo();
+#endif
 
+#if LB_FEATURE_SNAP_POINTS
   // Snap points: the SnapPointList reader's result; an empty list, 0; the text.
   virtual int SetDrawPointInfo(char const* text);
   virtual int ClearDrawPointInfo();
   virtual char const* GetDrawPointInfo();
+#endif
 
   virtual _MX_SnapPoint WindowToSnapPoint(DrawPoint const& point, unsigned width, unsigned height);
   virtual DrawPoint SnapPointToWindowPos(_MX_SnapPoint const& point, unsigned width, unsigned height);
@@ -164,8 +175,10 @@ class CDrawSnapManager : public CDrawManager {
   static bool CheckPointInPolygon(CSnapPolygon const& shape, DrawPoint const& point, unsigned width,
                                   unsigned height);
 
+#if LB_FEATURE_SEARCH_LINES
   // The point limit of the search line.
   void SetDrawLinePointNum(int count);
+#endif
 
   // Whether every value lies within [0.00001, 0.99999].
   static bool CheckVaildPos(float const& x1, float const& y1, float const& x2, float const& y2);
@@ -199,8 +212,12 @@ class CDrawSnapManager : public CDrawManager {
   bool m_bEditClosed = true;
   bool m_bBuildingPolygon = false;  // what m_bEditClosed false stands for: a polygon, else a break line
   float m_fPDCParallelLineList[kParallelLineCount] = {};
+#if LB_FEATURE_SEARCH_LINES
   CDrawLineList m_searchLineList;
+#endif
+#if LB_FEATURE_SNAP_POINTS
   CSnapPointManager m_snapPointManager;
+#endif
 
  private:
   // The steps below run under a hold of m_lock that the caller already has.

@@ -32,8 +32,6 @@ inline constexpr bool kBreakLineClosesWhenFull = true;
 inline constexpr bool kCountTicksNeedMark = true;
 // The views' mouse events reach the page (MouseEvent).
 inline constexpr bool kPageMouseEvents = true;
-// Snap points: their list, mouse handling, drawing and draw mode 5.
-inline constexpr bool kSnapPoints = true;
 }  // namespace EditionConfig
 
 // Forms of operations that differ between editions, preprocessor values as they change

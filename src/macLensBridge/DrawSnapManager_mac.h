@@ -51,10 +51,12 @@ class CDrawSnapManager_mac : public CDrawSnapManager {
   // Sorts by y, ascending; points of equal y keep their order.
   static void sortEdfPoints(DrawPoint* points, unsigned count);
   void swap(DrawPoint& first, DrawPoint& second) const;
+#if LB_FEATURE_SNAP_POINTS
   // Snap points: a disc for a circle, two strokes for a cross; other types are not drawn.
   void DrawPoint_GDI(void* context, unsigned width, unsigned height);
   void DrawPointCross(void* context, _MX_SnapPoint const& pos, OpenGLUtility::CColor const& color,
                       unsigned width, unsigned height);
+#endif
   // The label box of a text of `length` characters at the anchor; all 0 when the cell or the
   // length is not positive. Width and height are not used.
   static DrawRect GetDrawTextRect(DrawPoint const& anchor, int cellWidth, int cellHeight, int length, int width,
@@ -103,9 +105,11 @@ class CDrawSnapManager_mac : public CDrawSnapManager {
   // Red text in a normalised box; nothing for a null text. Builds the font when there is none.
   void DrawArrowTips(void* context, char const* text, st_WEB_RECT const& box, int width, int height);
 
+#if LB_FEATURE_SEARCH_LINES
   // The search line: yellow dots joined in click order, closed once it holds its limit of 3 or
   // more points.
   void DrawGeneralLine_GDI(void* context, unsigned width, unsigned height);
+#endif
 
  private:
   // Builds the font, runs the drawing under the manager's lock, releases the font.

@@ -1,4 +1,4 @@
-// Drawing of the snap rectangles, polygons and points.
+// Drawing of the snap rectangles and polygons.
 
 #include <algorithm>
 #include <list>
@@ -14,7 +14,6 @@ namespace {
 constexpr int kEdgeWidth = 2;
 constexpr int kFillWidth = 1;
 constexpr int kVertexDiscRadius = 4;
-constexpr int kPointDiscRadius = 8;
 // A polygon's four corners and the closing copy of the first.
 constexpr int kFourCornerPoints = 5;
 constexpr unsigned kCorners = 4;
@@ -97,27 +96,4 @@ void CDrawSnapManager_mac::DrawWH(void* /*context*/, CPoint const* corners, unsi
   // Top left, top right, bottom left, bottom right for a shape with upright sides.
   DrawLabel("W", MidPoint(sorted[0], sorted[1]), kLargeCell, SnapPalette::kRed, width, height);
   DrawLabel("H", MidPoint(sorted[0], sorted[2]), kLargeCell, SnapPalette::kRed, width, height);
-}
-
-void CDrawSnapManager_mac::DrawPoint_GDI(void* context, unsigned width, unsigned height) {
-  CThreadLockGuard hold(m_lock);
-  for (CSnapPoint const& point : m_snapPointManager.GetPointList()) {
-    const _MX_SnapPoint pos = point.GetPos();
-    const CColor color = ToColor(point.GetColor());
-    switch (point.GetType()) {
-      case SNAP_POINT_CIRCLE:
-        DrawDisc(SnapPointToWindowPos(pos, width, height), kPointDiscRadius, color, width, height);
-        break;
-      case SNAP_POINT_CROSS:
-        DrawPointCross(context, pos, color, width, height);
-        break;
-      default:
-        break;
-    }
-  }
-}
-
-void CDrawSnapManager_mac::DrawPointCross(void* /*context*/, _MX_SnapPoint const& pos, CColor const& color,
-                                          unsigned width, unsigned height) {
-  DrawCross(SnapPointToWindowPos(pos, width, height), color, width, height);
 }

@@ -394,10 +394,12 @@ class CLensBridge {
 #if LB_FEATURE_PEOPLE_COUNTING
   int EnablePDC(int index, int value);
 #endif
-#if LB_FEATURE_NEWER_SNAP
+#if LB_FEATURE_SEARCH_LINES
   int SetPlaybackDrawType(int index, int type);
   const char* GetDrawLineInfo(int index);
   int ClearDrawLineInfo(int index);
+#endif
+#if LB_FEATURE_SNAP_POINTS
   const char* GetSnapPointInfo(int index);
   int SetSnapPointInfo(int index, const char* text);
 #endif

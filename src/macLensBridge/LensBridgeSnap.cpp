@@ -1,8 +1,9 @@
-// The page's snap methods: shapes, snap points, the search line and people counting of one window,
-// and the reports of a shape the user picked. The line and polygon texts and the two clearing
-// methods act on window 0.
+// The page's snap methods: shapes and people counting of one window, and the reports of a shape
+// the user picked. The line and polygon texts and the two clearing methods act on window 0. Snap
+// points and the search line are in LensBridgeSnapPoints.cpp and LensBridgeSearchLine.cpp.
 
 #include "LensBridge.h"
+#include "LensBridgeWindowCall.h"
 #include "PageCall.h"
 #include "PlayView.h"
 #include "PluginError.h"
@@ -17,24 +18,10 @@ constexpr int kPageEventPolygonPicked = 68;
 
 constexpr int kFirstWindow = 0;
 
-// The view operation's result on the window's view, or `refused` for a bad index (last error 5).
-template <typename Result, typename Operation>
-Result OnWindow(const CLensBridge& bridge, int index, Result refused, Operation operation) {
-  PlayView* view = bridge.ViewOfWindow(index);
-  return view != nullptr ? operation(*view) : refused;
-}
-
-template <typename Operation>
-int IntOnWindow(const CLensBridge& bridge, int index, Operation operation) {
-  return OnWindow<int>(bridge, index, -1, operation);
-}
-
-template <typename Operation>
-const char* TextOnWindow(const CLensBridge& bridge, int index, Operation operation) {
-  return OnWindow<const char*>(bridge, index, nullptr, operation);
-}
-
 }  // namespace
+
+using LensBridgeWindowCall::IntOnWindow;
+using LensBridgeWindowCall::TextOnWindow;
 
 int CLensBridge::SetSnapDrawMode(int index, int mode) {
   return IntOnWindow(*this, index, [mode](PlayView& view) {
@@ -47,29 +34,6 @@ int CLensBridge::SetSnapDrawMode(int index, int mode) {
 int CLensBridge::EnablePDC(int index, int value) {
   return IntOnWindow(*this, index, [value](PlayView& view) { return view.EnablePDC(value); });
 }
-#endif
-
-#if LB_FEATURE_NEWER_SNAP
-int CLensBridge::SetPlaybackDrawType(int index, int type) {
-  return IntOnWindow(*this, index, [type](PlayView& view) { return view.SetPlaybackDrawType(type); });
-}
-
-const char* CLensBridge::GetDrawLineInfo(int index) {
-  return TextOnWindow(*this, index, [](PlayView& view) { return view.GetDrawLineInfo(); });
-}
-
-int CLensBridge::ClearDrawLineInfo(int index) {
-  return IntOnWindow(*this, index, [](PlayView& view) { return view.ClearDrawLineInfo(); });
-}
-
-const char* CLensBridge::GetSnapPointInfo(int index) {
-  return TextOnWindow(*this, index, [](PlayView& view) { return view.GetSnapPointInfo(); });
-}
-
-int CLensBridge::SetSnapPointInfo(int index, const char* text) {
-  return IntOnWindow(*this, index, [text](PlayView& view) { return view.SetSnapPointInfo(text); });
-}
-
 #endif
 
 int CLensBridge::ClearSnapInfo(int index, int kind) {

@@ -85,7 +85,9 @@ class PlayView : public appkit::Object {
   CZoomManager_mac* zoomMgr() const { return _zoomMgr.get(); }
   bool zoomEnable() const { return m_bZoomEnable; }
   int expandMode() const { return m_iExpandMode; }
+#if LB_FEATURE_SEARCH_LINES
   unsigned playbackDrawType() const { return m_iPlaybackDrawType; }
+#endif
   // The latest 3D-positioning text; empty before the first.
   const std::string& sz3dZoomInfo() const { return _sz3dZoomInfo; }
   void setSz3dZoomInfo(std::string text) { _sz3dZoomInfo = std::move(text); }
@@ -457,20 +459,25 @@ class PlayView : public appkit::Object {
 #if LB_FEATURE_NEWER_SNAP
   // Removes the shapes the text lists; the snap draw mode becomes -1.
   int ClearTargetPolygon(const char* text);
-  const char* GetSnapPointInfo();
-  int SetSnapPointInfo(const char* text);
   // Copies of the selected line, and of the selected rectangle (kind 0) or polygon (1).
   CSnapLine GetCurLine();
   CSnapPolygon GetSelectedPolygon(int kind);
-  // The number of points of the search line that mode-0 clicks draw; 0 removes it. -1 (no code)
-  // on an idle view, else 0.
+  void SetPDCParallelLine(const char* data, int length);
+#endif
+#if LB_FEATURE_SNAP_POINTS
+  // Snap points (PlayViewSnapPoints.cpp).
+  const char* GetSnapPointInfo();
+  int SetSnapPointInfo(const char* text);
+#endif
+#if LB_FEATURE_SEARCH_LINES
+  // The search line (PlayViewSearchLine.cpp). The number of points of the search line that mode-0
+  // clicks draw; 0 removes it. -1 (no code) on an idle view, else 0.
   int SetPlaybackDrawType(int type);
   // The search line's SearchRegionInfo text.
   const char* GetDrawLineInfo();
   // Removes the search line and stops drawing it; 0.
   int ClearDrawLineInfo();
   void DrawGeneralLine(void* context);
-  void SetPDCParallelLine(const char* data, int length);
 #endif
 #if LB_FEATURE_PEOPLE_COUNTING
   // Value 1 has the engine send the play's people-counting lines: the engine's answer, -1 when it
@@ -503,7 +510,9 @@ class PlayView : public appkit::Object {
   // The zoom mode last asked for: 0 electronic zoom, 1 3D positioning.
   unsigned m_iZoomType = 0;
   std::atomic<int> m_iExpandMode{-1};
+#if LB_FEATURE_SEARCH_LINES
   unsigned m_iPlaybackDrawType = 0;
+#endif
 
  private:
   // Steps after the engine accepted a play: the layer start (or the engine stop when it refuses),
@@ -575,10 +584,9 @@ class PlayView : public appkit::Object {
 
   // The snap manager's share of the mouse (PlayViewSnap.cpp): the search line in mode 0, the snap
   // shapes by snap draw mode in modes 6, 8 and 9. Picks are posted after the manager returned.
-#if LB_FEATURE_NEWER_SNAP
+  // Without search lines the search-line steps do nothing (PlayViewNoSearchLine.cpp).
   void searchLinePress(DrawPoint point);
   void searchLineRelease(DrawPoint point);
-#endif
   void snapLeftPress(DrawPoint point);
 #if LB_FEATURE_NEWER_SNAP
   void snapPickAny(DrawPoint point);
@@ -597,7 +605,7 @@ class PlayView : public appkit::Object {
   bool SnapLine_MouseDown(DrawPoint const* point);
   bool SnapRectangle_MouseDown(DrawPoint const* point);
   bool SnapPolygon_MouseDonw(DrawPoint const* point);
-#if LB_FEATURE_NEWER_SNAP
+#if LB_FEATURE_SNAP_POINTS
   bool SnapPoint_MouseDown(DrawPoint const* point);
 #endif
   // Non-zero while the pointer is on the first vertex of an unfinished polygon.

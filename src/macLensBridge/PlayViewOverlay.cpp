@@ -42,10 +42,8 @@ void DrawSnapShapes(PlayView& view, OverlaySize size) {
   if (CDrawSnapManager_mac* snap = view.drawSnapMgr()) {
     snap->DrawPolygon(nullptr, size.width, size.height);
     snap->DrawLine(nullptr, size.width, size.height);
-#if LB_FEATURE_NEWER_SNAP
-    if (EditionConfig::kSnapPoints) {
-      snap->DrawPoint_GDI(nullptr, size.width, size.height);
-    }
+#if LB_FEATURE_SNAP_POINTS
+    snap->DrawPoint_GDI(nullptr, size.width, size.height);
 #endif
   }
 }
@@ -90,7 +88,7 @@ void DrawFun(void* user) {
   if (playMode == PLAY_MODE_NORMAL) {
     DrawZoomBand(view, size);
   }
-#if LB_FEATURE_NEWER_SNAP
+#if LB_FEATURE_SEARCH_LINES
   // The search line shows in every mode while it is drawn.
   if (view.playbackDrawType() != 0) {
     view.DrawGeneralLine(nullptr);

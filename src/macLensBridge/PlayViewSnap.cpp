@@ -1,8 +1,8 @@
 // Snap shapes of a view: the page's snap operations on the view's snap manager, the people-counting
-// lines from the engine, and the snap manager's share of the mouse (the search line in the normal
-// mode, the shapes by snap draw mode in the snap modes 6, 8 and 9).
-// Picked shapes and a completed search line are posted after the manager's call has returned, so a
-// page that clears or replaces shapes while it hears of them finds the manager idle.
+// lines from the engine, and the snap manager's share of the mouse (the shapes by snap draw mode in
+// the snap modes 6, 8 and 9; the search line is in PlayViewSearchLine.cpp).
+// Picked shapes are posted after the manager's call has returned, so a page that clears or
+// replaces shapes while it hears of them finds the manager idle.
 
 #include <algorithm>
 #include <string>
@@ -47,9 +47,6 @@ constexpr int kDeselectAll = 3;
 constexpr unsigned kSubWndLinePicked = 17;
 constexpr unsigned kSubWndPolygonPicked = 18;
 constexpr unsigned kSubWndRectanglePicked = 19;
-constexpr int kSubWndSearchLineDone = 21;
-// The event type of PostMessage that posts a sub-window event.
-constexpr int kSubWndEventType = 1;
 
 // The snap-drawing play mode, the only one in which a picked line is reported and the engine's
 // people-counting lines are taken.
@@ -77,7 +74,7 @@ void PlayView::SetSnapDrawMode(int mode) {
   if (building && mode != (_drawSnapMgr->IsBuildingPolygon() ? SNAP_DRAW_POLYGON : SNAP_DRAW_LINE)) {
     return;
   }
-  if (mode == SNAP_DRAW_POINT && !EditionConfig::kSnapPoints) {
+  if (mode == SNAP_DRAW_POINT && !LB_FEATURE_SNAP_POINTS) {
     mode = SNAP_DRAW_NONE;
   }
   switch (mode) {
@@ -131,10 +128,6 @@ int PlayView::ClearTargetPolygon(const char* text) {
   return result;
 }
 
-const char* PlayView::GetSnapPointInfo() { return _drawSnapMgr ? _drawSnapMgr->GetDrawPointInfo() : nullptr; }
-
-int PlayView::SetSnapPointInfo(const char* text) { return _drawSnapMgr ? _drawSnapMgr->SetDrawPointInfo(text) : 0; }
-
 CSnapLine PlayView::GetCurLine() { return _drawSnapMgr ? _drawSnapMgr->GetSelectedLine() : CSnapLine(); }
 
 CSnapPolygon PlayView::GetSelectedPolygon(int kind) {
@@ -148,34 +141,6 @@ CSnapPolygon PlayView::GetSelectedPolygon(int kind) {
       return _drawSnapMgr->GetSelectedPolygon();
     default:
       return CSnapPolygon();
-  }
-}
-
-int PlayView::SetPlaybackDrawType(int type) {
-  if (!isPlaying()) {
-    return -1;
-  }
-  m_iPlaybackDrawType = static_cast<unsigned>(type);
-  if (type == 0 && _drawSnapMgr) {
-    _drawSnapMgr->ClearDrawLineInfo();
-  }
-  return 0;
-}
-
-const char* PlayView::GetDrawLineInfo() { return _drawSnapMgr ? _drawSnapMgr->GetDrawLinePointInfo() : nullptr; }
-
-int PlayView::ClearDrawLineInfo() {
-  if (_drawSnapMgr) {
-    _drawSnapMgr->ClearDrawLineInfo();
-  }
-  m_iPlaybackDrawType = 0;
-  return 0;
-}
-
-void PlayView::DrawGeneralLine(void* context) {
-  if (_drawSnapMgr) {
-    const OverlaySize size = PlayLayerOverlaySize(*this);
-    _drawSnapMgr->DrawGeneralLine_GDI(context, size.width, size.height);
   }
 }
 
@@ -221,28 +186,6 @@ void PlayView::AdditionFunc(int /*play*/, _MX_ADDITION_DATA_INFO* info, void* us
 }
 #endif
 
-bool PlayView::SnapPoint_MouseDown(DrawPoint const* point) {
-  return AtOverlayPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseDown_Point, *point);
-}
-
-void PlayView::searchLinePress(DrawPoint point) {
-  if (m_iPlaybackDrawType == 0 || !_drawSnapMgr) {
-    return;
-  }
-  _drawSnapMgr->SetDrawLinePointNum(static_cast<int>(m_iPlaybackDrawType));
-  AtOverlayPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseDown_DrawLine, point);
-}
-
-void PlayView::searchLineRelease(DrawPoint point) {
-  if (m_iPlaybackDrawType == 0 || !_drawSnapMgr) {
-    return;
-  }
-  AtOverlayPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseUp_DrawLine, point);
-  if (static_cast<unsigned>(_drawSnapMgr->GetDrawnLinePoint()) == m_iPlaybackDrawType) {
-    PostMessage(nullptr, kSubWndEventType, kSubWndSearchLineDone, 0);
-  }
-}
-
 void PlayView::snapLeftPress(DrawPoint point) {
   if (!_drawSnapMgr) {
     return;
@@ -264,11 +207,13 @@ void PlayView::snapLeftPress(DrawPoint point) {
         HitStep();
       }
       break;
+#if LB_FEATURE_SNAP_POINTS
     case SNAP_DRAW_POINT:
       if (SnapPoint_MouseDown(&point)) {
         HitStep();
       }
       break;
+#endif
     case SNAP_DRAW_PICK:
       snapPickAny(point);
       break;

@@ -38,20 +38,15 @@ int PlayView::ClearSnapInfo(int kind) {
     case 4: {
       const int lines = manager.ClearLineInfo();
       const int polygons = manager.ClearPolygonInfo(kClearAllPolygons);
-#if LB_FEATURE_NEWER_SNAP
-      if (EditionConfig::kSnapPoints) {
-        manager.ClearDrawPointInfo();
-      }
+#if LB_FEATURE_SNAP_POINTS
+      manager.ClearDrawPointInfo();
 #endif
       modeCleared = lines == 0 && polygons == 0;
       result = modeCleared ? 0 : -1;
       break;
     }
-#if LB_FEATURE_NEWER_SNAP
+#if LB_FEATURE_SNAP_POINTS
     case 5:
-      if (!EditionConfig::kSnapPoints) {
-        return -1;
-      }
       manager.ClearDrawPointInfo();
       result = 0;
       break;

@@ -14,8 +14,9 @@
 #include "base/SnapFixtures.h"
 #include "base/SnapManagerProbe.h"
 
-// The snap manager's modes, content operations, people-counting values, geometry helpers, snap
-// points and search line, and the layer of no size.
+// The snap manager's modes, content operations, people-counting values, geometry helpers and the
+// layer of no size (snap points and the search line: DrawSnapManagerPointTest.cpp,
+// DrawSnapManagerSearchLineTest.cpp).
 
 namespace {
 
@@ -148,7 +149,9 @@ TEST(SnapManagerContentTest, ClearsWhileAShapeIsBeingBuilt) {
     breakLine(m);
   };
   const auto lines = [](SnapManagerProbe& m) { return m.ClearLineInfo(); };
+#if LB_FEATURE_SNAP_POINTS
   const auto points = [](SnapManagerProbe& m) { return m.ClearDrawPointInfo(); };
+#endif
   // After the line clear a closed break line is set selected and the view goes to add mode, as
   // it does for any selected break line; then a click.
   const auto linesThenClosedBreakLine = [](SnapManagerProbe& m) {
@@ -175,8 +178,10 @@ TEST(SnapManagerContentTest, ClearsWhileAShapeIsBeingBuilt) {
       {"and one built after a polygon", polygonThenBreakLine, lines, true, false, {}},
       {"the removed break line is not continued", breakLine, linesThenClosedBreakLine, true, false, {5}},
       {"the line clear leaves a polygon", polygon, lines, false, true, {}},
+#if LB_FEATURE_SNAP_POINTS
       {"the point clear leaves a break line", breakLine, points, false, false, {3}},
       {"the point clear leaves a polygon", polygon, points, false, true, {}},
+#endif
   };
   for (Case const& c : cases) {
     SCOPED_TRACE(c.name);
@@ -337,64 +342,6 @@ TEST(SnapManagerParallelLineTest, AWriterOnAnotherThreadNeverTearsACopy) {
   EXPECT_TRUE(manager.lockIsFree());
 }
 
-TEST(SnapManagerPointTest, AClickInMode1PlacesTheOnePoint) {
-  SnapManagerProbe manager;
-  ASSERT_EQ(manager.SetDrawPointInfo(kClickPointText.c_str()), 0);
-  EXPECT_FALSE(manager.MouseDown_Point({176, 144}, kWidth, kHeight));
-  const std::string clicked =
-      "<SnapPoint><id>1</id><color><r>255</r><g>0</g><b>0</b></color><type>1</type><position><positionX>0.250000"
-      "</positionX><positionY>0.250000</positionY></position></SnapPoint></SnapPointList>";
-  ExpectInOrder(manager.GetDrawPointInfo(), {"<mode>1</mode>", clicked});
-  EXPECT_FALSE(manager.MouseDown_Point({352, 288}, kWidth, kHeight));
-  ExpectInOrder(manager.GetDrawPointInfo(), {"<maxPointNum>1</maxPointNum><SnapPoint><id>1</id>", "0.500000"});
-  EXPECT_EQ(manager.ClearDrawPointInfo(), 0);
-  ExpectInOrder(manager.GetDrawPointInfo(), {"<maxPointNum>1</maxPointNum></SnapPointList>"});
-  EXPECT_TRUE(manager.lockIsFree());
-}
-
-TEST(SnapManagerPointTest, AClickInMode0ChangesNothing) {
-  SnapManagerProbe manager;
-  ASSERT_EQ(manager.SetDrawPointInfo(kPagePointText.c_str()), 0);
-  EXPECT_FALSE(manager.MouseDown_Point({176, 144}, kWidth, kHeight));
-  EXPECT_EQ(manager.GetDrawPointInfo(), kCanonicalPointText);
-  EXPECT_TRUE(manager.lockIsFree());
-}
-
-TEST(SnapManagerSearchLineTest, ClicksFillTheLineAndAFullLineStartsAgain) {
-  struct Case {
-    int limit;
-    std::vector<int> counts;  // after each click
-    char const* kind;
-  };
-  const Case cases[] = {
-      {4, {1, 2, 3, 4, 1}, "FieldDetection"},
-      {2, {1, 2, 1}, "traversePlaneDetection"},
-      {1, {1, 1, 1}, "motionDetection"},
-      {0, {1, 1}, "motionDetection"},
-  };
-  for (Case const& c : cases) {
-    SCOPED_TRACE(c.limit);
-    SnapManagerProbe manager;
-    manager.SetDrawLinePointNum(c.limit);
-    int x = 0;
-    for (int count : c.counts) {
-      x += 88;
-      manager.MouseDown_DrawLine({x, 144}, kWidth, kHeight);
-      manager.MouseUp_DrawLine({x, 144}, kWidth, kHeight);
-      EXPECT_EQ(manager.GetDrawnLinePoint(), count);
-    }
-    const std::string last = FloatText(static_cast<float>(x) / kWidth);
-    ExpectInOrder(manager.GetDrawLinePointInfo(),
-                  {std::string("<RegionType>") + c.kind + "</RegionType>",
-                   "<positionX>" + last + "</positionX><positionY>0.250000</positionY></RegionCoordinates>"
-                   "</RegionCoordinatesList>"});
-    EXPECT_EQ(manager.ClearDrawLineInfo(), 0);
-    EXPECT_EQ(manager.GetDrawnLinePoint(), 0);
-    ExpectInOrder(manager.GetDrawLinePointInfo(), {std::string("<RegionType>") + c.kind, "<RegionCoordinatesList/>"});
-    EXPECT_TRUE(manager.lockIsFree());
-  }
-}
-
 // Every mouse operation on a layer with a side of 0 answers false or 0 and changes nothing.
 TEST(SnapManagerZeroLayerTest, EveryMouseOperationDoesNothing) {
   using Operation = std::function<int(SnapManagerProbe&, DrawPoint const&, unsigned, unsigned)>;
@@ -417,13 +364,17 @@ TEST(SnapManagerZeroLayerTest, EveryMouseOperationDoesNothing) {
       {"MouseDown_Polygon", SNAP_MODE_ADD, polygon.press},
       {"MouseDown_Polygon to pick", SNAP_MODE_SELECT, polygon.press},
       {"MouseDrag_Polygon", SNAP_MODE_ADD, polygon.drag},
+#if LB_FEATURE_SNAP_POINTS
       {"MouseDown_Point", SNAP_MODE_ADD,
        [](SnapManagerProbe& m, DrawPoint const& p, unsigned w, unsigned h) { return int{m.MouseDown_Point(p, w, h)}; }},
+#endif
+#if LB_FEATURE_SEARCH_LINES
       {"MouseDown_DrawLine", SNAP_MODE_ADD,
        [](SnapManagerProbe& m, DrawPoint const& p, unsigned w, unsigned h) {
          m.MouseDown_DrawLine(p, w, h);
          return kNoAnswer;
        }},
+#endif
       {"GetClickOnPolygon", SNAP_MODE_SELECT,
        [](SnapManagerProbe& m, DrawPoint const& p, unsigned w, unsigned h) {
          return m.GetClickOnPolygon(SNAP_POLYGON_POLYGON, p, w, h).GetPolygonID();
@@ -439,11 +390,13 @@ TEST(SnapManagerZeroLayerTest, EveryMouseOperationDoesNothing) {
       ASSERT_EQ(manager.SetDrawLineInfo(kPageLineText.c_str()), 0);
       ASSERT_EQ(manager.SetDrawLineInfo(openBreakLine.c_str()), 0);
       ASSERT_EQ(manager.SetDrawPolygonInfo(kPagePolygonText.c_str()), 0);
+#if LB_FEATURE_SNAP_POINTS
       ASSERT_EQ(manager.SetDrawPointInfo(kClickPointText.c_str()), 0);
+      const std::string points = manager.GetDrawPointInfo();
+#endif
       manager.SetOperationMode(static_cast<int>(c.mode));
       const std::string lines = manager.GetDrawLineInfo();
       const std::string polygons = manager.GetDrawPolygonInfo();
-      const std::string points = manager.GetDrawPointInfo();
       // (493, 374) lies inside polygon 2.
       const int answer = c.operation(manager, {493, 374}, width, height);
       if (answer != kNoAnswer) {
@@ -451,8 +404,12 @@ TEST(SnapManagerZeroLayerTest, EveryMouseOperationDoesNothing) {
       }
       EXPECT_EQ(manager.GetDrawLineInfo(), lines);
       EXPECT_EQ(manager.GetDrawPolygonInfo(), polygons);
+#if LB_FEATURE_SNAP_POINTS
       EXPECT_EQ(manager.GetDrawPointInfo(), points);
+#endif
+#if LB_FEATURE_SEARCH_LINES
       EXPECT_EQ(manager.GetDrawnLinePoint(), 0);
+#endif
       EXPECT_EQ(manager.mode(), c.mode);
       EXPECT_TRUE(manager.editClosed());
       EXPECT_EQ(manager.movePoint(), DrawPoint{});

@@ -6,8 +6,8 @@
 
 #include "SnapPixelTest.h"
 
-// The snap manager's label rule, its point sort, what every drawing pass leaves behind, and the
-// search line on a 400 × 400 layer.
+// The snap manager's label rule, its point sort and what every drawing pass leaves behind on a
+// 400 × 400 layer.
 
 namespace {
 
@@ -52,8 +52,12 @@ TEST_F(SnapPixelTest, EveryPassReleasesItsFontAndTheManagersLock) {
   snap.polygons().AddPolygon(shape);
   snap.lines().AddLine(LineBetween(1, SNAP_LINE_NORMAL, {50, 300}, {350, 300}, "AB"));
   snap.lines().AddLine(LineBetween(2, SNAP_LINE_CROSS, {50, 350}, {350, 350}, "CD"));
+#if LB_FEATURE_SNAP_POINTS
   snap.points().AddPoint(SNAP_POINT_CIRCLE, {0.5f, 0.5f}, kShapeColor);
+#endif
+#if LB_FEATURE_SEARCH_LINES
   snap.MouseDown_DrawLine({20, 20}, kSide, kSide);
+#endif
   const auto countLists = [] {
     int count = 0;
     for (GLuint list = 1; list < 1024; ++list) count += glIsList(list) ? 1 : 0;
@@ -65,8 +69,12 @@ TEST_F(SnapPixelTest, EveryPassReleasesItsFontAndTheManagersLock) {
   } passes[] = {{"polygons", &CDrawSnapManager_mac::DrawPolygon},
                 {"lines", &CDrawSnapManager_mac::DrawLine},
                 {"detection lines", &CDrawSnapManager_mac::DrawDetectLine},
+#if LB_FEATURE_SNAP_POINTS
                 {"points", &CDrawSnapManager_mac::DrawPoint_GDI},
+#endif
+#if LB_FEATURE_SEARCH_LINES
                 {"search line", &CDrawSnapManager_mac::DrawGeneralLine_GDI},
+#endif
                 {"nothing", &CDrawSnapManager_mac::Draw}};
   for (auto const& pass : passes) {
     SCOPED_TRACE(pass.name);
@@ -78,42 +86,6 @@ TEST_F(SnapPixelTest, EveryPassReleasesItsFontAndTheManagersLock) {
     EXPECT_EQ(lists, 0);
     EXPECT_TRUE(snap.lockIsFree());
     EXPECT_EQ(nothingLit(), pass.pass == &CDrawSnapManager_mac::Draw);
-  }
-}
-
-TEST_F(SnapPixelTest, TheSearchLineJoinsItsDotsAndClosesOnceFullWithThreePointsOrMore) {
-  const DrawPoint a{100, 100};
-  const DrawPoint b{300, 100};
-  const DrawPoint c{300, 300};
-  const DrawPoint d{100, 300};
-  struct Row {
-    char const* name;
-    int limit;
-    std::vector<DrawPoint> clicks;
-    std::vector<DrawPoint> onLines;
-    std::vector<DrawPoint> offLines;
-    std::vector<DrawPoint> dots;  // pixels that only a dot reaches
-  };
-  const Row rows[] = {
-      {"limit 4, full: a closed quadrilateral", 4, {a, b, c, d}, {{200, 100}, {300, 200}, {200, 300}, {100, 200}},
-       {{200, 200}}, {{98, 98}, {302, 98}, {302, 302}, {98, 302}}},
-      {"limit 4, three points: open", 4, {a, b, c}, {{200, 100}, {300, 200}}, {{200, 200}, {100, 200}}, {{98, 98}}},
-      {"limit 4, fifth click: one point", 4, {a, b, c, d, {200, 200}}, {}, {{200, 100}, {150, 150}}, {{202, 202}}},
-      {"limit 3, full: a closed triangle", 3, {a, b, c}, {{200, 100}, {300, 200}, {200, 200}}, {}, {{98, 98}}},
-      {"limit 2, full: one segment", 2, {a, b}, {{200, 100}}, {{200, 200}}, {{98, 98}, {302, 98}}},
-      {"limit 2, third click: one point", 2, {a, b, c}, {}, {{200, 100}, {300, 200}}, {{302, 302}}},
-  };
-  for (Row const& row : rows) {
-    SCOPED_TRACE(row.name);
-    snap.ClearDrawLineInfo();
-    snap.SetDrawLinePointNum(row.limit);
-    for (DrawPoint const& click : row.clicks) snap.MouseDown_DrawLine(click, kSide, kSide);
-    paint([](SnapDrawProbe& manager, unsigned width, unsigned height) {
-      manager.DrawGeneralLine_GDI(nullptr, width, height);
-    });
-    for (DrawPoint const& p : row.onLines) EXPECT_TRUE(colorNear(p.x, p.y, kYellow)) << p.x << ", " << p.y;
-    for (DrawPoint const& p : row.offLines) EXPECT_FALSE(colorNear(p.x, p.y, kYellow)) << p.x << ", " << p.y;
-    for (DrawPoint const& p : row.dots) EXPECT_EQ(window(p.x, p.y), kYellow) << p.x << ", " << p.y;
   }
 }
 

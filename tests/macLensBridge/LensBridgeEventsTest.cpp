@@ -356,9 +356,11 @@ TEST_F(LensBridgeEventsTest, WindowMethodsCheckTheIndexAndWindowZeroMethodsTheir
 #if LB_FEATURE_PEOPLE_COUNTING
       {"EnablePDC", [](CLensBridge& b, int w) { return b.EnablePDC(w, 1); }},
 #endif
-#if LB_FEATURE_NEWER_SNAP
+#if LB_FEATURE_SEARCH_LINES
       {"SetPlaybackDrawType", [](CLensBridge& b, int w) { return b.SetPlaybackDrawType(w, 2); }},
       {"ClearDrawLineInfo", [](CLensBridge& b, int w) { return b.ClearDrawLineInfo(w); }},
+#endif
+#if LB_FEATURE_SNAP_POINTS
       {"SetSnapPointInfo", [](CLensBridge& b, int w) { return b.SetSnapPointInfo(w, ""); }},
 #endif
       {"ClearSnapInfo", [](CLensBridge& b, int w) { return b.ClearSnapInfo(w, 4); }},
@@ -374,11 +376,15 @@ TEST_F(LensBridgeEventsTest, WindowMethodsCheckTheIndexAndWindowZeroMethodsTheir
     }
   }
 #if LB_FEATURE_NEWER_SNAP
-  EXPECT_EQ(m_bridge.GetDrawLineInfo(64), nullptr);
-  EXPECT_EQ(m_bridge.GetSnapPointInfo(-1), nullptr);
   EXPECT_EQ(m_bridge.SetSnapDrawMode(2, 3), 0);
   EXPECT_EQ(m_bridge.GetPlayView(2)->snapDrawMode(), 3);
+#endif
+#if LB_FEATURE_SEARCH_LINES
+  EXPECT_EQ(m_bridge.GetDrawLineInfo(64), nullptr);
   EXPECT_EQ(m_bridge.SetPlaybackDrawType(2, 4), -1) << "an idle window";
+#endif
+#if LB_FEATURE_SNAP_POINTS
+  EXPECT_EQ(m_bridge.GetSnapPointInfo(-1), nullptr);
 #endif
 
   for (const char* empty : {static_cast<const char*>(nullptr), ""}) {

@@ -83,7 +83,9 @@ class PlayViewSnapTest : public ::testing::Test {
   void SetShapes() {
     ASSERT_EQ(m_view->SetSnapLineInfo(kLineText.c_str()), 0);
     ASSERT_EQ(m_view->SetSnapPolygonInfo(kPolygonText.c_str()), 0);
+#if LB_FEATURE_SNAP_POINTS
     ASSERT_EQ(m_view->SetSnapPointInfo(kPointText.c_str()), 0);
+#endif
   }
   // Window points (origin top left) to the cell's points (origin bottom left).
   void Press(int x, int y, int button = kLeft) { m_view->mouseDown(button, 1, Cell(x, y)); }
@@ -103,7 +105,11 @@ class PlayViewSnapTest : public ::testing::Test {
   bool HasShape(int type) {
     return Has(m_view->getSnapPolygonInfo(), "<polygonType>" + std::to_string(type) + "</polygonType>");
   }
+#if LB_FEATURE_SNAP_POINTS
   bool HasPoints() { return Has(m_view->GetSnapPointInfo(), "<SnapPoint>"); }
+#else
+  static bool HasPoints() { return false; }
+#endif
 
   appkit::Ref<TestView> m_view = appkit::makeRef<TestView>(5, *CPluginProperty().GetColorProperty());
   SubWndLog m_log{*m_view};
@@ -119,7 +125,7 @@ TEST_F(PlayViewSnapTest, SetSnapDrawModeTakesTheKnownModesAndDeselectsForAnyOthe
   const struct {
     int mode;
     int stored;
-  } rows[] = {{0, 0}, {1, 1},   {2, 2},   {3, 3},  {5, EditionConfig::kSnapPoints ? 5 : -1},
+  } rows[] = {{0, 0}, {1, 1},   {2, 2},   {3, 3},  {5, LB_FEATURE_SNAP_POINTS ? 5 : -1},
               {4, -1}, {-7, -1}, {6, -1}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.mode);
@@ -179,7 +185,7 @@ TEST_F(PlayViewSnapTest, AClearWhileAShapeIsBeingBuiltLeavesAModeToGoOn) {
       {"the point clear leaves a polygon", true, 5, {{3, -1}, {2, 2}}, true, nullptr},
   };
   for (const auto& row : rows) {
-    if (row.clearKind == 5 && !EditionConfig::kSnapPoints) {
+    if (row.clearKind == 5 && !LB_FEATURE_SNAP_POINTS) {
       continue;
     }
     SCOPED_TRACE(row.name);
@@ -231,10 +237,9 @@ TEST_F(PlayViewSnapTest, ClearSnapInfoClearsByKindAndEndsTheSnapModeForMostKinds
   } rows[] = {
       {-1, -1, true, true, true, true, 3}, {0, 0, true, false, true, true, 3},   {1, 0, true, true, false, true, 3},
       {2, 0, false, true, true, true, -1}, {3, 0, true, false, false, true, -1},
-      // Without snap points kind 4 leaves them and kind 5 is refused.
-      {4, 0, false, false, false, !EditionConfig::kSnapPoints, -1},
-      {5, EditionConfig::kSnapPoints ? 0 : -1, true, true, true, !EditionConfig::kSnapPoints,
-       EditionConfig::kSnapPoints ? -1 : 3},
+      // Without snap points kind 5 is refused.
+      {4, 0, false, false, false, false, -1},
+      {5, LB_FEATURE_SNAP_POINTS ? 0 : -1, true, true, true, false, LB_FEATURE_SNAP_POINTS ? -1 : 3},
       {6, -1, true, true, true, true, 3},
   };
   for (const auto& row : rows) {
@@ -245,7 +250,7 @@ TEST_F(PlayViewSnapTest, ClearSnapInfoClearsByKindAndEndsTheSnapModeForMostKinds
     EXPECT_EQ(HasLines(), row.lines);
     EXPECT_EQ(HasShape(0), row.rectangles);
     EXPECT_EQ(HasShape(1), row.polygons);
-    EXPECT_EQ(HasPoints(), row.points);
+    EXPECT_EQ(HasPoints(), LB_FEATURE_SNAP_POINTS && row.points);
     EXPECT_EQ(m_view->snapDrawMode(), row.modeAfter);
     m_view->ClearSnapInfo(4);
   }
@@ -279,6 +284,7 @@ TEST_F(PlayViewSnapTest, ClearTargetPolygonRemovesTheListedShapesAndEndsTheSnapM
   EXPECT_EQ(m_view->snapDrawMode(), -1);
 }
 
+#if LB_FEATURE_SEARCH_LINES
 TEST_F(PlayViewSnapTest, TheSearchLineNeedsAPlayAndItsPointCountCompletesIt) {
   EXPECT_EQ(m_view->SetPlaybackDrawType(4), -1);
   EXPECT_EQ(m_view->playbackDrawType(), 0u) << "an idle view stores nothing";
@@ -299,6 +305,7 @@ TEST_F(PlayViewSnapTest, TheSearchLineNeedsAPlayAndItsPointCountCompletesIt) {
   EXPECT_EQ(m_view->playbackDrawType(), 0u);
   EXPECT_FALSE(Has(m_view->GetDrawLineInfo(), "<RegionCoordinates>"));
 }
+#endif
 
 // Which shape a press picks by play mode and snap draw mode, what the page is told and where the
 // mode goes on the release.
@@ -375,7 +382,8 @@ TEST_F(PlayViewSnapTest, TheMouseBuildsTheOpenShapesAndClosingThemSwitchesToPick
   EXPECT_TRUE(m_log.Take().empty()) << "building reports nothing";
 }
 
-// Which snap passes the overlay function draws by play mode: the search line in every mode, the
+// Which snap passes the overlay function draws by play mode: the search line in every mode (in the
+// editions with it), the
 // shapes in mode 6, detection lines in mode 8, polygons in mode 9.
 TEST_F(PlayViewSnapTest, TheOverlayFunctionDrawsTheSnapPassesOfThePlayMode) {
   const std::string lineText = kDeclaration +
@@ -391,9 +399,11 @@ TEST_F(PlayViewSnapTest, TheOverlayFunctionDrawsTheSnapPassesOfThePlayMode) {
   ASSERT_EQ(m_view->SetSnapLineInfo(lineText.c_str()), 0);
   ASSERT_EQ(m_view->SetSnapPolygonInfo(rectangleText.c_str()), 0);
   m_view->SetPlayID(3);
+#if LB_FEATURE_SEARCH_LINES
   ASSERT_EQ(m_view->SetPlaybackDrawType(2), 0);
   Click(100, 250);
   Click(300, 250);
+#endif
   PlayingLayer layer(*m_view);
   const appkit::Pixel lineColour{200, 100, 50, 255}, rectangleColour{70, 90, 210, 255}, yellow{255, 255, 0, 255};
   // OpenGL rows count from the bottom: window y 150 is row 150, y 30 row 270, y 250 row 50.
@@ -413,7 +423,7 @@ TEST_F(PlayViewSnapTest, TheOverlayFunctionDrawsTheSnapPassesOfThePlayMode) {
     EXPECT_EQ(showsNear(100, 150, lineColour), row.line);
     EXPECT_EQ(showsNear(300, 270, rectangleColour), row.rectangle);
     EXPECT_EQ(showsNear(100, 150, yellow), row.detectionBand);
-    EXPECT_TRUE(showsNear(200, 50, yellow)) << "the search line";
+    EXPECT_EQ(showsNear(200, 50, yellow), LB_FEATURE_SEARCH_LINES == 1) << "the search line";
   }
   m_view->SetPlayID(-1);
 }

@@ -198,14 +198,18 @@ TEST_F(ScriptMethodTableTest, EveryRowReachesItsOperationWithThePagesArguments) 
       {"LBR_SetSnapDrawMode", {Int(3), Int(2)}, "", NPVariantType_Int32, 0,
        [&] { return m_bridge.GetPlayView(3)->snapDrawMode() == 2; }},
       {"LBR_EnablePDC", {Int(3), Int(1)}, "MX_RegAdditionFun(0, 2049, *)", NPVariantType_Int32, 0},
+#if LB_FEATURE_SEARCH_LINES
       {"LBR_SetPlaybackDrawType", {Int(3), Int(4)}, "", NPVariantType_Int32, 0,
        [&] { return m_bridge.GetPlayView(3)->playbackDrawType() == 4; }},
       {"LBR_GetDrawLineInfo", {Int(3)}, "", NPVariantType_String},
       {"LBR_ClearDrawLineInfo", {Int(3)}, "", NPVariantType_Int32, 0,
        [&] { return m_bridge.GetPlayView(3)->playbackDrawType() == 0; }},
+#endif
+#if LB_FEATURE_SNAP_POINTS
       {"LBR_SetSnapPointInfo", {Int(3), Text(snapPoints.c_str())}, "", NPVariantType_Int32, 0},
       {"LBR_GetSnapPointInfo", {Int(3)}, "", NPVariantType_String, std::nullopt,
        [&] { return Contains(m_bridge.GetPlayView(3)->GetSnapPointInfo(), "<SnapPoint><id>6</id>"); }},
+#endif
       {"LBR_SetSnapLineInfo", {Text(snapLines.c_str())}, "", NPVariantType_Int32, 0},
       {"LBR_GetSnapLineInfo", {}, "", NPVariantType_String, std::nullopt,
        [&] { return Contains(m_bridge.GetPlayView(0)->GetSnapLineInfo(), "<id>8</id>"); }},

@@ -9,8 +9,10 @@ namespace snap_pixels {
 
 // The snap manager with its shape lists, points and pointer open to the tests.
 class SnapDrawProbe : public SnapProbeOf<CDrawSnapManager_mac> {
+#if LB_FEATURE_SNAP_POINTS
  public:
   CSnapPointManager& points() { return m_snapPointManager; }
+#endif
 };
 
 using SnapPixelTest = SnapPixelFixture<SnapDrawProbe>;
