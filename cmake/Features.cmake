@@ -118,7 +118,7 @@ lb_feature(HTTP_REQUESTS
   CLASSES HttpMsgInfo CLensBridge::SubmitHttpRequest CPluginManager_mac::ProcessHttpRequestCb)
 
 # The asynchronous upload, the report export, the people-counting lines and the analysis switch by
-# kind (the page's and the play's).
+# kind (the page's and the view's).
 lb_feature(ASYNC_UPLOAD
   SOURCES
     src/macLensBridge/LensBridgeAsyncUpload.cpp
@@ -131,6 +131,9 @@ lb_feature(PEOPLE_COUNTING
   CLASSES PlayView::EnablePDC CLensBridge::EnablePDC)
 lb_feature(IVS_KINDS
   CLASSES CLensBridge::EnableIVS PlayView::EnableIVS)
+
+# The voice talk whose nine arguments the page gives (the edition's own row).
+lb_feature(VOICE_TALK_V20)
 
 # Plays without a window whose decoded frames the play layer draws through the render library.
 lb_feature(DECODED_FRAMES)

@@ -1,8 +1,8 @@
 #include "ScriptMethodTable.h"
 #include "ScriptVoiceTalkForm.h"
 
-// The recorder edition registers the common rows of its features without custom windows, the
-// analysis switch by kind, search and playback lines, snap points and the newer voice talk. Its
+// The recorder edition registers the common rows of its features without custom windows, search and
+// playback lines and snap points. Its
 // voice talk takes four texts and three numbers; the short page form gives the first number only and
 // the others are -1.
 
@@ -10,11 +10,9 @@ namespace {
 
 constexpr const char* kDropped[] = {
     "LBR_ArrangeCustomWindow",
-    "LBR_EnableIVS",
     "LBR_SetPlaybackDrawType",
     "LBR_GetDrawLineInfo",
     "LBR_ClearDrawLineInfo",
-    "LBR_StartVoiceTalk_V20",
     "LBR_GetSnapPointInfo",
     "LBR_SetSnapPointInfo",
 };

@@ -5,14 +5,8 @@
 #        -P EditionSymbols.cmake
 cmake_minimum_required(VERSION 3.25)
 
-execute_process(COMMAND ${NM} -C --defined-only ${MODULE}
-  OUTPUT_VARIABLE table RESULT_VARIABLE status ERROR_VARIABLE error)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "${NM} cannot read the symbols of ${MODULE}: ${error}")
-endif()
-# Brackets and semicolons of demangled names would split or nest the list.
-string(REGEX REPLACE "[][;]" " " table "${table}")
-string(REPLACE "\n" ";" symbols "${table}")
+include(${CMAKE_CURRENT_LIST_DIR}/NmLines.cmake)
+nm_lines(${MODULE} "-C;--defined-only" symbols)
 
 # The symbols that belong to `name`: its members, or the operation and what is local to it.
 function(symbols_of name out)

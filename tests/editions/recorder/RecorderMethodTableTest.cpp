@@ -10,9 +10,8 @@
 using RecorderMethodTableTest = EditionMethodTableTest;
 
 TEST_F(RecorderMethodTableTest, RegistersTheRowsOfItsFeaturesInOrder) {
-  ExpectTheRowsOfItsFeatures({"LBR_ArrangeCustomWindow", "LBR_EnableIVS", "LBR_SetPlaybackDrawType",
-                              "LBR_GetDrawLineInfo", "LBR_ClearDrawLineInfo", "LBR_StartVoiceTalk_V20",
-                              "LBR_GetSnapPointInfo", "LBR_SetSnapPointInfo"});
+  ExpectTheRowsOfItsFeatures({"LBR_ArrangeCustomWindow", "LBR_SetPlaybackDrawType", "LBR_GetDrawLineInfo",
+                              "LBR_ClearDrawLineInfo", "LBR_GetSnapPointInfo", "LBR_SetSnapPointInfo"});
 }
 
 TEST_F(RecorderMethodTableTest, NamesWithoutAnOperation) {
