@@ -7,11 +7,14 @@
 #   [SOURCES file...]           built by the editions with the feature
 #   [TESTS file...]             test files run by the editions with the feature
 #   [SOURCES_WITHOUT file...]   built by the editions without it, in its place
-#   [TESTS_WITHOUT file...])    test files run by the editions without it
+#   [TESTS_WITHOUT file...]     test files run by the editions without it
+#   [CLASSES name...])          classes (or Class::operation) that only its sources define: the
+#                               module of an edition with the feature defines each of them, one
+#                               without it none (the ctest check edition_symbols)
 # Files are relative to the tree; a file of an edition's folder (or of tests/editions/<folder>)
 # replaces the feature's file of the same name, as it replaces a common one.
 function(lb_feature name)
-  cmake_parse_arguments(PARSE_ARGV 1 feature "" "" "SOURCES;TESTS;SOURCES_WITHOUT;TESTS_WITHOUT")
+  cmake_parse_arguments(PARSE_ARGV 1 feature "" "" "SOURCES;TESTS;SOURCES_WITHOUT;TESTS_WITHOUT;CLASSES")
   if(feature_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "lb_feature(${name}): unknown arguments ${feature_UNPARSED_ARGUMENTS}")
   endif()
@@ -23,11 +26,13 @@ function(lb_feature name)
     endforeach()
     set_property(GLOBAL PROPERTY LB_FEATURE_${name}_${kind} ${feature_${kind}})
   endforeach()
+  set_property(GLOBAL PROPERTY LB_FEATURE_${name}_CLASSES ${feature_CLASSES})
   set_property(GLOBAL APPEND PROPERTY LB_FEATURES ${name})
 endfunction()
 
 # The engine's fisheye information messages and the manager's operation that takes them.
-lb_feature(FISH_INFO)
+lb_feature(FISH_INFO
+  CLASSES FishMsgInfo CPluginManager_mac::ProcessMXMessageCallBack)
 
 # Fisheye views: their layouts, roles, boxes, labels and the camera's listener.
 lb_feature(FISHEYE
@@ -46,29 +51,45 @@ lb_feature(FISHEYE
     tests/macLensBridge/LensBridgeFishEyeTest.cpp
     tests/macLensBridge/PlayViewFishEyeTest.cpp
     tests/macLensBridge/LensBridgeFishEyePlayTest.cpp
-    tests/macLensBridge/LensBridgeFishEyeFullScreenTest.cpp)
+    tests/macLensBridge/LensBridgeFishEyeFullScreenTest.cpp
+  CLASSES CLensBridge::StartFishListener PlayView::SetFishEyeWndType)
 
 # The page's file export, HTTP error text and decryption.
-lb_feature(FILE_EXPORT)
-lb_feature(HTTP_ERROR_INFO)
-lb_feature(DECRYPT)
+lb_feature(FILE_EXPORT
+  CLASSES CLensBridge::ExportFile)
+lb_feature(HTTP_ERROR_INFO
+  SOURCES
+    src/macLensBridge/LensBridgeHttpErrorInfo.cpp
+  CLASSES CLensBridge::GetHttpErrorInfo)
+lb_feature(DECRYPT
+  CLASSES CLensBridge::GetDecryptString)
 
 # The page's choice of the playback source group.
-lb_feature(PLAYBACK_SOURCE)
+lb_feature(PLAYBACK_SOURCE
+  SOURCES
+    src/macLensBridge/LensBridgePlaybackSource.cpp
+  CLASSES CLensBridge::SetPlayBackType)
 
 # The temperature overlay settings (point, line, box) and the private-data capture flag.
 lb_feature(TEMPERATURE_OVERLAY)
 
 # The recording package type that the page may choose, which downloads pass to the engine.
-lb_feature(PACKAGE_TYPE)
+lb_feature(PACKAGE_TYPE
+  SOURCES
+    src/macLensBridge/LensBridgePackageType.cpp
+  CLASSES CLensBridge::SetPackageType PlayView::SetPackageType)
 
-# The upgrade start that searches a folder for the device image by its header name.
+# The upgrade start that searches a folder for the device image by its header name (else the one
+# that hands all six texts to the engine).
 lb_feature(UPGRADE_FILE_FINDER
   SOURCES
     editions/generic/LensBridgeUpgradeFinder.cpp
     editions/generic/UpgradeFileFinder.cpp
+  SOURCES_WITHOUT
+    src/macLensBridge/LensBridgeUpgradeEx.cpp
   TESTS
-    tests/editions/generic/UpgradeFileFinderTest.cpp)
+    tests/editions/generic/UpgradeFileFinderTest.cpp
+  CLASSES FindTargetFile)
 
 # Keys of the plug-in area go to the page (else they are offered to the views).
 lb_feature(PAGE_KEYS
@@ -90,15 +111,29 @@ lb_feature(FULL_SCREEN_LAYOUTS
 lb_feature(HTTP_REQUESTS
   SOURCES
     src/macLensBridge/LensBridgeHttp.cpp
+    src/macLensBridge/HttpMsgInfo.cpp
+    src/macLensBridge/PluginManagerHttp_mac.cpp
   TESTS
-    tests/macLensBridge/LensBridgeHttpTest.cpp)
+    tests/macLensBridge/LensBridgeHttpTest.cpp
+  CLASSES HttpMsgInfo CLensBridge::SubmitHttpRequest CPluginManager_mac::ProcessHttpRequestCb)
 
 # The asynchronous upload, the report export, the people-counting lines and the analysis switch by
-# kind (the page's and the play's).
-lb_feature(ASYNC_UPLOAD)
-lb_feature(REPORT_EXPORT)
-lb_feature(PEOPLE_COUNTING)
-lb_feature(IVS_KINDS)
+# kind (the page's and the view's).
+lb_feature(ASYNC_UPLOAD
+  SOURCES
+    src/macLensBridge/LensBridgeAsyncUpload.cpp
+  CLASSES CLensBridge::StartAsynUpload)
+lb_feature(REPORT_EXPORT
+  CLASSES CLensBridge::ExportReport)
+lb_feature(PEOPLE_COUNTING
+  SOURCES
+    src/macLensBridge/PlayViewPeopleCounting.cpp
+  CLASSES PlayView::EnablePDC CLensBridge::EnablePDC)
+lb_feature(IVS_KINDS
+  CLASSES CLensBridge::EnableIVS PlayView::EnableIVS)
+
+# The voice talk whose nine arguments the page gives (the edition's own row).
+lb_feature(VOICE_TALK_V20)
 
 # Plays without a window whose decoded frames the play layer draws through the render library.
 lb_feature(DECODED_FRAMES)
@@ -128,7 +163,8 @@ lb_feature(SEARCH_LINES
   TESTS
     tests/base/DrawLineListTest.cpp
     tests/base/DrawSnapManagerSearchLineTest.cpp
-    tests/macLensBridge/DrawSearchLineMacTest.cpp)
+    tests/macLensBridge/DrawSearchLineMacTest.cpp
+  CLASSES CDrawLine CDrawLineList CDrawSnapManager_mac::DrawGeneralLine_GDI)
 
 # Snap points: their list and text, the mouse's snap draw mode 5 and their drawing.
 lb_feature(SNAP_POINTS
@@ -142,4 +178,5 @@ lb_feature(SNAP_POINTS
   TESTS
     tests/base/SnapPointManagerTest.cpp
     tests/base/DrawSnapManagerPointTest.cpp
-    tests/macLensBridge/DrawSnapPointMacTest.cpp)
+    tests/macLensBridge/DrawSnapPointMacTest.cpp
+  CLASSES CSnapPoint CSnapPointManager)

@@ -1,8 +1,8 @@
 #include "ScriptMethodTable.h"
 #include "ScriptVoiceTalkForm.h"
 
-// The generic edition registers the common rows of its features without custom windows, the newer
-// voice talks, the information and encryption texts, playback transcoding and folder opening. Its
+// The generic edition registers the common rows of its features without custom windows, the longer
+// voice talk, the information and encryption texts, playback transcoding and folder opening. Its
 // voice talk takes four texts and one number and is always refused.
 
 namespace {
@@ -15,7 +15,6 @@ constexpr const char* kDropped[] = {
     "LBR_GetEncryptString",
     "LBR_SetTrsPlayBackParam",
     "LBR_OpenDirectory",
-    "LBR_StartVoiceTalk_V20",
 };
 
 constexpr ScriptMethod kOwnRows[] = {

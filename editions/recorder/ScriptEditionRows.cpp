@@ -1,8 +1,7 @@
 #include "ScriptMethodTable.h"
 #include "ScriptVoiceTalkForm.h"
 
-// The recorder edition registers the common rows of its features without custom windows, the
-// analysis switch by kind and the newer voice talk. Its
+// The recorder edition registers the common rows of its features without custom windows. Its
 // voice talk takes four texts and three numbers; the short page form gives the first number only and
 // the others are -1.
 
@@ -10,8 +9,6 @@ namespace {
 
 constexpr const char* kDropped[] = {
     "LBR_ArrangeCustomWindow",
-    "LBR_EnableIVS",
-    "LBR_StartVoiceTalk_V20",
 };
 
 constexpr ScriptMethod kOwnRows[] = {

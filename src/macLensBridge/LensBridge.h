@@ -250,7 +250,9 @@ class CLensBridge {
   int SetTrsPlayBackParam(int index, const char* xml);
   // The switches of every view; 0.
   int SetPlayModeType(int mode);
+#if LB_FEATURE_PACKAGE_TYPE
   int SetPackageType(int type);
+#endif
   int setCanFullScreen(int value);
   // An index of 64 or more is ignored without a code.
   void SetZeroChanInfo(int info, int enlarge, int index);

@@ -1,25 +1,14 @@
 // HTTP requests to the device through the media engine. The request texts
 // (address, authentication, body) pass through unchanged and are never printed.
 
-#include <cstring>
-#include <vector>
-
+#include "EngineLongText.h"
 #include "LensBridge.h"
-#include "MediaLinkTypes.h"
 #include "PluginError.h"
 #include "PluginManager.h"
 
 namespace {
 
 bool IsEmpty(const char* text) { return text == nullptr || text[0] == '\0'; }
-
-// A zeroed buffer for an engine text of the long kind.
-std::vector<char> LongTextBuffer() { return std::vector<char>(MX_LONG_TEXT_CAPACITY, '\0'); }
-
-// The text in the buffer up to its first zero byte, never beyond its end.
-std::string TextIn(const std::vector<char>& buffer) {
-  return std::string(buffer.data(), strnlen(buffer.data(), buffer.size()));
-}
 
 }  // namespace
 
@@ -77,13 +66,3 @@ int CLensBridge::StopAllHttpRequest() {
   }
   return 0;
 }
-
-#if LB_FEATURE_HTTP_ERROR_INFO
-std::string CLensBridge::GetHttpErrorInfo() {
-  std::vector<char> text = LongTextBuffer();
-  if (MediaLinkEngine().GetHTTPErrorInfo(text.data(), static_cast<int>(text.size())) != 0) {
-    return std::string();
-  }
-  return TextIn(text);
-}
-#endif

@@ -3,15 +3,12 @@
 // authentication, names) pass through to the engine unchanged and are never
 // printed.
 
-#include <cstring>
 #include <exception>
-#include <vector>
 
 #include "DatedPath.h"
+#include "EngineJobHandle.h"
 #include "LensBridge.h"
 #include "LocalConfig.h"
-#include "MediaLinkConventions.h"
-#include "MediaLinkTypes.h"
 #include "PluginError.h"
 #include "PluginManager.h"
 
@@ -23,18 +20,6 @@ int Refuse(unsigned code, int result = -1) {
   SetPluginLastError(code);
   return result;
 }
-
-// A handle from the engine as the instance keeps it: anything below 0 is
-// none (-1). The binding copies the engine's error for -1 only; any other
-// negative value is a refusal too and copies it here.
-int StoredHandle(int handle) {
-  if (handle < -1) {
-    MediaLinkConvention::CopyEngineError();
-  }
-  return handle < 0 ? -1 : handle;
-}
-
-int StartResult(int storedHandle) { return storedHandle >= 0 ? 0 : -1; }
 
 // The progress or the state that `query(&state, &progress)` reads from the
 // engine, the state preset to `presetState` and the progress to 0; -1 when
@@ -69,20 +54,6 @@ int CLensBridge::StartUpgrade(const char* url, const char* text1, const char* te
   }
   return StartResult(m_iUpgradeID);
 }
-
-#if !LB_FEATURE_UPGRADE_FILE_FINDER
-int CLensBridge::StartUpgradeEx(const char* url, const char* text1, const char* text2, const char* text3,
-                                const char* text4, const char* text5) {
-  if (m_iUpgradeID >= 0) {
-    return Refuse(PLUGIN_ERROR_WRONG_STATE);
-  }
-  if (text4 == nullptr) {
-    return -1;
-  }
-  m_iUpgradeID = StoredHandle(MediaLinkEngine().StartUpgrade(url, text1, text2, text3, text4, text5));
-  return StartResult(m_iUpgradeID);
-}
-#endif
 
 int CLensBridge::StopUpgrade() {
   if (m_iUpgradeID < 0) {
@@ -192,42 +163,6 @@ int CLensBridge::UploadFile(const char* url, const char* text1, const char* path
   }
   return MediaLinkEngine().Upload(url, text1, path, text2, static_cast<unsigned>(number));
 }
-
-#if LB_FEATURE_ASYNC_UPLOAD
-int CLensBridge::StartAsynUpload(const char* url, const char* text1, const char* text2, const char* path,
-                                 int /*unused*/) {
-  if (IsEmpty(url)) {
-    return Refuse(PLUGIN_ERROR_BAD_ARGUMENT);
-  }
-  if (m_iAsynUploadID >= 0) {
-    return -1;
-  }
-  const std::string file = IsEmpty(path) ? OpenFileBrowser(1, path) : std::string(path);
-  if (file.empty()) {
-    return -1;
-  }
-  m_iAsynUploadID = StoredHandle(MediaLinkEngine().StartAsynUpload(url, text1, text2, file.c_str(), nullptr, 0));
-  return StartResult(m_iAsynUploadID);
-}
-
-int CLensBridge::StopAsynUpload() {
-  if (m_iAsynUploadID < 0) {
-    return 0;
-  }
-  MediaLinkEngine().StopAsynUpload(m_iAsynUploadID);
-  m_iAsynUploadID = -1;
-  return 0;
-}
-
-std::string CLensBridge::GetUploadErrorInfo() {
-  if (m_iAsynUploadID < 0) {
-    return std::string();
-  }
-  std::vector<char> text(MX_LONG_TEXT_CAPACITY, '\0');
-  MediaLinkEngine().GetUploadErrorInfo(m_iAsynUploadID, text.data());
-  return std::string(text.data(), strnlen(text.data(), text.size()));
-}
-#endif
 
 void CLensBridge::StopEngineJobs() {
   if (m_iUpgradeID >= 0) {

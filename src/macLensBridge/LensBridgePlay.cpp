@@ -142,17 +142,6 @@ int CLensBridge::SetVolume(int index, int volume) {
   return OnWindow(*this, index, [volume](PlayView& view) { return view.setVolume(volume); });
 }
 
-#if LB_FEATURE_PLAYBACK_SOURCE
-int CLensBridge::SetPlayBackType(int type) {
-  const auto playbackType = static_cast<unsigned>(type);
-  if (playbackType >= 4) {
-    return BadArgument();
-  }
-  m_iPlaySrcGroupIndex = playbackType == 1 ? 0 : -1;
-  return 0;
-}
-#endif
-
 int CLensBridge::SetTrsPlayBackParam(int index, const char* xml) {
   PlayView* view = ViewOfWindow(index);
   if (view == nullptr) {
@@ -187,15 +176,6 @@ int CLensBridge::SetPlayModeType(int mode) {
     view->setPlayModeType(m_iPlayModeType);
   }
   return 0;
-}
-
-int CLensBridge::SetPackageType(int type) {
-  m_iPackageType = type;
-  int result = 0;
-  for (const appkit::Ref<PlayView>& view : m_pPlayViewArray) {
-    result = view->SetPackageType(type);
-  }
-  return result;
 }
 
 int CLensBridge::setCanFullScreen(int value) {

@@ -7,23 +7,11 @@
 #include "MediaLinkTypes.h"
 #include "PluginManager_mac.h"
 #include "RunLoop.h"
+#include "TerminatedCopy.h"
 
 std::atomic<ManagerDelegate*> g_pManagerDelegate{nullptr};
 
 namespace {
-
-// A copy of `length` bytes followed by a zero byte; null when it cannot be allocated.
-template <class Byte>
-std::unique_ptr<Byte[]> TerminatedCopy(const void* source, size_t length) {
-  std::unique_ptr<Byte[]> copy(new (std::nothrow) Byte[length + 1]);
-  if (copy) {
-    if (length > 0) {
-      memcpy(copy.get(), source, length);
-    }
-    copy[length] = 0;
-  }
-  return copy;
-}
 
 #if LB_FEATURE_FISH_INFO
 // For a fish-information record that points to a payload: a copy of the payload, and the copied record
@@ -53,22 +41,6 @@ bool CopyFishPayload(unsigned char* record, std::unique_ptr<unsigned char[]>& pa
 appkit::Ref<MessageInfo> MessageInfo::initWithIdAndType(int playID, unsigned msgType) {
   return appkit::Ref<MessageInfo>::adopt(new (std::nothrow) MessageInfo(playID, msgType));
 }
-
-#if LB_FEATURE_HTTP_REQUESTS
-HttpMsgInfo::HttpMsgInfo(int httpID, std::unique_ptr<char[]> buf, unsigned bufLen, int reverse)
-    : _httpID(httpID), _pBuf(std::move(buf)), _bufLen(bufLen), _reverse(reverse) {}
-
-appkit::Ref<HttpMsgInfo> HttpMsgInfo::initHttpMsgInfo(int httpID, const char* buf, unsigned bufLen, int reverse) {
-  // A missing answer is delivered as the empty text.
-  const size_t length = buf == nullptr ? 0 : bufLen;
-  std::unique_ptr<char[]> copy = TerminatedCopy<char>(buf, length);
-  if (!copy) {
-    return nullptr;
-  }
-  return appkit::Ref<HttpMsgInfo>::adopt(
-      new (std::nothrow) HttpMsgInfo(httpID, std::move(copy), static_cast<unsigned>(length), reverse));
-}
-#endif
 
 #if LB_FEATURE_FISH_INFO
 FishMsgInfo::FishMsgInfo(int msgType, int fishInfoID, std::unique_ptr<unsigned char[]> data, int dataLen,

@@ -209,7 +209,9 @@ class PlayView : public appkit::Object {
   // The engine's result; -1 (no code) when not playing.
   int EnableIVS(int kind, signed char enabled);
 #endif
+#if LB_FEATURE_PACKAGE_TYPE
   int SetPackageType(int type);
+#endif
   unsigned GetPlayStreamType() const { return streamType; }
   // Values of 3 or more are ignored.
   void SetPlayStreamType(unsigned type);

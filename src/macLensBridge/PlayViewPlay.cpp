@@ -230,11 +230,6 @@ int PlayView::EnableIVS(int kind, signed char enabled) {
 }
 #endif
 
-int PlayView::SetPackageType(int type) {
-  m_iPackageType = type;
-  return 0;
-}
-
 void PlayView::SetPlayStreamType(unsigned type) {
   if (type < kStreamTypeCount) {
     streamType = type;

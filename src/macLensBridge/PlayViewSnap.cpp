@@ -1,19 +1,13 @@
-// Snap shapes of a view: the page's snap operations on the view's snap manager, the people-counting
-// lines from the engine, and the snap manager's share of the mouse (the shapes by snap draw mode in
-// the snap modes 6, 8 and 9; the search line is in PlayViewSearchLine.cpp).
+// Snap shapes of a view: the page's snap operations on the view's snap manager and its share of the
+// mouse (the shapes by snap draw mode in the snap modes 6, 8 and 9; the search line is in
+// PlayViewSearchLine.cpp, the people-counting lines in PlayViewPeopleCounting.cpp).
 // Picked shapes are posted after the manager's call has returned, so a page that clears or
 // replaces shapes while it hears of them finds the manager idle.
 
-#include <algorithm>
-#include <string>
-
 #include "Cursor.h"
-#include "MediaLinkDso.h"
 #include "PlayView.h"
 #include "PlayViewDraw.h"
 #include "PluginDelegate.h"
-#include "PluginManager.h"
-#include "RunLoop.h"
 
 namespace {
 
@@ -48,15 +42,10 @@ constexpr unsigned kSubWndLinePicked = 17;
 constexpr unsigned kSubWndPolygonPicked = 18;
 constexpr unsigned kSubWndRectanglePicked = 19;
 
-// The snap-drawing play mode, the only one in which a picked line is reported and the engine's
-// people-counting lines are taken.
+// The snap-drawing play mode, the only one in which a picked line is reported.
 constexpr unsigned kSnapDrawPlayMode = 6;
 constexpr unsigned kFieldDetectPlayMode = 9;
 
-#if LB_FEATURE_PEOPLE_COUNTING
-// The most the snap manager reads of the people-counting data: its 16 values of 4 bytes.
-constexpr int kPeopleCountingBytes = 64;
-#endif
 
 // The hit step of a press that took a shape: the cursor shown stays as it is.
 void HitStep() { appkit::Cursor::currentCursor().set(); }
@@ -149,42 +138,6 @@ void PlayView::SetPDCParallelLine(const char* data, int length) {
     _drawSnapMgr->SetPDCParallelLine(data, length);
   }
 }
-
-#if LB_FEATURE_PEOPLE_COUNTING
-int PlayView::EnablePDC(int value) {
-  if (playID < 0) {
-    return -1;
-  }
-  if (value == 1) {
-    const int answer = MediaLinkEngine().RegAdditionFun(playID, MX_ADDITION_PEOPLE_COUNTING_LINES, &AdditionFunc, this);
-    if (answer == -1) {
-      return -1;
-    }
-    _enablePDC = true;
-    return answer;
-  }
-  _enablePDC = false;
-  MediaLinkEngine().RegAdditionFun(playID, MX_ADDITION_PEOPLE_COUNTING_LINES, nullptr, nullptr);
-  return -1;
-}
-
-void PlayView::AdditionFunc(int /*play*/, _MX_ADDITION_DATA_INFO* info, void* user) {
-  if (user == nullptr || info == nullptr) {
-    return;
-  }
-  PlayView* view = static_cast<PlayView*>(user);
-  if (!view->_enablePDC || view->_playModeType != kSnapDrawPlayMode ||
-      static_cast<unsigned>(info->iDataType) != MX_ADDITION_PEOPLE_COUNTING_LINES || info->pData == nullptr ||
-      info->iDataLength <= 0) {
-    return;
-  }
-  const char* data = static_cast<const char*>(info->pData);
-  std::string copy(data, static_cast<std::size_t>(std::min(info->iDataLength, kPeopleCountingBytes)));
-  appkit::RunLoop::main().perform([hold = appkit::Ref<PlayView>(view), lines = std::move(copy)] {
-    hold->SetPDCParallelLine(lines.data(), static_cast<int>(lines.size()));
-  });
-}
-#endif
 
 void PlayView::snapLeftPress(DrawPoint point) {
   if (!_drawSnapMgr) {

@@ -54,14 +54,6 @@ void CPluginManager_mac::ProcessMXMessage(int id, unsigned type) {
   }
 }
 
-#if LB_FEATURE_HTTP_REQUESTS
-void CPluginManager_mac::ProcessHttpRequestCb(int requestId, char* answer, unsigned length, int reverse) {
-  if (ManagerDelegate* delegate = g_pManagerDelegate.load()) {
-    delegate->processMXHttpRequestThread(requestId, answer, length, reverse);
-  }
-}
-#endif
-
 #if LB_FEATURE_FISH_INFO
 void CPluginManager_mac::ProcessMXMessageCallBack(int msgType, int fishInfoId, void* data, int length) {
   if (ManagerDelegate* delegate = g_pManagerDelegate.load()) {
@@ -86,16 +78,6 @@ void CPluginManager_mac::ProcessMXMessageOnMainThread(int id, unsigned type) {
     static_cast<CLensBridge*>(instance)->ProcessMXCallBack(static_cast<int>(type), windowIndex, 0);
   }
 }
-
-#if LB_FEATURE_HTTP_REQUESTS
-void CPluginManager_mac::ProcessMXHttpRequestOnMainThread(int requestId, char* answer, unsigned length,
-                                                          int reverse) {
-  void* instance = nullptr;
-  if (FindPluginByHttpRequestID(requestId, &instance)) {
-    static_cast<CLensBridge*>(instance)->ProcessHttpRequestCallBack(requestId, answer, length, reverse);
-  }
-}
-#endif
 
 #if LB_FEATURE_FISH_INFO
 void CPluginManager_mac::ProcessMXMessageCallBackOnMainThread(int msgType, int fishInfoId, void* data, int length) {

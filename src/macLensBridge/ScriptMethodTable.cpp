@@ -188,7 +188,7 @@ constexpr CommonScriptRow kCommonRows[] = {
     LB_FEATURE_ROW(SEARCH_LINES, "LBR_ClearDrawLineInfo", Bind<&CLensBridge::ClearDrawLineInfo>),
     LB_FEATURE_ROW(FILE_EXPORT, "LBR_ExportFile", Bind<&CLensBridge::ExportFile>),
     LB_FEATURE_ROW(HTTP_ERROR_INFO, "LBR_GetHttpErrorInfo", Bind<&CLensBridge::GetHttpErrorInfo>),
-    {"LBR_StartVoiceTalk_V20", kEditionOperation},
+    LB_FEATURE_ROW(VOICE_TALK_V20, "LBR_StartVoiceTalk_V20", kEditionOperation),
     LB_FEATURE_ROW(SNAP_POINTS, "LBR_GetSnapPointInfo", Bind<&CLensBridge::GetSnapPointInfo>),
     LB_FEATURE_ROW(SNAP_POINTS, "LBR_SetSnapPointInfo", Bind<&CLensBridge::SetSnapPointInfo>),
     LB_FEATURE_ROW(DECRYPT, "LBR_GetDecryptString", Bind<&CLensBridge::GetDecryptString>),

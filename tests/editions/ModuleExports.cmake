@@ -6,14 +6,10 @@
 cmake_minimum_required(VERSION 3.25)
 set(entry_points NP_GetEntryPoints NP_Initialize NP_Shutdown)
 
+include(${CMAKE_CURRENT_LIST_DIR}/NmLines.cmake)
+
 function(defined_symbols file out)
-  execute_process(COMMAND ${NM} -D --defined-only -P ${file}
-    OUTPUT_VARIABLE table RESULT_VARIABLE status ERROR_VARIABLE error)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${NM} cannot read ${file}: ${error}")
-  endif()
-  string(REGEX REPLACE "\n$" "" table "${table}")
-  string(REPLACE "\n" ";" lines "${table}")
+  nm_lines(${file} "-D;--defined-only;-P" lines)
   set(names)
   foreach(line IN LISTS lines)
     string(REGEX MATCH "^[^ ]+" name "${line}")

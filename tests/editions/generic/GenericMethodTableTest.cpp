@@ -15,7 +15,7 @@ using GenericMethodTableTest = EditionMethodTableTest;
 TEST_F(GenericMethodTableTest, RegistersTheRowsOfItsFeaturesInOrder) {
   ExpectTheRowsOfItsFeatures({"LBR_ArrangeCustomWindow", "LBR_StartVoiceTalkEx", "LBR_GetInfo",
                               "LBR_SetOriginalString", "LBR_GetEncryptString", "LBR_SetTrsPlayBackParam",
-                              "LBR_OpenDirectory", "LBR_StartVoiceTalk_V20"});
+                              "LBR_OpenDirectory"});
 }
 
 TEST_F(GenericMethodTableTest, NamesWithoutAnOperation) {

@@ -10,7 +10,7 @@
 using RecorderMethodTableTest = EditionMethodTableTest;
 
 TEST_F(RecorderMethodTableTest, RegistersTheRowsOfItsFeaturesInOrder) {
-  ExpectTheRowsOfItsFeatures({"LBR_ArrangeCustomWindow", "LBR_EnableIVS", "LBR_StartVoiceTalk_V20"});
+  ExpectTheRowsOfItsFeatures({"LBR_ArrangeCustomWindow"});
 }
 
 TEST_F(RecorderMethodTableTest, NamesWithoutAnOperation) {
