@@ -41,6 +41,8 @@ int CDrawSnapManager::SetDrawLineInfo(char const* text) {
       selected.GetSnapLineID() >= 1) {
     m_uOperationMode = SNAP_MODE_ADD;
     m_curSnapLine = selected;
+  } else {
+    m_curSnapLine = CSnapLine();
   }
   return result;
 }

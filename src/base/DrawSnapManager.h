@@ -75,6 +75,7 @@ class CDrawSnapManager : public CDrawManager {
   virtual CSnapLine GetCurLine();
   // Reads a SnapLineList text and goes to select mode, or to add mode with the first selected line
   // as the current line when that is an open break line with an id: the clicks then continue it.
+  // Otherwise the current line is dropped, so no click continues a line the text did not select.
   // The reader's result.
   virtual int SetDrawLineInfo(char const* text);
   // Removes every line, the current one included, and ends the building of a break line; 0.

@@ -236,6 +236,19 @@ TEST(SnapLineEditTest, BuildingABreakLine) {
   constexpr bool kClosesWhenFull = true;
   constexpr unsigned kModeWhenFull = SNAP_MODE_SELECT;
 #endif
+  // Line 3 finished with two points; then the page selects a closed break line 5, and the view goes
+  // to add mode as it does for any selected break line.
+  const Prepare finishedThenClosedSelected = [](SnapManagerProbe& m) {
+    Play(m, LineGesture(), {Press(70, 58, 0), Release(), Press(140, 58, 0), Release(), RightClick(1)});
+    ASSERT_EQ(m.SetDrawLineInfo(LineListText(PlainLine(5, SNAP_LINE_BREAK,
+                                                       "<LineSelected>true</LineSelected><BreakLine><isClosed>true"
+                                                       "</isClosed>" +
+                                                           PointList({{"0.6", "0.2"}, {"0.9", "0.2"}}) +
+                                                           "</BreakLine>"))
+                                    .c_str()),
+              0);
+    m.SetOperationMode(SNAP_MODE_ADD);
+  };
   CheckRows({
       {"the 19th point leaves the line open", OpenBreakLine(18), kAsLoaded, {Press(352, 460, 0), Release()},
        SNAP_MODE_ADD, false,
@@ -270,6 +283,11 @@ TEST(SnapLineEditTest, BuildingABreakLine) {
         "</pointList>"}},
       {"a right click in select mode does nothing", kPageLineText, kAsLoaded, {RightClick(0)}, SNAP_MODE_SELECT, true,
        {"<id>2</id>", Selected(true)}, SNAP_HIT_SEGMENT},
+      {"a finished line is not continued when another line is selected", OpenBreakLine(0),
+       finishedThenClosedSelected, {Press(352, 460, 0), Release()}, SNAP_MODE_ADD, true,
+       {"<id>3</id>", Selected(false), "<isClosed>true</isClosed>",
+        "<point><x>0.099432</x><y>0.100694</y></point><point><x>0.198864</x><y>0.100694</y></point></pointList>",
+        "<id>5</id>"}},
       {"an empty click keeps the open line selected", OpenBreakLine(2), kAsLoaded,
        {Press(352, 288, 0), Release(), Press(600, 500, 0), Release()}, SNAP_MODE_ADD, false,
        {"<id>3</id>", Selected(true), "<isClosed>false</isClosed>"}},
