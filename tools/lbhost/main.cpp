@@ -90,7 +90,9 @@ Page interface (globals):
                        calls() (its call log), clearCalls(), playInfo(handle)
                        ({region, analysisKinds} of a play, null when
                        unknown; region {left, top, right, bottom} in picture
-                       pixels, null for the whole picture; and its fisheye
+                       pixels, null for the whole picture; frames (sent so
+                       far), paused, delivering (a callback of the play
+                       runs: a frame sent may not have arrived); its fisheye
                        fisheyeMain, placeType, correctType, drawType,
                        selected, flags, x, y, zoom, wideScan), openPlays()
                        (the open plays' handles)

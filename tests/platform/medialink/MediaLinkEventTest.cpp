@@ -168,6 +168,31 @@ TEST_F(SimEventTest, StopReturnsOnlyOnceARunningFrameCallbackHasReturned) {
   release.join();
 }
 
+TEST_F(SimEventTest, PlayInfoTellsWhileAFrameSentBeforeThePauseIsOnItsWay) {
+  g_inCallback = g_released = g_returned = false;
+  int play = StartPlay("sim://pattern?fps=60");
+  ASSERT_EQ(MX_RigisterDrawFun(play, &BlockingFrame, nullptr), 0);
+  {
+    std::unique_lock<std::mutex> lock(g_gateMutex);
+    ASSERT_TRUE(g_gate.wait_for(lock, 30s, [] { return g_inCallback; }));
+  }
+  ASSERT_EQ(MX_Pause(play), 0);
+  const MXSim_PlayInfo paused = Info(play);
+  EXPECT_EQ(paused.paused, 1);
+  EXPECT_EQ(paused.delivering, 1) << "the frame sent before the pause is still on its way";
+  {
+    std::lock_guard<std::mutex> lock(g_gateMutex);
+    g_released = true;
+    g_gate.notify_all();
+  }
+  // Returns once the old callback has returned.
+  ASSERT_EQ(MX_RigisterDrawFun(play, nullptr, nullptr), 0);
+  const MXSim_PlayInfo delivered = Info(play);
+  EXPECT_EQ(delivered.delivering, 0);
+  EXPECT_EQ(delivered.frames, paused.frames) << "no frame after the pause";
+  EXPECT_EQ(MX_Stop(play), 0);
+}
+
 void StopFromFrame(int play, void*, void* user) {
   RecorderOf(user).Note("stop " + std::to_string(MX_Stop(play)));
 }
