@@ -42,12 +42,8 @@ assert(waitFor(function () {
 // The picture of the engine's play once its frames up to `frames` have arrived and been drawn.
 var playHandle = engine.openPlays()[0];
 function pictureOfFrame(frames, name) {
-  assert(waitFor(function () {
-    var info = engine.playInfo(playHandle);
-    return info.paused && info.frames === frames && !info.delivering;
-  }, 5), name + ': frame ' + frames + ' arrived');
-  var ticks = invalidations(plugin).count;
-  assert(waitFor(function () { return invalidations(plugin).count > ticks; }, 5), name + ': a repaint tick');
+  assert(waitForPausedFrames(playHandle, frames), name + ': frame ' + frames + ' arrived');
+  assert(waitForRepaint(plugin), name + ': a repaint tick');
   image = snapshot(plugin, name);
 }
 function pause(name) {
