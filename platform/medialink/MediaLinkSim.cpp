@@ -210,6 +210,7 @@ int MXSim_GetPlayInfo(int play, MXSim_PlayInfo* info) {
       return -1;
     }
     FillPlayInfo(*found, *info);
+    info->delivering = world.runningPlays.count(play) != 0;
     return 0;
   });
 }

@@ -22,14 +22,16 @@
 //   plays.
 // - Frames: a play with a per-frame draw callback gets it called from the engine's frame thread at
 //   its frame rate (times 2 to the speed) while it plays; a single frame delivers one frame and
-//   pauses. The callback's context argument is the window given to the play. A play with a display
-//   callback (MX_SetDisplayCallBack) gets each of those frames as decoded bytes on the same thread:
-//   the frame of its pattern at its picture size in packed YUV 4:2:2, two bytes a pixel (Y0 U Y1 V,
-//   the pair taking the chroma of its left pixel), BT.601 video range, rows top first, with the
-//   picture's width and height, the play's time in milliseconds and the frame type 0; the bytes
-//   belong to the engine and are gone once the callback returns. Once MX_Stop, or a change of a
-//   play's callbacks, returns, no call of the old callback is running or will come (unless it was
-//   made from that callback itself). MX_GetPictureSize answers the picture size of the address.
+//   pauses; a frame sent before MX_Pause may still reach the callbacks after it returns (`delivering`
+//   in MXSim_PlayInfo tells while one runs). The callback's context argument is the window given to
+//   the play. A play with a display callback (MX_SetDisplayCallBack) gets each of those frames as
+//   decoded bytes on the same thread: the frame of its pattern at its picture size in packed YUV
+//   4:2:2, two bytes a pixel (Y0 U Y1 V, the pair taking the chroma of its left pixel), BT.601 video
+//   range, rows top first, with the picture's width and height, the play's time in milliseconds and
+//   the frame type 0; the bytes belong to the engine and are gone once the callback returns. Once
+//   MX_Stop, or a change of a play's callbacks, returns, no call of the old callback is running or
+//   will come (unless it was made from that callback itself). MX_GetPictureSize answers the picture
+//   size of the address.
 // - Pictures: the window of a play (MX_Play, MX_ReversePlay, MX_FEC_Play) is null (no picture: no
 //   render layer) or an appkit Layer (appkit::Layer* passed as void*). The engine attaches a hidden OpenGL render layer to it as a
 //   sublayer when the play starts and takes it away when the play stops (MX_Stop, MX_FiniLib,
@@ -204,7 +206,8 @@ struct MXSim_PlayInfo {
   _MX_RECT region;
   unsigned int analysisKinds;  // the overlay kinds switched on with MX_EnableIVS, or-ed
   int hasDrawCallback;
-  unsigned int frames;  // frames delivered to the draw callback
+  unsigned int frames;  // frames the play has sent
+  int delivering;       // 1 while an engine thread runs a callback of the play
   _MX_FISHEYEPARAM fisheye;  // MX_FEC_UpDateParam changes only the fields its flag word names
   int fisheyePlaceType;      // mount and correction type of a sub play
   int fisheyeCorrectType;

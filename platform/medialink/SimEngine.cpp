@@ -54,7 +54,7 @@ void SimCall::AwaitCallbacks(int play) {
   if (m_engine.IsEngineThread()) {
     return;
   }
-  m_engine.m_callbacksDone.wait(m_lock, [&] { return m_engine.m_runningPlays.count(play) == 0; });
+  m_engine.m_callbacksDone.wait(m_lock, [&] { return world.runningPlays.count(play) == 0; });
 }
 
 void SimCall::StartWorker(std::stop_source stop, SimWork work) {
@@ -303,7 +303,7 @@ void SimEngine::FrameLoop() {
       continue;
     }
     for (const SimFrameCall& frame : due) {
-      m_runningPlays.insert(frame.play);
+      m_world.runningPlays.insert(frame.play);
     }
     lock.unlock();
     for (const SimFrameCall& frame : due) {
@@ -311,7 +311,7 @@ void SimEngine::FrameLoop() {
     }
     lock.lock();
     for (const SimFrameCall& frame : due) {
-      m_runningPlays.erase(m_runningPlays.find(frame.play));
+      m_world.runningPlays.erase(m_world.runningPlays.find(frame.play));
     }
     m_callbacksDone.notify_all();
   }
@@ -329,11 +329,11 @@ void SimEngine::EventLoop() {
     m_delivering = true;
     SimDelivery delivery = event(m_world);
     if (delivery.call) {
-      m_runningPlays.insert(delivery.play);
+      m_world.runningPlays.insert(delivery.play);
       lock.unlock();
       delivery.call();
       lock.lock();
-      m_runningPlays.erase(m_runningPlays.find(delivery.play));
+      m_world.runningPlays.erase(m_world.runningPlays.find(delivery.play));
     }
     m_delivering = false;
     m_callbacksDone.notify_all();

@@ -44,8 +44,10 @@ struct SimWorld {
   unsigned long long importedBytes = 0;
   // Why the latest HTTP request sent for real failed; empty while none has.
   std::string httpError;
+  // The plays whose callbacks an engine thread runs now, outside the lock, once for each call.
+  std::multiset<int> runningPlays;
 
-  // Forgets what belongs to one initialisation (all but the texts).
+  // Forgets what belongs to one initialisation (all but the texts); no callback runs by then.
   void EndSession();
 };
 
@@ -190,7 +192,6 @@ class SimEngine {
   std::thread m_frameThread;
   std::thread m_eventThread;
   std::list<Worker> m_workers;
-  std::multiset<int> m_runningPlays;
   std::deque<SimEvent> m_events;
   bool m_delivering = false;
   SimWorld m_world;

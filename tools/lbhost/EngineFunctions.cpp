@@ -183,8 +183,9 @@ void pushFisheyeInfo(duk_context* ctx, const MXSim_PlayInfo& info) {
   pushFloatField(ctx, "wideScan", info.fisheye.fWideScanAngle);
 }
 
-// playInfo(handle): {region, analysisKinds} of the play, null for an unknown one. region is
-// {left, top, right, bottom} in picture pixels, null while the play shows its whole picture.
+// playInfo(handle): {region, analysisKinds, frames, paused, delivering} of the play, null for an
+// unknown one. region is {left, top, right, bottom} in picture pixels, null while the play shows its
+// whole picture.
 duk_ret_t playInfo(duk_context* ctx) {
   MXSim_PlayInfo info{};
   if (ENGINE_FUNCTION(ctx, MXSim_GetPlayInfo)(duk_get_int(ctx, 0), &info) != 0) {
@@ -204,6 +205,12 @@ duk_ret_t playInfo(duk_context* ctx) {
   defineField(ctx, "region");
   duk_push_uint(ctx, info.analysisKinds);
   defineField(ctx, "analysisKinds");
+  duk_push_uint(ctx, info.frames);
+  defineField(ctx, "frames");
+  duk_push_boolean(ctx, info.paused != 0);
+  defineField(ctx, "paused");
+  duk_push_boolean(ctx, info.delivering != 0);
+  defineField(ctx, "delivering");
   pushFisheyeInfo(ctx, info);
   return 1;
 }

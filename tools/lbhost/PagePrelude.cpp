@@ -135,6 +135,20 @@ const char pagePrelude[] = R"JS((function (native, scriptArgs, defaultBundle) {
 
   define('setValues', function setValues(object) { return native.setValues(object); });
   define('invalidations', function invalidations(object) { return native.invalidations(object); });
+  // The plug-in's repaint tick asks its layers for a display, then invalidates its area.
+  define('waitForRepaint', function waitForRepaint(object, timeout) {
+    var count = native.invalidations(object).count;
+    return global.waitFor(function () { return native.invalidations(object).count > count; }, timeout);
+  });
+  // The engine's play paused with its frames up to `frames` (by default those it has sent) handed over.
+  define('waitForPausedFrames', function waitForPausedFrames(handle, frames, timeout) {
+    var engine = global.engine;
+    var sent = frames === undefined ? engine.playInfo(handle).frames : frames;
+    return global.waitFor(function () {
+      var info = engine.playInfo(handle);
+      return info !== null && info.paused && info.frames === sent && !info.delivering;
+    }, timeout);
+  });
   define('hasLayer', function hasLayer(object) { return native.hasLayer(object); });
   define('snapshot', function snapshot(object, path) {
     if (typeof path !== 'string' || path === '') throw new TypeError('snapshot: the path of a PNG file');

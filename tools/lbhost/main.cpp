@@ -53,6 +53,14 @@ Page interface (globals):
   waitFor(fn, s)       runs the loop in real time until fn() is true or s
                        seconds (default 5) passed; returns fn's last answer
   setClock(mode)       "virtual" or "real";  now(): the loop's clock
+  waitForRepaint(obj, s)
+                       waitFor the plug-in's next repaint tick (an
+                       NPN_InvalidateRect), after which a snapshot draws
+                       the layers that have a new picture
+  waitForPausedFrames(handle, frames, s)
+                       waitFor the engine's play to be paused with
+                       `frames` frames sent (by default those sent so far)
+                       and none of them still on its way to the plug-in
   print(...), printError(...)   a line to standard output / error
   userAgent([text])    the user agent (a Safari one by default); sets it
   browserValue(v, a)   the answer to NPN_GetValue(v): true, false, or null
@@ -90,7 +98,9 @@ Page interface (globals):
                        calls() (its call log), clearCalls(), playInfo(handle)
                        ({region, analysisKinds} of a play, null when
                        unknown; region {left, top, right, bottom} in picture
-                       pixels, null for the whole picture; and its fisheye
+                       pixels, null for the whole picture; frames (sent so
+                       far), paused, delivering (a callback of the play
+                       runs: a frame sent may not have arrived); its fisheye
                        fisheyeMain, placeType, correctType, drawType,
                        selected, flags, x, y, zoom, wideScan), openPlays()
                        (the open plays' handles)

@@ -41,12 +41,18 @@ function cellSums(image) {
   return sums;
 }
 
-waitFor(function () { runLoop(0.05); return true; }, 0.5);
-runLoop(0.5);
-var first = cellSums(snapshot(plugin, 'camera-play-1.png'));
-for (var a = 0; a < 4; ++a) {
-  for (var b = a + 1; b < 4; ++b) assert(first[a] !== first[b], 'cells ' + a + ' and ' + b + ' differ');
+var first = null;
+function cellsDiffer() {
+  for (var a = 0; a < 4; ++a) {
+    for (var b = a + 1; b < 4; ++b) if (first[a] === first[b]) return false;
+  }
+  return true;
 }
+assert(waitFor(function () {
+  runLoop(0.05);
+  first = cellSums(snapshot(plugin, 'camera-play-1.png'));
+  return cellsDiffer();
+}, 5), 'the four cells show pictures of their own: ' + first);
 // The patterns repeat after a few frames, so a cell moves when any later snapshot differs.
 var moved = [false, false, false, false];
 for (var tries = 0; tries < 100 && !moved.every(function (m) { return m; }); ++tries) {

@@ -33,8 +33,12 @@ function cellPixels(image) { return [0, 1, 2, 3].map(function (cell) { return ce
 var background = '52,52,52';
 
 setClock('real');
-runLoop(0.5);
-var first = cellPixels(snapshot(plugin, 'generic-grid-1.png'));
+var first = null;
+waitFor(function () {
+  runLoop(0.05);
+  first = cellPixels(snapshot(plugin, 'generic-grid-1.png'));
+  return first.every(function (pixel) { return pixel !== background; });
+}, 5);
 first.forEach(function (pixel, cell) { assert(pixel !== background, 'cell ' + cell + ' shows a frame: ' + pixel); });
 var moved = [false, false, false, false];
 for (var tries = 0; tries < 100 && !moved.every(function (m) { return m; }); ++tries) {
@@ -57,7 +61,7 @@ assert(fileSize(folder + '/yard.mp4') > 24, 'the recording holds frames');
 
 // A stopped cell clears to its background; the others keep playing.
 assertEqual(plugin.LBR_Stop(3), 0);
-runLoop(0.2);
+assert(waitForRepaint(plugin), 'a repaint tick after the stop');
 var afterStop = snapshot(plugin, 'generic-grid-3.png');
 assertEqual(cellPixel(afterStop, 3), background, 'the stopped cell clears');
 assert(cellPixel(afterStop, 0) !== background, 'cell 0 still plays');
@@ -78,7 +82,7 @@ for (var attempt = 0; attempt < 100 && !shown; ++attempt) {
 assert(shown, 'the reverse play shows its frames');
 
 plugin.StopRealPlayAll();
-runLoop(0.2);
+assert(waitForRepaint(plugin), 'a repaint tick after the stops');
 cellPixels(snapshot(plugin, 'generic-grid-5.png')).forEach(function (pixel, cell) {
   assertEqual(pixel, background, 'cell ' + cell + ' clears after the stop of every play');
 });

@@ -11,6 +11,7 @@ var plugin = embed({bundle: 'StandardPlugin', wndtype: '2', width: 640, height: 
 for (var i = 0; i < 4; ++i) {
   assertEqual(plugin.LBR_Play('sim://pattern?fps=25&w=320&h=240', 'user:secret', i, '', ''), 0);
 }
+var windowZeroPlay = engine.openPlays()[0];
 setClock('real');
 
 var background = '52,52,52';
@@ -28,14 +29,15 @@ function bars(image, left, top, width, height) {
 }
 function cellZero() { return bars(snapshot(plugin, 'generic-full-screen-cell.png'), 0, 0, 320, 240); }
 function wholeWindow() { return bars(snapshotWindow('generic-full-screen-view.png'), 0, 0, 640, 360); }
-function pause(seconds) { waitFor(function () { return false; }, seconds); runLoop(0.05); }
-// Window 0 paused on a frame that `take` shows otherwise than `old`; what it shows then.
+// Window 0 paused on a frame that `take` shows otherwise than `old`; what it shows then, once the
+// frame sent last has arrived and been drawn.
 function pausedOtherThan(take, old) {
   for (var tries = 0; tries < 20; ++tries) {
     plugin.LBR_Resume(0);
     waitFor(function () { runLoop(0.02); var now = take(); return now !== old && now.indexOf(background) < 0; }, 5);
     assertEqual(plugin.LBR_Pause(0), 0);
-    pause(0.2);
+    assert(waitForPausedFrames(windowZeroPlay), 'the frames of window 0 arrived');
+    assert(waitForRepaint(plugin), 'a repaint tick');
     var shown = take();
     if (shown !== old && shown.indexOf(background) < 0) return shown;
   }
@@ -59,7 +61,7 @@ var latest = pausedOtherThan(wholeWindow, normal);
 sendWindowEvent({type: 'leftMouseDown', x: 320, y: 180, clicks: 2});
 assertEqual(monitorCount(), 0);
 assert(!windows()[0].shown, 'the double click left');
-runLoop(0.1);
+assert(waitForRepaint(plugin), 'a repaint tick');
 assertEqual(cellZero(), latest, 'back in its cell with the last frame at the next repaint tick');
 assertEqual(plugin.LBR_Resume(0), 0);
 

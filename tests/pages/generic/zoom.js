@@ -7,7 +7,9 @@
 // The stand-in's picture is eight upright bars, 88 pixels wide in a 704 x 576 picture, each frame
 // moving the colours one bar to the left. The play is paused and stepped one frame at a time, so
 // every picture shown is known from the first step's: s steps later bar k shows the colour of bar
-// k + s of that frame.
+// k + s of that frame. Each picture is taken once the engine has handed over every frame it sent
+// and a repaint tick has asked the layer to draw it, never after a guessed time: a frame sent just
+// before the pause may still be on its way, and eight frames on a picture looks the same again.
 
 var zoomTexts = [];
 function ZoomInfoCallback(text) { zoomTexts.push(text); }
@@ -36,21 +38,25 @@ assert(waitFor(function () {
   image = snapshot(plugin, 'generic-zoom-0.png');
   return colourAt(176, 144) !== background;
 }, 5), 'the play shows its frames');
-assertEqual(plugin.LBR_Pause(0), 0);
-runLoop(0.3);
-image = snapshot(plugin, 'generic-zoom-0.png');
 
-// Each step: one frame forward, then the picture once it has changed.
-var shown = wholePictureBars().join(' ');
-function step(name) {
-  assertEqual(plugin.LBR_FrameForward(0), 0);
-  assert(waitFor(function () {
-    runLoop(0.05);
-    image = snapshot(plugin, name);
-    return wholePictureBars().join(' ') !== shown;
-  }, 5), name + ': the next frame is shown');
-  shown = wholePictureBars().join(' ');
+// The picture of the engine's play once its frames up to `frames` have arrived and been drawn.
+var playHandle = engine.openPlays()[0];
+function pictureOfFrame(frames, name) {
+  assert(waitForPausedFrames(playHandle, frames), name + ': frame ' + frames + ' arrived');
+  assert(waitForRepaint(plugin), name + ': a repaint tick');
+  image = snapshot(plugin, name);
 }
+function pause(name) {
+  assertEqual(plugin.LBR_Pause(0), 0);
+  pictureOfFrame(engine.playInfo(playHandle).frames, name);
+}
+// Each step: one frame forward, then its picture.
+function step(name) {
+  var frames = engine.playInfo(playHandle).frames + 1;
+  assertEqual(plugin.LBR_FrameForward(0), 0);
+  pictureOfFrame(frames, name);
+}
+pause('generic-zoom-0.png');
 step('generic-zoom-1.png');
 var known = wholePictureBars();
 known.forEach(function (colour, k) { assert(colour !== known[(k + 1) % 8], 'bar ' + k + ' differs from the next'); });
@@ -118,10 +124,8 @@ drag([10, 10], [110, 60]);
 assertEqual(plugin.LBR_Stop(0), 0);
 assertEqual(plugin.LBR_Play('sim://pattern?fps=25&w=704&h=576', 'user:secret', 0, '', ''), 0);
 assertEqual(plugin.LBR_EnableZoom(0, 0), 0, 'zoom again after the stop');
-assertEqual(plugin.LBR_Pause(0), 0);
-runLoop(0.3);
-image = snapshot(plugin, 'generic-zoom-8.png');
-shown = wholePictureBars().join(' ');
+playHandle = engine.openPlays()[0];
+pause('generic-zoom-8.png');
 step('generic-zoom-8.png');
 var shift = [0, 1, 2, 3, 4, 5, 6, 7].filter(function (s) {
   return wholePictureBars().every(function (colour, k) { return colour === known[(k + s) % 8]; });

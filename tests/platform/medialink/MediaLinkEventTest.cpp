@@ -146,26 +146,57 @@ void BlockingFrame(int, void*, void*) {
   g_returned = true;
 }
 
-TEST_F(SimEventTest, StopReturnsOnlyOnceARunningFrameCallbackHasReturned) {
-  g_inCallback = g_released = g_returned = false;
-  int play = StartPlay("sim://pattern?fps=60");
-  ASSERT_EQ(MX_RigisterDrawFun(play, &BlockingFrame, nullptr), 0);
-  {
+void ReleaseBlockedFrame() {
+  std::lock_guard<std::mutex> lock(g_gateMutex);
+  g_released = true;
+  g_gate.notify_all();
+}
+
+// A play whose first frame callback is held in BlockingFrame until ReleaseBlockedFrame.
+class SimBlockedFrameTest : public SimEventTest {
+ protected:
+  void SetUp() override {
+    SimEventTest::SetUp();
+    g_inCallback = g_released = g_returned = false;
+    m_play = StartPlay("sim://pattern?fps=60");
+    ASSERT_EQ(MX_RigisterDrawFun(m_play, &BlockingFrame, nullptr), 0);
     std::unique_lock<std::mutex> lock(g_gateMutex);
     ASSERT_TRUE(g_gate.wait_for(lock, 30s, [] { return g_inCallback; }));
   }
+  // Also after a failed check: the engine's threads end only once the callback has returned.
+  void TearDown() override {
+    ReleaseBlockedFrame();
+    SimEventTest::TearDown();
+  }
+
+  int m_play = -1;
+};
+
+TEST_F(SimBlockedFrameTest, StopReturnsOnlyOnceARunningFrameCallbackHasReturned) {
   std::thread release([] {
     std::this_thread::sleep_for(50ms);
-    std::lock_guard<std::mutex> lock(g_gateMutex);
-    g_released = true;
-    g_gate.notify_all();
+    ReleaseBlockedFrame();
   });
-  EXPECT_EQ(MX_Stop(play), 0);
+  EXPECT_EQ(MX_Stop(m_play), 0);
   {
     std::lock_guard<std::mutex> lock(g_gateMutex);
     EXPECT_TRUE(g_returned) << "MX_Stop returned while the play's callback still ran";
   }
   release.join();
+}
+
+TEST_F(SimBlockedFrameTest, PlayInfoTellsWhileAFrameSentBeforeThePauseIsOnItsWay) {
+  ASSERT_EQ(MX_Pause(m_play), 0);
+  const MXSim_PlayInfo paused = Info(m_play);
+  EXPECT_EQ(paused.paused, 1);
+  EXPECT_EQ(paused.delivering, 1) << "the frame sent before the pause is still on its way";
+  ReleaseBlockedFrame();
+  // Returns once the old callback has returned.
+  ASSERT_EQ(MX_RigisterDrawFun(m_play, nullptr, nullptr), 0);
+  const MXSim_PlayInfo delivered = Info(m_play);
+  EXPECT_EQ(delivered.delivering, 0);
+  EXPECT_EQ(delivered.frames, paused.frames) << "no frame after the pause";
+  EXPECT_EQ(MX_Stop(m_play), 0);
 }
 
 void StopFromFrame(int play, void*, void* user) {
