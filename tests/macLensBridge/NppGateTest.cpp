@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "FakeBrowser.h"
 #include "Layer.h"
 #include "LensBridge.h"
@@ -203,4 +205,9 @@ TEST_F(NppGateTest, StreamsAreRefused) {
   EXPECT_EQ(NPP_WriteReady(&m_npp, nullptr), 0);
   EXPECT_EQ(NPP_Write(&m_npp, nullptr, 0, 4, nullptr), NPERR_INVALID_INSTANCE_ERROR);
   EXPECT_EQ(NPP_DestroyStream(&m_npp, nullptr, NPRES_DONE), NPERR_INVALID_INSTANCE_ERROR);
+}
+
+// The browser's calls come on the main thread; a Debug build stops a call from another one.
+TEST(NppGateThreadDeathTest, ACallFromAnotherThreadStopsADebugBuild) {
+  EXPECT_DEBUG_DEATH(std::thread([] { NPP_SetWindow(nullptr, nullptr); }).join(), "isMainThread");
 }
