@@ -46,11 +46,13 @@ PlayLayer::~PlayLayer() {
   }
 }
 
+bool PlayLayer::isPlaying() const { return lockedRead(&PlayLayer::_isPlaying); }
+
 int PlayLayer::startPlay() {
+  CThreadLockGuard guard(_renderLock);
   if (_isPlaying) {
     return -1;
   }
-  std::lock_guard<std::mutex> guard(_renderLock);
   if (!_yuvDataBuf) {
     _yuvDataBuf.reset(new (std::nothrow) unsigned char[kFirstFrameBufferSize]);
     if (!_yuvDataBuf) {
@@ -63,12 +65,12 @@ int PlayLayer::startPlay() {
 }
 
 int PlayLayer::stopPlay() {
-  if (!_isPlaying) {
-    return 0;
-  }
   {
     // Not playing before the buffer goes, so that a late frame is not stored into a stopped layer.
-    std::lock_guard<std::mutex> guard(_renderLock);
+    CThreadLockGuard guard(_renderLock);
+    if (!_isPlaying) {
+      return 0;
+    }
     _isPlaying = false;
     _yuvDataBuf.reset();
     _dataBufSize = 0;
@@ -85,7 +87,7 @@ void PlayLayer::setYUVDataWithBuf(const char* buffer, int size, int width, int h
   if (buffer == nullptr || size <= 0 || width <= 0 || height <= 0) {
     return;
   }
-  std::lock_guard<std::mutex> guard(_renderLock);
+  CThreadLockGuard guard(_renderLock);
   if (_isPlaying) {
     storeFrame(reinterpret_cast<const unsigned char*>(buffer), static_cast<unsigned>(size),
                static_cast<unsigned>(width), static_cast<unsigned>(height));
@@ -115,7 +117,7 @@ int PlayLayer::currentYUVData(_YUVDATA* record) {
   if (record == nullptr) {
     return -1;
   }
-  std::lock_guard<std::mutex> guard(_renderLock);
+  CThreadLockGuard guard(_renderLock);
   if (!_yuvDataBuf) {
     return -1;
   }
@@ -141,7 +143,7 @@ void PlayLayer::copyCurrentYUVData(PlayLayer* other) {
 
 void PlayLayer::setFrame(const appkit::Rect& frame) {
   OpenGLLayer::setFrame(frame);
-  std::lock_guard<std::mutex> guard(_renderLock);
+  CThreadLockGuard guard(_renderLock);
   _frameChanged = true;
 }
 
@@ -166,7 +168,7 @@ appkit::Ref<appkit::GLContext> PlayLayer::copyCGLContextForPixelFormat(const app
     // A context is made current on a buffer: it gets the layer's size now rather than at its draw.
     created->resize(static_cast<int>(BoundsSide(bounds().width())), static_cast<int>(BoundsSide(bounds().height())));
     const CurrentContext current(*created);
-    std::lock_guard<std::mutex> guard(_renderLock);
+    CThreadLockGuard guard(_renderLock);
     destroyRenderer();
     if (current.made()) {
       _renderHandle = createRenderer();
@@ -179,7 +181,7 @@ appkit::Ref<appkit::GLContext> PlayLayer::copyCGLContextForPixelFormat(const app
 
 void PlayLayer::releaseCGLContext(appkit::GLContext& released) {
   const CurrentContext current(released);
-  std::lock_guard<std::mutex> guard(_renderLock);
+  CThreadLockGuard guard(_renderLock);
   if (current.made()) {
     destroyRenderer();
   }
@@ -210,7 +212,7 @@ bool PlayLayer::drawFrame() {
 void PlayLayer::drawInCGLContext(appkit::GLContext& context, const appkit::GLPixelFormat& pixelFormat,
                                  appkit::TimeInterval layerTime, const appkit::DisplayTime& displayTime) {
   {
-    std::lock_guard<std::mutex> guard(_renderLock);
+    CThreadLockGuard guard(_renderLock);
     bool drawn = true;
     if (_yuvDataBuf) {
       drawn = drawFrame();

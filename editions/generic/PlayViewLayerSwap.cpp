@@ -5,15 +5,13 @@
 // The view's overlay function and zoom state go with it to the layer that is current for it.
 // The play lock is taken before either layer's render lock.
 
-#include <mutex>
-
 #include "PlayView.h"
 
 int PlayView::resetPlayLayer(PlayLayer* playLayer, appkit::Layer* cell) {
-  if (_curPlayLayer != _playLayer || playLayer == nullptr || cell == nullptr) {
+  if (curPlayLayer() != _playLayer.get() || playLayer == nullptr || cell == nullptr) {
     return -1;
   }
-  std::lock_guard<std::mutex> lock(_playLock);
+  CThreadLockGuard lock(_playLock);
   if (isPlaying()) {
     playLayer->startPlay();
     playLayer->copyCurrentYUVData(_playLayer.get());
@@ -29,7 +27,7 @@ int PlayView::resetPlayLayer(PlayLayer* playLayer, appkit::Layer* cell) {
 
 void PlayView::restorePlayLayer() {
   {
-    std::lock_guard<std::mutex> lock(_playLock);
+    CThreadLockGuard lock(_playLock);
     if (_curPlayLayer != _playLayer && isPlaying()) {
       // -1 when it plays already, which is what is wanted.
       _playLayer->startPlay();

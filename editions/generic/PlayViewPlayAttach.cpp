@@ -2,8 +2,6 @@
 // window and hands each decoded frame to the view's display callback on its own thread; the view
 // copies it into its current play layer, which draws it.
 
-#include <mutex>
-
 #include "MediaLinkDso.h"
 #include "PlayView.h"
 #include "PlayViewDraw.h"
@@ -47,7 +45,7 @@ int PlayView::attachPlay(int handle, bool reverse) {
 
 void PlayView::processDisplayData(int /*play*/, char* buffer, int size, int width, int height, int /*stamp*/,
                                   int /*type*/) {
-  std::lock_guard<std::mutex> guard(_playLock);
+  CThreadLockGuard guard(_playLock);
   _curPlayLayer->setYUVDataWithBuf(buffer, size, width, height);
 }
 
@@ -65,7 +63,7 @@ int PlayView::stop() {
   // Before the play lock: the engine's removal waits for a running callback, which takes that lock.
   endEnginePlay();
   // The instance's full screen may still hold the view: its layer stops and gives way to the own one.
-  std::lock_guard<std::mutex> guard(_playLock);
+  CThreadLockGuard guard(_playLock);
   dropFullScreenLayers();
   return 0;
 }

@@ -81,7 +81,7 @@ _OverlayPos CDrawOSDManager::WindowToOverlayPos(DrawPoint const& point, unsigned
   if (!CanConvert(width, height)) {
     return {};
   }
-  const _BaseResolution base = m_OSDOverlayList.GetBaseResolution();
+  const _BaseResolution base = OverlayBaseResolution();
   return {Scaled(point.x, base.width, width), Scaled(point.y, base.height, height)};
 }
 
@@ -89,7 +89,7 @@ DrawPoint CDrawOSDManager::OverlayToWindowPos(_OverlayPos const& pos, unsigned w
   if (!CanConvert(width, height)) {
     return {};
   }
-  const _BaseResolution base = m_OSDOverlayList.GetBaseResolution();
+  const _BaseResolution base = OverlayBaseResolution();
   return {Scaled(pos.x, width, base.width), Scaled(pos.y, height, base.height)};
 }
 
@@ -97,15 +97,19 @@ DrawRect CDrawOSDManager::OverlayToWindowRect(_OverlayRect const& rect, unsigned
   if (!CanConvert(width, height)) {
     return {};
   }
-  const _BaseResolution base = m_OSDOverlayList.GetBaseResolution();
+  const _BaseResolution base = OverlayBaseResolution();
   const int right = Sum32(rect.x, rect.width);
   const int bottom = Sum32(rect.y, rect.height);
   return {Scaled(rect.x, width, base.width), Scaled(rect.y, height, base.height), Scaled(right, width, base.width),
           Scaled(bottom, height, base.height)};
 }
 
+_BaseResolution CDrawOSDManager::OverlayBaseResolution() const NO_THREAD_SAFETY_ANALYSIS {
+  return m_OSDOverlayList.GetBaseResolution();
+}
+
 bool CDrawOSDManager::CanConvert(unsigned width, unsigned height) const {
-  const _BaseResolution base = m_OSDOverlayList.GetBaseResolution();
+  const _BaseResolution base = OverlayBaseResolution();
   return width != 0 && height != 0 && base.width != 0 && base.height != 0;
 }
 

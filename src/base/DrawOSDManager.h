@@ -95,6 +95,9 @@ class CDrawOSDManager : public CDrawManager {
   void FishEyeMouseDrag(_FishBoxPos const& pos, unsigned width, unsigned height);
 
  protected:
+  // The overlay list's base resolution. Main thread: the only writer of the lists reads it without
+  // the lock, and the conversions that use it run inside a hold of the lock or outside it.
+  _BaseResolution OverlayBaseResolution() const;
   // The list's base resolution has no side of 0 and the layer neither.
   bool CanConvert(unsigned width, unsigned height) const;
   // The box of that id in a copy of the list; false when the id is outside 1 to 9 or not listed.
@@ -108,9 +111,9 @@ class CDrawOSDManager : public CDrawManager {
   // pointer moved from the press.
   DrawPoint FollowPointer(DrawPoint const& point) const;
 
-  COSDOverlayList m_OSDOverlayList;
-  CFishEyeBoxList m_FishEyeBoxList;
   mutable CThreadLock m_Lock;
+  COSDOverlayList m_OSDOverlayList GUARDED_BY(m_Lock);
+  CFishEyeBoxList m_FishEyeBoxList GUARDED_BY(m_Lock);
   COSDOverlay m_CurOSDOverlay;
   CFishEyeBox m_CurFishEyeBox;
   bool m_bOSDDrag = false;

@@ -208,7 +208,7 @@ void CDrawOSDManager::StoreFishEyeBox(CFishEyeBox const& box, _FishBoxPos const&
   stored.SetFishBoxShow(show);
   stored.SetFishBoxPos(pos, ClientSide(width), ClientSide(height), true);
   stored.SetFishBoxZoom(zoom);
-  stored.SetBaseResolution(m_FishEyeBoxList.GetBaseResolution());
   CThreadLockGuard guard(m_Lock);
+  stored.SetBaseResolution(m_FishEyeBoxList.GetBaseResolution());
   m_FishEyeBoxList.ADDFishBox(stored);
 }

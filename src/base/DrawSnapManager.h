@@ -13,11 +13,11 @@
 // drawing belongs to the _mac class. A layer with a side of 0 makes every mouse operation do
 // nothing and answer false or 0.
 //
-// Threads and locks: everything runs on the main thread except SetPDCParallelLine, which the media
-// engine calls on its own thread. m_lock guards the gesture state, the current line and shape, the
-// rubber-band point and the people-counting values; every operation that touches them holds it
-// once for its whole run, and steps reached from another operation run inside the caller's hold
-// (the lock is not recursive). Operations that only hand a text or a count to a shape list take the
+// Threads and locks: every caller runs on the main thread, SetPDCParallelLine included (the engine's
+// additional-data callback copies the lines and hands them to the main thread). m_lock guards the
+// gesture state, the current line and shape, the rubber-band point and the people-counting values;
+// every operation that touches them holds it once for its whole run, and steps reached from another
+// operation run inside the caller's hold (the lock is not recursive). Operations that only hand a text or a count to a shape list take the
 // list's own lock alone. The list locks always come after m_lock.
 
 #include <cstdint>
@@ -151,7 +151,7 @@ class CDrawSnapManager : public CDrawManager {
   bool isBreakLine();
 
   // Stores up to 16 people-counting line lengths from the engine's data (unsigned 32-bit values in
-  // machine order, in thousandths); a shorter buffer leaves the rest 0. Any thread.
+  // machine order, in thousandths); a shorter buffer leaves the rest 0.
   void SetPDCParallelLine(char const* data, int length);
   // Drags the count tick of the current separate-count line by the pointer's offset from the
   // press, measured along the line; the tick stays strictly inside it.

@@ -28,5 +28,5 @@ class CDrawOSDManager_mac : public CDrawOSDManager {
   // character width being the box width shared by the label's bytes.
   static int LabelFrameLeft(DrawRect const& box, std::size_t length);
 
-  OpenGLUtility::COpenGLDraw m_OpenGLDraw;
+  OpenGLUtility::COpenGLDraw m_OpenGLDraw GUARDED_BY(m_Lock);
 };

@@ -1,7 +1,6 @@
 #include "FullScreenWindow.h"
 
 #include <algorithm>
-#include <mutex>
 #include <syslog.h>
 
 #include "Application.h"
@@ -9,6 +8,7 @@
 #include "DrawCoordinates.h"
 #include "PlayView.h"
 #include "Screen.h"
+#include "ThreadLock.h"
 #include "WindowArrangement.h"
 
 namespace {
@@ -18,8 +18,8 @@ constexpr int kCustomWindowMode = 1;
 // Hide the Dock and disable process switching.
 constexpr unsigned kFullScreenPresentationOptions = 34;
 
-std::mutex& ClassLock() {
-  static std::mutex lock;
+CThreadLock& ClassLock() {
+  static CThreadLock lock;
   return lock;
 }
 
@@ -36,7 +36,7 @@ bool IsFishCount(std::size_t count) { return count == 2 || count == 3 || count =
 }  // namespace
 
 FullScreenWindow* FullScreenWindow::sharedInstance() {
-  std::lock_guard<std::mutex> lock(ClassLock());
+  CThreadLockGuard lock(ClassLock());
   appkit::Ref<FullScreenWindow>& window = SharedWindow();
   if (!window) {
     window = appkit::Ref<FullScreenWindow>::adopt(new FullScreenWindow(MainScreenFrame()));
@@ -45,14 +45,14 @@ FullScreenWindow* FullScreenWindow::sharedInstance() {
 }
 
 FullScreenWindow* FullScreenWindow::existingInstance() {
-  std::lock_guard<std::mutex> lock(ClassLock());
+  CThreadLockGuard lock(ClassLock());
   return SharedWindow().get();
 }
 
 void FullScreenWindow::purgeSharedInstance() {
   appkit::Ref<FullScreenWindow> window;
   {
-    std::lock_guard<std::mutex> lock(ClassLock());
+    CThreadLockGuard lock(ClassLock());
     window = std::move(SharedWindow());
   }
 }

@@ -4,6 +4,7 @@
 #include <new>
 #include <utility>
 
+#include "MainThread.h"
 #include "MediaLinkTypes.h"
 #include "PluginManager_mac.h"
 #include "RunLoop.h"
@@ -109,6 +110,7 @@ void ManagerDelegate::processMXFishMessageThread(int msgType, int fishInfoId, co
 #endif
 
 void ManagerDelegate::processMXMessage(const MessageInfo& record) {
+  LB_ASSERT_MAIN_THREAD();
   if (_pluginManager != nullptr) {
     _pluginManager->ProcessMXMessageOnMainThread(record.playID(), record.msgType());
   }
@@ -116,6 +118,7 @@ void ManagerDelegate::processMXMessage(const MessageInfo& record) {
 
 #if LB_FEATURE_HTTP_REQUESTS
 void ManagerDelegate::processHttpRequestMsg(const HttpMsgInfo& record) {
+  LB_ASSERT_MAIN_THREAD();
   if (_pluginManager != nullptr) {
     _pluginManager->ProcessMXHttpRequestOnMainThread(record.httpID(), record.pBuf(), record.bufLen(),
                                                     record.reverse());
@@ -125,6 +128,7 @@ void ManagerDelegate::processHttpRequestMsg(const HttpMsgInfo& record) {
 
 #if LB_FEATURE_FISH_INFO
 void ManagerDelegate::processFishMsg(const FishMsgInfo& record) {
+  LB_ASSERT_MAIN_THREAD();
   if (_pluginManager != nullptr) {
     _pluginManager->ProcessMXMessageCallBackOnMainThread(record.msgType(), record.fishInfoID(), record.pData(),
                                                         record.dataLen());

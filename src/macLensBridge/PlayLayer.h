@@ -10,9 +10,9 @@
 
 #if LB_FEATURE_DECODED_FRAMES
 #include <memory>
-#include <mutex>
 
 #include "PixelPainter.h"
+#include "ThreadLock.h"
 #else
 // A picture area in picture pixels.
 struct tagPXRect {
@@ -50,7 +50,8 @@ using PlayLayerDrawFunc = void (*)(void* userData);
 // Where the edition decodes (LB_FEATURE_DECODED_FRAMES), the engine plays without a window instead:
 // the view copies each decoded frame into the layer from an engine thread (setYUVDataWithBuf), and
 // the layer draws the frame itself through the render library, scaled to its bounds, then the
-// overlays. The frame buffer and the renderer are guarded by the layer's render lock.
+// overlays. The frame buffer, the renderer and the playing state are guarded by the layer's render
+// lock.
 class PlayLayer : public appkit::OpenGLLayer {
  public:
   static constexpr unsigned kDefaultBackgroundColor = 0x343434;
@@ -63,7 +64,7 @@ class PlayLayer : public appkit::OpenGLLayer {
   // which clears the buffer.
   int startPlay();
   int stopPlay();
-  bool isPlaying() const { return _isPlaying; }
+  bool isPlaying() const;
 
 #if LB_FEATURE_DECODED_FRAMES
   // The first buffer of a play, a 1920 x 1080 frame of two bytes a pixel: frames up to that size
@@ -78,13 +79,13 @@ class PlayLayer : public appkit::OpenGLLayer {
   int currentYUVData(_YUVDATA* record);
   // Stores a copy of the other layer's frame (while this layer plays); nothing for null.
   void copyCurrentYUVData(PlayLayer* other);
-  unsigned yuvDataSize() { return lockedRead(_yuvDataSize); }
-  unsigned yuvWidth() { return lockedRead(_picWidth); }
-  unsigned yuvHeight() { return lockedRead(_picHeight); }
+  unsigned yuvDataSize() const { return lockedRead(&PlayLayer::_yuvDataSize); }
+  unsigned yuvWidth() const { return lockedRead(&PlayLayer::_picWidth); }
+  unsigned yuvHeight() const { return lockedRead(&PlayLayer::_picHeight); }
   // The frame buffer's capacity in bytes; 0 without one.
-  unsigned dataBufSize() { return lockedRead(_dataBufSize); }
+  unsigned dataBufSize() const { return lockedRead(&PlayLayer::_dataBufSize); }
   // The picture area handed to the render library at the last draw of a frame.
-  tagPXRect renderRect() { return lockedRead(_renderRect); }
+  tagPXRect renderRect() const { return lockedRead(&PlayLayer::_renderRect); }
 
   // A new size reaches the renderer at the next draw.
   void setFrame(const appkit::Rect& frame) override;
@@ -151,31 +152,36 @@ class PlayLayer : public appkit::OpenGLLayer {
   // What a draw leaves of the update mark (PlayLayerUpdateRule.cpp).
   void updateMarkAfterDraw();
 #if LB_FEATURE_DECODED_FRAMES
-  // Under the render lock: the frame drawn through the renderer, made first when there is none.
-  // False when no renderer can be made (nothing drawn, the update mark stays).
-  bool drawFrame();
+  // The frame drawn through the renderer, made first when there is none. False when no renderer
+  // can be made (nothing drawn, the update mark stays).
+  bool drawFrame() REQUIRES(_renderLock);
   // A renderer for the current context of the layer's bounds size; null, logged, when it fails.
   void* createRenderer();
-  void destroyRenderer();
-  void storeFrame(const unsigned char* buffer, unsigned size, unsigned width, unsigned height);
+  void destroyRenderer() REQUIRES(_renderLock);
+  void storeFrame(const unsigned char* buffer, unsigned size, unsigned width, unsigned height)
+      REQUIRES(_renderLock);
+  // A field read under the render lock.
   template <typename T>
-  T lockedRead(const T& field) {
-    std::lock_guard<std::mutex> guard(_renderLock);
-    return field;
+  T lockedRead(T PlayLayer::*field) const {
+    CThreadLockGuard guard(_renderLock);
+    return this->*field;
   }
 
-  void* _renderHandle = nullptr;
-  std::unique_ptr<unsigned char[]> _yuvDataBuf;
-  unsigned _dataBufSize = 0;
-  unsigned _yuvDataSize = 0;
-  unsigned _picWidth = 0;
-  unsigned _picHeight = 0;
-  tagPXRect _renderRect;
-  bool _frameChanged = false;
-  std::mutex _renderLock;
+  // Taken on the main thread and on the engine thread that hands the frames over.
+  mutable CThreadLock _renderLock;
+  void* _renderHandle GUARDED_BY(_renderLock) = nullptr;
+  std::unique_ptr<unsigned char[]> _yuvDataBuf GUARDED_BY(_renderLock);
+  unsigned _dataBufSize GUARDED_BY(_renderLock) = 0;
+  unsigned _yuvDataSize GUARDED_BY(_renderLock) = 0;
+  unsigned _picWidth GUARDED_BY(_renderLock) = 0;
+  unsigned _picHeight GUARDED_BY(_renderLock) = 0;
+  tagPXRect _renderRect GUARDED_BY(_renderLock);
+  bool _frameChanged GUARDED_BY(_renderLock) = false;
+  bool _isPlaying GUARDED_BY(_renderLock) = false;
+#else
+  bool _isPlaying = false;
 #endif
 
-  bool _isPlaying = false;
   bool _EnableZoom = false;
   tagPXRect _zoomRect;
   std::atomic<bool> _needUpdate{true};

@@ -9,6 +9,8 @@
 
 PlayLayer::~PlayLayer() = default;
 
+bool PlayLayer::isPlaying() const { return _isPlaying; }
+
 int PlayLayer::startPlay() {
   if (_isPlaying) {
     return -1;

@@ -89,7 +89,7 @@ void PlayView::setCanFullScreen(unsigned value) { m_iCanFullScreen = value <= 1 
 
 void PlayView::setSelected(bool selected) {
   {
-    std::lock_guard<std::mutex> lock(_playLock);
+    CThreadLockGuard lock(_playLock);
     if (ShowsBorder(_playModeType)) {
       applyBorderColor(selected ? borderSelectColor.get() : borderColor.get());
     } else {
@@ -102,19 +102,19 @@ void PlayView::setSelected(bool selected) {
 // The own cell layer and, while lent, the current one.
 void PlayView::applyBorderColor(appkit::Color* color) {
   _backgroundLayer->setBorderColor(color);
-  _curBackgroundLayer->setBorderColor(color);
+  layer()->setBorderColor(color);
 }
 
 void PlayView::setHidden(bool hidden) {
   _isHidden = hidden;
-  _curBackgroundLayer->setHidden(hidden);
+  layer()->setHidden(hidden);
 }
 
-bool PlayView::hidden() const { return _curBackgroundLayer->isHidden(); }
+bool PlayView::hidden() const { return layer()->isHidden(); }
 
 void PlayView::setFrame(const appkit::Rect& frame) {
-  _curBackgroundLayer->setFrame(frame);
-  _curPlayLayer->setFrame(playLayerBox(frame.size));
+  layer()->setFrame(frame);
+  curPlayLayer()->setFrame(playLayerBox(frame.size));
 }
 
 appkit::Rect PlayView::playLayerBox(appkit::Size cell) const {
@@ -187,12 +187,12 @@ void PlayView::GetClientRect(void* /*unused*/, tagRECT* rect) const {
 }
 
 bool PlayView::pointInViewFrame(appkit::Point point) const {
-  const appkit::Rect frame = _curBackgroundLayer->frame();
+  const appkit::Rect frame = layer()->frame();
   return point.x >= frame.minX() && point.x <= frame.maxX() && point.y >= frame.minY() && point.y <= frame.maxY();
 }
 
 void PlayView::setNeedsDisplay() {
   if (!_isHidden) {
-    _curPlayLayer->setNeedsDisplay();
+    curPlayLayer()->setNeedsDisplay();
   }
 }

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,6 +22,7 @@
 #include "MediaLinkTypes.h"
 #include "PlayLayer.h"
 #include "PluginProperty.h"
+#include "ThreadLock.h"
 #include "Timer.h"
 #include "ZoomManager_mac.h"
 
@@ -43,7 +43,11 @@ struct tagRECT {
 // The instance creates 64 of them, adds their cell layers to its root layer and drives them by
 // index; the full-screen window may borrow the play layer into a cell of its own.
 //
-// Main thread only, except MXDrawFunc (PlayViewDraw.h).
+// Main thread only, except what the engine calls on its own threads: the per-frame callback
+// MXDrawFunc and the fisheye draw callback FECDrawFun (PlayViewDraw.h), the additional-data
+// callback AdditionFunc and, where the edition decodes, processDisplayData. They read only the
+// atomic members, the current play layer (under the play lock where it can change) and, for the
+// fisheye drawing, the text-overlay manager under its lock.
 class PlayView : public appkit::Object {
  public:
   // The 4:3 and 16:9 picture ratios of the play-window types 1 and 2.
@@ -77,9 +81,11 @@ class PlayView : public appkit::Object {
   bool isPlaying() const { return playID >= 0; }
   bool selected() const { return _selected; }
   bool isMaximize() const { return _isMaximize; }
-  // The current cell layer and play layer.
-  appkit::Layer* layer() const { return _curBackgroundLayer.get(); }
-  PlayLayer* curPlayLayer() const { return _curPlayLayer.get(); }
+  // The current cell layer and play layer. The main thread changes them under the play lock and,
+  // as their only writer, reads them without it; where the edition does not decode, the play layer
+  // never changes after construction, so the engine's callbacks read it as well.
+  appkit::Layer* layer() const NO_THREAD_SAFETY_ANALYSIS { return _curBackgroundLayer.get(); }
+  PlayLayer* curPlayLayer() const NO_THREAD_SAFETY_ANALYSIS { return _curPlayLayer.get(); }
   CDrawRegionManager_mac* drawRegionMgr() const { return _drawRegionMgr.get(); }
   CDrawOSDManager_mac* drawOSDMgr() const { return _drawOSDMgr.get(); }
   CZoomManager_mac* zoomMgr() const { return _zoomMgr.get(); }
@@ -579,9 +585,8 @@ class PlayView : public appkit::Object {
   static const std::uint64_t kFullScreenEventMask;
   void fullScreenMonitorEvent(const appkit::Event& event);
 #if LB_FEATURE_DECODED_FRAMES
-  // Under the play lock: a full-screen play layer that is current stops, and the own layers are
-  // current again.
-  void dropFullScreenLayers();
+  // A full-screen play layer that is current stops, and the own layers are current again.
+  void dropFullScreenLayers() REQUIRES(_playLock);
 #endif
 
   // The snap manager's share of the mouse (PlayViewSnap.cpp): the search line in mode 0, the snap
@@ -643,8 +648,11 @@ class PlayView : public appkit::Object {
   appkit::Ref<PlayLayer> _playLayer;
   appkit::Ref<appkit::Layer> _fullScreenBkLayer;
   appkit::Ref<PlayLayer> _fullScreenPlayLayer;
-  appkit::Ref<appkit::Layer> _curBackgroundLayer;
-  appkit::Ref<PlayLayer> _curPlayLayer;
+  // Held while the cell is handed over or taken back and while the border is set; where the edition
+  // decodes, also by the engine thread that hands a frame to the current play layer.
+  CThreadLock _playLock;
+  appkit::Ref<appkit::Layer> _curBackgroundLayer GUARDED_BY(_playLock);
+  appkit::Ref<PlayLayer> _curPlayLayer GUARDED_BY(_playLock);
   // Atomic: the engine's additional-data callback reads it.
   std::atomic<unsigned> _playModeType = 0;
   unsigned m_iCanFullScreen = 0;
@@ -656,8 +664,6 @@ class PlayView : public appkit::Object {
   _MX_SnapPoint m_ptViewPoint{};
   bool _isHidden = false;
   std::string _sz3dZoomInfo;
-  // Held while the cell is handed over or taken back and while the border is set.
-  std::mutex _playLock;
   std::unique_ptr<CDrawRegionManager_mac> _drawRegionMgr;
   bool isDrawingRegion = false;
   std::unique_ptr<CDrawOSDManager_mac> _drawOSDMgr;

@@ -5,6 +5,7 @@
 
 #include "Dictionary.h"
 #include "FishEyeWindow.h"
+#include "MainThread.h"
 #include "Number.h"
 #include "PlayView.h"
 #include "PlayViewDraw.h"
@@ -202,6 +203,7 @@ void PlayView::KillTimer(int number) {
 }
 
 void PlayView::onTimer(appkit::Timer& timer) {
+  LB_ASSERT_MAIN_THREAD();
   const appkit::Number* number = timer.userInfo() ? timer.userInfo()->number(kTimerSelector) : nullptr;
   const int selector = number != nullptr ? number->intValue() : -1;
   if (selector == kCruiseTimer) {

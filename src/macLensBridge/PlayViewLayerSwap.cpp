@@ -2,15 +2,13 @@
 // layer: the window moved that layer into its cell, and the view takes the cell as its current
 // one; taking back puts the layer into the own cell again.
 
-#include <mutex>
-
 #include "PlayView.h"
 
 int PlayView::resetPlayLayer(PlayLayer* /*playLayer*/, appkit::Layer* cell) {
-  if (_curPlayLayer != _playLayer || cell == nullptr) {
+  if (curPlayLayer() != _playLayer.get() || cell == nullptr) {
     return -1;
   }
-  std::lock_guard<std::mutex> lock(_playLock);
+  CThreadLockGuard lock(_playLock);
   _curBackgroundLayer = appkit::Ref<appkit::Layer>(cell);
   cell->setBackgroundColor(_backgroundLayer->backgroundColor());
   cell->setBorderColor(_backgroundLayer->borderColor());
@@ -18,7 +16,7 @@ int PlayView::resetPlayLayer(PlayLayer* /*playLayer*/, appkit::Layer* cell) {
 }
 
 void PlayView::restorePlayLayer() {
-  std::lock_guard<std::mutex> lock(_playLock);
+  CThreadLockGuard lock(_playLock);
   _curBackgroundLayer = _backgroundLayer;
   _backgroundLayer->addSublayer(_curPlayLayer.get());
   applyPageCell();

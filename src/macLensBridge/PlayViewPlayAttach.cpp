@@ -2,8 +2,6 @@
 // hands its current play layer to the engine as the play's window, and the engine's per-frame
 // callback marks it for a redraw.
 
-#include <mutex>
-
 #include "MediaLinkDso.h"
 #include "PlayView.h"
 #include "PlayViewDraw.h"
@@ -42,7 +40,7 @@ int PlayView::stop() {
   }
   // While the play still runs, so that electronic zoom gives it back its whole picture.
   DisableZoom();
-  std::lock_guard<std::mutex> guard(_playLock);
+  CThreadLockGuard guard(_playLock);
   endEnginePlay();
   return 0;
 }

@@ -13,6 +13,7 @@
 
 #include "DatedPath.h"
 #include "LocalConfig.h"
+#include "MainThread.h"
 #include "MediaLinkDso.h"
 #include "PlayView.h"
 #include "PluginError.h"
@@ -111,6 +112,7 @@ void PlayView::endRecording() {
 }
 
 void PlayView::recordTimerFireMethod(appkit::Timer& /*timer*/) {
+  LB_ASSERT_MAIN_THREAD();
   if (!_isRecording) {
     return;
   }

@@ -4,6 +4,7 @@
 
 #include "Application.h"
 #include "LensBridge.h"
+#include "MainThread.h"
 #include "NotificationCenter.h"
 #include "Number.h"
 #include "PlayView.h"
@@ -74,6 +75,7 @@ void PluginDelegate::stopUpdateTimer() {
 // The repaint tick: every view, in index order, asks its play layer for a display unless it is hidden;
 // then the whole plug-in area is invalidated.
 void PluginDelegate::updateTimerFired(appkit::Timer& /*timer*/) {
+  LB_ASSERT_MAIN_THREAD();
   if (_plugin == nullptr) {
     return;
   }

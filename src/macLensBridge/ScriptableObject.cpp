@@ -4,6 +4,7 @@
 #include <new>
 
 #include "AutoreleasePool.h"
+#include "MainThread.h"
 #include "NPArgsManager.h"
 #include "PluginError.h"
 #include "PluginId.h"
@@ -30,6 +31,7 @@ namespace {
 // Forwards a class function to the member of the whole object; a missing object answers false.
 template <class... Params, class... Args>
 bool Call(NPObject* object, bool (ScriptableObject::*member)(Params...), Args... args) {
+  LB_ASSERT_MAIN_THREAD();
   ScriptableObject* self = ScriptableObject::FromNPObject(object);
   return self != nullptr && (self->*member)(args...);
 }
@@ -107,6 +109,7 @@ bool ScriptableObject::constructFunction(const NPVariant* /*args*/, uint32_t /*a
 void ScriptableObject::invalidate() { m_pPluginInstance = nullptr; }
 
 NPObject* ScriptableObject::_createScriptableObject(NPP /*npp*/, NPClass* /*npClass*/) {
+  LB_ASSERT_MAIN_THREAD();
   ScriptableObject* object = new (std::nothrow) ScriptableObject();
   if (object == nullptr) {
     SocketDebug::print("catch an exception when new ScriptableObject");
@@ -115,9 +118,13 @@ NPObject* ScriptableObject::_createScriptableObject(NPP /*npp*/, NPClass* /*npCl
   return object;
 }
 
-void ScriptableObject::_deallocate(NPObject* object) { delete FromNPObject(object); }
+void ScriptableObject::_deallocate(NPObject* object) {
+  LB_ASSERT_MAIN_THREAD();
+  delete FromNPObject(object);
+}
 
 void ScriptableObject::_invalidate(NPObject* object) {
+  LB_ASSERT_MAIN_THREAD();
   if (ScriptableObject* self = FromNPObject(object)) {
     self->invalidate();
   }

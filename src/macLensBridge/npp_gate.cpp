@@ -8,6 +8,7 @@
 #include "EngineCallbacks.h"
 #include "FullScreenWindow.h"
 #include "LensBridge.h"
+#include "MainThread.h"
 #include "PluginError.h"
 #include "PluginManager.h"
 #include "SocketDebug.h"
@@ -72,6 +73,7 @@ NPError CheckInstance(NPP instance) {
 }  // namespace
 
 NPError NPP_Initialize() {
+  LB_ASSERT_MAIN_THREAD();
   appkit::AutoreleasePool pool;
   SocketDebug::print("NPP_Initialize");
   CPluginManager* manager = CPluginManager::GetInstance();
@@ -85,6 +87,7 @@ NPError NPP_Initialize() {
 }
 
 void NPP_Shutdown() {
+  LB_ASSERT_MAIN_THREAD();
   SocketDebug::print("NPP_Shutdown");
   CPluginManager::GetInstance()->GetMediaLinkDso()->FiniLib();
   FullScreenWindow::purgeSharedInstance();
@@ -92,6 +95,7 @@ void NPP_Shutdown() {
 
 NPError NPP_New(NPMIMEType /*pluginType*/, NPP instance, uint16_t /*mode*/, int16_t argc, char* argn[],
                 char* argv[], NPSavedData* /*saved*/) {
+  LB_ASSERT_MAIN_THREAD();
   appkit::AutoreleasePool pool;
   SocketDebug::print("NPP_New");
   if (instance == nullptr) {
@@ -121,6 +125,7 @@ NPError NPP_New(NPMIMEType /*pluginType*/, NPP instance, uint16_t /*mode*/, int1
 }
 
 NPError NPP_Destroy(NPP instance, NPSavedData** /*save*/) {
+  LB_ASSERT_MAIN_THREAD();
   appkit::AutoreleasePool pool;
   SocketDebug::print("NPP_Destroy");
   if (instance == nullptr) {
@@ -137,6 +142,7 @@ NPError NPP_Destroy(NPP instance, NPSavedData** /*save*/) {
 }
 
 NPError NPP_SetWindow(NPP instance, NPWindow* window) {
+  LB_ASSERT_MAIN_THREAD();
   appkit::AutoreleasePool pool;
   SocketDebug::print("NPP_SetWindow");
   NPError checked = CheckInstance(instance);
@@ -172,6 +178,7 @@ void NPP_Print(NPP /*instance*/, NPPrint* /*platformPrint*/) {}
 
 // The browser is told that no event was handled, whatever the instance did with it.
 int16_t NPP_HandleEvent(NPP instance, void* event) {
+  LB_ASSERT_MAIN_THREAD();
   appkit::AutoreleasePool pool;
   if (instance == nullptr) {
     SetPluginLastError(PLUGIN_ERROR_NO_INSTANCE);
@@ -186,6 +193,7 @@ int16_t NPP_HandleEvent(NPP instance, void* event) {
 void NPP_URLNotify(NPP /*instance*/, const char* /*url*/, NPReason /*reason*/, void* /*notifyData*/) {}
 
 NPError NPP_GetValue(NPP instance, NPPVariable variable, void* value) {
+  LB_ASSERT_MAIN_THREAD();
   appkit::AutoreleasePool pool;
   SocketDebug::print("NPP_GetValue---variable:%d", static_cast<int>(variable));
   switch (variable) {
@@ -217,6 +225,7 @@ NPError NPP_GetValue(NPP instance, NPPVariable variable, void* value) {
 }
 
 NPError NPP_SetValue(NPP instance, NPNVariable /*variable*/, void* /*value*/) {
+  LB_ASSERT_MAIN_THREAD();
   if (instance == nullptr) {
     SetPluginLastError(PLUGIN_ERROR_NO_INSTANCE);
     return NPERR_INVALID_INSTANCE_ERROR;

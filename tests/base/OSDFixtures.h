@@ -100,9 +100,11 @@ class OSDManagerProbe : public CDrawOSDManager {
   void DrawFishEyeBox(void*, unsigned, unsigned, unsigned, unsigned) override {}
 
   std::vector<COSDOverlay> overlays() const {
+    CThreadLockGuard guard(m_Lock);
     return {m_OSDOverlayList.GetOSDOverlayList().begin(), m_OSDOverlayList.GetOSDOverlayList().end()};
   }
   std::vector<CFishEyeBox> boxes() const {
+    CThreadLockGuard guard(m_Lock);
     return {m_FishEyeBoxList.GetFishBoxList().begin(), m_FishEyeBoxList.GetFishBoxList().end()};
   }
   bool dragging() const { return m_bOSDDrag; }

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -269,4 +270,9 @@ TEST_F(NppGateTest, WithoutAnEngineInstancesWorkAndEngineCallsFailWith600) {
     EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_NO_ENGINE_FUNCTION) << name;
   }
   EXPECT_EQ(MXSim_GetCallCount(), 0);
+}
+
+// The browser's calls come on the main thread; a Debug build stops a call from another one.
+TEST(NppGateThreadDeathTest, ACallFromAnotherThreadStopsADebugBuild) {
+  EXPECT_DEBUG_DEATH(std::thread([] { NPP_SetWindow(nullptr, nullptr); }).join(), "isMainThread");
 }
