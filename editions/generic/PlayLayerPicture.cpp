@@ -214,10 +214,10 @@ void PlayLayer::drawInCGLContext(appkit::GLContext& context, const appkit::GLPix
   {
     CThreadLockGuard guard(_renderLock);
     bool drawn = true;
-    if (_yuvDataBuf) {
+    if (_yuvDataBuf && _yuvDataSize > 0) {
       drawn = drawFrame();
     } else {
-      // Transparent: the background colour shows.
+      // Transparent: the background colour shows, not what the context held from a play before.
       glClearColor(0, 0, 0, 0);
       glClear(GL_COLOR_BUFFER_BIT);
     }

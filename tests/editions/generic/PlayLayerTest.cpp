@@ -216,6 +216,17 @@ TEST_F(PlayLayerTest, BeforeTheFirstFrameNothingIsDrawnAndAnIdleLayerClearsWithI
   EXPECT_EQ(m_overlayCalls, 3) << "without a new frame nothing is drawn again";
 }
 
+TEST_F(PlayLayerTest, ANewPlayShowsNothingOfThePlayBeforeItUntilItsOwnFirstFrame) {
+  ASSERT_EQ(m_layer->startPlay(), 0);
+  StoreFourColours();
+  Display();
+  ASSERT_NE(At(30, 30).alpha, 0);
+  ASSERT_EQ(m_layer->stopPlay(), 0);
+  ASSERT_EQ(m_layer->startPlay(), 0);
+  Display();
+  EXPECT_EQ(At(30, 30).alpha, 0);
+}
+
 TEST_F(PlayLayerTest, AFrameIsCopiedOnlyIntoAPlayingLayer) {
   appkit::Ref<PlayLayer> other = appkit::makeRef<PlayLayer>();
   _YUVDATA copy;
