@@ -631,7 +631,7 @@ class PlayView : public appkit::Object {
   unsigned m_firstPartRenameTries = 0;
 
   // Whether a cell of the full-screen window is the current cell layer.
-  bool lentToFullScreen() const { return _curBackgroundLayer != _backgroundLayer; }
+  bool lentToFullScreen() const { return layer() != _backgroundLayer.get(); }
   // Back in the own cell: its frame, as the page left it, places the play layer, and its hidden flag
   // is the view's.
   void applyPageCell();
