@@ -170,13 +170,13 @@ void PlayView::applyPageCell() {
   _isHidden = _backgroundLayer->isHidden();
 }
 
-int PlayView::playLayerX() const { return DrawCoordinates::TruncateToInt(_curPlayLayer->frame().minX()); }
+int PlayView::playLayerX() const { return DrawCoordinates::TruncateToInt(curPlayLayer()->frame().minX()); }
 
-int PlayView::playLayerY() const { return DrawCoordinates::TruncateToInt(_curPlayLayer->frame().minY()); }
+int PlayView::playLayerY() const { return DrawCoordinates::TruncateToInt(curPlayLayer()->frame().minY()); }
 
-int PlayView::playLayerWidth() const { return DrawCoordinates::TruncateToInt(_curPlayLayer->frame().width()); }
+int PlayView::playLayerWidth() const { return DrawCoordinates::TruncateToInt(curPlayLayer()->frame().width()); }
 
-int PlayView::playLayerHeight() const { return DrawCoordinates::TruncateToInt(_curPlayLayer->frame().height()); }
+int PlayView::playLayerHeight() const { return DrawCoordinates::TruncateToInt(curPlayLayer()->frame().height()); }
 
 void PlayView::GetClientRect(void* /*unused*/, tagRECT* rect) const {
   if (rect == nullptr) {
