@@ -42,6 +42,9 @@ lb_feature(FISHEYE
     src/macLensBridge/PlayViewFishEyePlay.cpp
     src/macLensBridge/PlayViewFishEyePTZ.cpp
     src/macLensBridge/PlayViewFishEyeMouse.cpp
+    src/macLensBridge/FishEyeHooks.cpp
+  SOURCES_WITHOUT
+    src/macLensBridge/FishEyeHooksNone.cpp
   TESTS
     tests/macLensBridge/LensBridgeFishEyeTest.cpp
     tests/macLensBridge/PlayViewFishEyeTest.cpp

@@ -7,6 +7,7 @@
 #include "LensBridge.h"
 #include "MediaLinkTypes.h"
 #include "PlayView.h"
+#include "PlayViewFishEye.h"
 #include "PluginError.h"
 #include "PluginManager.h"
 
@@ -86,7 +87,7 @@ void CLensBridge::SetCorrectionType(int type) {
     m_iCorrectionType = FISH_LAYOUT_NONE;
   }
   for (const appkit::Ref<PlayView>& view : m_pPlayViewArray) {
-    view->SetExpandMode(m_iCorrectionType);
+    view->fishEye()->SetExpandMode(m_iCorrectionType);
   }
 }
 
@@ -124,17 +125,17 @@ void CLensBridge::SetFishWndPty(int window, int role, int id) {
   if (view == nullptr) {
     return;
   }
-  view->SetFishEyeWndType(static_cast<unsigned>(role));
-  view->SetFishEyeWndID(role == FISH_ROLE_PTZ ? id : -1);
-  view->SetAllowFishEyeBoxList(false);
-  view->ShowFishEyeBoxList(false);
-  view->ShowFishEyeWndID(false);
+  view->fishEye()->SetFishEyeWndType(static_cast<unsigned>(role));
+  view->fishEye()->SetFishEyeWndID(role == FISH_ROLE_PTZ ? id : -1);
+  view->fishEye()->SetAllowFishEyeBoxList(false);
+  view->fishEye()->ShowFishEyeBoxList(false);
+  view->fishEye()->ShowFishEyeWndID(false);
 }
 
 void CLensBridge::SetWndMainPlayID(int count, int handle) {
   for (int index = 0; index < count; ++index) {
     if (PlayView* view = GetPlayView(static_cast<unsigned>(index))) {
-      view->SetFECMainPlayID(handle);
+      view->fishEye()->SetFECMainPlayID(handle);
     }
   }
 }

@@ -10,6 +10,7 @@
 #include "FishEyeWindow.h"
 #include "LensBridge.h"
 #include "PlayView.h"
+#include "PlayViewFishEye.h"
 #include "ViewText.h"
 #include "XMLText.h"
 
@@ -93,9 +94,9 @@ int LabelWindowCount(int correctionType) {
 
 // The list replaces the view's boxes.
 void ReplaceBoxes(PlayView& view, const std::vector<ListedBox>& boxes) {
-  view.ClearFishDrawInfo();
+  view.fishEye()->ClearFishDrawInfo();
   for (const ListedBox& box : boxes) {
-    view.AddOneFishEyeBox(box.id, box.x, box.y, box.zoom, false, false);
+    view.fishEye()->AddOneFishEyeBox(box.id, box.x, box.y, box.zoom, false, false);
   }
 }
 
@@ -121,9 +122,9 @@ void CLensBridge::SetFishBoxListByMode(int mode) {
   if (table == nullptr || master == nullptr) {
     return;
   }
-  master->ClearFishDrawInfo();
+  master->fishEye()->ClearFishDrawInfo();
   for (const FishDefaultBox& box : table->defaultBoxes) {
-    master->AddOneFishEyeBox(box.id, box.x, box.y, FishEyeModes::kNoZoom, false, false);
+    master->fishEye()->AddOneFishEyeBox(box.id, box.x, box.y, FishEyeModes::kNoZoom, false, false);
   }
 }
 
@@ -138,11 +139,11 @@ int CLensBridge::SetFishBoxListInfo(const char* text) {
     return -1;
   }
   ReplaceBoxes(*main, *boxes);
-  main->SetAllowFishEyeBoxList(true);
+  main->fishEye()->SetAllowFishEyeBoxList(true);
   for (int index = 0; index < kPageLayoutWindows; ++index) {
     PlayView* view = GetPlayView(static_cast<unsigned>(index));
     if (view != nullptr && view != main) {
-      view->ShowFishEyeWndID(true);
+      view->fishEye()->ShowFishEyeWndID(true);
     }
   }
   return 0;
@@ -152,11 +153,11 @@ int CLensBridge::SetFishBoxListInfo(const char* text) {
 void CLensBridge::ClearAllWndFishBoxInfo() {
   for (int index = 0; index < kPageLayoutWindows; ++index) {
     if (PlayView* view = GetPlayView(static_cast<unsigned>(index))) {
-      view->ClearFishDrawInfo();
+      view->fishEye()->ClearFishDrawInfo();
     }
   }
   if (PlayView* main = FishMainView()) {
-    main->ClearFishDrawInfo();
+    main->fishEye()->ClearFishDrawInfo();
   }
 }
 
@@ -180,9 +181,9 @@ void CLensBridge::HideAllFishBox() {
     return;
   }
   if (m_iCorrectionType == kPageLayout) {
-    main->ShowFishEyeBoxList(false);
+    main->fishEye()->ShowFishEyeBoxList(false);
   } else {
-    main->FEC_SetDrawType(0);
+    main->fishEye()->FEC_SetDrawType(0);
   }
 }
 
@@ -192,9 +193,9 @@ void CLensBridge::ShowAllFishBox() {
     return;
   }
   if (m_iCorrectionType == kPageLayout) {
-    main->ShowFishEyeBoxList(true);
+    main->fishEye()->ShowFishEyeBoxList(true);
   } else if (m_iCorrectionType == kPluginLayout) {
-    main->FEC_SetDrawType(-1);
+    main->fishEye()->FEC_SetDrawType(-1);
   }
 }
 
@@ -207,8 +208,8 @@ void CLensBridge::ShowAssignFishBox() {
     return;
   }
   for (int id = 1; id <= count; ++id) {
-    const DrawPoint size = target->GetFECWndWH();
-    target->ShowAssignFishEyeBox(static_cast<unsigned>(id), static_cast<unsigned>(size.x),
+    const DrawPoint size = target->fishEye()->GetFECWndWH();
+    target->fishEye()->ShowAssignFishEyeBox(static_cast<unsigned>(id), static_cast<unsigned>(size.x),
                                  static_cast<unsigned>(size.y));
   }
 }
@@ -216,18 +217,18 @@ void CLensBridge::ShowAssignFishBox() {
 void CLensBridge::ShowOnFishBoxById(unsigned id) {
   PlayView* main = FishMainView();
   if (m_iCorrectionType == kPageLayout && main != nullptr) {
-    main->ShowOneFishEyeBox(id);
+    main->fishEye()->ShowOneFishEyeBox(id);
   }
 }
 
 void CLensBridge::ShowCurrentFishBox() {
   const PlayView* selected = GetPlayView(static_cast<unsigned>(m_iSelectedWndIndex));
-  if (selected == nullptr || selected->GetFishEyeWndID() == 0) {
+  if (selected == nullptr || selected->fishEye()->GetFishEyeWndID() == 0) {
     return;
   }
   PlayView* main = FishMainView();
   if (m_iCorrectionType == kPageLayout && main != nullptr) {
-    main->ShowOneFishEyeBox(static_cast<unsigned>(selected->GetFishEyeWndID()));
+    main->fishEye()->ShowOneFishEyeBox(static_cast<unsigned>(selected->fishEye()->GetFishEyeWndID()));
   }
 }
 
@@ -235,68 +236,68 @@ void CLensBridge::ShowAllFishWndID() {
   const int count = LabelWindowCount(m_iCorrectionType);
   for (int index = 0; index < count; ++index) {
     PlayView* view = GetPlayView(static_cast<unsigned>(index));
-    if (view != nullptr && view->GetFishEyeWndID() > 0) {
-      view->DrawFishEyeWndID(true);
+    if (view != nullptr && view->fishEye()->GetFishEyeWndID() > 0) {
+      view->fishEye()->DrawFishEyeWndID(true);
     }
   }
 }
 
 void CLensBridge::ShowCurrentWndID() {
   const PlayView* selected = GetPlayView(static_cast<unsigned>(m_iSelectedWndIndex));
-  if (selected == nullptr || selected->GetFishEyeWndID() < 1 || selected->GetFishEyeWndType() != 0) {
+  if (selected == nullptr || selected->fishEye()->GetFishEyeWndID() < 1 || selected->fishEye()->GetFishEyeWndType() != 0) {
     return;
   }
   const int count = LabelWindowCount(m_iCorrectionType);
   for (int index = 0; index < count; ++index) {
     if (PlayView* view = GetPlayView(static_cast<unsigned>(index))) {
-      view->DrawFishEyeWndID(view == selected);
+      view->fishEye()->DrawFishEyeWndID(view == selected);
     }
   }
 }
 
 void CLensBridge::SetCurrentFishEyeBoxOriginPoint() {
   if (PlayView* master = FishMasterView()) {
-    master->SetCurrentFishEyeBoxOriginPoint();
+    master->fishEye()->SetCurrentFishEyeBoxOriginPoint();
   }
 }
 
 void CLensBridge::SetFishEyeBoxInfoById(int id, float x, float y, float zoom) {
   if (PlayView* master = FishMasterView()) {
-    master->SetFishEyeBoxInfoById(id, x, y, zoom);
+    master->fishEye()->SetFishEyeBoxInfoById(id, x, y, zoom);
   }
 }
 
 void CLensBridge::SetFishEyeBoxPosById(int id, float x, float y) {
   if (PlayView* master = FishMasterView()) {
-    master->SetFishEyeBoxPosById(id, x, y);
+    master->fishEye()->SetFishEyeBoxPosById(id, x, y);
   }
 }
 
 void CLensBridge::SetFishEyeBoxZoomById(int id, float zoom) {
   if (PlayView* master = FishMasterView()) {
-    master->SetFishEyeBoxZoomById(id, zoom);
+    master->fishEye()->SetFishEyeBoxZoomById(id, zoom);
   }
 }
 
 void CLensBridge::SetCurrentFishEyeBoxPos(const _FishBoxPos* pos) {
   if (PlayView* master = FishMasterView()) {
-    master->SetCurrentFishEyeBoxPos(pos);
+    master->fishEye()->SetCurrentFishEyeBoxPos(pos);
   }
 }
 
 _FishBoxPos CLensBridge::GetFishBoxPosById(int id) const {
   const PlayView* master = FishMasterView();
-  return master != nullptr ? master->GetFishBoxPosById(id) : _FishBoxPos{};
+  return master != nullptr ? master->fishEye()->GetFishBoxPosById(id) : _FishBoxPos{};
 }
 
 float CLensBridge::GetFishBoxZoomById(int id) const {
   const PlayView* master = FishMasterView();
-  return master != nullptr ? master->GetFishBoxZoomById(id) : kNoMasterZoom;
+  return master != nullptr ? master->fishEye()->GetFishBoxZoomById(id) : kNoMasterZoom;
 }
 
 _FishBoxPos CLensBridge::GetCurrentPTZToWndPos() const {
   const PlayView* master = FishMasterView();
-  return master != nullptr ? master->GetCurrentPTZToWndPos() : _FishBoxPos{};
+  return master != nullptr ? master->fishEye()->GetCurrentPTZToWndPos() : _FishBoxPos{};
 }
 
 int CLensBridge::GetBoxToWndPlayId(int id) const {
@@ -305,7 +306,7 @@ int CLensBridge::GetBoxToWndPlayId(int id) const {
   }
   for (unsigned index = 0; index < static_cast<unsigned>(kPluginLayoutWindows); ++index) {
     const PlayView* view = GetPlayView(index);
-    if (view != nullptr && view->GetFishEyeWndID() == id) {
+    if (view != nullptr && view->fishEye()->GetFishEyeWndID() == id) {
       return view->GetPlayID();
     }
   }

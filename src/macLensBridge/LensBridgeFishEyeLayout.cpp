@@ -5,6 +5,7 @@
 #include "FishEyeWindow.h"
 #include "LensBridge.h"
 #include "PlayView.h"
+#include "PlayViewFishEye.h"
 #include "WindowArrangement.h"
 
 namespace {
@@ -47,7 +48,7 @@ void CLensBridge::LayOutFishEyeWindows() {
     return;
   }
   const PlayView* master = FishMasterView();
-  if (master != nullptr && !master->HasFishEyeBoxes()) {
+  if (master != nullptr && !master->fishEye()->HasFishEyeBoxes()) {
     SetFishBoxListByMode(static_cast<int>(m_iFECWndMode));
   }
 }
@@ -86,32 +87,32 @@ void CLensBridge::AssignFishEyeRoles(const FishEyeWindowMode& mode) {
   const _FEC_COLOR noColour{};
   for (unsigned index = 0; index < m_pPlayViewArray.size(); ++index) {
     PlayView& view = *m_pPlayViewArray[index];
-    view.SetFECPlaceType(m_iPlaceType);
-    view.SetFECArrangeMode(static_cast<int>(m_iFECWndMode));
+    view.fishEye()->SetFECPlaceType(m_iPlaceType);
+    view.fishEye()->SetFECArrangeMode(static_cast<int>(m_iFECWndMode));
     const bool shown = index < static_cast<unsigned>(mode.windowCount);
     const int ptzId = index < mode.ptzIds.size() ? mode.ptzIds[index] : 0;
     if (shown && static_cast<int>(index) == mode.overviewView) {
-      view.SetFishEyeWndType(static_cast<unsigned>(mode.overviewType));
-      view.SetFishEyeWndID(-1);
-      view.SetAllowFishEyeBoxList(mode.overviewBoxes);
-      view.ShowFishEyeBoxList(mode.overviewBoxes);
-      view.ShowFishEyeWndID(false);
+      view.fishEye()->SetFishEyeWndType(static_cast<unsigned>(mode.overviewType));
+      view.fishEye()->SetFishEyeWndID(-1);
+      view.fishEye()->SetAllowFishEyeBoxList(mode.overviewBoxes);
+      view.fishEye()->ShowFishEyeBoxList(mode.overviewBoxes);
+      view.fishEye()->ShowFishEyeWndID(false);
     } else if (shown && ptzId > 0) {
-      view.SetFishEyeWndType(0);
-      view.SetFishEyeWndID(ptzId);
-      view.SetAllowFishEyeBoxList(false);
-      view.ShowFishEyeBoxList(false);
-      view.ShowFishEyeWndID(mode.labels);
+      view.fishEye()->SetFishEyeWndType(0);
+      view.fishEye()->SetFishEyeWndID(ptzId);
+      view.fishEye()->SetAllowFishEyeBoxList(false);
+      view.fishEye()->ShowFishEyeBoxList(false);
+      view.fishEye()->ShowFishEyeWndID(mode.labels);
       if (mode.colours) {
-        view.SetFishPtzColor(&m_stFECColor[index]);
+        view.fishEye()->SetFishPtzColor(&m_stFECColor[index]);
       }
     } else if (!shown) {
-      view.SetFishEyeWndType(static_cast<unsigned>(-1));
-      view.SetFishEyeWndID(-1);
-      view.SetAllowFishEyeBoxList(false);
-      view.ShowFishEyeBoxList(false);
-      view.ShowFishEyeWndID(false);
-      view.SetFishPtzColor(&noColour);
+      view.fishEye()->SetFishEyeWndType(static_cast<unsigned>(-1));
+      view.fishEye()->SetFishEyeWndID(-1);
+      view.fishEye()->SetAllowFishEyeBoxList(false);
+      view.fishEye()->ShowFishEyeBoxList(false);
+      view.fishEye()->ShowFishEyeWndID(false);
+      view.fishEye()->SetFishPtzColor(&noColour);
     }
     view.setPageHidden(!shown);
   }
@@ -131,7 +132,7 @@ void CLensBridge::GetFishSubWindowPos(int position, int* x, int* y, int* width, 
 void CLensBridge::FreeFECTimer(int count) {
   for (int index = 0; index < count && static_cast<unsigned>(index) < kViewCount; ++index) {
     if (PlayView* view = GetPlayView(static_cast<unsigned>(index))) {
-      view->ResetFECTimer();
+      view->fishEye()->ResetFECTimer();
     }
   }
 }

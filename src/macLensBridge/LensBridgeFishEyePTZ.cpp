@@ -12,6 +12,7 @@
 #include "FishEyeWindow.h"
 #include "PageCall.h"
 #include "PlayView.h"
+#include "PlayViewFishEye.h"
 #include "PluginDelegate.h"
 #include "PluginError.h"
 #include "ViewText.h"
@@ -97,7 +98,7 @@ PlayView* CLensBridge::SteeredView() const {
 }
 
 void CLensBridge::RefreshFishLabels(const PlayView& selected) {
-  if (selected.ShowFishEyeWndID()) {
+  if (selected.fishEye()->ShowFishEyeWndID()) {
     ShowCurrentWndID();
   }
   ShowAllFishBox();
@@ -109,29 +110,29 @@ int CLensBridge::FEC_PTZ(int direction, int speed) {
   if (selected == nullptr || master == nullptr) {
     return -1;
   }
-  const int id = selected->GetFishEyeWndID();
+  const int id = selected->fishEye()->GetFishEyeWndID();
   if (m_iFECWndMode == 3 || (m_iFECWndMode == 1 && m_iPlaceType != 1)) {
     const float step = FishEyeValueToSetp(STEP_WIDE_SCAN, speed);
     const int subPlay = selected->GetPlayID();
     _MX_FISHEYEPARAM param{};
-    if (direction < 2 || master->GetFECParam(subPlay, &param) != 0) {
+    if (direction < 2 || master->fishEye()->GetFECParam(subPlay, &param) != 0) {
       return -1;
     }
     param.fWideScanAngle += direction == 3 ? -step : step;
     param.uValidFlags = MX_FISHEYE_WIDE_SCAN_VALID;
-    return master->UpDateFECParam(subPlay, &param);
+    return master->fishEye()->UpDateFECParam(subPlay, &param);
   }
-  if (selected->GetFishEyeWndType() != kPtzWindowType) {
+  if (selected->fishEye()->GetFishEyeWndType() != kPtzWindowType) {
     return -1;
   }
   const float step = FishEyeValueToSetp(STEP_MOVE, speed);
   const int subPlay = GetBoxToWndPlayId(id);
   _MX_FISHEYEPARAM param{};
   _FishBoxPos position{};
-  if (master->GetFECParam(subPlay, &param) == 0) {
+  if (master->fishEye()->GetFECParam(subPlay, &param) == 0) {
     position = {param.stPTZParam.fPTZPositionX, param.stPTZParam.fPTZPositionY};
   }
-  const int result = master->FECPTZ(id, subPlay, direction, step, &position);
+  const int result = master->fishEye()->FECPTZ(id, subPlay, direction, step, &position);
   if (result != 0) {
     return result;
   }
@@ -146,7 +147,7 @@ int CLensBridge::FEC_ZoomOut(int speed) { return FEC_Zoom(speed == INT_MIN ? 0 :
 
 int CLensBridge::FEC_Zoom(int speed) {
   PlayView* selected = m_iFishMainPlayID >= 0 ? SelectedView() : nullptr;
-  if (selected == nullptr || selected->GetFishEyeWndType() != kPtzWindowType || selected->GetFishEyeWndID() < 1) {
+  if (selected == nullptr || selected->fishEye()->GetFishEyeWndType() != kPtzWindowType || selected->fishEye()->GetFishEyeWndID() < 1) {
     return -1;
   }
   const long long magnitude = std::llabs(static_cast<long long>(speed));
@@ -155,14 +156,14 @@ int CLensBridge::FEC_Zoom(int speed) {
   if (master == nullptr) {
     return -1;
   }
-  const int result = selected->FECZoom(step);
+  const int result = selected->fishEye()->FECZoom(step);
   if (result != 0) {
     return result;
   }
-  if (selected->ShowFishEyeWndID()) {
+  if (selected->fishEye()->ShowFishEyeWndID()) {
     ShowCurrentWndID();
     if (m_iCorrectionType == 0) {
-      master->ShowOneFishEyeBox(static_cast<unsigned>(selected->GetFishEyeWndID()));
+      master->fishEye()->ShowOneFishEyeBox(static_cast<unsigned>(selected->fishEye()->GetFishEyeWndID()));
     }
   }
   ShowAllFishBox();
@@ -176,13 +177,13 @@ int CLensBridge::FEC_SetPreset(const char* text) {
     return -1;
   }
   PlayView* selected = SteeredView();
-  if (selected == nullptr || selected->GetFishEyeWndType() != kPtzWindowType || selected->GetPlayID() < 0) {
+  if (selected == nullptr || selected->fishEye()->GetFishEyeWndType() != kPtzWindowType || selected->GetPlayID() < 0) {
     return -1;
   }
-  if (selected->IsFECScan()) {
+  if (selected->fishEye()->IsFECScan()) {
     FEC_StopScan();
   }
-  if (selected->IsFECCruise()) {
+  if (selected->fishEye()->IsFECCruise()) {
     FEC_StopCruise();
   }
   XMLNode document;
@@ -201,11 +202,11 @@ int CLensBridge::FEC_SetPreset(const char* text) {
   param.uValidFlags = MX_FISHEYE_ZOOM_VALID | MX_FISHEYE_PTZ_VALID;
   param.stPTZParam = {*x, *y};
   param.fZoom = *zoom;
-  const int result = master->UpDateFECParam(selected->GetPlayID(), &param);
+  const int result = master->fishEye()->UpDateFECParam(selected->GetPlayID(), &param);
   if (result != 0) {
     return result;
   }
-  SetFishEyeBoxInfoById(selected->GetFishEyeWndID(), *x, *y, *zoom);
+  SetFishEyeBoxInfoById(selected->fishEye()->GetFishEyeWndID(), *x, *y, *zoom);
   RefreshFishLabels(*selected);
   return 0;
 }
@@ -213,8 +214,8 @@ int CLensBridge::FEC_SetPreset(const char* text) {
 std::string CLensBridge::FEC_GetPreset() {
   const PlayView* selected = SteeredView();
   _MX_FISHEYEPARAM param{};
-  if (selected == nullptr || selected->GetFishEyeWndType() != kPtzWindowType ||
-      !IsBoxId(selected->GetFishEyeWndID()) || GetPtzInfo(m_iSelectedWndIndex, &param) != 0) {
+  if (selected == nullptr || selected->fishEye()->GetFishEyeWndType() != kPtzWindowType ||
+      !IsBoxId(selected->fishEye()->GetFishEyeWndID()) || GetPtzInfo(m_iSelectedWndIndex, &param) != 0) {
     return {};
   }
   XMLNode document = CreateXmlDocument();
@@ -231,7 +232,7 @@ int CLensBridge::GetPtzInfo(int window, _MX_FISHEYEPARAM* param) const {
     return -1;
   }
   _MX_FISHEYEPARAM local{};
-  if (view->GetFECParam(view->GetPlayID(), &local) != 0) {
+  if (view->fishEye()->GetFECParam(view->GetPlayID(), &local) != 0) {
     return -1;
   }
   *param = local;
@@ -242,7 +243,7 @@ int CLensBridge::GetPtzInfo(int window, _MX_FISHEYEPARAM* param) const {
 PlayView* CLensBridge::MarkedView(bool scan) const {
   for (int index = 0; index < kSubPlayViews; ++index) {
     PlayView* view = GetPlayView(static_cast<unsigned>(index));
-    if (view != nullptr && (scan ? view->IsFECScan() : view->IsFECCruise())) {
+    if (view != nullptr && (scan ? view->fishEye()->IsFECScan() : view->fishEye()->IsFECCruise())) {
       return view;
     }
   }
@@ -261,11 +262,11 @@ int CLensBridge::FEC_StartCruise(const char* text) {
   if (selected == nullptr) {
     return -1;
   }
-  if (selected->GetFishEyeWndType() != kPtzWindowType) {
+  if (selected->fishEye()->GetFishEyeWndType() != kPtzWindowType) {
     FEC_StopCruise();
     return -1;
   }
-  const int id = selected->GetFishEyeWndID();
+  const int id = selected->fishEye()->GetFishEyeWndID();
   if (!IsBoxId(id) || selected->GetPlayID() < 0) {
     return -1;
   }
@@ -280,8 +281,8 @@ int CLensBridge::FEC_StartCruise(const char* text) {
     }
     FEC_StopCruise();
   }
-  const int result = master->StartCruise(selected->GetPlayID(), id, text);
-  selected->SetFECCruiseMark(result == 0);
+  const int result = master->fishEye()->StartCruise(selected->GetPlayID(), id, text);
+  selected->fishEye()->SetFECCruiseMark(result == 0);
   return AfterStart(*selected, result);
 }
 
@@ -290,9 +291,9 @@ int CLensBridge::FEC_StopCruise() {
   if (m_iFishMainPlayID < 0 || m_iCorrectionType != kPluginLayout || m_iFECWndMode < 2 || master == nullptr) {
     return -1;
   }
-  master->StopCruise();
+  master->fishEye()->StopCruise();
   if (PlayView* cruising = MarkedView(false)) {
-    cruising->SetFECCruiseMark(false);
+    cruising->fishEye()->SetFECCruiseMark(false);
   }
   return 0;
 }
@@ -302,7 +303,7 @@ int CLensBridge::FEC_StartScan(int speed) {
   if (selected == nullptr) {
     return -1;
   }
-  if (selected->GetFishEyeWndType() != kPtzWindowType) {
+  if (selected->fishEye()->GetFishEyeWndType() != kPtzWindowType) {
     FEC_StopScan();
     return -1;
   }
@@ -313,7 +314,7 @@ int CLensBridge::FEC_StartScan(int speed) {
     }
     FEC_StopScan();
   }
-  const int id = selected->GetFishEyeWndID();
+  const int id = selected->fishEye()->GetFishEyeWndID();
   const int subPlay = selected->GetPlayID();
   if (!IsBoxId(id) || subPlay < 0) {
     return -1;
@@ -321,12 +322,12 @@ int CLensBridge::FEC_StartScan(int speed) {
   const float step = FishEyeValueToSetp(STEP_SCAN, speed);
   PlayView* master = FishMasterView();
   _MX_FISHEYEPARAM param{};
-  if (master == nullptr || master->GetFECParam(subPlay, &param) != 0) {
+  if (master == nullptr || master->fishEye()->GetFECParam(subPlay, &param) != 0) {
     return -1;
   }
-  const int result = master->StartTestScan(subPlay, id, param.stPTZParam.fPTZPositionX,
+  const int result = master->fishEye()->StartTestScan(subPlay, id, param.stPTZParam.fPTZPositionX,
                                            param.stPTZParam.fPTZPositionY, step);
-  selected->SetFECScanMark(result == 0);
+  selected->fishEye()->SetFECScanMark(result == 0);
   return AfterStart(*selected, result);
 }
 
@@ -339,9 +340,9 @@ int CLensBridge::FEC_StopScan() {
   if (m_iCorrectionType != kPluginLayout || m_iFishMainPlayID < 0 || !ScansInMode() || master == nullptr) {
     return -1;
   }
-  master->StopTestScan();
+  master->fishEye()->StopTestScan();
   if (PlayView* scanning = MarkedView(true)) {
-    scanning->SetFECScanMark(false);
+    scanning->fishEye()->SetFECScanMark(false);
   }
   return 0;
 }

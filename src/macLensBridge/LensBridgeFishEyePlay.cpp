@@ -8,6 +8,7 @@
 #include "LensBridge.h"
 #include "FishEyeWindow.h"
 #include "PlayView.h"
+#include "PlayViewFishEye.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ int CLensBridge::RealPlayByMode(const char* url, const char* auth, const char* s
   if (main == nullptr || mode == nullptr) {
     return -1;
   }
-  if (main->FishEyeMainPlay(url, auth, startTime, stopTime) == -1) {
+  if (main->fishEye()->FishEyeMainPlay(url, auth, startTime, stopTime) == -1) {
     return -1;
   }
   const unsigned streamType = main->GetPlayStreamType();
@@ -60,7 +61,7 @@ int CLensBridge::RealPlayByMode(const char* url, const char* auth, const char* s
       SetFishCyclepParam(param);
     }
     if (kind == SubPlayKind::Ptz) {
-      const int id = view->GetFishEyeWndID();
+      const int id = view->fishEye()->GetFishEyeWndID();
       if (id >= 1) {
         const _FishBoxPos position = GetFishBoxPosById(id);
         const float zoom = GetFishBoxZoomById(id);
@@ -75,7 +76,7 @@ int CLensBridge::RealPlayByMode(const char* url, const char* auth, const char* s
     }
     const int correction = kind == SubPlayKind::Ptz ? FishEyeModes::kPtzCorrection : mode->overviewCorrection;
     view->SetPlayStreamType(streamType);
-    if (view->FishEyeSubPlay(handle, &param, m_iPlaceType, correction) == -1) {
+    if (view->fishEye()->FishEyeSubPlay(handle, &param, m_iPlaceType, correction) == -1) {
       FreeFECSubPlayID(kSubPlayViews);
       main->stop();
       EndFishEyePlay();
@@ -96,8 +97,8 @@ void CLensBridge::FreeFECSubPlayID(int count) {
       ++it;
       continue;
     }
-    view->DrawFishEyeWndID(false);
-    view->StopFECSubPlay();
+    view->fishEye()->DrawFishEyeWndID(false);
+    view->fishEye()->StopFECSubPlay();
     it = subViews.erase(it);
   }
 }
@@ -125,9 +126,9 @@ int CLensBridge::StopFishEyePlay(int index) {
     current->stop();
   }
   EndFishEyePlay();
-  target->SetAllowFishEyeBoxList(false);
-  target->ShowFishEyeBoxList(false);
-  target->ShowFishEyeWndID(false);
+  target->fishEye()->SetAllowFishEyeBoxList(false);
+  target->fishEye()->ShowFishEyeBoxList(false);
+  target->fishEye()->ShowFishEyeWndID(false);
   return result;
 }
 
@@ -140,9 +141,9 @@ void CLensBridge::EndFishEyePlay() {
 
 void CLensBridge::StopFishTimers() {
   for (const appkit::Ref<PlayView>& view : m_pPlayViewArray) {
-    view->StopTestScan();
-    view->StopCruise();
-    view->SetFECScanMark(false);
-    view->SetFECCruiseMark(false);
+    view->fishEye()->StopTestScan();
+    view->fishEye()->StopCruise();
+    view->fishEye()->SetFECScanMark(false);
+    view->fishEye()->SetFECCruiseMark(false);
   }
 }

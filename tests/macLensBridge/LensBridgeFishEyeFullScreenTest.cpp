@@ -10,6 +10,7 @@
 #include "MediaLinkSim.h"
 #include "PageCallRecorder.h"
 #include "PlayView.h"
+#include "PlayViewFishEye.h"
 #include "RunLoop.h"
 #include "Screen.h"
 #include "ShowViews.h"

@@ -18,6 +18,7 @@
 #include "PluginDelegate.h"
 #include "PageCallRecorder.h"
 #include "PlayView.h"
+#include "PlayViewFishEye.h"
 #include "PluginError.h"
 #include "PluginManager.h"
 #include "RunLoop.h"
@@ -184,7 +185,7 @@ TEST_F(LensBridgeFishEyePlayTest, EachModePlaysItsPlanOfSubPlays) {
       const unsigned flags = sub.fisheye.uValidFlags & ~16u;
       if (c.corrections[view] == kPtz && c.mode != 11) {
         EXPECT_EQ(flags, 8u) << "a PTZ window: its box position, without the circle region";
-        const int id = View(view).GetFishEyeWndID();
+        const int id = View(view).fishEye()->GetFishEyeWndID();
         const _FishBoxPos box = m_bridge.GetFishBoxPosById(id);
         EXPECT_FLOAT_EQ(sub.fisheye.stPTZParam.fPTZPositionX, box.x);
         EXPECT_FLOAT_EQ(sub.fisheye.stPTZParam.fPTZPositionY, box.y);
@@ -195,7 +196,7 @@ TEST_F(LensBridgeFishEyePlayTest, EachModePlaysItsPlanOfSubPlays) {
       }
     }
     for (int view = 0; view < 11; ++view) {
-      EXPECT_EQ(View(static_cast<unsigned>(view)).fecMainPlayID(), view < c.handleViews ? main : -1) << view;
+      EXPECT_EQ(View(static_cast<unsigned>(view)).fishEye()->fecMainPlayID(), view < c.handleViews ? main : -1) << view;
     }
     ASSERT_EQ(m_bridge.Stop(0), 0);
     EXPECT_TRUE(OpenPlays().empty());
@@ -218,10 +219,10 @@ TEST_F(LensBridgeFishEyePlayTest, TheMainPlayTakesTheProtocolTypeAndTheDisplayBu
 // The page layout's main view takes no sub play, even while it is idle.
 TEST_F(LensBridgeFishEyePlayTest, APageMainViewRefusesASubPlay) {
   ASSERT_EQ(View(0).playWithURL(kStream, "user:secret", 0, "", "", -1), 0);
-  View(1).SetFishEyeWndType(3);
+  View(1).fishEye()->SetFishEyeWndType(3);
   const _MX_FISHEYEPARAM param{};
   MXSim_ClearCalls();
-  EXPECT_EQ(View(1).FishEyeSubPlay(View(0).GetPlayID(), &param, 0, 0), -1);
+  EXPECT_EQ(View(1).fishEye()->FishEyeSubPlay(View(0).GetPlayID(), &param, 0, 0), -1);
   EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_WRONG_STATE);
   EXPECT_TRUE(EngineSession::CallsOf("MX_FEC_Play").empty());
   EXPECT_FALSE(View(1).isPlaying());
@@ -273,7 +274,7 @@ TEST_F(LensBridgeFishEyePlayTest, ARefusedSubPlayTakesDownOnlyWhatThePlayStarted
   EXPECT_EQ(OpenPlays(), std::vector<int>{own}) << "the main play and its four sub plays ended";
   EXPECT_EQ(View(4).GetPlayID(), own);
   EXPECT_EQ(m_bridge.GetFishMainPlayID(), -1);
-  EXPECT_EQ(View(0).fecMainPlayID(), -1);
+  EXPECT_EQ(View(0).fishEye()->fecMainPlayID(), -1);
   View(4).stop();
 
   ASSERT_EQ(MXSim_SetNextResult("MX_FEC_Play", -1, kEngineError), 0);
@@ -292,10 +293,10 @@ TEST_F(LensBridgeFishEyePlayTest, ARefusedSubPlayTakesDownOnlyWhatThePlayStarted
 TEST_F(LensBridgeFishEyePlayTest, StopAfterAModeChangeEndsTheWholePlay) {
   SteerIn(4, 1);
   ASSERT_EQ(m_bridge.FEC_StartScan(3), 0);
-  ASSERT_TRUE(View(0).IsFECScanRunning());
+  ASSERT_TRUE(View(0).fishEye()->IsFECScanRunning());
   m_bridge.ArrangeFECWindow(7, nullptr);
-  EXPECT_FALSE(View(0).IsFECScanRunning()) << "a new layout stops the scan";
-  EXPECT_FALSE(View(1).IsFECScan());
+  EXPECT_FALSE(View(0).fishEye()->IsFECScanRunning()) << "a new layout stops the scan";
+  EXPECT_FALSE(View(1).fishEye()->IsFECScan());
   EXPECT_TRUE(View(3).isPlaying()) << "a mode change leaves the plays running";
 
   EXPECT_EQ(m_bridge.Stop(0), 0);
@@ -318,18 +319,18 @@ TEST_F(LensBridgeFishEyePlayTest, StopEndsTheFisheyePlayByLayout) {
 
   ASSERT_EQ(PlayMode(4), 0);
   const std::string main = std::to_string(View(3).GetPlayID());
-  View(5).SetAllowFishEyeBoxList(true);
-  View(5).ShowFishEyeBoxList(true);
-  View(5).ShowFishEyeWndID(true);
+  View(5).fishEye()->SetAllowFishEyeBoxList(true);
+  View(5).fishEye()->ShowFishEyeBoxList(true);
+  View(5).fishEye()->ShowFishEyeWndID(true);
   MXSim_ClearCalls();
   EXPECT_EQ(m_bridge.Stop(5), 0);
   EXPECT_EQ(EngineSession::CallsOf("MX_FEC_SetDrawType"),
             std::vector<std::string>{"MX_FEC_SetDrawType(" + main + ", 0)"})
       << "the boxes hidden while the main play runs";
   EXPECT_TRUE(OpenPlays().empty());
-  EXPECT_FALSE(View(5).GetAllowFishEyeBoxList());
-  EXPECT_FALSE(View(5).ShowFishEyeBoxList());
-  EXPECT_FALSE(View(5).ShowFishEyeWndID());
+  EXPECT_FALSE(View(5).fishEye()->GetAllowFishEyeBoxList());
+  EXPECT_FALSE(View(5).fishEye()->ShowFishEyeBoxList());
+  EXPECT_FALSE(View(5).fishEye()->ShowFishEyeWndID());
 
   m_bridge.SetCorrectionType(0);
   m_bridge.SetFishWndPty(2, 3, 0);
@@ -361,12 +362,12 @@ TEST_F(LensBridgeFishEyePlayTest, PtzMovesTheSelectedWindowAndItsBox) {
   const _FishBoxPos before = m_bridge.GetFishBoxPosById(2);
   const float step = m_bridge.FishEyeValueToSetp(2, 1);
   m_bridge.SetPlaceType(0);
-  View(4).SetFECPlaceType(1);
+  View(4).fishEye()->SetFECPlaceType(1);
   ASSERT_EQ(m_bridge.FEC_PTZ(2, 1), 0);
   EXPECT_FLOAT_EQ(ParamOf(1).stPTZParam.fPTZPositionX, before.x - step) << "mount type 1 moves directly";
   EXPECT_FLOAT_EQ(m_bridge.GetFishBoxPosById(2).x, before.x - step);
 
-  View(4).SetFECPlaceType(2);
+  View(4).fishEye()->SetFECPlaceType(2);
   ASSERT_EQ(m_bridge.FEC_PTZ(1, 1), 0);
   EXPECT_FLOAT_EQ(ParamOf(1).stPTZParam.fPTZPositionY, before.y + step) << "the engine's drag from the centre";
   EXPECT_FLOAT_EQ(m_bridge.GetFishBoxPosById(2).y, before.y + step);
@@ -393,7 +394,7 @@ TEST_F(LensBridgeFishEyePlayTest, PtzInTheWideScanModeTurnsTheAngle) {
 TEST_F(LensBridgeFishEyePlayTest, AMountType1MoveStepsThePositionByDirection) {
   ASSERT_EQ(PlayMode(9), 0);
   PlayView& master = View(4);
-  master.SetFECPlaceType(1);
+  master.fishEye()->SetFECPlaceType(1);
   const int sub = View(1).GetPlayID();
   const _FishBoxPos from{0.30f, 0.40f};
   const struct {
@@ -401,14 +402,14 @@ TEST_F(LensBridgeFishEyePlayTest, AMountType1MoveStepsThePositionByDirection) {
     float x, y;
   } cases[] = {{0, 0.30f, 0.39f}, {1, 0.30f, 0.41f}, {2, 0.29f, 0.40f}, {3, 0.31f, 0.40f}, {7, 0.30f, 0.40f}};
   for (const auto& c : cases) {
-    ASSERT_EQ(master.FECPTZ(2, sub, c.direction, 0.01f, &from), 0) << "direction " << c.direction;
+    ASSERT_EQ(master.fishEye()->FECPTZ(2, sub, c.direction, 0.01f, &from), 0) << "direction " << c.direction;
     EXPECT_FLOAT_EQ(ParamOf(1).stPTZParam.fPTZPositionX, c.x) << "direction " << c.direction;
     EXPECT_FLOAT_EQ(ParamOf(1).stPTZParam.fPTZPositionY, c.y) << "direction " << c.direction;
     EXPECT_FLOAT_EQ(m_bridge.GetFishBoxPosById(2).x, c.x) << "direction " << c.direction;
     EXPECT_FLOAT_EQ(m_bridge.GetFishBoxPosById(2).y, c.y) << "direction " << c.direction;
   }
-  EXPECT_EQ(master.FECPTZ(10, sub, 2, 0.01f, &from), -1) << "box IDs end at 9";
-  EXPECT_EQ(master.FECPTZ(2, -1, 2, 0.01f, &from), -1) << "no sub play";
+  EXPECT_EQ(master.fishEye()->FECPTZ(10, sub, 2, 0.01f, &from), -1) << "box IDs end at 9";
+  EXPECT_EQ(master.fishEye()->FECPTZ(2, -1, 2, 0.01f, &from), -1) << "no sub play";
 }
 
 TEST_F(LensBridgeFishEyePlayTest, ZoomStepsKeepThePosition) {
@@ -458,12 +459,12 @@ TEST_F(LensBridgeFishEyePlayTest, APresetStopsTheWindowsScanOrCruiseFirst) {
   SteerIn(9, 1);
   ASSERT_EQ(m_bridge.FEC_StartScan(3), 0);
   EXPECT_EQ(m_bridge.FEC_SetPreset(Preset("0.3", "0.4", "0.5").c_str()), 0);
-  EXPECT_FALSE(View(4).IsFECScanRunning());
-  EXPECT_FALSE(View(1).IsFECScan());
+  EXPECT_FALSE(View(4).fishEye()->IsFECScanRunning());
+  EXPECT_FALSE(View(1).fishEye()->IsFECScan());
   ASSERT_EQ(m_bridge.FEC_StartCruise(PresetList({{0.2f, 0.2f, 0.5f, 1}}).c_str()), 0);
   EXPECT_EQ(m_bridge.FEC_SetPreset("<FishEyePreset"), -1);
-  EXPECT_FALSE(View(4).IsFECCruiseRunning()) << "also before a preset that does not parse";
-  EXPECT_FALSE(View(1).IsFECCruise());
+  EXPECT_FALSE(View(4).fishEye()->IsFECCruiseRunning()) << "also before a preset that does not parse";
+  EXPECT_FALSE(View(1).fishEye()->IsFECCruise());
 }
 
 TEST_F(LensBridgeFishEyePlayTest, ScanAndCruiseExcludeEachOther) {
@@ -471,19 +472,19 @@ TEST_F(LensBridgeFishEyePlayTest, ScanAndCruiseExcludeEachOther) {
   const std::string list = PresetList({{0.2f, 0.2f, 0.5f, 1}});
   ASSERT_EQ(m_bridge.FEC_StartScan(3), 0);
   EXPECT_EQ(m_bridge.FEC_StartScan(3), -1) << "a second start on the same window";
-  EXPECT_TRUE(View(4).IsFECScanRunning()) << "the master view runs it";
+  EXPECT_TRUE(View(4).fishEye()->IsFECScanRunning()) << "the master view runs it";
   ASSERT_EQ(m_bridge.FEC_StartCruise(list.c_str()), 0);
-  EXPECT_FALSE(View(4).IsFECScanRunning());
-  EXPECT_FALSE(View(1).IsFECScan());
-  EXPECT_TRUE(View(1).IsFECCruise());
+  EXPECT_FALSE(View(4).fishEye()->IsFECScanRunning());
+  EXPECT_FALSE(View(1).fishEye()->IsFECScan());
+  EXPECT_TRUE(View(1).fishEye()->IsFECCruise());
   m_bridge.WindowSelected(2);
   ASSERT_EQ(m_bridge.FEC_StartCruise(list.c_str()), 0) << "another window's cruise replaces it";
-  EXPECT_FALSE(View(1).IsFECCruise());
-  EXPECT_TRUE(View(2).IsFECCruise());
+  EXPECT_FALSE(View(1).fishEye()->IsFECCruise());
+  EXPECT_TRUE(View(2).fishEye()->IsFECCruise());
   ASSERT_EQ(m_bridge.FEC_StartScan(1), 0);
-  EXPECT_FALSE(View(4).IsFECCruiseRunning());
+  EXPECT_FALSE(View(4).fishEye()->IsFECCruiseRunning());
   EXPECT_EQ(m_bridge.FEC_StopScan(), 0);
-  EXPECT_FALSE(View(2).IsFECScan());
+  EXPECT_FALSE(View(2).fishEye()->IsFECScan());
   EXPECT_EQ(m_bridge.FEC_StopCruise(), 0);
 }
 
@@ -552,7 +553,7 @@ TEST_F(LensBridgeFishEyePlayTest, CruiseListsAreReadWholeOrNotAtAll) {
     SetPluginLastError(kEarlierCode);
     EXPECT_EQ(m_bridge.FEC_StartCruise(c.text.c_str()), -1) << c.text.substr(0, 200);
     EXPECT_EQ(GetPluginLastError(), c.code);
-    EXPECT_FALSE(View(4).IsFECCruiseRunning());
+    EXPECT_FALSE(View(4).fishEye()->IsFECCruiseRunning());
   }
   many.pop_back();
   EXPECT_EQ(m_bridge.FEC_StartCruise(PresetList(many).c_str()), 0) << "256 presets";
@@ -578,8 +579,8 @@ TEST_F(LensBridgeFishEyePlayTest, NoFisheyeTimerFiresAfterShutdown) {
   SteerIn(9, 1);
   ASSERT_EQ(m_bridge.FEC_StartScan(7), 0);
   m_bridge.Shutdown();
-  EXPECT_FALSE(View(4).IsFECScanRunning());
-  EXPECT_FALSE(View(4).IsFECCruiseRunning());
+  EXPECT_FALSE(View(4).fishEye()->IsFECScanRunning());
+  EXPECT_FALSE(View(4).fishEye()->IsFECCruiseRunning());
   appkit::RunLoop::main().runFor(3);
 }
 
@@ -629,12 +630,12 @@ TEST_F(LensBridgeFishEyePlayTest, ACapturedJpegHasTheMainPlaysSize) {
 TEST_F(LensBridgeFishEyePlayTest, TheEngineHitsTheSubPlayNearAPoint) {
   ASSERT_EQ(PlayMode(9), 0);
   const _MX_PTZPARAM position = ParamOf(2).stPTZParam;
-  EXPECT_EQ(View(4).FEC_IsInFishDraw(position.fPTZPositionX + 0.04f, position.fPTZPositionY),
+  EXPECT_EQ(View(4).fishEye()->FEC_IsInFishDraw(position.fPTZPositionX + 0.04f, position.fPTZPositionY),
             View(2).GetPlayID());
-  EXPECT_EQ(View(4).FEC_IsInFishDraw(0.99f, 0.01f), -1) << "a miss";
-  ASSERT_EQ(View(2).FEC_SetFishDraw(), 0);
+  EXPECT_EQ(View(4).fishEye()->FEC_IsInFishDraw(0.99f, 0.01f), -1) << "a miss";
+  ASSERT_EQ(View(2).fishEye()->FEC_SetFishDraw(), 0);
   EXPECT_EQ(PlayInfo(View(2).GetPlayID()).fisheyeSelected, 1);
-  ASSERT_EQ(View(3).FEC_SetFishDraw(), 0);
+  ASSERT_EQ(View(3).fishEye()->FEC_SetFishDraw(), 0);
   EXPECT_EQ(PlayInfo(View(2).GetPlayID()).fisheyeSelected, 0);
   EXPECT_EQ(PlayInfo(View(9).GetPlayID()).fisheyeDrawType, 1) << "mode 9's main play: draw type 1";
 }
@@ -740,7 +741,7 @@ TEST_F(LensBridgeFishEyePlayTest, PageLayoutPressesPostTheirEventsByRole) {
       "<?xml version=\"1.0\" encoding=\"utf-8\"?><FishBoxList><PointPos><id>1</id><xPoint>0.5</xPoint>"
       "<yPoint>0.5</yPoint></PointPos></FishBoxList>";
   ASSERT_EQ(m_bridge.SetFishBoxListInfo(list.c_str()), 0);
-  View(2).ShowFishEyeWndID(false);
+  View(2).fishEye()->ShowFishEyeWndID(false);
   for (unsigned view : {0u, 1u, 2u, 3u}) {
     ASSERT_EQ(View(view).playWithURL(kStream, "user:secret", 0, "", "", -1), 0);
   }
@@ -759,7 +760,7 @@ TEST_F(LensBridgeFishEyePlayTest, PageLayoutPressesPostTheirEventsByRole) {
   for (const auto& c : cases) {
     m_bridge.WindowSelected(c.selected ? c.view : 5);
     FishEventLog log(View(c.view));
-    View(c.view).FEC_MouseDown();
+    View(c.view).fishEye()->FEC_MouseDown();
     EXPECT_EQ(log.Take(), c.events) << "view " << c.view << (c.selected ? " selected" : "");
   }
 }
@@ -828,7 +829,7 @@ TEST_F(LensBridgeFishEyePlayTest, DraggingABoxOnTheOverviewMovesItsWindow) {
     Drag(overview, start.fPTZPositionX * width + 20, start.fPTZPositionY * height + 10);
     EXPECT_NEAR(ParamOf(0).stPTZParam.fPTZPositionX, start.fPTZPositionX + 20 / width, 1e-3);
     EXPECT_NEAR(ParamOf(0).stPTZParam.fPTZPositionY, start.fPTZPositionY + 10 / height, 1e-3);
-    EXPECT_FLOAT_EQ(ParamOf(2).stPTZParam.fPTZPositionX, m_bridge.GetFishBoxPosById(View(2).GetFishEyeWndID()).x)
+    EXPECT_FLOAT_EQ(ParamOf(2).stPTZParam.fPTZPositionX, m_bridge.GetFishBoxPosById(View(2).fishEye()->GetFishEyeWndID()).x)
         << "another window stays";
     m_bridge.Stop(0);
   }
@@ -838,7 +839,7 @@ TEST_F(LensBridgeFishEyePlayTest, AZeroHeightLayerSendsNoNaN) {
   SteerIn(7, 0);
   PlayView& view = View(0);
   view.Move(0, 0, 200, 0, true);
-  ASSERT_EQ(view.GetFECWndWH().y, 1);
+  ASSERT_EQ(view.fishEye()->GetFECWndWH().y, 1);
   Press(view, 10, 0);
   Drag(view, 20, 0);
   EXPECT_TRUE(std::isfinite(ParamOf(0).stPTZParam.fPTZPositionY));
@@ -857,7 +858,7 @@ TEST_F(LensBridgeFishEyePlayTest, APageLayoutBoxDragReportsThePosition) {
   PlayView& view = View(0);
   const float width = static_cast<float>(view.playLayerWidth());
   const float height = static_cast<float>(view.playLayerHeight());
-  view.ShowFishEyeBoxList(true);
+  view.fishEye()->ShowFishEyeBoxList(true);
   m_bridge.ShowAllFishBox();
   Press(view, width / 2, height / 2);
   Drag(view, width / 2 + 10, height / 2);

@@ -16,6 +16,7 @@
 #include "MediaLinkTypes.h"
 #include "PageCallRecorder.h"
 #include "PlayView.h"
+#include "PlayViewFishEye.h"
 #include "PlayViewDraw.h"
 #include "PluginError.h"
 #include "RunLoop.h"
@@ -157,20 +158,20 @@ TEST_F(LensBridgeFishEyeTest, EachModeGivesItsViewsTheirRoles) {
     for (unsigned index = 0; index < 64; ++index) {
       SCOPED_TRACE("view " + std::to_string(index));
       PlayView& view = View(index);
-      EXPECT_EQ(view.fecPlaceType(), 3);
-      EXPECT_EQ(view.fecArrangeMode(), static_cast<unsigned>(c.mode));
+      EXPECT_EQ(view.fishEye()->fecPlaceType(), 3);
+      EXPECT_EQ(view.fishEye()->fecArrangeMode(), static_cast<unsigned>(c.mode));
       EXPECT_EQ(view.hidden(), index >= c.count);
       const bool ptz = index < c.count && c.types[index] == 0;
-      EXPECT_EQ(view.GetFishEyeWndType(), index < c.count ? c.types[index] : -1);
-      EXPECT_EQ(view.GetFishEyeWndID(), index < c.count ? c.ids[index] : -1);
-      EXPECT_EQ(view.ShowFishEyeBoxList(), static_cast<int>(index) == c.boxView);
-      EXPECT_EQ(view.GetAllowFishEyeBoxList(), static_cast<int>(index) == c.boxView);
-      EXPECT_EQ(view.ShowFishEyeWndID(), ptz && c.labels);
+      EXPECT_EQ(view.fishEye()->GetFishEyeWndType(), index < c.count ? c.types[index] : -1);
+      EXPECT_EQ(view.fishEye()->GetFishEyeWndID(), index < c.count ? c.ids[index] : -1);
+      EXPECT_EQ(view.fishEye()->ShowFishEyeBoxList(), static_cast<int>(index) == c.boxView);
+      EXPECT_EQ(view.fishEye()->GetAllowFishEyeBoxList(), static_cast<int>(index) == c.boxView);
+      EXPECT_EQ(view.fishEye()->ShowFishEyeWndID(), ptz && c.labels);
       if (ptz && c.colours) {
-        EXPECT_EQ(view.fishPtzColor(), kColours[index]);
+        EXPECT_EQ(view.fishEye()->fishPtzColor(), kColours[index]);
       }
       if (index >= c.count) {
-        EXPECT_EQ(view.fishPtzColor().nAlpha, 0u);
+        EXPECT_EQ(view.fishEye()->fishPtzColor().nAlpha, 0u);
       }
     }
   }
@@ -309,7 +310,7 @@ TEST_F(LensBridgeFishEyeTest, CorrectionTypesReachEveryViewAndResetTheColours) {
     SCOPED_TRACE(c.type);
     m_bridge.SetCorrectionType(c.type);
     EXPECT_EQ(m_bridge.GetCorrectionType(), c.stored);
-    for (unsigned index : {0u, 17u, 63u}) EXPECT_EQ(View(index).expandMode(), c.stored);
+    for (unsigned index : {0u, 17u, 63u}) EXPECT_EQ(View(index).fishEye()->expandMode(), c.stored);
     for (unsigned position = 0; position < 9; ++position) {
       EXPECT_EQ(m_bridge.GetFECColors()[position], kColours[position]);
     }
@@ -324,20 +325,20 @@ TEST_F(LensBridgeFishEyeTest, PlaceTypesAndPageRoles) {
 
   m_bridge.SetCorrectionType(0);
   m_bridge.SetFishWndPty(3, 0, 0);
-  EXPECT_EQ(View(3).GetFishEyeWndType(), -1) << "a PTZ window needs an ID";
-  View(3).ShowFishEyeWndID(true);
+  EXPECT_EQ(View(3).fishEye()->GetFishEyeWndType(), -1) << "a PTZ window needs an ID";
+  View(3).fishEye()->ShowFishEyeWndID(true);
   m_bridge.SetFishWndPty(3, 0, 4);
-  EXPECT_EQ(View(3).GetFishEyeWndType(), 0);
-  EXPECT_EQ(View(3).GetFishEyeWndID(), 4);
-  EXPECT_FALSE(View(3).ShowFishEyeWndID());
+  EXPECT_EQ(View(3).fishEye()->GetFishEyeWndType(), 0);
+  EXPECT_EQ(View(3).fishEye()->GetFishEyeWndID(), 4);
+  EXPECT_FALSE(View(3).fishEye()->ShowFishEyeWndID());
   m_bridge.SetFishWndPty(2, 2, 7);
-  EXPECT_EQ(View(2).GetFishEyeWndType(), 2);
-  EXPECT_EQ(View(2).GetFishEyeWndID(), -1);
+  EXPECT_EQ(View(2).fishEye()->GetFishEyeWndType(), 2);
+  EXPECT_EQ(View(2).fishEye()->GetFishEyeWndID(), -1);
   m_bridge.SetFishWndPty(5, 3, 0);
-  EXPECT_EQ(View(5).GetFishEyeWndType(), 3);
+  EXPECT_EQ(View(5).fishEye()->GetFishEyeWndType(), 3);
   EXPECT_EQ(m_bridge.GetMasterWndIndex(), 5);
   m_bridge.SetFishWndPty(5, 1, 0);
-  EXPECT_EQ(View(5).GetFishEyeWndType(), 3) << "role 1 is not the page's";
+  EXPECT_EQ(View(5).fishEye()->GetFishEyeWndType(), 3) << "role 1 is not the page's";
   EXPECT_EQ(GetPluginLastError(), kEarlierCode);
   for (int window : {64, -1}) {
     m_bridge.SetFishWndPty(window, 2, 1);
@@ -357,25 +358,25 @@ TEST_F(LensBridgeFishEyeTest, PageBoxListsReplaceTheMainViewsBoxesOnlyWhenEveryB
 
   ASSERT_EQ(m_bridge.SetFishBoxListInfo(BoxList({{"12", "0.2", "0.3", "7"}, {"2", "0.4", "0.5", ""}}).c_str()), 0)
       << "IDs above 9 and any zoom text pass";
-  EXPECT_TRUE(View(0).GetAllowFishEyeBoxList());
-  for (unsigned index : {1u, 2u, 3u, 4u}) EXPECT_TRUE(View(index).ShowFishEyeWndID()) << index;
-  EXPECT_FALSE(View(0).ShowFishEyeWndID());
-  EXPECT_EQ(View(0).GetFishBoxPosById(2), (_FishBoxPos{0.4f, 0.5f}));
-  EXPECT_FLOAT_EQ(View(0).GetFishBoxZoomById(2), 0.0f);
+  EXPECT_TRUE(View(0).fishEye()->GetAllowFishEyeBoxList());
+  for (unsigned index : {1u, 2u, 3u, 4u}) EXPECT_TRUE(View(index).fishEye()->ShowFishEyeWndID()) << index;
+  EXPECT_FALSE(View(0).fishEye()->ShowFishEyeWndID());
+  EXPECT_EQ(View(0).fishEye()->GetFishBoxPosById(2), (_FishBoxPos{0.4f, 0.5f}));
+  EXPECT_FLOAT_EQ(View(0).fishEye()->GetFishBoxZoomById(2), 0.0f);
 
   for (const std::string& refused : {BoxList({{"1", "0.1", "0.1", ""}, {"3", "1.5", "0.1", ""}}),
                                      BoxList({{"1", "0.1", "0.1", ""}, {"-1", "0.1", "0.1", ""}}),
                                      std::string("<FishBoxList/>")}) {
     EXPECT_EQ(m_bridge.SetFishBoxListInfo(refused.c_str()), -1) << refused;
-    EXPECT_EQ(View(0).GetFishBoxPosById(2), (_FishBoxPos{0.4f, 0.5f})) << "the old list stays";
-    EXPECT_EQ(View(0).GetFishBoxPosById(1), (_FishBoxPos{0, 0}));
+    EXPECT_EQ(View(0).fishEye()->GetFishBoxPosById(2), (_FishBoxPos{0.4f, 0.5f})) << "the old list stays";
+    EXPECT_EQ(View(0).fishEye()->GetFishBoxPosById(1), (_FishBoxPos{0, 0}));
   }
 
   m_bridge.SetFishWndPty(6, 3, 0);
   ASSERT_EQ(m_bridge.SetFishBoxListInfo(BoxList(NumberedBoxes(3)).c_str()), 0);
   m_bridge.ClearAllWndFishBoxInfo();
-  EXPECT_FALSE(View(6).HasFishEyeBoxes()) << "a main view beyond the first five";
-  EXPECT_FALSE(View(0).HasFishEyeBoxes());
+  EXPECT_FALSE(View(6).fishEye()->HasFishEyeBoxes()) << "a main view beyond the first five";
+  EXPECT_FALSE(View(0).fishEye()->HasFishEyeBoxes());
 }
 
 TEST_F(LensBridgeFishEyeTest, ModeTenThenFourHoldsOnlyModeFoursBoxes) {
@@ -395,7 +396,7 @@ TEST_F(LensBridgeFishEyeTest, AResizeMovesTheCellsAndKeepsTheBoxesAndTheLastErro
   EXPECT_FLOAT_EQ(m_bridge.GetFishBoxZoomById(1), 0.2f);
   EXPECT_EQ(GetPluginLastError(), kEarlierCode);
 
-  View(0).ClearFishDrawInfo();
+  View(0).fishEye()->ClearFishDrawInfo();
   ShowViews(m_bridge, 800, 600);
   EXPECT_EQ(m_bridge.GetFishBoxPosById(2), (_FishBoxPos{0.75f, 0.5f})) << "a master without boxes gets the defaults";
 }
@@ -545,11 +546,11 @@ TEST_F(LensBridgeFishEyeTest, BoxEventsInThePluginLayout) {
 
   m_bridge.WindowSelected(1);
   m_bridge.OnSubWndEvent(12, 1);
-  EXPECT_TRUE(View(1).AllowDrawFishEyeWndID());
-  EXPECT_FALSE(View(2).AllowDrawFishEyeWndID());
+  EXPECT_TRUE(View(1).fishEye()->AllowDrawFishEyeWndID());
+  EXPECT_FALSE(View(2).fishEye()->AllowDrawFishEyeWndID());
   m_bridge.OnSubWndEvent(14, 0);
-  EXPECT_TRUE(View(2).AllowDrawFishEyeWndID());
-  EXPECT_FALSE(View(0).AllowDrawFishEyeWndID()) << "an overview has no label";
+  EXPECT_TRUE(View(2).fishEye()->AllowDrawFishEyeWndID());
+  EXPECT_FALSE(View(0).fishEye()->AllowDrawFishEyeWndID()) << "an overview has no label";
 }
 
 TEST_F(LensBridgeFishEyeTest, BoxEventsInThePageLayout) {
@@ -559,9 +560,9 @@ TEST_F(LensBridgeFishEyeTest, BoxEventsInThePageLayout) {
   Play(1);
   MXSim_ClearCalls();
   m_bridge.OnSubWndEvent(8, 0);
-  EXPECT_TRUE(View(0).ShowFishEyeBoxList());
+  EXPECT_TRUE(View(0).fishEye()->ShowFishEyeBoxList());
   m_bridge.OnSubWndEvent(7, 0);
-  EXPECT_FALSE(View(0).ShowFishEyeBoxList());
+  EXPECT_FALSE(View(0).fishEye()->ShowFishEyeBoxList());
   EXPECT_TRUE(EngineSession::CallsOf("MX_FEC_SetDrawType").empty());
 
   m_bridge.OnSubWndEvent(10, 4);
@@ -573,14 +574,14 @@ TEST_F(LensBridgeFishEyeTest, BoxEventsInThePageLayout) {
   m_bridge.OnSubWndEvent(15, 0);
 
   m_bridge.OnSubWndEvent(14, 0);
-  EXPECT_TRUE(View(1).AllowDrawFishEyeWndID());
+  EXPECT_TRUE(View(1).fishEye()->AllowDrawFishEyeWndID());
   m_bridge.OnSubWndEvent(8, 0);
   appkit::RunLoop::main().runFor(4.9);
-  EXPECT_TRUE(View(1).AllowDrawFishEyeWndID());
-  EXPECT_TRUE(View(0).ShowFishEyeBoxList());
+  EXPECT_TRUE(View(1).fishEye()->AllowDrawFishEyeWndID());
+  EXPECT_TRUE(View(0).fishEye()->ShowFishEyeBoxList());
   appkit::RunLoop::main().runFor(0.2);
-  EXPECT_FALSE(View(1).AllowDrawFishEyeWndID()) << "the label ends after 5 s";
-  EXPECT_FALSE(View(0).ShowFishEyeBoxList()) << "and hides the boxes";
+  EXPECT_FALSE(View(1).fishEye()->AllowDrawFishEyeWndID()) << "the label ends after 5 s";
+  EXPECT_FALSE(View(0).fishEye()->ShowFishEyeBoxList()) << "and hides the boxes";
 }
 
 // A layout change, accepted or not, first stops the label timers of the windows laid out so far:
@@ -591,12 +592,12 @@ TEST_F(LensBridgeFishEyeTest, ArrangingStopsTheLabelTimersOfTheCurrentWindows) {
   Play(3);
   for (int mode : {18, 4}) {
     SCOPED_TRACE(mode);
-    View(1).DrawFishEyeWndID(true);
-    View(3).DrawFishEyeWndID(true);
+    View(1).fishEye()->DrawFishEyeWndID(true);
+    View(3).fishEye()->DrawFishEyeWndID(true);
     m_bridge.ArrangeFECWindow(mode, nullptr);
     appkit::RunLoop::main().runFor(5.1);
-    EXPECT_TRUE(View(1).AllowDrawFishEyeWndID());
-    EXPECT_FALSE(View(3).AllowDrawFishEyeWndID());
+    EXPECT_TRUE(View(1).fishEye()->AllowDrawFishEyeWndID());
+    EXPECT_FALSE(View(3).fishEye()->AllowDrawFishEyeWndID());
   }
 }
 
@@ -608,16 +609,16 @@ TEST_F(LensBridgeFishEyeTest, ThePageLayoutShowsLabelsAndAssignedBoxesOfFiveWind
     Play(index);
   }
   m_bridge.OnSubWndEvent(14, 0);
-  EXPECT_TRUE(View(4).AllowDrawFishEyeWndID());
-  EXPECT_FALSE(View(5).AllowDrawFishEyeWndID());
+  EXPECT_TRUE(View(4).fishEye()->AllowDrawFishEyeWndID());
+  EXPECT_FALSE(View(5).fishEye()->AllowDrawFishEyeWndID());
 
   m_bridge.OnSubWndEvent(9, 0);
   CDrawOSDManager_mac& boxes = *View(0).drawOSDMgr();
-  const DrawPoint size = View(0).GetFECWndWH();
+  const DrawPoint size = View(0).fishEye()->GetFECWndWH();
   const auto width = static_cast<unsigned>(size.x);
   const auto height = static_cast<unsigned>(size.y);
   for (int id = 1; id <= 8; ++id) {
-    const DrawPoint centre = boxes.FishBoxToWindowPos(View(0).GetFishBoxPosById(id), width, height);
+    const DrawPoint centre = boxes.FishBoxToWindowPos(View(0).fishEye()->GetFishBoxPosById(id), width, height);
     EXPECT_EQ(boxes.FishEyeMouseDown(centre, width, height), id <= 5 ? 1 : 0) << "box " << id << " shown";
   }
 }
@@ -627,10 +628,10 @@ TEST_F(LensBridgeFishEyeTest, NoLabelTimerFiresAfterShutdown) {
   m_bridge.SetFishWndPty(1, 0, 3);
   Play(1);
   m_bridge.OnSubWndEvent(14, 0);
-  ASSERT_TRUE(View(1).AllowDrawFishEyeWndID());
+  ASSERT_TRUE(View(1).fishEye()->AllowDrawFishEyeWndID());
   m_bridge.Shutdown();
   appkit::RunLoop::main().runFor(6);
-  EXPECT_TRUE(View(1).AllowDrawFishEyeWndID());
+  EXPECT_TRUE(View(1).fishEye()->AllowDrawFishEyeWndID());
 }
 
 TEST_F(LensBridgeFishEyeTest, BoxesFollowTheirWindowsAndPlays) {
@@ -639,7 +640,7 @@ TEST_F(LensBridgeFishEyeTest, BoxesFollowTheirWindowsAndPlays) {
   EXPECT_EQ(m_bridge.GetBoxToWndPlayId(5), -1) << "view 5 does not play";
   Play(5);
   EXPECT_EQ(m_bridge.GetBoxToWndPlayId(5), View(5).GetPlayID());
-  View(7).SetFishEyeWndID(5);
+  View(7).fishEye()->SetFishEyeWndID(5);
   Play(7);
   EXPECT_EQ(m_bridge.GetBoxToWndPlayId(5), View(5).GetPlayID()) << "the lower view wins";
 
@@ -650,8 +651,8 @@ TEST_F(LensBridgeFishEyeTest, BoxesFollowTheirWindowsAndPlays) {
   m_bridge.SetFishEyeBoxZoomById(3, 1.0f);
   EXPECT_FLOAT_EQ(m_bridge.GetFishBoxZoomById(3), 1.0f);
   m_bridge.SetWndMainPlayID(9, 12);
-  EXPECT_EQ(View(8).fecMainPlayID(), 12);
-  EXPECT_EQ(View(9).fecMainPlayID(), -1);
+  EXPECT_EQ(View(8).fishEye()->fecMainPlayID(), 12);
+  EXPECT_EQ(View(9).fishEye()->fecMainPlayID(), -1);
 }
 
 // A sub play started through the engine binding, as the fisheye play will start it.

@@ -21,6 +21,7 @@
 #include "LocalConfig.h"
 #include "PageCallRecorder.h"
 #include "PlayView.h"
+#include "PlayViewFishEye.h"
 #include "PluginId.h"
 #include "SettingsScope.h"
 #include "PluginError.h"
@@ -326,9 +327,9 @@ TEST_F(ScriptMethodTableTest, EveryRowReachesItsOperationWithThePagesArguments) 
       {"LBR_SetFishBoxListInfo",
        {Text("<?xml version=\"1.0\" encoding=\"utf-8\"?><FishBoxList><PointPos><id>1</id>"
              "<xPoint>0.5</xPoint><yPoint>0.5</yPoint></PointPos></FishBoxList>")},
-       "", NPVariantType_Int32, 0, [&] { return m_bridge.GetPlayView(2)->HasFishEyeBoxes(); }},
+       "", NPVariantType_Int32, 0, [&] { return m_bridge.GetPlayView(2)->fishEye()->HasFishEyeBoxes(); }},
       {"LBR_ClearAllWndFishBoxInfo", {}, "", NPVariantType_Void, std::nullopt,
-       [&] { return !m_bridge.GetPlayView(2)->HasFishEyeBoxes(); }},
+       [&] { return !m_bridge.GetPlayView(2)->fishEye()->HasFishEyeBoxes(); }},
       {"LBR_ArrangeFECWindow", {Int(4), Text("")}, "", NPVariantType_Void, std::nullopt,
        [&] { return m_bridge.GetFECWndMode() == 4; }},
       {"LBR_FECGetBoxPosList", {}, "", NPVariantType_String},
