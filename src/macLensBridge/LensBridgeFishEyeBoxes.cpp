@@ -244,7 +244,8 @@ void CLensBridge::ShowAllFishWndID() {
 
 void CLensBridge::ShowCurrentWndID() {
   const PlayView* selected = GetPlayView(static_cast<unsigned>(m_iSelectedWndIndex));
-  if (selected == nullptr || selected->fishEye()->GetFishEyeWndID() < 1 || selected->fishEye()->GetFishEyeWndType() != 0) {
+  if (selected == nullptr || selected->fishEye()->GetFishEyeWndID() < 1 ||
+      selected->fishEye()->GetFishEyeWndType() != 0) {
     return;
   }
   const int count = LabelWindowCount(m_iCorrectionType);

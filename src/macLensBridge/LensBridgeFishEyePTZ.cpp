@@ -147,7 +147,8 @@ int CLensBridge::FEC_ZoomOut(int speed) { return FEC_Zoom(speed == INT_MIN ? 0 :
 
 int CLensBridge::FEC_Zoom(int speed) {
   PlayView* selected = m_iFishMainPlayID >= 0 ? SelectedView() : nullptr;
-  if (selected == nullptr || selected->fishEye()->GetFishEyeWndType() != kPtzWindowType || selected->fishEye()->GetFishEyeWndID() < 1) {
+  if (selected == nullptr || selected->fishEye()->GetFishEyeWndType() != kPtzWindowType ||
+      selected->fishEye()->GetFishEyeWndID() < 1) {
     return -1;
   }
   const long long magnitude = std::llabs(static_cast<long long>(speed));

@@ -829,7 +829,8 @@ TEST_F(LensBridgeFishEyePlayTest, DraggingABoxOnTheOverviewMovesItsWindow) {
     Drag(overview, start.fPTZPositionX * width + 20, start.fPTZPositionY * height + 10);
     EXPECT_NEAR(ParamOf(0).stPTZParam.fPTZPositionX, start.fPTZPositionX + 20 / width, 1e-3);
     EXPECT_NEAR(ParamOf(0).stPTZParam.fPTZPositionY, start.fPTZPositionY + 10 / height, 1e-3);
-    EXPECT_FLOAT_EQ(ParamOf(2).stPTZParam.fPTZPositionX, m_bridge.GetFishBoxPosById(View(2).fishEye()->GetFishEyeWndID()).x)
+    EXPECT_FLOAT_EQ(ParamOf(2).stPTZParam.fPTZPositionX,
+                    m_bridge.GetFishBoxPosById(View(2).fishEye()->GetFishEyeWndID()).x)
         << "another window stays";
     m_bridge.Stop(0);
   }
