@@ -33,12 +33,13 @@ lb_feature(FISH_INFO)
 lb_feature(FISHEYE
   SOURCES
     src/base/FishEyeModes.cpp
-    src/macLensBridge/LensBridgeFishEye.cpp
-    src/macLensBridge/LensBridgeFishEyeLayout.cpp
-    src/macLensBridge/LensBridgeFishEyeBoxes.cpp
+    src/macLensBridge/FishEyeController.cpp
+    src/macLensBridge/FishEyeControllerLayout.cpp
+    src/macLensBridge/FishEyeControllerBoxes.cpp
     src/macLensBridge/PlayViewFishEye.cpp
-    src/macLensBridge/LensBridgeFishEyePlay.cpp
-    src/macLensBridge/LensBridgeFishEyePTZ.cpp
+    src/macLensBridge/FishEyeControllerPlay.cpp
+    src/macLensBridge/FishEyeControllerPTZ.cpp
+    src/macLensBridge/FishEyeControllerSteps.cpp
     src/macLensBridge/PlayViewFishEyePlay.cpp
     src/macLensBridge/PlayViewFishEyePTZ.cpp
     src/macLensBridge/PlayViewFishEyeMouse.cpp

@@ -4,6 +4,7 @@
 // events by which the instance shows boxes and window-ID labels. Every drag is computed from the
 // state at the press.
 
+#include "FishEyeController.h"
 #include "LensBridge.h"
 #include "FishEyeWindow.h"
 #include "MediaLinkDso.h"
@@ -152,7 +153,7 @@ void PlayViewFishEye::pluginLayoutDrag(DrawPoint point, DrawPoint size) {
     const _MX_FISHEYEPARAM param = FishPositionParam(x, y);
     if (UpDateFECParam(m_View.playID, &param) == 0) {
       const _FishBoxPos position{x, y};
-      m_View._plugin->SetCurrentFishEyeBoxPos(&position);
+      m_View._plugin->FishEye()->SetCurrentFishEyeBoxPos(&position);
     }
   } else if (m_View._selected && TurnsPanorama()) {
     UpDateWideScanOffset(&point, size.x);
@@ -190,7 +191,7 @@ void PlayViewFishEye::pageLayoutDrag(DrawPoint point, DrawPoint size) {
     report.fX2 = now.fPTZPositionX;
     report.fY2 = now.fPTZPositionY;
     if (m_View.isPlaying()) {
-      m_View._plugin->SendFishPtzInfo(m_iFishWndID, kPtzWindowType, report);
+      m_View._plugin->FishEye()->SendFishPtzInfo(m_iFishWndID, kPtzWindowType, report);
     }
     if (m_bShowFIshWndID) {
       PostFishEvents({EVENT_SHOW_CURRENT_LABEL});
@@ -217,7 +218,7 @@ void PlayViewFishEye::pageLayoutDrag(DrawPoint point, DrawPoint size) {
   report.fX2 = box.x;
   report.fY2 = box.y;
   if (m_View.isPlaying()) {
-    m_View._plugin->SendFishPtzInfo(id, m_iFishEyeWndType, report);
+    m_View._plugin->FishEye()->SendFishPtzInfo(id, m_iFishEyeWndType, report);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "FishEyeController.h"
 #include "LensBridge.h"
 #include "FishEyeWindow.h"
 #include "MediaLinkDso.h"
@@ -119,7 +120,7 @@ int PlayViewFishEye::FECPTZ(int boxId, int subPlay, int direction, float step, c
   if (result != 0) {
     return result;
   }
-  m_View._plugin->SetFishEyeBoxPosById(boxId, x, y);
+  m_View._plugin->FishEye()->SetFishEyeBoxPosById(boxId, x, y);
   return 0;
 }
 
@@ -137,7 +138,7 @@ int PlayViewFishEye::FECZoom(float step) {
   param.fZoom = m_fFECWheelZoom;
   const int result = UpDateFECParam(m_View.playID, &param);
   if (result != -1) {
-    m_View._plugin->SetFishEyeBoxZoomById(m_iFishWndID, m_fFECWheelZoom);
+    m_View._plugin->FishEye()->SetFishEyeBoxZoomById(m_iFishWndID, m_fFECWheelZoom);
   }
   return result;
 }
@@ -220,7 +221,7 @@ int PlayViewFishEye::FECCruiseFun() {
   param.uValidFlags |= MX_FISHEYE_ZOOM_VALID;
   param.fZoom = cruise.fZoom[slot];
   if (UpDateFECParam(cruise.iPlayId, &param) == 0) {
-    m_View._plugin->SetFishEyeBoxPosById(cruise.iBoxId, position.x, position.y);
+    m_View._plugin->FishEye()->SetFishEyeBoxPosById(cruise.iBoxId, position.x, position.y);
   }
   cruise.iCurIndex = index >= cruise.iPresetNum - 1 ? 0 : index + 1;
   KillTimer(kCruiseTimer);
@@ -264,7 +265,7 @@ int PlayViewFishEye::SetTestScan() {
       const _MX_FISHEYEPARAM param = FishPositionParam(x, y);
       result = UpDateFECParam(scan.iPlayId, &param);
       if (result == 0) {
-        m_View._plugin->SetFishEyeBoxPosById(scan.iBoxId, x, y);
+        m_View._plugin->FishEye()->SetFishEyeBoxPosById(scan.iBoxId, x, y);
       }
     }
   }

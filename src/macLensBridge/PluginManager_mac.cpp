@@ -5,6 +5,7 @@
 #include <EditionConfig.h>
 
 #include "Bundle.h"
+#include "FishEyeHooks.h"
 #include "LensBridge.h"
 #include "ManagerDelegate.h"
 #include "SocketDebug.h"
@@ -101,8 +102,8 @@ void CPluginManager_mac::ProcessMXHttpRequestOnMainThread(int requestId, char* a
 void CPluginManager_mac::ProcessMXMessageCallBackOnMainThread(int msgType, int fishInfoId, void* data, int length) {
   void* instance = nullptr;
   if (fishInfoId >= 0 && FindPluginByFishInfoID(fishInfoId, &instance)) {
-    static_cast<CLensBridge*>(instance)->ProcessMXMessageCallBack(msgType, fishInfoId, data,
-                                                                  static_cast<unsigned>(length));
+    FishEyeHooks::ListenerMessage(*static_cast<CLensBridge*>(instance), msgType, fishInfoId, data,
+                                  static_cast<unsigned>(length));
   }
 }
 #endif
@@ -143,7 +144,7 @@ bool CPluginManager_mac::FindPluginByPlayID(int playId, void** instance, int* wi
 
 #if LB_FEATURE_FISH_INFO
 bool CPluginManager_mac::FindPluginByFishInfoID(int fishInfoId, void** instance) {
-  return FindPlugin(instance, [&](const CLensBridge& bridge) { return bridge.GetFishInfoID() == fishInfoId; });
+  return FindPlugin(instance, [&](const CLensBridge& bridge) { return FishEyeHooks::ListenerId(bridge) == fishInfoId; });
 }
 #endif
 

@@ -6,6 +6,7 @@
 #include "Application.h"
 #include "Compositor.h"
 #include "FullScreenWindow.h"
+#include "FishEyeController.h"
 #include "LensBridge.h"
 #include "MediaLinkSim.h"
 #include "PageCallRecorder.h"
@@ -59,8 +60,8 @@ class LensBridgeFishEyeFullScreenTest : public ::testing::Test {
     appkit::Screen::setMainScreenFrame(R(0, 0, 640, 360));
     ShowViews(m_bridge, 800, 600);
     m_bridge.SetPlayModeType(7);
-    m_bridge.SetCorrectionType(1);
-    m_bridge.ArrangeFECWindow(9, nullptr);
+    m_bridge.FishEye()->SetCorrectionType(1);
+    m_bridge.FishEye()->ArrangeFECWindow(9, nullptr);
     ASSERT_EQ(m_bridge.Play(kStream, "user:secret", 0, "", ""), 0);
     ASSERT_EQ(View(kMainView).pause(), 0);
   }

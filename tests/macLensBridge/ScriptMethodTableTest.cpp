@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "EditionForms.h"
+#include "FishEyeController.h"
 #include "LensBridge.h"
 #include "LocalConfig.h"
 #include "PageCallRecorder.h"
@@ -319,11 +320,11 @@ TEST_F(ScriptMethodTableTest, EveryRowReachesItsOperationWithThePagesArguments) 
        }},
 #if LB_FEATURE_FISHEYE
       {"LBR_SetCorrectionType", {Int(1)}, "", NPVariantType_Void, std::nullopt,
-       [&] { return m_bridge.GetCorrectionType() == 1; }},
+       [&] { return m_bridge.FishEye()->GetCorrectionType() == 1; }},
       {"LBR_SetPlaceType", {Int(2)}, "", NPVariantType_Void, std::nullopt,
-       [&] { return m_bridge.GetPlaceType() == 3; }},
+       [&] { return m_bridge.FishEye()->GetPlaceType() == 3; }},
       {"LBR_SetFishWndPty", {Int(2), Int(3), Int(0)}, "", NPVariantType_Void, std::nullopt,
-       [&] { return m_bridge.GetMasterWndIndex() == 2; }},
+       [&] { return m_bridge.FishEye()->GetMasterWndIndex() == 2; }},
       {"LBR_SetFishBoxListInfo",
        {Text("<?xml version=\"1.0\" encoding=\"utf-8\"?><FishBoxList><PointPos><id>1</id>"
              "<xPoint>0.5</xPoint><yPoint>0.5</yPoint></PointPos></FishBoxList>")},
@@ -331,12 +332,12 @@ TEST_F(ScriptMethodTableTest, EveryRowReachesItsOperationWithThePagesArguments) 
       {"LBR_ClearAllWndFishBoxInfo", {}, "", NPVariantType_Void, std::nullopt,
        [&] { return !m_bridge.GetPlayView(2)->fishEye()->HasFishEyeBoxes(); }},
       {"LBR_ArrangeFECWindow", {Int(4), Text("")}, "", NPVariantType_Void, std::nullopt,
-       [&] { return m_bridge.GetFECWndMode() == 4; }},
+       [&] { return m_bridge.FishEye()->GetFECWndMode() == 4; }},
       {"LBR_FECGetBoxPosList", {}, "", NPVariantType_String},
       {"LBR_SetFishParams",
        {Text("<?xml version=\"1.0\" encoding=\"utf-8\"?><FishParams><CoreParams><top>0.1</top><right>0.9</right><bottom>0.9</bottom><left>0.1</left>"
              "</CoreParams></FishParams>")},
-       "", NPVariantType_Int32, 0, [&] { return m_bridge.GetFishCycleValid(); }},
+       "", NPVariantType_Int32, 0, [&] { return m_bridge.FishEye()->GetFishCycleValid(); }},
       // Without a fisheye play the steering rows refuse before any engine call.
       {"LBR_FECPTZ", {Int(3), Int(4)}, "", NPVariantType_Int32, -1},
       {"LBR_FECZoomIn", {Int(3)}, "", NPVariantType_Int32, -1},

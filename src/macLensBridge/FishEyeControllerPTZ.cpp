@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "FishEyeController.h"
 #include "LensBridge.h"
 #include "FishEyeWindow.h"
 #include "PageCall.h"
@@ -47,11 +48,11 @@ bool InUnitRange(float value) { return value >= 0.0f && value <= 1.0f; }
 
 }  // namespace
 
-PlayView* CLensBridge::SelectedView() const {
-  return m_iSelectedWndIndex < 0 ? nullptr : GetPlayView(static_cast<unsigned>(m_iSelectedWndIndex));
+PlayView* CFishEyeController::SelectedView() const {
+  return m_Bridge.m_iSelectedWndIndex < 0 ? nullptr : m_Bridge.GetPlayView(static_cast<unsigned>(m_Bridge.m_iSelectedWndIndex));
 }
 
-float CLensBridge::FishEyeValueToSetp(int kind, int speed) const {
+float CFishEyeController::FishEyeValueToSetp(int kind, int speed) const {
   if (speed < 1 || speed > kMaxSpeed) {
     return 0.0f;
   }
@@ -69,7 +70,7 @@ float CLensBridge::FishEyeValueToSetp(int kind, int speed) const {
   }
 }
 
-int CLensBridge::SetFishParams(const char* text) {
+int CFishEyeController::SetFishParams(const char* text) {
   if (text == nullptr) {
     SetPluginLastError(PLUGIN_ERROR_BAD_ARGUMENT);
     return -1;
@@ -93,18 +94,18 @@ int CLensBridge::SetFishParams(const char* text) {
 }
 
 // Condition A: the plug-in layout plays and a window is selected.
-PlayView* CLensBridge::SteeredView() const {
+PlayView* CFishEyeController::SteeredView() const {
   return m_iCorrectionType == kPluginLayout && m_iFishMainPlayID >= 0 ? SelectedView() : nullptr;
 }
 
-void CLensBridge::RefreshFishLabels(const PlayView& selected) {
+void CFishEyeController::RefreshFishLabels(const PlayView& selected) {
   if (selected.fishEye()->ShowFishEyeWndID()) {
     ShowCurrentWndID();
   }
   ShowAllFishBox();
 }
 
-int CLensBridge::FEC_PTZ(int direction, int speed) {
+int CFishEyeController::FEC_PTZ(int direction, int speed) {
   PlayView* selected = SteeredView();
   PlayView* master = FishMasterView();
   if (selected == nullptr || master == nullptr) {
@@ -140,12 +141,12 @@ int CLensBridge::FEC_PTZ(int direction, int speed) {
   return 0;
 }
 
-int CLensBridge::FEC_ZoomIn(int speed) { return FEC_Zoom(speed); }
+int CFishEyeController::FEC_ZoomIn(int speed) { return FEC_Zoom(speed); }
 
 // The speed is negated without overflow: the lowest int has no step.
-int CLensBridge::FEC_ZoomOut(int speed) { return FEC_Zoom(speed == INT_MIN ? 0 : -speed); }
+int CFishEyeController::FEC_ZoomOut(int speed) { return FEC_Zoom(speed == INT_MIN ? 0 : -speed); }
 
-int CLensBridge::FEC_Zoom(int speed) {
+int CFishEyeController::FEC_Zoom(int speed) {
   PlayView* selected = m_iFishMainPlayID >= 0 ? SelectedView() : nullptr;
   if (selected == nullptr || selected->fishEye()->GetFishEyeWndType() != kPtzWindowType ||
       selected->fishEye()->GetFishEyeWndID() < 1) {
@@ -172,7 +173,7 @@ int CLensBridge::FEC_Zoom(int speed) {
 }
 
 // An empty text is no preset, as a missing one.
-int CLensBridge::FEC_SetPreset(const char* text) {
+int CFishEyeController::FEC_SetPreset(const char* text) {
   if (text == nullptr || text[0] == '\0') {
     SetPluginLastError(PLUGIN_ERROR_BAD_ARGUMENT);
     return -1;
@@ -212,11 +213,11 @@ int CLensBridge::FEC_SetPreset(const char* text) {
   return 0;
 }
 
-std::string CLensBridge::FEC_GetPreset() {
+std::string CFishEyeController::FEC_GetPreset() {
   const PlayView* selected = SteeredView();
   _MX_FISHEYEPARAM param{};
   if (selected == nullptr || selected->fishEye()->GetFishEyeWndType() != kPtzWindowType ||
-      !IsBoxId(selected->fishEye()->GetFishEyeWndID()) || GetPtzInfo(m_iSelectedWndIndex, &param) != 0) {
+      !IsBoxId(selected->fishEye()->GetFishEyeWndID()) || GetPtzInfo(m_Bridge.m_iSelectedWndIndex, &param) != 0) {
     return {};
   }
   XMLNode document = CreateXmlDocument();
@@ -227,8 +228,8 @@ std::string CLensBridge::FEC_GetPreset() {
   return XmlText(document);
 }
 
-int CLensBridge::GetPtzInfo(int window, _MX_FISHEYEPARAM* param) const {
-  PlayView* view = window < 0 ? nullptr : GetPlayView(static_cast<unsigned>(window));
+int CFishEyeController::GetPtzInfo(int window, _MX_FISHEYEPARAM* param) const {
+  PlayView* view = window < 0 ? nullptr : m_Bridge.GetPlayView(static_cast<unsigned>(window));
   if (view == nullptr || param == nullptr || view->GetPlayID() < 0) {
     return -1;
   }
@@ -241,9 +242,9 @@ int CLensBridge::GetPtzInfo(int window, _MX_FISHEYEPARAM* param) const {
 }
 
 // The first of views 0 to 8 whose mark is set, null for none.
-PlayView* CLensBridge::MarkedView(bool scan) const {
+PlayView* CFishEyeController::MarkedView(bool scan) const {
   for (int index = 0; index < kSubPlayViews; ++index) {
-    PlayView* view = GetPlayView(static_cast<unsigned>(index));
+    PlayView* view = m_Bridge.GetPlayView(static_cast<unsigned>(index));
     if (view != nullptr && (scan ? view->fishEye()->IsFECScan() : view->fishEye()->IsFECCruise())) {
       return view;
     }
@@ -251,14 +252,14 @@ PlayView* CLensBridge::MarkedView(bool scan) const {
   return nullptr;
 }
 
-int CLensBridge::AfterStart(const PlayView& selected, int result) {
+int CFishEyeController::AfterStart(const PlayView& selected, int result) {
   if (result == 0) {
     RefreshFishLabels(selected);
   }
   return result;
 }
 
-int CLensBridge::FEC_StartCruise(const char* text) {
+int CFishEyeController::FEC_StartCruise(const char* text) {
   PlayView* selected = SteeredView();
   if (selected == nullptr) {
     return -1;
@@ -287,7 +288,7 @@ int CLensBridge::FEC_StartCruise(const char* text) {
   return AfterStart(*selected, result);
 }
 
-int CLensBridge::FEC_StopCruise() {
+int CFishEyeController::FEC_StopCruise() {
   PlayView* master = FishMasterView();
   if (m_iFishMainPlayID < 0 || m_iCorrectionType != kPluginLayout || m_iFECWndMode < 2 || master == nullptr) {
     return -1;
@@ -299,7 +300,7 @@ int CLensBridge::FEC_StopCruise() {
   return 0;
 }
 
-int CLensBridge::FEC_StartScan(int speed) {
+int CFishEyeController::FEC_StartScan(int speed) {
   PlayView* selected = SteeredView();
   if (selected == nullptr) {
     return -1;
@@ -332,11 +333,11 @@ int CLensBridge::FEC_StartScan(int speed) {
   return AfterStart(*selected, result);
 }
 
-bool CLensBridge::ScansInMode() const {
+bool CFishEyeController::ScansInMode() const {
   return m_iFECWndMode != 0 && m_iFECWndMode != 1 && m_iFECWndMode != 11 && m_iFECWndMode != 12;
 }
 
-int CLensBridge::FEC_StopScan() {
+int CFishEyeController::FEC_StopScan() {
   PlayView* master = FishMasterView();
   if (m_iCorrectionType != kPluginLayout || m_iFishMainPlayID < 0 || !ScansInMode() || master == nullptr) {
     return -1;
@@ -348,7 +349,7 @@ int CLensBridge::FEC_StopScan() {
   return 0;
 }
 
-void CLensBridge::SendFishPtzInfo(int id, int windowType, const _FishPtzInof& report) {
+void CFishEyeController::SendFishPtzInfo(int id, int windowType, const _FishPtzInof& report) {
   int reportedType = windowType;
   if (windowType == kPtzWindowType) {
     reportedType = 1;
@@ -368,5 +369,5 @@ void CLensBridge::SendFishPtzInfo(int id, int windowType, const _FishPtzInof& re
   ViewText::AddFraction(info, "pos2X", report.fX1);
   ViewText::AddFraction(info, "pos2Y", report.fY1);
   ViewText::AddInteger(info, "zoomCmd", report.iZoomCmd);
-  DeliverJSEvent(PageCall::WithText("GetFishPTZInfo", XmlText(document)).c_str());
+  m_Bridge.DeliverJSEvent(PageCall::WithText("GetFishPTZInfo", XmlText(document)).c_str());
 }

@@ -8,6 +8,7 @@
 
 #include "DecimalText.h"
 #include "FishEyeWindow.h"
+#include "FishEyeController.h"
 #include "LensBridge.h"
 #include "PlayView.h"
 #include "PlayViewFishEye.h"
@@ -102,7 +103,7 @@ void ReplaceBoxes(PlayView& view, const std::vector<ListedBox>& boxes) {
 
 }  // namespace
 
-int CLensBridge::SetFishBoxListByXml(const char* text) {
+int CFishEyeController::SetFishBoxListByXml(const char* text) {
   const XMLNode list = PageBoxList(text);
   PlayView* master = FishMasterView();
   if (list.isEmpty() || list.nChildNode("PointPos") != kListedBoxes || master == nullptr) {
@@ -116,7 +117,7 @@ int CLensBridge::SetFishBoxListByXml(const char* text) {
   return 0;
 }
 
-void CLensBridge::SetFishBoxListByMode(int mode) {
+void CFishEyeController::SetFishBoxListByMode(int mode) {
   const FishEyeWindowMode* table = FishEyeModes::Find(static_cast<unsigned>(mode));
   PlayView* master = FishMasterView();
   if (table == nullptr || master == nullptr) {
@@ -128,7 +129,7 @@ void CLensBridge::SetFishBoxListByMode(int mode) {
   }
 }
 
-int CLensBridge::SetFishBoxListInfo(const char* text) {
+int CFishEyeController::SetFishBoxListInfo(const char* text) {
   const XMLNode list = PageBoxList(text);
   PlayView* main = FishMainView();
   if (list.isEmpty() || list.nChildNode("PointPos") == 0 || main == nullptr) {
@@ -141,7 +142,7 @@ int CLensBridge::SetFishBoxListInfo(const char* text) {
   ReplaceBoxes(*main, *boxes);
   main->fishEye()->SetAllowFishEyeBoxList(true);
   for (int index = 0; index < kPageLayoutWindows; ++index) {
-    PlayView* view = GetPlayView(static_cast<unsigned>(index));
+    PlayView* view = m_Bridge.GetPlayView(static_cast<unsigned>(index));
     if (view != nullptr && view != main) {
       view->fishEye()->ShowFishEyeWndID(true);
     }
@@ -150,9 +151,9 @@ int CLensBridge::SetFishBoxListInfo(const char* text) {
 }
 
 // The page layout's main view may lie beyond the windows that carry boxes.
-void CLensBridge::ClearAllWndFishBoxInfo() {
+void CFishEyeController::ClearAllWndFishBoxInfo() {
   for (int index = 0; index < kPageLayoutWindows; ++index) {
-    if (PlayView* view = GetPlayView(static_cast<unsigned>(index))) {
+    if (PlayView* view = m_Bridge.GetPlayView(static_cast<unsigned>(index))) {
       view->fishEye()->ClearFishDrawInfo();
     }
   }
@@ -161,7 +162,7 @@ void CLensBridge::ClearAllWndFishBoxInfo() {
   }
 }
 
-std::string CLensBridge::FEC_GetBoxPosList() {
+std::string CFishEyeController::FEC_GetBoxPosList() {
   XMLNode document = CreateXmlDocument();
   XMLNode list = document.addChild("FishBoxList");
   for (int id = 1; id <= kLastBoxId; ++id) {
@@ -175,7 +176,7 @@ std::string CLensBridge::FEC_GetBoxPosList() {
   return XmlText(document);
 }
 
-void CLensBridge::HideAllFishBox() {
+void CFishEyeController::HideAllFishBox() {
   PlayView* main = FishMainView();
   if (main == nullptr) {
     return;
@@ -187,7 +188,7 @@ void CLensBridge::HideAllFishBox() {
   }
 }
 
-void CLensBridge::ShowAllFishBox() {
+void CFishEyeController::ShowAllFishBox() {
   PlayView* main = FishMainView();
   if (main == nullptr) {
     return;
@@ -199,7 +200,7 @@ void CLensBridge::ShowAllFishBox() {
   }
 }
 
-void CLensBridge::ShowAssignFishBox() {
+void CFishEyeController::ShowAssignFishBox() {
   const bool pageLayout = m_iCorrectionType == kPageLayout;
   const FishEyeWindowMode* mode = FishEyeModes::Find(m_iFECWndMode);
   const int count = pageLayout ? kPageLayoutWindows : (mode != nullptr ? mode->assignedBoxes : 0);
@@ -214,15 +215,15 @@ void CLensBridge::ShowAssignFishBox() {
   }
 }
 
-void CLensBridge::ShowOnFishBoxById(unsigned id) {
+void CFishEyeController::ShowOnFishBoxById(unsigned id) {
   PlayView* main = FishMainView();
   if (m_iCorrectionType == kPageLayout && main != nullptr) {
     main->fishEye()->ShowOneFishEyeBox(id);
   }
 }
 
-void CLensBridge::ShowCurrentFishBox() {
-  const PlayView* selected = GetPlayView(static_cast<unsigned>(m_iSelectedWndIndex));
+void CFishEyeController::ShowCurrentFishBox() {
+  const PlayView* selected = m_Bridge.GetPlayView(static_cast<unsigned>(m_Bridge.m_iSelectedWndIndex));
   if (selected == nullptr || selected->fishEye()->GetFishEyeWndID() == 0) {
     return;
   }
@@ -232,81 +233,81 @@ void CLensBridge::ShowCurrentFishBox() {
   }
 }
 
-void CLensBridge::ShowAllFishWndID() {
+void CFishEyeController::ShowAllFishWndID() {
   const int count = LabelWindowCount(m_iCorrectionType);
   for (int index = 0; index < count; ++index) {
-    PlayView* view = GetPlayView(static_cast<unsigned>(index));
+    PlayView* view = m_Bridge.GetPlayView(static_cast<unsigned>(index));
     if (view != nullptr && view->fishEye()->GetFishEyeWndID() > 0) {
       view->fishEye()->DrawFishEyeWndID(true);
     }
   }
 }
 
-void CLensBridge::ShowCurrentWndID() {
-  const PlayView* selected = GetPlayView(static_cast<unsigned>(m_iSelectedWndIndex));
+void CFishEyeController::ShowCurrentWndID() {
+  const PlayView* selected = m_Bridge.GetPlayView(static_cast<unsigned>(m_Bridge.m_iSelectedWndIndex));
   if (selected == nullptr || selected->fishEye()->GetFishEyeWndID() < 1 ||
       selected->fishEye()->GetFishEyeWndType() != 0) {
     return;
   }
   const int count = LabelWindowCount(m_iCorrectionType);
   for (int index = 0; index < count; ++index) {
-    if (PlayView* view = GetPlayView(static_cast<unsigned>(index))) {
+    if (PlayView* view = m_Bridge.GetPlayView(static_cast<unsigned>(index))) {
       view->fishEye()->DrawFishEyeWndID(view == selected);
     }
   }
 }
 
-void CLensBridge::SetCurrentFishEyeBoxOriginPoint() {
+void CFishEyeController::SetCurrentFishEyeBoxOriginPoint() {
   if (PlayView* master = FishMasterView()) {
     master->fishEye()->SetCurrentFishEyeBoxOriginPoint();
   }
 }
 
-void CLensBridge::SetFishEyeBoxInfoById(int id, float x, float y, float zoom) {
+void CFishEyeController::SetFishEyeBoxInfoById(int id, float x, float y, float zoom) {
   if (PlayView* master = FishMasterView()) {
     master->fishEye()->SetFishEyeBoxInfoById(id, x, y, zoom);
   }
 }
 
-void CLensBridge::SetFishEyeBoxPosById(int id, float x, float y) {
+void CFishEyeController::SetFishEyeBoxPosById(int id, float x, float y) {
   if (PlayView* master = FishMasterView()) {
     master->fishEye()->SetFishEyeBoxPosById(id, x, y);
   }
 }
 
-void CLensBridge::SetFishEyeBoxZoomById(int id, float zoom) {
+void CFishEyeController::SetFishEyeBoxZoomById(int id, float zoom) {
   if (PlayView* master = FishMasterView()) {
     master->fishEye()->SetFishEyeBoxZoomById(id, zoom);
   }
 }
 
-void CLensBridge::SetCurrentFishEyeBoxPos(const _FishBoxPos* pos) {
+void CFishEyeController::SetCurrentFishEyeBoxPos(const _FishBoxPos* pos) {
   if (PlayView* master = FishMasterView()) {
     master->fishEye()->SetCurrentFishEyeBoxPos(pos);
   }
 }
 
-_FishBoxPos CLensBridge::GetFishBoxPosById(int id) const {
+_FishBoxPos CFishEyeController::GetFishBoxPosById(int id) const {
   const PlayView* master = FishMasterView();
   return master != nullptr ? master->fishEye()->GetFishBoxPosById(id) : _FishBoxPos{};
 }
 
-float CLensBridge::GetFishBoxZoomById(int id) const {
+float CFishEyeController::GetFishBoxZoomById(int id) const {
   const PlayView* master = FishMasterView();
   return master != nullptr ? master->fishEye()->GetFishBoxZoomById(id) : kNoMasterZoom;
 }
 
-_FishBoxPos CLensBridge::GetCurrentPTZToWndPos() const {
+_FishBoxPos CFishEyeController::GetCurrentPTZToWndPos() const {
   const PlayView* master = FishMasterView();
   return master != nullptr ? master->fishEye()->GetCurrentPTZToWndPos() : _FishBoxPos{};
 }
 
-int CLensBridge::GetBoxToWndPlayId(int id) const {
+int CFishEyeController::GetBoxToWndPlayId(int id) const {
   if (id < 1) {
     return -1;
   }
   for (unsigned index = 0; index < static_cast<unsigned>(kPluginLayoutWindows); ++index) {
-    const PlayView* view = GetPlayView(index);
+    const PlayView* view = m_Bridge.GetPlayView(index);
     if (view != nullptr && view->fishEye()->GetFishEyeWndID() == id) {
       return view->GetPlayID();
     }

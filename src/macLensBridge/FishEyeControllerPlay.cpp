@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "FishEyeController.h"
 #include "LensBridge.h"
 #include "FishEyeWindow.h"
 #include "PlayView.h"
@@ -29,14 +30,14 @@ SubPlayKind SubPlayOf(const FishEyeWindowMode& mode, int view) {
 
 }  // namespace
 
-void CLensBridge::SetFishCyclepParam(_MX_FISHEYEPARAM& param) const {
+void CFishEyeController::SetFishCyclepParam(_MX_FISHEYEPARAM& param) const {
   if (m_bFishCycleValid) {
     param.uValidFlags = MX_FISHEYE_CYCLE_VALID;
     param.stCycleParam = m_stFishCycleParam;
   }
 }
 
-int CLensBridge::RealPlayByMode(const char* url, const char* auth, const char* startTime, const char* stopTime) {
+int CFishEyeController::RealPlayByMode(const char* url, const char* auth, const char* startTime, const char* stopTime) {
   _MX_FISHEYEPARAM param{};
   SetFishCyclepParam(param);
   const FishEyeWindowMode* mode = FishEyeModes::Find(m_iFECWndMode);
@@ -52,7 +53,7 @@ int CLensBridge::RealPlayByMode(const char* url, const char* auth, const char* s
   m_FishPlay = {m_iFECMainWindIndex, handle, {}};
   for (int index = 0; index < mode->windowCount && index < kSubPlayViews; ++index) {
     const SubPlayKind kind = SubPlayOf(*mode, index);
-    PlayView* view = GetPlayView(static_cast<unsigned>(index));
+    PlayView* view = m_Bridge.GetPlayView(static_cast<unsigned>(index));
     if (kind == SubPlayKind::None || view == nullptr) {
       continue;
     }
@@ -89,10 +90,10 @@ int CLensBridge::RealPlayByMode(const char* url, const char* auth, const char* s
   return 0;
 }
 
-void CLensBridge::FreeFECSubPlayID(int count) {
+void CFishEyeController::FreeFECSubPlayID(int count) {
   std::vector<int>& subViews = m_FishPlay.subViews;
   for (auto it = subViews.begin(); it != subViews.end();) {
-    PlayView* view = GetPlayView(static_cast<unsigned>(*it));
+    PlayView* view = m_Bridge.GetPlayView(static_cast<unsigned>(*it));
     if (*it >= count || *it == m_FishPlay.mainView || view == nullptr) {
       ++it;
       continue;
@@ -103,8 +104,8 @@ void CLensBridge::FreeFECSubPlayID(int count) {
   }
 }
 
-int CLensBridge::StopFishEyePlay(int index) {
-  PlayView* target = ViewOfWindow(index);
+int CFishEyeController::StopFishEyePlay(int index) {
+  PlayView* target = m_Bridge.ViewOfWindow(index);
   if (target == nullptr) {
     return -1;
   }
@@ -113,12 +114,12 @@ int CLensBridge::StopFishEyePlay(int index) {
   }
   HideAllFishBox();
   const int recordedMain = m_FishPlay.mainView >= 0 ? m_FishPlay.mainView : m_iFECMainWindIndex;
-  PlayView* main = GetPlayView(static_cast<unsigned>(recordedMain));
+  PlayView* main = m_Bridge.GetPlayView(static_cast<unsigned>(recordedMain));
   const int result = main != nullptr ? main->stop() : 0;
   FreeFECSubPlayID(kSubPlayViews);
   // Plays that this fisheye play did not start end with their ordinary stop.
   for (int view = 0; view < kSubPlayViews; ++view) {
-    if (PlayView* other = GetPlayView(static_cast<unsigned>(view)); other != nullptr && other->isPlaying()) {
+    if (PlayView* other = m_Bridge.GetPlayView(static_cast<unsigned>(view)); other != nullptr && other->isPlaying()) {
       other->stop();
     }
   }
@@ -132,15 +133,15 @@ int CLensBridge::StopFishEyePlay(int index) {
   return result;
 }
 
-void CLensBridge::EndFishEyePlay() {
+void CFishEyeController::EndFishEyePlay() {
   StopFishTimers();
   m_FishPlay = {};
   m_iFishMainPlayID = -1;
-  SetWndMainPlayID(static_cast<int>(m_pPlayViewArray.size()), -1);
+  SetWndMainPlayID(static_cast<int>(m_Bridge.m_pPlayViewArray.size()), -1);
 }
 
-void CLensBridge::StopFishTimers() {
-  for (const appkit::Ref<PlayView>& view : m_pPlayViewArray) {
+void CFishEyeController::StopFishTimers() {
+  for (const appkit::Ref<PlayView>& view : m_Bridge.m_pPlayViewArray) {
     view->fishEye()->StopTestScan();
     view->fishEye()->StopCruise();
     view->fishEye()->SetFECScanMark(false);
