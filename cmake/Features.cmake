@@ -27,7 +27,10 @@ function(lb_feature name)
 endfunction()
 
 # The engine's fisheye information messages and the manager's operation that takes them.
-lb_feature(FISH_INFO)
+lb_feature(FISH_INFO
+  SOURCES
+    src/macLensBridge/ManagerDelegateFishInfo.cpp
+    src/macLensBridge/PluginManagerFishInfo_mac.cpp)
 
 # Fisheye views: their layouts, roles, boxes, labels and the camera's listener.
 lb_feature(FISHEYE
