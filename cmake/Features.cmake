@@ -32,27 +32,34 @@ endfunction()
 
 # The engine's fisheye information messages and the manager's operation that takes them.
 lb_feature(FISH_INFO
+  SOURCES
+    src/macLensBridge/ManagerDelegateFishInfo.cpp
+    src/macLensBridge/PluginManagerFishInfo_mac.cpp
   CLASSES FishMsgInfo CPluginManager_mac::ProcessMXMessageCallBack)
 
 # Fisheye views: their layouts, roles, boxes, labels and the camera's listener.
 lb_feature(FISHEYE
   SOURCES
     src/base/FishEyeModes.cpp
-    src/macLensBridge/LensBridgeFishEye.cpp
-    src/macLensBridge/LensBridgeFishEyeLayout.cpp
-    src/macLensBridge/LensBridgeFishEyeBoxes.cpp
+    src/macLensBridge/FishEyeController.cpp
+    src/macLensBridge/FishEyeControllerLayout.cpp
+    src/macLensBridge/FishEyeControllerBoxes.cpp
     src/macLensBridge/PlayViewFishEye.cpp
-    src/macLensBridge/LensBridgeFishEyePlay.cpp
-    src/macLensBridge/LensBridgeFishEyePTZ.cpp
+    src/macLensBridge/FishEyeControllerPlay.cpp
+    src/macLensBridge/FishEyeControllerPTZ.cpp
+    src/macLensBridge/FishEyeControllerSteps.cpp
     src/macLensBridge/PlayViewFishEyePlay.cpp
     src/macLensBridge/PlayViewFishEyePTZ.cpp
     src/macLensBridge/PlayViewFishEyeMouse.cpp
+    src/macLensBridge/FishEyeHooks.cpp
+  SOURCES_WITHOUT
+    src/macLensBridge/FishEyeHooksNone.cpp
   TESTS
     tests/macLensBridge/LensBridgeFishEyeTest.cpp
     tests/macLensBridge/PlayViewFishEyeTest.cpp
     tests/macLensBridge/LensBridgeFishEyePlayTest.cpp
     tests/macLensBridge/LensBridgeFishEyeFullScreenTest.cpp
-  CLASSES CLensBridge::StartFishListener PlayView::SetFishEyeWndType)
+  CLASSES CFishEyeController PlayViewFishEye)
 
 # The page's file export, HTTP error text and decryption.
 lb_feature(FILE_EXPORT

@@ -1,6 +1,7 @@
 #include "LensBridge.h"
 
 #include "ColorValue.h"
+#include "FishEyeHooks.h"
 #include "PlayView.h"
 #include "PluginDelegate.h"
 #include "PluginError.h"
@@ -19,7 +20,8 @@ CPluginManager& Manager() { return *CPluginManager::GetInstance(); }
 CLensBridge::CLensBridge(NPP instance)
     : m_pNPInstance(instance),
       m_pPluginDelegate(PluginDelegate::initWithPluginInstane(this)),
-      m_pPluginLayer(appkit::makeRef<appkit::Layer>()) {
+      m_pPluginLayer(appkit::makeRef<appkit::Layer>()),
+      m_pFishEye(FishEyeHooks::NewController(*this)) {
   m_pPluginLayer->setAutoresizingMask(appkit::kLayerWidthSizable | appkit::kLayerHeightSizable);
   m_pPluginLayer->setBackgroundColor(appkit::Color::black());
 }
@@ -67,10 +69,8 @@ void CLensBridge::SetPluginProperty(short argc, char** argn, char** argv) {
 
 void CLensBridge::Shutdown() {
   SocketDebug::print("CLensBridge::Shutdown");
-#if LB_FEATURE_FISHEYE
   // No fisheye timer may fire into an instance that is going.
-  FreeFECTimer(static_cast<int>(m_pPlayViewArray.size()));
-#endif
+  FishEyeHooks::StopTimers(*this);
   StopRealPlayAll();
   StopAllRecordings();
   StopEngineJobs();
@@ -80,9 +80,7 @@ void CLensBridge::Shutdown() {
 #if LB_FEATURE_ASYNC_UPLOAD
   StopAsynUpload();
 #endif
-#if LB_FEATURE_FISHEYE
-  StopFishEye();
-#endif
+  FishEyeHooks::StopListener(*this);
   DetachDelegate();
   if (m_pScriptableObject != nullptr) {
     ScriptableObject::FromNPObject(m_pScriptableObject)->SetPluginInstance(nullptr);

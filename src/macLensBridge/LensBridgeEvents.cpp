@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "FishEyeHooks.h"
 #include "LensBridge.h"
 #include "PageCall.h"
 #include "PlayView.h"
@@ -16,18 +17,6 @@ namespace {
 
 constexpr unsigned kWindowCount = 64;
 
-// The sub-window events of the fisheye views' boxes and labels.
-enum FishSubWndEvent : unsigned {
-  SUB_WND_HIDE_ALL_BOXES = 7,
-  SUB_WND_SHOW_ALL_BOXES = 8,
-  SUB_WND_SHOW_ASSIGNED_BOXES = 9,
-  SUB_WND_SHOW_ONE_BOX = 10,
-  SUB_WND_SHOW_CURRENT_LABEL = 12,
-  SUB_WND_SHOW_CURRENT_BOX = 13,
-  SUB_WND_SHOW_ALL_LABELS = 14,
-  SUB_WND_BOX_ORIGIN = 15,
-};
-
 // The sub-window event of a completed search-region line.
 constexpr unsigned kSubWndDrawLineDone = 21;
 // The page's event code for it.
@@ -36,8 +25,8 @@ constexpr int kPageEventDrawLineDone = 69;
 // Window indexes are compared as unsigned, so that a negative one is out of range too.
 bool IsWindowIndex(int window) { return static_cast<unsigned>(window) < kWindowCount; }
 
-// The answers to the sub-window events that the views post; other events have none. The
-// fisheye-box events join with the fisheye views.
+// The answers to the sub-window events that the views post; other events have none. The fisheye
+// side answers the events of its boxes and labels first.
 struct SubWndAnswer {
   unsigned type;
   void (*answer)(CLensBridge& bridge, unsigned window);
@@ -53,16 +42,6 @@ constexpr int kPickedPolygon = 1;
 #endif
 
 constexpr SubWndAnswer kSubWndAnswers[] = {
-#if LB_FEATURE_FISHEYE
-    {SUB_WND_HIDE_ALL_BOXES, [](CLensBridge& bridge, unsigned) { bridge.HideAllFishBox(); }},
-    {SUB_WND_SHOW_ALL_BOXES, [](CLensBridge& bridge, unsigned) { bridge.ShowAllFishBox(); }},
-    {SUB_WND_SHOW_ASSIGNED_BOXES, [](CLensBridge& bridge, unsigned) { bridge.ShowAssignFishBox(); }},
-    {SUB_WND_SHOW_ONE_BOX, [](CLensBridge& bridge, unsigned window) { bridge.ShowOnFishBoxById(window); }},
-    {SUB_WND_SHOW_CURRENT_LABEL, [](CLensBridge& bridge, unsigned) { bridge.ShowCurrentWndID(); }},
-    {SUB_WND_SHOW_CURRENT_BOX, [](CLensBridge& bridge, unsigned) { bridge.ShowCurrentFishBox(); }},
-    {SUB_WND_SHOW_ALL_LABELS, [](CLensBridge& bridge, unsigned) { bridge.ShowAllFishWndID(); }},
-    {SUB_WND_BOX_ORIGIN, [](CLensBridge& bridge, unsigned) { bridge.SetCurrentFishEyeBoxOriginPoint(); }},
-#endif
 #if LB_FEATURE_NEWER_SNAP
     {kSubWndLinePicked,
      [](CLensBridge& bridge, unsigned window) { bridge.SendCurLineInfo(static_cast<int>(window)); }},
@@ -95,6 +74,9 @@ void CLensBridge::ProcessHttpRequestCallBack(int requestId, char* answer, unsign
 #endif
 
 void CLensBridge::OnSubWndEvent(unsigned type, unsigned window) {
+  if (FishEyeHooks::SubWndEvent(*this, type, window)) {
+    return;
+  }
   for (const SubWndAnswer& entry : kSubWndAnswers) {
     if (entry.type == type) {
       entry.answer(*this, window);

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "FishEyeHooks.h"
 #include "LensBridge.h"
 #include "LocalConfig.h"
 #include "PlayView.h"
@@ -43,12 +44,9 @@ int CLensBridge::Play(const char* url, const char* auth, int index, const char* 
   if (IsEmpty(url) || IsEmpty(auth)) {
     return BadArgument();
   }
-#if LB_FEATURE_FISHEYE
-  // The layout plays whatever the index, once the index is a window's.
-  if (m_iCorrectionType == 1) {
-    return ViewOfWindow(index) != nullptr ? RealPlayByMode(url, auth, startTime, stopTime) : -1;
+  if (int result = 0; FishEyeHooks::Play(*this, index, url, auth, startTime, stopTime, result)) {
+    return result;
   }
-#endif
   return OnWindow(*this, index, [&](PlayView& view) {
     return view.playWithURL(url, auth, ProtocolType(), startTime, stopTime, m_iPlaySrcGroupIndex);
   });
@@ -64,25 +62,14 @@ int CLensBridge::ReversePlay(const char* url, const char* auth, int index, const
 }
 
 int CLensBridge::Stop(int index) {
-#if LB_FEATURE_FISHEYE
-  if (m_iCorrectionType == 1) {
-    return StopFishEyePlay(index);
+  if (int result = 0; FishEyeHooks::Stop(*this, index, result)) {
+    return result;
   }
-  if (m_iCorrectionType == 0 && ViewOfWindow(index) != nullptr && m_iFECMainWindIndex == index) {
-    m_iFECMainWindIndex = -1;
-  }
-#endif
   return OnWindow(*this, index, [](PlayView& view) { return view.stop(); });
 }
 
 void CLensBridge::StopRealPlayAll() {
-#if LB_FEATURE_FISHEYE
-  if (PlayView* main = m_FishPlay.mainView >= 0 ? GetPlayView(static_cast<unsigned>(m_FishPlay.mainView)) : nullptr) {
-    main->stop();
-    FreeFECSubPlayID(static_cast<int>(m_pPlayViewArray.size()));
-  }
-  EndFishEyePlay();
-#endif
+  FishEyeHooks::StopAll(*this);
   for (const appkit::Ref<PlayView>& view : m_pPlayViewArray) {
     if (view->isPlaying()) {
       view->stop();

@@ -6,6 +6,7 @@
 #include <EditionConfig.h>
 
 #include "AutoreleasePool.h"
+#include "FishEyeHooks.h"
 #include "LensBridge.h"
 #include "PlayView.h"
 #include "PluginDelegate.h"
@@ -28,12 +29,9 @@ void CLensBridge::SetNPWindow(NPWindow* window) {
     m_bSubLayersCreated = true;
   }
   m_pPluginLayer->setFrame(appkit::makeRect(0, 0, window->width, window->height));
-#if LB_FEATURE_FISHEYE
-  if (m_iCorrectionType == 1) {
-    LayOutFishEyeWindows();
+  if (FishEyeHooks::LayOutWindows(*this)) {
     return;
   }
-#endif
   if (m_iWndModeType == kCustomWindowMode) {
     ResetCustomWindowPos(true, 0);
   } else {
@@ -84,11 +82,9 @@ PlayView* CLensBridge::ViewOfWindow(int index) const {
 }
 
 unsigned CLensBridge::GetWindowNum() const {
-#if LB_FEATURE_FISHEYE
-  if (m_iCorrectionType == 1) {
-    return std::min(m_iWindowNumType, kViewCount);
+  if (unsigned count = 0; FishEyeHooks::LayoutWindowCount(*this, count)) {
+    return count;
   }
-#endif
   const std::uint64_t side = m_iWindowNumType;
   return static_cast<unsigned>(std::min<std::uint64_t>(side * side, kViewCount));
 }

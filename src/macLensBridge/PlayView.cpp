@@ -58,6 +58,7 @@ PlayView::PlayView(int index, const _COLOR_PROPERTY& colors)
   _fullScreenBkLayer->addSublayer(_fullScreenPlayLayer.get());
   _curBackgroundLayer = _backgroundLayer;
   _curPlayLayer = _playLayer;
+  _fishEye = FishEyeHooks::NewViewFishEye(*this);
 }
 
 PlayView::~PlayView() {

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <array>
 #include <atomic>
 #include <cstdint>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,7 +14,7 @@
 #include "DrawRegionManager_mac.h"
 #include "EZoomManager.h"
 #include "Event.h"
-#include "FishEyeModes.h"
+#include "FishEyeHooks.h"
 #include "Geometry.h"
 #include "Layer.h"
 #include "MediaLinkTypes.h"
@@ -90,13 +88,14 @@ class PlayView : public appkit::Object {
   CDrawOSDManager_mac* drawOSDMgr() const { return _drawOSDMgr.get(); }
   CZoomManager_mac* zoomMgr() const { return _zoomMgr.get(); }
   bool zoomEnable() const { return m_bZoomEnable; }
-  int expandMode() const { return m_iExpandMode; }
 #if LB_FEATURE_SEARCH_LINES
   unsigned playbackDrawType() const { return m_iPlaybackDrawType; }
 #endif
   // The latest 3D-positioning text; empty before the first.
   const std::string& sz3dZoomInfo() const { return _sz3dZoomInfo; }
   void setSz3dZoomInfo(std::string text) { _sz3dZoomInfo = std::move(text); }
+  // The view's fisheye side (FishEyeHooks.h); null in an edition without fisheye views.
+  PlayViewFishEye* fishEye() const { return _fishEye.get(); }
   bool bEnablePDC() const { return _enablePDC; }
   void setBEnablePDC(bool enable) { _enablePDC = enable; }
 
@@ -311,134 +310,6 @@ class PlayView : public appkit::Object {
   // A press that may start a drag: the point becomes the drag point and the drag origin.
   void startCustomWindowDrag(appkit::Point point);
 
-#if LB_FEATURE_FISHEYE
-  // Fisheye roles, PTZ boxes and the window-ID label (PlayViewFishEye.cpp). The instance gives
-  // each view its role in a fisheye layout; the boxes live in the text-overlay manager, which is
-  // handed the play layer's size. The flags that the engine's fisheye draw callback reads are
-  // single atomic words.
-  // Types 0 to 5; any other value stores -1 (no role).
-  void SetFishEyeWndType(unsigned type);
-  int GetFishEyeWndType() const { return m_iFishEyeWndType; }
-  void SetFishEyeWndID(int id) { m_iFishWndID = id; }
-  int GetFishEyeWndID() const { return m_iFishWndID; }
-  // The label is enabled for this view; it shows while AllowDrawFishEyeWndID.
-  void ShowFishEyeWndID(bool show) { m_bShowFIshWndID = show; }
-  bool ShowFishEyeWndID() const { return m_bShowFIshWndID; }
-  bool AllowDrawFishEyeWndID() const { return m_bDrawFishWndID; }
-  // The boxes may be worked with the mouse on this view, and they are drawn on it.
-  void SetAllowFishEyeBoxList(bool allow) { m_bSetFishEyeBoxList = allow; }
-  bool GetAllowFishEyeBoxList() const { return m_bSetFishEyeBoxList; }
-  void ShowFishEyeBoxList(bool show) { m_bShowFishEyeBoxList = show; }
-  bool ShowFishEyeBoxList() const { return m_bShowFishEyeBoxList; }
-  // Alpha 0 means no colour.
-  void SetFishPtzColor(const _FEC_COLOR* color);
-  const _FEC_COLOR& fishPtzColor() const { return m_stPTZColor; }
-  // A negative mode changes nothing.
-  void SetFECArrangeMode(int mode);
-  unsigned fecArrangeMode() const { return m_iFECWndMode; }
-  // The instance's correction type: -1 none, 0 page layout, 1 plug-in layout.
-  void SetExpandMode(int mode) { m_iExpandMode = mode; }
-  void SetFECPlaceType(int type) { m_emPlaceType = type; }
-  int fecPlaceType() const { return m_emPlaceType; }
-  void SetFECMainPlayID(int handle) { m_iFECMainPlayID = handle; }
-  int fecMainPlayID() const { return m_iFECMainPlayID; }
-
-  // Boxes by ID, in the manager (IDs outside 1 to 9 do nothing or give (0, 0)); a zoom is set only
-  // within 0 to 1.
-  void AddOneFishEyeBox(int id, float x, float y, float zoom, bool show, bool check);
-  void ClearFishDrawInfo();
-  bool HasFishEyeBoxes() const;
-  _FishBoxPos GetFishBoxPosById(int id) const;
-  float GetFishBoxZoomById(int id) const;
-  void SetFishEyeBoxPosById(int id, float x, float y);
-  void SetFishEyeBoxZoomById(int id, float zoom);
-  void SetFishEyeBoxInfoById(int id, float x, float y, float zoom);
-  // Null does nothing.
-  void SetCurrentFishEyeBoxPos(const _FishBoxPos* pos);
-  _FishBoxPos GetCurrentPTZToWndPos() const;
-  void SetCurrentFishEyeBoxOriginPoint();
-  void ShowOneFishEyeBox(unsigned id);
-  void ShowAssignFishEyeBox(unsigned id, unsigned width, unsigned height);
-
-  // The engine's fisheye overlay draw type of this view's play: -1 the one chosen when the main
-  // play started. No engine call without a play.
-  void FEC_SetDrawType(int type);
-  // The boxes, or this window's ID label, through the manager on a drawing surface of that size
-  // (1 × 1: the play layer itself).
-  void DrawFishEyeBox(void* context, unsigned width, unsigned height);
-  void DrawFishWindId(void* context, unsigned width, unsigned height);
-  // The play layer's size, each side at least 1.
-  DrawPoint GetFECWndWH() const;
-  // A cell point relative to the play layer's origin.
-  void ConvertToPlayWndPos(const DrawPoint* in, DrawPoint* out) const;
-
-  // The window-ID label (timer 5): shown for 5 s while the view plays; when it ends, the view
-  // asks the instance to hide the boxes (sub-window event 7).
-  void DrawFishEyeWndID(bool show);
-  void ResetFECTimer();
-  void SetTimer(int number, int milliseconds);
-  void KillTimer(int number);
-  void onTimer(appkit::Timer& timer);
-
-  // Fisheye plays (PlayViewFishEyePlay.cpp). The main play takes the camera's whole stream; a sub
-  // play is the engine's corrected picture of a main play, drawn into this view's layer.
-  // 0; -1 with code 6 while playing, the engine's code, or none when the layer refuses.
-  int FishEyeMainPlay(const char* url, const char* auth, const char* startTime, const char* stopTime);
-  // 0; -1 without a code for a null parameter or a refusing layer, code 6 for a negative main
-  // handle, window type 3 or a playing view, else the engine's. The PTZ colour is added (flag 16).
-  int FishEyeSubPlay(int mainPlay, const _MX_FISHEYEPARAM* param, int placeType, int correctType);
-  // Forgets the sub play without an engine stop (the main play's stop ends it).
-  void StopFECSubPlay();
-  // The sub play whose box the engine finds at the normalised point, -1 none.
-  int FEC_IsInFishDraw(float x, float y);
-  // The engine's result of marking this sub play's box as selected; -1 without a play.
-  int FEC_SetFishDraw();
-  // The main play's picture into today's picture folder: 0; -1 (code 6 no play, 5 bad name or a
-  // path over 1023 bytes, or the engine's), -2 (602), -3 (603). An empty name is time-stamped.
-  int FEC_Capture(const char* name);
-
-  // Fisheye PTZ, zoom, wide scan, cruise (timer 7) and scan (timer 6) (PlayViewFishEyePTZ.cpp).
-  // The parameter exchange with the engine for a sub play of this view's main play: -1 for a
-  // negative sub play or null, else the engine's result.
-  int UpDateFECParam(int subPlay, const _MX_FISHEYEPARAM* param);
-  int GetFECParam(int subPlay, _MX_FISHEYEPARAM* param);
-  // One step of the sub play and its box: directions 0 to 3 up, down, left, right.
-  int FECPTZ(int boxId, int subPlay, int direction, float step, const _FishBoxPos* pos);
-  int FECZoom(float step);
-  int UpDateWideScanOffset(const DrawPoint* point, int width);
-  // Starts the cruise through a FishEyePresetList text: 0, or -1 (code 5 null, 22 unparsable).
-  int StartCruise(int subPlay, int boxId, const char* text);
-  int FECCruiseFun();
-  int StopCruise();
-  int StartTestScan(int subPlay, int boxId, float x, float y, float step);
-  int SetTestScan();
-  int StopTestScan();
-  bool IsFECCruiseRunning() const { return static_cast<bool>(m_stFECCruisePrarm.iCruiseTimer); }
-  bool IsFECScanRunning() const { return static_cast<bool>(m_stFECScanParam.iScanTimer); }
-  void SetFECScanMark(bool mark) { m_bFECScan = mark; }
-  bool IsFECScan() const { return m_bFECScan; }
-  void SetFECCruiseMark(bool mark) { m_bFECCruise = mark; }
-  bool IsFECCruise() const { return m_bFECCruise; }
-
-  // The mouse on fisheye views (PlayViewFishEyeMouse.cpp): the press reads m_PrePoint, set by the
-  // caller; each drag is computed from the press.
-  void FEC_MouseDown();
-  void FEC_MouseMove(const DrawPoint* point);
-  void FEC_MouseUp();
-  // Whether the view is the overview on which the arrangement mode shows the PTZ boxes.
-  bool FEC_JudgeToShow() const;
-  // The fisheye work of a left press, drag and release in play mode 7 with zoom off; the first drag
-  // after a double click is dropped.
-  void fisheyePress(DrawPoint point);
-  void fisheyeDrag(DrawPoint point);
-  void fisheyeRelease();
-#else
-  // Without fisheye views play mode 7 takes no mouse work.
-  void fisheyePress(DrawPoint) {}
-  void fisheyeDrag(DrawPoint) {}
-  void fisheyeRelease() {}
-  unsigned fecArrangeMode() const { return 0; }
-#endif
 
   // Snap shapes of the view (PlayViewSnap.cpp, PlayViewSnapShapes.cpp), passed to its snap
   // manager. A view without one skips every operation and answers 0, NULL or a default record
@@ -517,12 +388,14 @@ class PlayView : public appkit::Object {
   bool m_bZoomEnable = false;
   // The zoom mode last asked for: 0 electronic zoom, 1 3D positioning.
   unsigned m_iZoomType = 0;
-  std::atomic<int> m_iExpandMode{-1};
 #if LB_FEATURE_SEARCH_LINES
   unsigned m_iPlaybackDrawType = 0;
 #endif
 
  private:
+  // The fisheye side works on the view's play, layers and managers.
+  friend class PlayViewFishEye;
+
   // Steps after the engine accepted a play: the layer start (or the engine stop when it refuses),
   // the overlay and per-frame callbacks and the overlay switches. 0 or -1.
   int attachPlay(int handle, bool reverse);
@@ -683,76 +556,5 @@ class PlayView : public appkit::Object {
   appkit::Ref<appkit::Object> _eventMonitor;
   appkit::Rect _normalRect;
   bool _bFullScreenSwitch = false;
-  // Set by a double click; the first fisheye drag after it is dropped.
-  bool m_bDbclick = false;
-#if LB_FEATURE_FISHEYE
-  // Fisheye role and label state; the atomic ones are read by the engine's fisheye draw callback.
-  std::atomic<int> m_iFishWndID{-1};
-  int m_iFECMainPlayID = -1;
-  std::atomic<int> m_iFishEyeWndType{-1};
-  std::atomic<bool> m_bDrawFishWndID{false};
-  std::atomic<bool> m_bShowFIshWndID{false};
-  bool m_bSetFishEyeBoxList = false;
-  std::atomic<bool> m_bShowFishEyeBoxList{false};
-  _FEC_COLOR m_stPTZColor{};
-  int m_emPlaceType = 1;
-  // The engine draw type chosen when the main play started.
-  unsigned m_iFECDrawMode = 0;
-  unsigned m_iFECWndMode = 0;
-  appkit::Ref<appkit::Timer> m_iDrawFishWndIDTimerID;
-  // Fisheye plays, PTZ, cruise, scan and mouse state.
-  struct _SCAN_PARAM {
-    appkit::Ref<appkit::Timer> iScanTimer;
-    int iPlayId = -1;
-    int iBoxId = 0;
-    float fx = 0;
-    float fy = 0;
-    float fAngle = 0;
-  };
-  static constexpr int kMaxPresets = 256;
-  struct _CRUISE_PARAM {
-    appkit::Ref<appkit::Timer> iCruiseTimer;
-    int iPlayId = -1;
-    int iBoxId = 0;
-    int iPresetNum = 0;
-    int iCurIndex = -1;
-    std::array<int, kMaxPresets> iWaitSecond{};
-    std::array<float, kMaxPresets> fZoom{};
-    std::array<_FishBoxPos, kMaxPresets> fPresetList{};
-  };
-  static _MX_FISHEYEPARAM FishPositionParam(float x, float y);
-  // Sub-window events, posted in order.
-  void PostFishEvents(std::initializer_list<int> events);
-  // The box events of a press or drag on a view whose boxes the mouse works.
-  void postBoxSelectionEvents();
-  void postBoxViewRelease(bool movedInBox);
-  // A drag across this view turns its wide-scan angle.
-  bool TurnsPanorama() const;
-  void pluginLayoutDrag(DrawPoint point, DrawPoint size);
-  void pageLayoutDrag(DrawPoint point, DrawPoint size);
-  // The timer member of a timer number, null for another number.
-  appkit::Ref<appkit::Timer>* TimerMember(int number);
-  // Reads a FishEyePresetList into the cruise state: 0, or -1 (codes as StartCruise).
-  int ReadCruisePresets(int subPlay, int boxId, const char* text);
-  // The overview drag record: press point, PTZ position of the hit sub play, offset since the press.
-  struct _MX_FISN_DRAW {
-    DrawPoint stMouseDownPos{};
-    _FishBoxPos stOrigFps{};
-    _FishBoxPos stNowFps{};
-  };
-  bool m_bFECScan = false;
-  bool m_bFECCruise = false;
-  bool m_bMoved = false;
-  // Press point relative to the play layer, and what the press found.
-  DrawPoint m_PrePoint{};
-  _MX_PTZPARAM m_stPrePTZPos{};
-  bool m_bInBoxArea = false;
-  int m_iInSubPlayID = 0;
-  _MX_FISN_DRAW m_stFishDrawPos;
-  float m_fFECWideScanOffset = 0;
-  float m_fFECWheelZoom = 0.5f;
-  _SCAN_PARAM m_stFECScanParam;
-  _CRUISE_PARAM m_stFECCruisePrarm;
-  std::string m_strDeviceIp;
-#endif
+  FishEyeHooks::ViewPtr _fishEye;
 };

@@ -48,14 +48,3 @@ void MXDrawFunc(int play, void* context, void* user);
 // context current and one unit a pixel: the managers of the view's play mode draw over the video
 // with the play layer's size.
 void DrawFun(void* view);
-
-#if LB_FEATURE_FISHEYE
-// The engine's overlay callback of a fisheye sub play (`user` the view), on its render thread. With a
-// picture it only marks the view's play layer for an update; without one it draws, with the
-// render layer's context current, the boxes of a box overview that shows them or the ID label of a
-// PTZ window in the page layout, on a surface of width × height. The two numbers after the user
-// are not read.
-void FECDrawFun(void* user, unsigned, unsigned, void* picture, unsigned width, unsigned height);
-// The fisheye boxes and ID label that a view in the page layout draws over its play layer.
-void DrawFishEyeLayerOverlay(PlayView& view);
-#endif

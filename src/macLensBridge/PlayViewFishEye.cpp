@@ -8,6 +8,7 @@
 #include "MainThread.h"
 #include "Number.h"
 #include "PlayView.h"
+#include "PlayViewFishEye.h"
 #include "PlayViewDraw.h"
 #include "PluginManager.h"
 
@@ -37,126 +38,126 @@ bool IsBoxId(int id) { return id >= kFirstBoxId && id <= kLastBoxId; }
 
 }  // namespace
 
-void PlayView::SetFishEyeWndType(unsigned type) {
+void PlayViewFishEye::SetFishEyeWndType(unsigned type) {
   m_iFishEyeWndType = type < kWindowTypeCount ? static_cast<int>(type) : -1;
 }
 
-void PlayView::SetFishPtzColor(const _FEC_COLOR* color) {
+void PlayViewFishEye::SetFishPtzColor(const _FEC_COLOR* color) {
   if (color != nullptr) {
     m_stPTZColor = *color;
   }
 }
 
-void PlayView::SetFECArrangeMode(int mode) {
+void PlayViewFishEye::SetFECArrangeMode(int mode) {
   if (mode >= 0) {
     m_iFECWndMode = static_cast<unsigned>(mode);
   }
 }
 
-void PlayView::AddOneFishEyeBox(int id, float x, float y, float zoom, bool show, bool check) {
-  if (_drawOSDMgr) {
-    _drawOSDMgr->AddOneFishEyeBox(id, x, y, zoom, show, playLayerWidth(), playLayerHeight(), check);
+void PlayViewFishEye::AddOneFishEyeBox(int id, float x, float y, float zoom, bool show, bool check) {
+  if (m_View._drawOSDMgr) {
+    m_View._drawOSDMgr->AddOneFishEyeBox(id, x, y, zoom, show, m_View.playLayerWidth(), m_View.playLayerHeight(), check);
   }
 }
 
-void PlayView::ClearFishDrawInfo() {
-  if (_drawOSDMgr) {
-    _drawOSDMgr->ClearFishEyeDrawContent();
+void PlayViewFishEye::ClearFishDrawInfo() {
+  if (m_View._drawOSDMgr) {
+    m_View._drawOSDMgr->ClearFishEyeDrawContent();
   }
 }
 
-bool PlayView::HasFishEyeBoxes() const { return _drawOSDMgr && _drawOSDMgr->HasFishEyeBoxes(); }
+bool PlayViewFishEye::HasFishEyeBoxes() const { return m_View._drawOSDMgr && m_View._drawOSDMgr->HasFishEyeBoxes(); }
 
-_FishBoxPos PlayView::GetFishBoxPosById(int id) const {
-  return IsBoxId(id) && _drawOSDMgr ? _drawOSDMgr->GetFishEyeBoxPosById(id) : _FishBoxPos{};
+_FishBoxPos PlayViewFishEye::GetFishBoxPosById(int id) const {
+  return IsBoxId(id) && m_View._drawOSDMgr ? m_View._drawOSDMgr->GetFishEyeBoxPosById(id) : _FishBoxPos{};
 }
 
-float PlayView::GetFishBoxZoomById(int id) const {
-  return _drawOSDMgr ? _drawOSDMgr->GetFishEyeBoxZoomById(id) : CFishEyeBox().GetZoom();
+float PlayViewFishEye::GetFishBoxZoomById(int id) const {
+  return m_View._drawOSDMgr ? m_View._drawOSDMgr->GetFishEyeBoxZoomById(id) : CFishEyeBox().GetZoom();
 }
 
-void PlayView::SetFishEyeBoxPosById(int id, float x, float y) {
-  if (IsBoxId(id) && _drawOSDMgr) {
-    const OverlaySize size = PlayLayerOverlaySize(*this);
-    _drawOSDMgr->SetFishEyeBoxPosById(id, {x, y}, size.width, size.height);
+void PlayViewFishEye::SetFishEyeBoxPosById(int id, float x, float y) {
+  if (IsBoxId(id) && m_View._drawOSDMgr) {
+    const OverlaySize size = PlayLayerOverlaySize(m_View);
+    m_View._drawOSDMgr->SetFishEyeBoxPosById(id, {x, y}, size.width, size.height);
   }
 }
 
-void PlayView::SetFishEyeBoxZoomById(int id, float zoom) {
-  if (IsBoxId(id) && zoom >= 0 && zoom <= 1 && _drawOSDMgr) {
-    _drawOSDMgr->SetFishEyeBoxZoomById(id, zoom);
+void PlayViewFishEye::SetFishEyeBoxZoomById(int id, float zoom) {
+  if (IsBoxId(id) && zoom >= 0 && zoom <= 1 && m_View._drawOSDMgr) {
+    m_View._drawOSDMgr->SetFishEyeBoxZoomById(id, zoom);
   }
 }
 
-void PlayView::SetFishEyeBoxInfoById(int id, float x, float y, float zoom) {
-  if (IsBoxId(id) && _drawOSDMgr) {
-    const OverlaySize size = PlayLayerOverlaySize(*this);
-    _drawOSDMgr->SetFishEyeBoxInfoById(id, {x, y}, zoom, size.width, size.height);
+void PlayViewFishEye::SetFishEyeBoxInfoById(int id, float x, float y, float zoom) {
+  if (IsBoxId(id) && m_View._drawOSDMgr) {
+    const OverlaySize size = PlayLayerOverlaySize(m_View);
+    m_View._drawOSDMgr->SetFishEyeBoxInfoById(id, {x, y}, zoom, size.width, size.height);
   }
 }
 
-void PlayView::SetCurrentFishEyeBoxPos(const _FishBoxPos* pos) {
-  if (pos != nullptr && _drawOSDMgr) {
-    const OverlaySize size = PlayLayerOverlaySize(*this);
-    _drawOSDMgr->SetCurrentFishEyeBoxPos(*pos, size.width, size.height);
+void PlayViewFishEye::SetCurrentFishEyeBoxPos(const _FishBoxPos* pos) {
+  if (pos != nullptr && m_View._drawOSDMgr) {
+    const OverlaySize size = PlayLayerOverlaySize(m_View);
+    m_View._drawOSDMgr->SetCurrentFishEyeBoxPos(*pos, size.width, size.height);
   }
 }
 
-_FishBoxPos PlayView::GetCurrentPTZToWndPos() const {
-  return _drawOSDMgr ? _drawOSDMgr->GetCurrentPTZToWndPos() : _FishBoxPos{};
+_FishBoxPos PlayViewFishEye::GetCurrentPTZToWndPos() const {
+  return m_View._drawOSDMgr ? m_View._drawOSDMgr->GetCurrentPTZToWndPos() : _FishBoxPos{};
 }
 
-void PlayView::SetCurrentFishEyeBoxOriginPoint() {
-  if (_drawOSDMgr) {
-    const OverlaySize size = PlayLayerOverlaySize(*this);
-    _drawOSDMgr->SetCurrentFishEyeBoxOriginPoint(size.width, size.height);
+void PlayViewFishEye::SetCurrentFishEyeBoxOriginPoint() {
+  if (m_View._drawOSDMgr) {
+    const OverlaySize size = PlayLayerOverlaySize(m_View);
+    m_View._drawOSDMgr->SetCurrentFishEyeBoxOriginPoint(size.width, size.height);
   }
 }
 
-void PlayView::ShowOneFishEyeBox(unsigned id) {
-  if (_drawOSDMgr) {
-    const OverlaySize size = PlayLayerOverlaySize(*this);
-    _drawOSDMgr->ShowOneFishEyeBox(id, size.width, size.height);
+void PlayViewFishEye::ShowOneFishEyeBox(unsigned id) {
+  if (m_View._drawOSDMgr) {
+    const OverlaySize size = PlayLayerOverlaySize(m_View);
+    m_View._drawOSDMgr->ShowOneFishEyeBox(id, size.width, size.height);
   }
 }
 
-void PlayView::ShowAssignFishEyeBox(unsigned id, unsigned width, unsigned height) {
-  if (_drawOSDMgr) {
-    _drawOSDMgr->ShowAssignFishEyeBox(id, width, height);
+void PlayViewFishEye::ShowAssignFishEyeBox(unsigned id, unsigned width, unsigned height) {
+  if (m_View._drawOSDMgr) {
+    m_View._drawOSDMgr->ShowAssignFishEyeBox(id, width, height);
   }
 }
 
-void PlayView::FEC_SetDrawType(int type) {
-  if (playID < 0) {
+void PlayViewFishEye::FEC_SetDrawType(int type) {
+  if (m_View.playID < 0) {
     return;
   }
-  MediaLinkEngine().FEC_SetDrawType(playID, type != -1 ? type : static_cast<int>(m_iFECDrawMode));
+  MediaLinkEngine().FEC_SetDrawType(m_View.playID, type != -1 ? type : static_cast<int>(m_iFECDrawMode));
 }
 
-void PlayView::DrawFishEyeBox(void* context, unsigned width, unsigned height) {
-  if (_drawOSDMgr) {
-    const OverlaySize size = PlayLayerOverlaySize(*this);
-    _drawOSDMgr->DrawFishEyeBox(context, width, height, size.width, size.height);
+void PlayViewFishEye::DrawFishEyeBox(void* context, unsigned width, unsigned height) {
+  if (m_View._drawOSDMgr) {
+    const OverlaySize size = PlayLayerOverlaySize(m_View);
+    m_View._drawOSDMgr->DrawFishEyeBox(context, width, height, size.width, size.height);
   }
 }
 
-void PlayView::DrawFishWindId(void* context, unsigned width, unsigned height) {
-  if (_drawOSDMgr) {
-    const OverlaySize size = PlayLayerOverlaySize(*this);
-    _drawOSDMgr->DrawFishWndId(context, width, height, size.width, size.height, m_iFishWndID);
+void PlayViewFishEye::DrawFishWindId(void* context, unsigned width, unsigned height) {
+  if (m_View._drawOSDMgr) {
+    const OverlaySize size = PlayLayerOverlaySize(m_View);
+    m_View._drawOSDMgr->DrawFishWndId(context, width, height, size.width, size.height, m_iFishWndID);
   }
 }
 
-DrawPoint PlayView::GetFECWndWH() const { return {std::max(1, playLayerWidth()), std::max(1, playLayerHeight())}; }
+DrawPoint PlayViewFishEye::GetFECWndWH() const { return {std::max(1, m_View.playLayerWidth()), std::max(1, m_View.playLayerHeight())}; }
 
-void PlayView::ConvertToPlayWndPos(const DrawPoint* in, DrawPoint* out) const {
+void PlayViewFishEye::ConvertToPlayWndPos(const DrawPoint* in, DrawPoint* out) const {
   if (in != nullptr && out != nullptr) {
-    *out = {in->x - playLayerX(), in->y - playLayerY()};
+    *out = {in->x - m_View.playLayerX(), in->y - m_View.playLayerY()};
   }
 }
 
-void PlayView::DrawFishEyeWndID(bool show) {
-  if (!isPlaying()) {
+void PlayViewFishEye::DrawFishEyeWndID(bool show) {
+  if (!m_View.isPlaying()) {
     return;
   }
   KillTimer(kLabelTimer);
@@ -166,9 +167,9 @@ void PlayView::DrawFishEyeWndID(bool show) {
   }
 }
 
-void PlayView::ResetFECTimer() { KillTimer(kLabelTimer); }
+void PlayViewFishEye::ResetFECTimer() { KillTimer(kLabelTimer); }
 
-appkit::Ref<appkit::Timer>* PlayView::TimerMember(int number) {
+appkit::Ref<appkit::Timer>* PlayViewFishEye::TimerMember(int number) {
   switch (number) {
     case kLabelTimer:
       return &m_iDrawFishWndIDTimerID;
@@ -182,7 +183,7 @@ appkit::Ref<appkit::Timer>* PlayView::TimerMember(int number) {
 }
 
 // Whole seconds; an interval of 0 s runs at the platform timer's minimum.
-void PlayView::SetTimer(int number, int milliseconds) {
+void PlayViewFishEye::SetTimer(int number, int milliseconds) {
   KillTimer(number);
   appkit::Ref<appkit::Timer>* member = TimerMember(number);
   if (member == nullptr) {
@@ -190,11 +191,14 @@ void PlayView::SetTimer(int number, int milliseconds) {
   }
   appkit::Ref<appkit::Dictionary> userInfo =
       appkit::Dictionary::create({{kTimerSelector, appkit::Number::withInt(number)}});
-  *member = appkit::Timer::scheduled(milliseconds / 1000, true, appkit::Timer::targetAction(this, &PlayView::onTimer),
-                                     std::move(userInfo));
+  // The timer keeps the view, and with it this side, as long as it runs.
+  appkit::Timer::Callback action = [view = appkit::Ref<PlayView>(&m_View)](appkit::Timer& timer) {
+    view->fishEye()->onTimer(timer);
+  };
+  *member = appkit::Timer::scheduled(milliseconds / 1000, true, std::move(action), std::move(userInfo));
 }
 
-void PlayView::KillTimer(int number) {
+void PlayViewFishEye::KillTimer(int number) {
   appkit::Ref<appkit::Timer>* member = TimerMember(number);
   if (member != nullptr && *member) {
     (*member)->invalidate();
@@ -202,7 +206,7 @@ void PlayView::KillTimer(int number) {
   }
 }
 
-void PlayView::onTimer(appkit::Timer& timer) {
+void PlayViewFishEye::onTimer(appkit::Timer& timer) {
   LB_ASSERT_MAIN_THREAD();
   const appkit::Number* number = timer.userInfo() ? timer.userInfo()->number(kTimerSelector) : nullptr;
   const int selector = number != nullptr ? number->intValue() : -1;
@@ -211,8 +215,8 @@ void PlayView::onTimer(appkit::Timer& timer) {
   } else if (selector == kScanTimer) {
     SetTestScan();
   } else if (selector == kLabelTimer && m_iDrawFishWndIDTimerID) {
-    if (_plugin != nullptr && isPlaying()) {
-      PostMessage(nullptr, kSubWindowEvent, kHideAllBoxesEvent, 0);
+    if (m_View._plugin != nullptr && m_View.isPlaying()) {
+      m_View.PostMessage(nullptr, kSubWindowEvent, kHideAllBoxesEvent, 0);
     }
     m_bDrawFishWndID = false;
     KillTimer(kLabelTimer);
@@ -229,24 +233,23 @@ void FECDrawFun(void* user, unsigned /*unused*/, unsigned /*unused*/, void* pict
     view.curPlayLayer()->refreshPlay();
     return;
   }
-  const int type = view.GetFishEyeWndType();
+  PlayViewFishEye& fishEye = *view.fishEye();
+  const int type = fishEye.GetFishEyeWndType();
   if (type == kBoxOverviewType || type == kOverview0x400Type) {
-    if (view.ShowFishEyeBoxList()) {
-      view.DrawFishEyeBox(nullptr, width, height);
+    if (fishEye.ShowFishEyeBoxList()) {
+      fishEye.DrawFishEyeBox(nullptr, width, height);
     }
-  } else if (type == kPtzWindowType && view.AllowDrawFishEyeWndID() && view.ShowFishEyeWndID() &&
-             view.expandMode() == kPageLayout) {
-    view.DrawFishWindId(nullptr, width, height);
+  } else if (type == kPtzWindowType && fishEye.AllowDrawFishEyeWndID() && fishEye.ShowFishEyeWndID() &&
+             fishEye.expandMode() == kPageLayout) {
+    fishEye.DrawFishWindId(nullptr, width, height);
   }
 }
 
-// The fisheye half of the overlay function: in the page layout the boxes the view shows and, on a
-// PTZ window, its ID label while it shows, both on the play layer itself.
-void DrawFishEyeLayerOverlay(PlayView& view) {
-  if (view.ShowFishEyeBoxList()) {
-    view.DrawFishEyeBox(nullptr, kLayerSurface, kLayerSurface);
+void PlayViewFishEye::DrawLayerOverlay() {
+  if (ShowFishEyeBoxList()) {
+    DrawFishEyeBox(nullptr, kLayerSurface, kLayerSurface);
   }
-  if (view.GetFishEyeWndType() == kPtzWindowType && view.AllowDrawFishEyeWndID() && view.ShowFishEyeWndID()) {
-    view.DrawFishWindId(nullptr, kLayerSurface, kLayerSurface);
+  if (GetFishEyeWndType() == kPtzWindowType && AllowDrawFishEyeWndID() && ShowFishEyeWndID()) {
+    DrawFishWindId(nullptr, kLayerSurface, kLayerSurface);
   }
 }

@@ -4,10 +4,12 @@
 // events by which the instance shows boxes and window-ID labels. Every drag is computed from the
 // state at the press.
 
+#include "FishEyeController.h"
 #include "LensBridge.h"
 #include "FishEyeWindow.h"
 #include "MediaLinkDso.h"
 #include "PlayView.h"
+#include "PlayViewFishEye.h"
 #include "PluginDelegate.h"
 #include "PluginManager.h"
 
@@ -43,7 +45,7 @@ _MX_PTZPARAM Normalised(DrawPoint point, DrawPoint size) {
 
 }  // namespace
 
-bool PlayView::FEC_JudgeToShow() const {
+bool PlayViewFishEye::FEC_JudgeToShow() const {
   switch (m_iFECWndMode) {
     case 4:
     case 6:
@@ -62,36 +64,36 @@ bool PlayView::FEC_JudgeToShow() const {
   }
 }
 
-void PlayView::PostFishEvents(std::initializer_list<int> events) {
+void PlayViewFishEye::PostFishEvents(std::initializer_list<int> events) {
   for (int event : events) {
-    PostMessage(nullptr, kSubWindowEvent, event, 0);
+    m_View.PostMessage(nullptr, kSubWindowEvent, event, 0);
   }
 }
 
-void PlayView::postBoxSelectionEvents() {
-  if (_selected) {
+void PlayViewFishEye::postBoxSelectionEvents() {
+  if (m_View._selected) {
     PostFishEvents({EVENT_SHOW_ASSIGNED_BOXES, EVENT_SHOW_ALL_BOXES, EVENT_SHOW_ALL_LABELS});
   } else {
     PostFishEvents({EVENT_SHOW_CURRENT_LABEL, EVENT_SHOW_CURRENT_BOX, EVENT_SHOW_ALL_BOXES});
   }
 }
 
-bool PlayView::TurnsPanorama() const {
+bool PlayViewFishEye::TurnsPanorama() const {
   return m_iFishEyeWndType == kWideScanType ||
          (m_iFishEyeWndType == kBoxOverviewType && m_emPlaceType != kCeilingMount && m_iFECWndMode == 1);
 }
 
-void PlayView::FEC_MouseDown() {
-  if (_plugin == nullptr || !isPlaying()) {
+void PlayViewFishEye::FEC_MouseDown() {
+  if (m_View._plugin == nullptr || !m_View.isPlaying()) {
     return;
   }
   const DrawPoint size = GetFECWndWH();
   if (m_iExpandMode == kPageLayout) {
     if (m_bSetFishEyeBoxList) {
       postBoxSelectionEvents();
-      m_bInBoxArea = _drawOSDMgr && _drawOSDMgr->FishEyeMouseDown(m_PrePoint, static_cast<unsigned>(size.x),
+      m_bInBoxArea = m_View._drawOSDMgr && m_View._drawOSDMgr->FishEyeMouseDown(m_PrePoint, static_cast<unsigned>(size.x),
                                                                   static_cast<unsigned>(size.y)) != 0;
-    } else if (_selected && m_iFishEyeWndType == kPtzWindowType) {
+    } else if (m_View._selected && m_iFishEyeWndType == kPtzWindowType) {
       if (m_bShowFIshWndID) {
         PostFishEvents({EVENT_SHOW_CURRENT_LABEL});
       }
@@ -113,22 +115,22 @@ void PlayView::FEC_MouseDown() {
     if (m_bInBoxArea && GetFECParam(m_iInSubPlayID, &param) == 0) {
       m_stFishDrawPos.stOrigFps = {param.stPTZParam.fPTZPositionX, param.stPTZParam.fPTZPositionY};
     }
-  } else if (m_iFishEyeWndType == kPtzWindowType && _selected) {
-    if (GetFECParam(playID, &param) == 0) {
+  } else if (m_iFishEyeWndType == kPtzWindowType && m_View._selected) {
+    if (GetFECParam(m_View.playID, &param) == 0) {
       m_stPrePTZPos = param.stPTZParam;
     }
     if (m_bShowFIshWndID) {
       PostFishEvents({EVENT_SHOW_ALL_BOXES});
     }
-  } else if (_selected && (m_iFishEyeWndType == kWideScanType || (m_emPlaceType != kCeilingMount && m_iFECWndMode == 1))) {
-    if (GetFECParam(playID, &param) == 0) {
+  } else if (m_View._selected && (m_iFishEyeWndType == kWideScanType || (m_emPlaceType != kCeilingMount && m_iFECWndMode == 1))) {
+    if (GetFECParam(m_View.playID, &param) == 0) {
       m_fFECWideScanOffset = param.fWideScanAngle;
     }
   }
 }
 
-void PlayView::FEC_MouseMove(const DrawPoint* point) {
-  if (_plugin == nullptr || point == nullptr) {
+void PlayViewFishEye::FEC_MouseMove(const DrawPoint* point) {
+  if (m_View._plugin == nullptr || point == nullptr) {
     return;
   }
   m_bMoved = true;
@@ -140,25 +142,25 @@ void PlayView::FEC_MouseMove(const DrawPoint* point) {
   }
 }
 
-void PlayView::pluginLayoutDrag(DrawPoint point, DrawPoint size) {
+void PlayViewFishEye::pluginLayoutDrag(DrawPoint point, DrawPoint size) {
   float x = 0;
   float y = 0;
-  if (_selected && m_iFishEyeWndType == kPtzWindowType) {
-    if (MediaLinkEngine().FEC_PTZ2WindowEx(m_iFECMainPlayID, playID, playID, m_stPrePTZPos,
+  if (m_View._selected && m_iFishEyeWndType == kPtzWindowType) {
+    if (MediaLinkEngine().FEC_PTZ2WindowEx(m_iFECMainPlayID, m_View.playID, m_View.playID, m_stPrePTZPos,
                                            Normalised(m_PrePoint, size), Normalised(point, size), &x, &y) != 0) {
       return;
     }
     const _MX_FISHEYEPARAM param = FishPositionParam(x, y);
-    if (UpDateFECParam(playID, &param) == 0) {
+    if (UpDateFECParam(m_View.playID, &param) == 0) {
       const _FishBoxPos position{x, y};
-      _plugin->SetCurrentFishEyeBoxPos(&position);
+      m_View._plugin->FishEye()->SetCurrentFishEyeBoxPos(&position);
     }
-  } else if (_selected && TurnsPanorama()) {
+  } else if (m_View._selected && TurnsPanorama()) {
     UpDateWideScanOffset(&point, size.x);
   } else if (FEC_JudgeToShow() && m_bInBoxArea && m_iInSubPlayID >= 0) {
     if (m_iFishEyeWndType == kBoxOverviewType) {
       const _FishBoxPos& origin = m_stFishDrawPos.stOrigFps;
-      if (MediaLinkEngine().FEC_PTZ2WindowEx(m_iFECMainPlayID, m_iInSubPlayID, playID, {origin.x, origin.y},
+      if (MediaLinkEngine().FEC_PTZ2WindowEx(m_iFECMainPlayID, m_iInSubPlayID, m_View.playID, {origin.x, origin.y},
                                              Normalised(m_PrePoint, size), Normalised(point, size), &x, &y) == 0) {
         const _MX_FISHEYEPARAM param = FishPositionParam(x, y);
         UpDateFECParam(m_iInSubPlayID, &param);
@@ -178,18 +180,18 @@ void PlayView::pluginLayoutDrag(DrawPoint point, DrawPoint size) {
   }
 }
 
-void PlayView::pageLayoutDrag(DrawPoint point, DrawPoint size) {
+void PlayViewFishEye::pageLayoutDrag(DrawPoint point, DrawPoint size) {
   const _MX_PTZPARAM press = Normalised(m_PrePoint, size);
   _FishPtzInof report{0, press.fPTZPositionX, press.fPTZPositionY, 0, 0, 0};
   if (m_iFishEyeWndType == kPtzWindowType) {
-    if (!_selected) {
+    if (!m_View._selected) {
       return;
     }
     const _MX_PTZPARAM now = Normalised(point, size);
     report.fX2 = now.fPTZPositionX;
     report.fY2 = now.fPTZPositionY;
-    if (isPlaying()) {
-      _plugin->SendFishPtzInfo(m_iFishWndID, kPtzWindowType, report);
+    if (m_View.isPlaying()) {
+      m_View._plugin->FishEye()->SendFishPtzInfo(m_iFishWndID, kPtzWindowType, report);
     }
     if (m_bShowFIshWndID) {
       PostFishEvents({EVENT_SHOW_CURRENT_LABEL});
@@ -201,35 +203,35 @@ void PlayView::pageLayoutDrag(DrawPoint point, DrawPoint size) {
     return;
   }
   postBoxSelectionEvents();
-  if (!m_bInBoxArea || !_drawOSDMgr) {
+  if (!m_bInBoxArea || !m_View._drawOSDMgr) {
     return;
   }
   const auto width = static_cast<unsigned>(size.x);
   const auto height = static_cast<unsigned>(size.y);
-  const _FishBoxPos position = _drawOSDMgr->GetUpdatePos(point, width, height);
-  const int id = _drawOSDMgr->GetCurFishEyeBoxID();
+  const _FishBoxPos position = m_View._drawOSDMgr->GetUpdatePos(point, width, height);
+  const int id = m_View._drawOSDMgr->GetCurFishEyeBoxID();
   if (id < 0) {
     return;
   }
-  _drawOSDMgr->FishEyeMouseDrag(position, width, height);
+  m_View._drawOSDMgr->FishEyeMouseDrag(position, width, height);
   const _FishBoxPos box = GetCurrentPTZToWndPos();
   report.fX2 = box.x;
   report.fY2 = box.y;
-  if (isPlaying()) {
-    _plugin->SendFishPtzInfo(id, m_iFishEyeWndType, report);
+  if (m_View.isPlaying()) {
+    m_View._plugin->FishEye()->SendFishPtzInfo(id, m_iFishEyeWndType, report);
   }
 }
 
-void PlayView::FEC_MouseUp() {
-  if (!isPlaying()) {
-    postNotification(PluginDelegate::kSelectView);
+void PlayViewFishEye::FEC_MouseUp() {
+  if (!m_View.isPlaying()) {
+    m_View.postNotification(PluginDelegate::kSelectView);
     return;
   }
   const bool movedInBox = m_bMoved && m_bInBoxArea;
   if (m_iExpandMode == kPluginLayout) {
     if (m_iFishEyeWndType == kPtzWindowType) {
       FEC_SetFishDraw();
-      if (_selected) {
+      if (m_View._selected) {
         PostFishEvents({EVENT_SHOW_ALL_LABELS});
       } else {
         PostFishEvents({EVENT_NONE});
@@ -244,7 +246,7 @@ void PlayView::FEC_MouseUp() {
     }
   } else if (m_iExpandMode == kPageLayout) {
     if (m_iFishEyeWndType == kPtzWindowType) {
-      if (!_selected) {
+      if (!m_View._selected) {
         PostFishEvents({EVENT_NONE});
       }
       if (m_bShowFIshWndID) {
@@ -261,25 +263,25 @@ void PlayView::FEC_MouseUp() {
 }
 
 // A release after a drag inside a box shows the current window's box; any other the assigned ones.
-void PlayView::postBoxViewRelease(bool movedInBox) {
-  if (!_selected && movedInBox) {
+void PlayViewFishEye::postBoxViewRelease(bool movedInBox) {
+  if (!m_View._selected && movedInBox) {
     PostFishEvents({EVENT_SHOW_CURRENT_LABEL, EVENT_SHOW_CURRENT_BOX, EVENT_SHOW_ALL_BOXES});
     return;
   }
   PostFishEvents({EVENT_SHOW_ASSIGNED_BOXES, EVENT_SHOW_ALL_BOXES, EVENT_SHOW_ALL_LABELS});
-  if (!_selected) {
+  if (!m_View._selected) {
     PostFishEvents({EVENT_NONE});
   }
 }
 
-void PlayView::fisheyePress(DrawPoint point) {
+void PlayViewFishEye::fisheyePress(DrawPoint point) {
   ConvertToPlayWndPos(&point, &m_PrePoint);
   FEC_MouseDown();
 }
 
-void PlayView::fisheyeRelease() { FEC_MouseUp(); }
+void PlayViewFishEye::fisheyeRelease() { FEC_MouseUp(); }
 
-void PlayView::fisheyeDrag(DrawPoint point) {
+void PlayViewFishEye::fisheyeDrag(DrawPoint point) {
   if (m_bDbclick) {
     m_bDbclick = false;
     return;

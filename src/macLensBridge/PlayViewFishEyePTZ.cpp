@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "FishEyeController.h"
 #include "LensBridge.h"
 #include "FishEyeWindow.h"
 #include "MediaLinkDso.h"
 #include "PlayView.h"
+#include "PlayViewFishEye.h"
 #include "PluginError.h"
 #include "PluginManager.h"
 #include "XMLText.h"
@@ -71,29 +73,29 @@ bool OpenUnit(float value) { return value > 0.0f && value < 1.0f; }
 
 }  // namespace
 
-_MX_FISHEYEPARAM PlayView::FishPositionParam(float x, float y) {
+_MX_FISHEYEPARAM PlayViewFishEye::FishPositionParam(float x, float y) {
   _MX_FISHEYEPARAM param{};
   param.uValidFlags = MX_FISHEYE_PTZ_VALID;
   param.stPTZParam = {x, y};
   return param;
 }
 
-int PlayView::UpDateFECParam(int subPlay, const _MX_FISHEYEPARAM* param) {
+int PlayViewFishEye::UpDateFECParam(int subPlay, const _MX_FISHEYEPARAM* param) {
   if (subPlay < 0 || param == nullptr) {
     return -1;
   }
   return MediaLinkEngine().FEC_UpDateParam(m_iFECMainPlayID, subPlay, param);
 }
 
-int PlayView::GetFECParam(int subPlay, _MX_FISHEYEPARAM* param) {
+int PlayViewFishEye::GetFECParam(int subPlay, _MX_FISHEYEPARAM* param) {
   if (subPlay < 0 || param == nullptr) {
     return -1;
   }
   return MediaLinkEngine().FEC_GetParam(m_iFECMainPlayID, subPlay, param);
 }
 
-int PlayView::FECPTZ(int boxId, int subPlay, int direction, float step, const _FishBoxPos* pos) {
-  if (_plugin == nullptr || !isPlaying() || subPlay < 0 || !IsBoxId(boxId) || m_iFECMainPlayID < 0 ||
+int PlayViewFishEye::FECPTZ(int boxId, int subPlay, int direction, float step, const _FishBoxPos* pos) {
+  if (m_View._plugin == nullptr || !m_View.isPlaying() || subPlay < 0 || !IsBoxId(boxId) || m_iFECMainPlayID < 0 ||
       pos == nullptr) {
     return -1;
   }
@@ -118,30 +120,30 @@ int PlayView::FECPTZ(int boxId, int subPlay, int direction, float step, const _F
   if (result != 0) {
     return result;
   }
-  _plugin->SetFishEyeBoxPosById(boxId, x, y);
+  m_View._plugin->FishEye()->SetFishEyeBoxPosById(boxId, x, y);
   return 0;
 }
 
-int PlayView::FECZoom(float step) {
-  if (m_iFishEyeWndType != kPtzWindowType || _plugin == nullptr || !isPlaying()) {
+int PlayViewFishEye::FECZoom(float step) {
+  if (m_iFishEyeWndType != kPtzWindowType || m_View._plugin == nullptr || !m_View.isPlaying()) {
     return -1;
   }
   _MX_FISHEYEPARAM current{};
-  if (GetFECParam(playID, &current) != 0) {
+  if (GetFECParam(m_View.playID, &current) != 0) {
     return -1;
   }
   m_fFECWheelZoom = current.fZoom + step;
   _MX_FISHEYEPARAM param{};
   param.uValidFlags = MX_FISHEYE_ZOOM_VALID;
   param.fZoom = m_fFECWheelZoom;
-  const int result = UpDateFECParam(playID, &param);
+  const int result = UpDateFECParam(m_View.playID, &param);
   if (result != -1) {
-    _plugin->SetFishEyeBoxZoomById(m_iFishWndID, m_fFECWheelZoom);
+    m_View._plugin->FishEye()->SetFishEyeBoxZoomById(m_iFishWndID, m_fFECWheelZoom);
   }
   return result;
 }
 
-int PlayView::UpDateWideScanOffset(const DrawPoint* point, int width) {
+int PlayViewFishEye::UpDateWideScanOffset(const DrawPoint* point, int width) {
   if (!TurnsPanorama() || point == nullptr || width <= 0) {
     return -1;
   }
@@ -149,10 +151,10 @@ int PlayView::UpDateWideScanOffset(const DrawPoint* point, int width) {
   _MX_FISHEYEPARAM param{};
   param.uValidFlags = MX_FISHEYE_WIDE_SCAN_VALID;
   param.fWideScanAngle = m_fFECWideScanOffset + turn;
-  return UpDateFECParam(playID, &param);
+  return UpDateFECParam(m_View.playID, &param);
 }
 
-int PlayView::StartCruise(int subPlay, int boxId, const char* text) {
+int PlayViewFishEye::StartCruise(int subPlay, int boxId, const char* text) {
   if (subPlay < 0 || !IsBoxId(boxId)) {
     return -1;
   }
@@ -171,7 +173,7 @@ int PlayView::StartCruise(int subPlay, int boxId, const char* text) {
   return 0;
 }
 
-int PlayView::ReadCruisePresets(int subPlay, int boxId, const char* text) {
+int PlayViewFishEye::ReadCruisePresets(int subPlay, int boxId, const char* text) {
   XMLNode document;
   if (!ParsePageXml(text, document)) {
     return -1;
@@ -207,8 +209,8 @@ int PlayView::ReadCruisePresets(int subPlay, int boxId, const char* text) {
   return 0;
 }
 
-int PlayView::FECCruiseFun() {
-  if (_plugin == nullptr) {
+int PlayViewFishEye::FECCruiseFun() {
+  if (m_View._plugin == nullptr) {
     return -1;
   }
   _CRUISE_PARAM& cruise = m_stFECCruisePrarm;
@@ -219,7 +221,7 @@ int PlayView::FECCruiseFun() {
   param.uValidFlags |= MX_FISHEYE_ZOOM_VALID;
   param.fZoom = cruise.fZoom[slot];
   if (UpDateFECParam(cruise.iPlayId, &param) == 0) {
-    _plugin->SetFishEyeBoxPosById(cruise.iBoxId, position.x, position.y);
+    m_View._plugin->FishEye()->SetFishEyeBoxPosById(cruise.iBoxId, position.x, position.y);
   }
   cruise.iCurIndex = index >= cruise.iPresetNum - 1 ? 0 : index + 1;
   KillTimer(kCruiseTimer);
@@ -227,7 +229,7 @@ int PlayView::FECCruiseFun() {
   return 0;
 }
 
-int PlayView::StopCruise() {
+int PlayViewFishEye::StopCruise() {
   if (m_stFECCruisePrarm.iCruiseTimer) {
     KillTimer(kCruiseTimer);
     m_stFECCruisePrarm.iCurIndex = -1;
@@ -235,7 +237,7 @@ int PlayView::StopCruise() {
   return 0;
 }
 
-int PlayView::StartTestScan(int subPlay, int boxId, float x, float y, float step) {
+int PlayViewFishEye::StartTestScan(int subPlay, int boxId, float x, float y, float step) {
   if (subPlay < 0 || m_stFECScanParam.iScanTimer) {
     return -1;
   }
@@ -248,9 +250,9 @@ int PlayView::StartTestScan(int subPlay, int boxId, float x, float y, float step
   return 0;
 }
 
-int PlayView::SetTestScan() {
+int PlayViewFishEye::SetTestScan() {
   const _SCAN_PARAM& scan = m_stFECScanParam;
-  if (_plugin == nullptr || !IsBoxId(scan.iBoxId) || scan.iPlayId < 0) {
+  if (m_View._plugin == nullptr || !IsBoxId(scan.iBoxId) || scan.iPlayId < 0) {
     return -1;
   }
   float x = scan.fx;
@@ -263,14 +265,14 @@ int PlayView::SetTestScan() {
       const _MX_FISHEYEPARAM param = FishPositionParam(x, y);
       result = UpDateFECParam(scan.iPlayId, &param);
       if (result == 0) {
-        _plugin->SetFishEyeBoxPosById(scan.iBoxId, x, y);
+        m_View._plugin->FishEye()->SetFishEyeBoxPosById(scan.iBoxId, x, y);
       }
     }
   }
   return result;
 }
 
-int PlayView::StopTestScan() {
+int PlayViewFishEye::StopTestScan() {
   if (m_stFECScanParam.iScanTimer) {
     KillTimer(kScanTimer);
     m_stFECScanParam.iPlayId = -1;

@@ -11,6 +11,7 @@
 #include "LocalConfig.h"
 #include "MediaLinkDso.h"
 #include "PlayView.h"
+#include "PlayViewFishEye.h"
 #include "PlayViewDraw.h"
 #include "PluginError.h"
 #include "PluginManager.h"
@@ -45,22 +46,22 @@ std::string TimeStamp() {
 
 }  // namespace
 
-int PlayView::FishEyeMainPlay(const char* url, const char* auth, const char* startTime, const char* stopTime) {
-  if (isPlaying()) {
+int PlayViewFishEye::FishEyeMainPlay(const char* url, const char* auth, const char* startTime, const char* stopTime) {
+  if (m_View.isPlaying()) {
     return Refuse(PLUGIN_ERROR_WRONG_STATE);
   }
   MediaLinkEngine().SetDisplayBuf(static_cast<unsigned>(Settings().GetBufNumber()));
   const int handle =
       MediaLinkEngine().Play(url, auth, static_cast<unsigned>(Settings().GetProtocolType()),
-                             static_cast<appkit::Layer*>(curPlayLayer()), startTime, stopTime, 1, nullptr, nullptr, -1);
+                             static_cast<appkit::Layer*>(m_View.curPlayLayer()), startTime, stopTime, 1, nullptr, nullptr, -1);
   if (handle < 0) {
     if (handle != -1) {
       ConvertMediaLinkError(CMediaLinkDso::GetLastError());
     }
     return -1;
   }
-  parseURL(url);
-  if (attachPlay(handle, false) != 0) {
+  m_View.parseURL(url);
+  if (m_View.attachPlay(handle, false) != 0) {
     return -1;
   }
   m_iFECDrawMode = EngineDrawsBoxes(m_iFECWndMode) ? 1 : 2;
@@ -68,11 +69,11 @@ int PlayView::FishEyeMainPlay(const char* url, const char* auth, const char* sta
   return 0;
 }
 
-int PlayView::FishEyeSubPlay(int mainPlay, const _MX_FISHEYEPARAM* param, int placeType, int correctType) {
+int PlayViewFishEye::FishEyeSubPlay(int mainPlay, const _MX_FISHEYEPARAM* param, int placeType, int correctType) {
   if (param == nullptr) {
     return -1;
   }
-  if (mainPlay < 0 || m_iFishEyeWndType == kPageMainType || isPlaying()) {
+  if (mainPlay < 0 || m_iFishEyeWndType == kPageMainType || m_View.isPlaying()) {
     return Refuse(PLUGIN_ERROR_WRONG_STATE);
   }
   _MX_FISHEYEPARAM copy = *param;
@@ -83,60 +84,60 @@ int PlayView::FishEyeSubPlay(int mainPlay, const _MX_FISHEYEPARAM* param, int pl
                          static_cast<unsigned char>(m_stPTZColor.nAlpha & 0xFF)};
     copy.uValidFlags |= MX_FISHEYE_COLOR_VALID;
   }
-  const int handle = MediaLinkEngine().FEC_Play(mainPlay, static_cast<appkit::Layer*>(curPlayLayer()), &copy,
+  const int handle = MediaLinkEngine().FEC_Play(mainPlay, static_cast<appkit::Layer*>(m_View.curPlayLayer()), &copy,
                                                 MX_FECPLACETYPE{placeType}, MX_FECCORRECTTYPE{correctType});
   if (handle < 0) {
     return -1;
   }
-  playID = handle;
-  if (curPlayLayer()->startPlay() == -1) {
-    MediaLinkEngine().Stop(playID);
-    playID = -1;
+  m_View.playID = handle;
+  if (m_View.curPlayLayer()->startPlay() == -1) {
+    MediaLinkEngine().Stop(m_View.playID);
+    m_View.playID = -1;
     return -1;
   }
-  MediaLinkEngine().FECRigisterDrawFun(mainPlay, playID, FECDrawFun, this);
+  MediaLinkEngine().FECRigisterDrawFun(mainPlay, m_View.playID, FECDrawFun, &m_View);
   return 0;
 }
 
-void PlayView::StopFECSubPlay() {
-  if (!isPlaying()) {
+void PlayViewFishEye::StopFECSubPlay() {
+  if (!m_View.isPlaying()) {
     return;
   }
-  if (_isInfullScreenMode) {
-    showNormal();
+  if (m_View._isInfullScreenMode) {
+    m_View.showNormal();
   }
-  _playLayer->stopPlay();
-  playID = -1;
-  playStat = 0;
+  m_View._playLayer->stopPlay();
+  m_View.playID = -1;
+  m_View.playStat = 0;
 }
 
-int PlayView::FEC_IsInFishDraw(float x, float y) {
+int PlayViewFishEye::FEC_IsInFishDraw(float x, float y) {
   int hit = -1;
   MediaLinkEngine().FEC_IsInFinshDraw(m_iFECMainPlayID, x, y, &hit);
   return hit;
 }
 
-int PlayView::FEC_SetFishDraw() {
-  if (!isPlaying()) {
+int PlayViewFishEye::FEC_SetFishDraw() {
+  if (!m_View.isPlaying()) {
     return -1;
   }
-  return MediaLinkEngine().FEC_SetFishDraw(m_iFECMainPlayID, playID);
+  return MediaLinkEngine().FEC_SetFishDraw(m_iFECMainPlayID, m_View.playID);
 }
 
-int PlayView::FEC_Capture(const char* name) {
-  if (name == nullptr || !isPlaying()) {
+int PlayViewFishEye::FEC_Capture(const char* name) {
+  if (name == nullptr || !m_View.isPlaying()) {
     return Refuse(PLUGIN_ERROR_WRONG_STATE);
   }
   const char* defaultExtension = Settings().GetCapPicMode() == kBmpCaptureFormat ? "bmp" : "jpg";
   std::string fileName = name;
   if (fileName.empty()) {
     char prefix[64];
-    std::snprintf(prefix, sizeof prefix, "_%02d_", _channelNumber);
+    std::snprintf(prefix, sizeof prefix, "_%02d_", m_View._channelNumber);
     fileName = m_strDeviceIp + prefix + TimeStamp() + "." + defaultExtension;
   } else if (!Holds(fileName, ".bmp") && !Holds(fileName, ".jpg")) {
     fileName += std::string(".") + defaultExtension;
   }
-  const DatedFile file = PrepareDatedFile(saveBasePath(SavePurpose::Picture), fileName.c_str(), kPictureFreeBytes);
+  const DatedFile file = PrepareDatedFile(m_View.saveBasePath(PlayView::SavePurpose::Picture), fileName.c_str(), kPictureFreeBytes);
   if (file.error != 0) {
     return DatedFileRefusal(file.error);
   }

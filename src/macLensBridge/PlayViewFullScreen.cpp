@@ -24,7 +24,7 @@ void PlayView::enterFullScreenMode() {
   }
   _bFullScreenSwitch = true;
   FullScreenWindow* window = FullScreenWindow::sharedInstance();
-  if (!window->addPlayViews({appkit::Ref<PlayView>(this)}, static_cast<int>(fecArrangeMode()),
+  if (!window->addPlayViews({appkit::Ref<PlayView>(this)}, static_cast<int>(FishEyeHooks::WindowMode(*this)),
                             static_cast<int>(kGridWindowMode))) {
     return;
   }

@@ -71,12 +71,12 @@ void PlayView::mouseDown(int button, int clickCount, appkit::Point point) {
     trackPoint(point);
     postNotification(PluginDelegate::kMouseEvent, MOUSE_RIGHT_DOWN);
   } else if (button == kLeftButton && clickCount == kSingleClick) {
-    m_bDbclick = false;
+    FishEyeHooks::Click(*this, false);
     const DrawPoint drawPoint = trackPoint(point);
     postNotification(PluginDelegate::kMouseEvent, MOUSE_LEFT_DOWN);
     leftPress(drawPoint);
   } else if (button == kLeftButton && clickCount == kDoubleClick) {
-    m_bDbclick = true;
+    FishEyeHooks::Click(*this, true);
     const DrawPoint drawPoint = trackPoint(point);
     postNotification(PluginDelegate::kMouseEvent, MOUSE_LEFT_DOUBLE_CLICK);
     leftDoubleClick(drawPoint);
@@ -114,7 +114,7 @@ void PlayView::mouseDragged(appkit::Point point) {
       zoom->MouseDrag(drawPoint, size.width, size.height);
     }
   } else if (_playModeType == kFisheyeMode) {
-    fisheyeDrag(drawPoint);
+    FishEyeHooks::Drag(*this, drawPoint);
   } else if (EditsRegions(_playModeType)) {
     regionMouseMoved(drawPoint, true);
   } else if (EditsTextOverlays(_playModeType)) {
@@ -134,7 +134,7 @@ void PlayView::leftPress(DrawPoint point) {
     if (_playModeType == kNormalMode) {
       searchLinePress(point);
     } else if (!activeZoom()) {
-      fisheyePress(point);
+      FishEyeHooks::Press(*this, point);
     }
   } else if (EditsRegions(_playModeType)) {
     regionMouseDown(point);
@@ -154,7 +154,7 @@ void PlayView::leftRelease(DrawPoint point) {
     searchLineRelease(point);
   } else if (_playModeType == kFisheyeMode) {
     if (!activeZoom()) {
-      fisheyeRelease();
+      FishEyeHooks::Release(*this);
     }
   } else if (EditsRegions(_playModeType)) {
     regionMouseUp(point);

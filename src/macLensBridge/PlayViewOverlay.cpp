@@ -60,20 +60,18 @@ void DrawSnapPolygons(PlayView& view, OverlaySize size) {
   }
 }
 
-#if LB_FEATURE_FISHEYE
 // Only a fisheye view in the page layout draws over its picture: the zoom rubber band while zoom
 // is on, else its boxes and label.
 void DrawFisheyeOverlay(PlayView& view, OverlaySize size) {
-  if (view.expandMode() != 0) {
+  if (!FishEyeHooks::DrawsOverlay(view)) {
     return;
   }
   if (view.zoomEnable()) {
     DrawZoomBand(view, size);
   } else {
-    DrawFishEyeLayerOverlay(view);
+    FishEyeHooks::DrawOverlay(view);
   }
 }
-#endif
 
 }  // namespace
 
@@ -107,11 +105,9 @@ void DrawFun(void* user) {
     case PLAY_MODE_SNAP_DRAW:
       DrawSnapShapes(view, size);
       break;
-#if LB_FEATURE_FISHEYE
     case PLAY_MODE_FISHEYE:
       DrawFisheyeOverlay(view, size);
       break;
-#endif
     case PLAY_MODE_LINE_DETECT:
       DrawDetectLines(view, size);
       break;

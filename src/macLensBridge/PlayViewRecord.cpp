@@ -178,12 +178,9 @@ int PlayView::capturePictureWithFileName(const char* name) {
   if (playID < 0) {
     return Refuse(PLUGIN_ERROR_WRONG_STATE);
   }
-#if LB_FEATURE_FISHEYE
-  // A view of the plug-in's fisheye layout captures its main play's picture.
-  if (m_iExpandMode == 1 && m_iFishEyeWndType != 3) {
-    return FEC_Capture(name);
+  if (int fishEyeResult = 0; FishEyeHooks::Capture(*this, name, fishEyeResult)) {
+    return fishEyeResult;
   }
-#endif
   const DatedFile file = PrepareDatedFile(saveBasePath(SavePurpose::Picture), name, kPictureFreeBytes);
   if (file.error != 0) {
     return DatedFileRefusal(file.error);

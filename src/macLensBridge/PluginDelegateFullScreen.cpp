@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "FullScreenWindow.h"
+#include "FishEyeHooks.h"
 #include "LensBridge.h"
 #include "PlayView.h"
 #include "PluginDelegate.h"
@@ -29,7 +30,7 @@ int PluginDelegate::enterFullScreen() {
   const std::vector<appkit::Ref<PlayView>> views(
       _playViewArray.begin(), _playViewArray.begin() + std::min<std::ptrdiff_t>(count, _playViewArray.size()));
   FullScreenWindow* window = FullScreenWindow::sharedInstance();
-  if (!window->addPlayViews(views, static_cast<int>(_plugin->GetFECWndMode()), static_cast<int>(mode))) {
+  if (!window->addPlayViews(views, static_cast<int>(FishEyeHooks::LayoutWindowMode(*_plugin)), static_cast<int>(mode))) {
     return -1;
   }
   return showFullScreen(views, FullScreenWindow::kEventMonitorMask, &PluginDelegate::processMouseEvent);

@@ -54,14 +54,6 @@ void CPluginManager_mac::ProcessMXMessage(int id, unsigned type) {
   }
 }
 
-#if LB_FEATURE_FISH_INFO
-void CPluginManager_mac::ProcessMXMessageCallBack(int msgType, int fishInfoId, void* data, int length) {
-  if (ManagerDelegate* delegate = g_pManagerDelegate.load()) {
-    delegate->processMXFishMessageThread(msgType, fishInfoId, data, length);
-  }
-}
-#endif
-
 void CPluginManager_mac::ProcessMXMessageOnMainThread(int id, unsigned type) {
   if (id < 0) {
     return;
@@ -79,16 +71,6 @@ void CPluginManager_mac::ProcessMXMessageOnMainThread(int id, unsigned type) {
   }
 }
 
-#if LB_FEATURE_FISH_INFO
-void CPluginManager_mac::ProcessMXMessageCallBackOnMainThread(int msgType, int fishInfoId, void* data, int length) {
-  void* instance = nullptr;
-  if (fishInfoId >= 0 && FindPluginByFishInfoID(fishInfoId, &instance)) {
-    static_cast<CLensBridge*>(instance)->ProcessMXMessageCallBack(msgType, fishInfoId, data,
-                                                                  static_cast<unsigned>(length));
-  }
-}
-#endif
-
 std::string CPluginManager_mac::GetPluginPath() {
   if (!m_strPluginPath.empty()) {
     return m_strPluginPath;
@@ -105,29 +87,12 @@ std::string CPluginManager_mac::GetPluginPath() {
   return m_strPluginPath;
 }
 
-template <class Matches>
-bool CPluginManager_mac::FindPlugin(void** instance, Matches matches) {
-  for (void* entry : m_lstPluginInstance) {
-    if (matches(*static_cast<CLensBridge*>(entry))) {
-      *instance = entry;
-      return true;
-    }
-  }
-  return false;
-}
-
 bool CPluginManager_mac::FindPluginByPlayID(int playId, void** instance, int* windowIndex) {
   return FindPlugin(instance, [&](const CLensBridge& bridge) {
     *windowIndex = bridge.FindPlayViewIndexByPlayID(playId);
     return *windowIndex != -1;
   });
 }
-
-#if LB_FEATURE_FISH_INFO
-bool CPluginManager_mac::FindPluginByFishInfoID(int fishInfoId, void** instance) {
-  return FindPlugin(instance, [&](const CLensBridge& bridge) { return bridge.GetFishInfoID() == fishInfoId; });
-}
-#endif
 
 bool CPluginManager_mac::FindPluginByVoiceTalkID(int voiceTalkId, void** instance) {
   return FindPlugin(instance, [&](const CLensBridge& bridge) { return bridge.GetVoiceTalkID() == voiceTalkId; });

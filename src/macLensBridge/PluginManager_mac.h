@@ -2,6 +2,8 @@
 
 #include "PluginManager.h"
 
+class CLensBridge;
+
 // The plug-in manager of the macOS side: creates and deletes the CLensBridge
 // instances, finds the instance that owns an engine handle, and finds the
 // plug-in folder through the bundle that holds this module.
@@ -51,5 +53,16 @@ class CPluginManager_mac : public CPluginManager {
   template <class Matches>
   bool FindPlugin(void** instance, Matches matches);
 };
+
+template <class Matches>
+bool CPluginManager_mac::FindPlugin(void** instance, Matches matches) {
+  for (void* entry : m_lstPluginInstance) {
+    if (matches(*static_cast<CLensBridge*>(entry))) {
+      *instance = entry;
+      return true;
+    }
+  }
+  return false;
+}
 
 extern CPluginManager_mac g_PluginManager;

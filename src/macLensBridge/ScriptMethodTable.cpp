@@ -12,8 +12,9 @@
 // fetching the identifiers; an edition leaves out the rows of the features it
 // lacks and the names it drops, and puts in its own rows
 // (ScriptEditionRows.cpp). A row binds a name to its instance operation:
-// Bind<&CLensBridge::Member> converts page argument i to parameter i and
-// stores the result of the return type's kind (ScriptBinding.h); an operation
+// Bind<&CLensBridge::Member> (or &CFishEyeController::Member, of the fisheye
+// side) converts page argument i to parameter i and stores the result of the
+// return type's kind (ScriptBinding.h); an operation
 // that takes fixed values or a cast argument gets a function of its own here;
 // a row without an operation is a name the page may see but not call.
 
@@ -162,25 +163,25 @@ constexpr CommonScriptRow kCommonRows[] = {
     LB_FEATURE_ROW(ASYNC_UPLOAD, "LBR_GetUploadErrorInfo", Bind<&CLensBridge::GetUploadErrorInfo>),
     LB_FEATURE_ROW(PACKAGE_TYPE, "LBR_SetPackageType", Bind<&CLensBridge::SetPackageType>),
     {"LBR_OpenDirectory", Bind<&CLensBridge::OpenDirectory>},
-    LB_FEATURE_ROW(FISHEYE, "LBR_SetCorrectionType", Bind<&CLensBridge::SetCorrectionType>),
-    LB_FEATURE_ROW(FISHEYE, "LBR_SetPlaceType", Bind<&CLensBridge::SetPlaceType>),
-    LB_FEATURE_ROW(FISHEYE, "LBR_StartFishListener", Bind<&CLensBridge::StartFishListener>),
-    LB_FEATURE_ROW(FISHEYE, "LBR_StopFishListener", Bind<&CLensBridge::StopFishListener>),
-    LB_FEATURE_ROW(FISHEYE, "LBR_SetFishBoxListInfo", Bind<&CLensBridge::SetFishBoxListInfo>),
-    LB_FEATURE_ROW(FISHEYE, "LBR_ClearAllWndFishBoxInfo", Bind<&CLensBridge::ClearAllWndFishBoxInfo>),
-    LB_FEATURE_ROW(FISHEYE, "LBR_SetFishWndPty", Bind<&CLensBridge::SetFishWndPty>),
-    LB_FEATURE_ROW(FISHEYE, "LBR_SetFishParams", Bind<&CLensBridge::SetFishParams>),
-    LB_FEATURE_ROW(FISHEYE, "LBR_ArrangeFECWindow", Bind<&CLensBridge::ArrangeFECWindow>),
-    LB_FEATURE_ROW(FISHEYE, "LBR_StartFECScan", Bind<&CLensBridge::FEC_StartScan>),
-    LB_FEATURE_ROW(FISHEYE, "LBR_StopFECScan", Bind<&CLensBridge::FEC_StopScan>),
-    LB_FEATURE_ROW(FISHEYE, "LBR_FECPTZ", Bind<&CLensBridge::FEC_PTZ>),
-    LB_FEATURE_ROW(FISHEYE, "LBR_FECZoomIn", Bind<&CLensBridge::FEC_ZoomIn>),
-    LB_FEATURE_ROW(FISHEYE, "LBR_FECZoomOut", Bind<&CLensBridge::FEC_ZoomOut>),
-    LB_FEATURE_ROW(FISHEYE, "LBR_FECGetPreset", Bind<&CLensBridge::FEC_GetPreset>),
-    LB_FEATURE_ROW(FISHEYE, "LBR_FECSetPreset", Bind<&CLensBridge::FEC_SetPreset>),
-    LB_FEATURE_ROW(FISHEYE, "LBR_StartFECCruise", Bind<&CLensBridge::FEC_StartCruise>),
-    LB_FEATURE_ROW(FISHEYE, "LBR_StopFECCruise", Bind<&CLensBridge::FEC_StopCruise>),
-    LB_FEATURE_ROW(FISHEYE, "LBR_FECGetBoxPosList", Bind<&CLensBridge::FEC_GetBoxPosList>),
+    LB_FEATURE_ROW(FISHEYE, "LBR_SetCorrectionType", Bind<&CFishEyeController::SetCorrectionType>),
+    LB_FEATURE_ROW(FISHEYE, "LBR_SetPlaceType", Bind<&CFishEyeController::SetPlaceType>),
+    LB_FEATURE_ROW(FISHEYE, "LBR_StartFishListener", Bind<&CFishEyeController::StartFishListener>),
+    LB_FEATURE_ROW(FISHEYE, "LBR_StopFishListener", Bind<&CFishEyeController::StopFishListener>),
+    LB_FEATURE_ROW(FISHEYE, "LBR_SetFishBoxListInfo", Bind<&CFishEyeController::SetFishBoxListInfo>),
+    LB_FEATURE_ROW(FISHEYE, "LBR_ClearAllWndFishBoxInfo", Bind<&CFishEyeController::ClearAllWndFishBoxInfo>),
+    LB_FEATURE_ROW(FISHEYE, "LBR_SetFishWndPty", Bind<&CFishEyeController::SetFishWndPty>),
+    LB_FEATURE_ROW(FISHEYE, "LBR_SetFishParams", Bind<&CFishEyeController::SetFishParams>),
+    LB_FEATURE_ROW(FISHEYE, "LBR_ArrangeFECWindow", Bind<&CFishEyeController::ArrangeFECWindow>),
+    LB_FEATURE_ROW(FISHEYE, "LBR_StartFECScan", Bind<&CFishEyeController::FEC_StartScan>),
+    LB_FEATURE_ROW(FISHEYE, "LBR_StopFECScan", Bind<&CFishEyeController::FEC_StopScan>),
+    LB_FEATURE_ROW(FISHEYE, "LBR_FECPTZ", Bind<&CFishEyeController::FEC_PTZ>),
+    LB_FEATURE_ROW(FISHEYE, "LBR_FECZoomIn", Bind<&CFishEyeController::FEC_ZoomIn>),
+    LB_FEATURE_ROW(FISHEYE, "LBR_FECZoomOut", Bind<&CFishEyeController::FEC_ZoomOut>),
+    LB_FEATURE_ROW(FISHEYE, "LBR_FECGetPreset", Bind<&CFishEyeController::FEC_GetPreset>),
+    LB_FEATURE_ROW(FISHEYE, "LBR_FECSetPreset", Bind<&CFishEyeController::FEC_SetPreset>),
+    LB_FEATURE_ROW(FISHEYE, "LBR_StartFECCruise", Bind<&CFishEyeController::FEC_StartCruise>),
+    LB_FEATURE_ROW(FISHEYE, "LBR_StopFECCruise", Bind<&CFishEyeController::FEC_StopCruise>),
+    LB_FEATURE_ROW(FISHEYE, "LBR_FECGetBoxPosList", Bind<&CFishEyeController::FEC_GetBoxPosList>),
     LB_FEATURE_ROW(IVS_KINDS, "LBR_EnableIVS", Bind<&CLensBridge::EnableIVS>),
     LB_FEATURE_ROW(PLAYBACK_SOURCE, "LBR_SetPlayBackType", Bind<&CLensBridge::SetPlayBackType>),
     LB_FEATURE_ROW(SEARCH_LINES, "LBR_SetPlaybackDrawType", Bind<&CLensBridge::SetPlaybackDrawType>),

@@ -6,13 +6,16 @@
 #include "Application.h"
 #include "Compositor.h"
 #include "FullScreenWindow.h"
+#include "FishEyeController.h"
 #include "LensBridge.h"
 #include "MediaLinkSim.h"
 #include "PageCallRecorder.h"
 #include "PlayView.h"
+#include "PlayViewFishEye.h"
 #include "RunLoop.h"
 #include "Screen.h"
 #include "ShowViews.h"
+#include "WindowArrangement.h"
 
 // The fisheye layout on a 640 x 360 screen: a double-clicked window alone, the whole layout, and the
 // end of the play while a window is shown there. The engine's sub pictures are its main play's bars
@@ -58,8 +61,8 @@ class LensBridgeFishEyeFullScreenTest : public ::testing::Test {
     appkit::Screen::setMainScreenFrame(R(0, 0, 640, 360));
     ShowViews(m_bridge, 800, 600);
     m_bridge.SetPlayModeType(7);
-    m_bridge.SetCorrectionType(1);
-    m_bridge.ArrangeFECWindow(9, nullptr);
+    m_bridge.FishEye()->SetCorrectionType(1);
+    m_bridge.FishEye()->ArrangeFECWindow(9, nullptr);
     ASSERT_EQ(m_bridge.Play(kStream, "user:secret", 0, "", ""), 0);
     ASSERT_EQ(View(kMainView).pause(), 0);
   }
@@ -137,6 +140,22 @@ TEST_F(LensBridgeFishEyeFullScreenTest, TheWholeLayoutKeepsDrawingInTheBorrowedL
   for (unsigned index = 0; index < 9; ++index) {
     EXPECT_EQ(View(index).curPlayLayer()->superlayer(), View(index).layer()) << "view " << index;
     EXPECT_EQ(BarsOf(index, *Window().layer()), inPage[index]) << "view " << index;
+  }
+  ASSERT_EQ(m_bridge.FullScreenDisplay(false), 0);
+}
+
+// The full-screen window arranges the layout's windows by its fisheye window mode: the three
+// windows of mode 4 as that mode places them, not as the plain arrangement of three.
+TEST_F(LensBridgeFishEyeFullScreenTest, TheWindowsOfAModeAreArrangedByThatMode) {
+  m_bridge.FishEye()->ArrangeFECWindow(4, nullptr);
+  const auto frames = WindowArrangement::FullScreenFrames(640, 360, 3, 4);
+  ASSERT_NE(frames, WindowArrangement::FullScreenFrames(640, 360, 3, 0)) << "the mode changes the arrangement";
+  ASSERT_EQ(m_bridge.FullScreenDisplay(true), 0);
+  ASSERT_EQ(Window().playViews().size(), 3u);
+  for (unsigned index = 0; index < 3; ++index) {
+    ASSERT_TRUE(frames[index]);
+    const WindowFrame& frame = *frames[index];
+    EXPECT_EQ(View(index).layer()->frame(), R(frame.x, frame.y, frame.width, frame.height)) << "view " << index;
   }
   ASSERT_EQ(m_bridge.FullScreenDisplay(false), 0);
 }

@@ -10,6 +10,7 @@
 
 #include "DatedPath.h"
 #include "JpegReader.h"
+#include "FishEyeController.h"
 #include "LensBridge.h"
 #include "LocalConfig.h"
 #include "MediaLinkSim.h"
@@ -18,6 +19,7 @@
 #include "PluginDelegate.h"
 #include "PageCallRecorder.h"
 #include "PlayView.h"
+#include "PlayViewFishEye.h"
 #include "PluginError.h"
 #include "PluginManager.h"
 #include "RunLoop.h"
@@ -91,7 +93,7 @@ class LensBridgeFishEyePlayTest : public ::testing::Test {
     appkit::RunLoop::main().setClockMode(appkit::ClockMode::Virtual);
     ShowViews(m_bridge, 800, 600);
     m_bridge.SetPlayModeType(7);
-    m_bridge.SetCorrectionType(1);
+    m_bridge.FishEye()->SetCorrectionType(1);
     SetPluginLastError(kEarlierCode);
   }
   void TearDown() override {
@@ -114,7 +116,7 @@ class LensBridgeFishEyePlayTest : public ::testing::Test {
   std::string PictureFolder() const { return m_scratch.path() + "/capture/2024-03-05"; }
   PlayView& View(unsigned index) { return *m_bridge.GetPlayView(index); }
   int PlayMode(int mode) {
-    m_bridge.ArrangeFECWindow(mode, nullptr);
+    m_bridge.FishEye()->ArrangeFECWindow(mode, nullptr);
     return m_bridge.Play(kStream, "user:secret", 0, "", "");
   }
   // The plays of mode `mode` started, the PTZ window `window` selected.
@@ -166,14 +168,14 @@ TEST_F(LensBridgeFishEyePlayTest, EachModePlaysItsPlanOfSubPlays) {
       {16, {p, 0x300}, 3, 3},
       {17, {p, p, p, p, p, p, 0x300}, 7, 8},
   };
-  ASSERT_EQ(m_bridge.SetFishParams(kRegion), 0);
+  ASSERT_EQ(m_bridge.FishEye()->SetFishParams(kRegion), 0);
   for (const PlanCase& c : cases) {
     SCOPED_TRACE("mode " + std::to_string(c.mode));
     MXSim_ClearCalls();
     ASSERT_EQ(PlayMode(c.mode), 0);
     const int main = View(static_cast<unsigned>(c.main)).GetPlayID();
     ASSERT_GE(main, 0);
-    EXPECT_EQ(m_bridge.GetFishMainPlayID(), main);
+    EXPECT_EQ(m_bridge.FishEye()->GetFishMainPlayID(), main);
     EXPECT_EQ(PlayInfo(main).fisheyeMain, -1);
     const std::vector<std::string> subPlays = EngineSession::CallsOf("MX_FEC_Play");
     ASSERT_EQ(subPlays.size(), c.corrections.size());
@@ -184,8 +186,8 @@ TEST_F(LensBridgeFishEyePlayTest, EachModePlaysItsPlanOfSubPlays) {
       const unsigned flags = sub.fisheye.uValidFlags & ~16u;
       if (c.corrections[view] == kPtz && c.mode != 11) {
         EXPECT_EQ(flags, 8u) << "a PTZ window: its box position, without the circle region";
-        const int id = View(view).GetFishEyeWndID();
-        const _FishBoxPos box = m_bridge.GetFishBoxPosById(id);
+        const int id = View(view).fishEye()->GetFishEyeWndID();
+        const _FishBoxPos box = m_bridge.FishEye()->GetFishBoxPosById(id);
         EXPECT_FLOAT_EQ(sub.fisheye.stPTZParam.fPTZPositionX, box.x);
         EXPECT_FLOAT_EQ(sub.fisheye.stPTZParam.fPTZPositionY, box.y);
       } else {
@@ -195,11 +197,11 @@ TEST_F(LensBridgeFishEyePlayTest, EachModePlaysItsPlanOfSubPlays) {
       }
     }
     for (int view = 0; view < 11; ++view) {
-      EXPECT_EQ(View(static_cast<unsigned>(view)).fecMainPlayID(), view < c.handleViews ? main : -1) << view;
+      EXPECT_EQ(View(static_cast<unsigned>(view)).fishEye()->fecMainPlayID(), view < c.handleViews ? main : -1) << view;
     }
     ASSERT_EQ(m_bridge.Stop(0), 0);
     EXPECT_TRUE(OpenPlays().empty());
-    EXPECT_EQ(m_bridge.GetFishMainPlayID(), -1);
+    EXPECT_EQ(m_bridge.FishEye()->GetFishMainPlayID(), -1);
   }
 }
 
@@ -218,17 +220,17 @@ TEST_F(LensBridgeFishEyePlayTest, TheMainPlayTakesTheProtocolTypeAndTheDisplayBu
 // The page layout's main view takes no sub play, even while it is idle.
 TEST_F(LensBridgeFishEyePlayTest, APageMainViewRefusesASubPlay) {
   ASSERT_EQ(View(0).playWithURL(kStream, "user:secret", 0, "", "", -1), 0);
-  View(1).SetFishEyeWndType(3);
+  View(1).fishEye()->SetFishEyeWndType(3);
   const _MX_FISHEYEPARAM param{};
   MXSim_ClearCalls();
-  EXPECT_EQ(View(1).FishEyeSubPlay(View(0).GetPlayID(), &param, 0, 0), -1);
+  EXPECT_EQ(View(1).fishEye()->FishEyeSubPlay(View(0).GetPlayID(), &param, 0, 0), -1);
   EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_WRONG_STATE);
   EXPECT_TRUE(EngineSession::CallsOf("MX_FEC_Play").empty());
   EXPECT_FALSE(View(1).isPlaying());
 }
 
 TEST_F(LensBridgeFishEyePlayTest, AWindowIndexOutsideTheViewsIsRefusedBeforeTheLayoutPlays) {
-  m_bridge.ArrangeFECWindow(4, nullptr);
+  m_bridge.FishEye()->ArrangeFECWindow(4, nullptr);
   MXSim_ClearCalls();
   for (int index : {64, -1}) {
     SCOPED_TRACE(index);
@@ -236,13 +238,13 @@ TEST_F(LensBridgeFishEyePlayTest, AWindowIndexOutsideTheViewsIsRefusedBeforeTheL
     EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_BAD_ARGUMENT);
     SetPluginLastError(kEarlierCode);
   }
-  EXPECT_EQ(m_bridge.GetFishMainPlayID(), -1);
+  EXPECT_EQ(m_bridge.FishEye()->GetFishMainPlayID(), -1);
   EXPECT_TRUE(EngineSession::CallsOf("MX_Play").empty());
 }
 
 TEST_F(LensBridgeFishEyePlayTest, APtzWindowWithoutAZoomKeepsTheZoomOfTheWindowBefore) {
-  m_bridge.ArrangeFECWindow(7, nullptr);
-  m_bridge.SetFishEyeBoxZoomById(1, 0.5f);
+  m_bridge.FishEye()->ArrangeFECWindow(7, nullptr);
+  m_bridge.FishEye()->SetFishEyeBoxZoomById(1, 0.5f);
   ASSERT_EQ(m_bridge.Play(kStream, "user:secret", 0, "", ""), 0);
   EXPECT_EQ(ParamOf(0).uValidFlags, 10u);
   EXPECT_FLOAT_EQ(ParamOf(0).fZoom, 0.5f);
@@ -261,7 +263,7 @@ TEST_F(LensBridgeFishEyePlayTest, AColouredPtzWindowAddsItsColourToItsSubPlay) {
 }
 
 TEST_F(LensBridgeFishEyePlayTest, ARefusedSubPlayTakesDownOnlyWhatThePlayStarted) {
-  m_bridge.ArrangeFECWindow(8, nullptr);
+  m_bridge.FishEye()->ArrangeFECWindow(8, nullptr);
   // View 4, the overview, plays a stream of its own and refuses its sub play.
   ASSERT_EQ(View(4).playWithURL(kStream, "user:secret", 0, "", "", -1), 0);
   const int own = View(4).GetPlayID();
@@ -272,8 +274,8 @@ TEST_F(LensBridgeFishEyePlayTest, ARefusedSubPlayTakesDownOnlyWhatThePlayStarted
   }
   EXPECT_EQ(OpenPlays(), std::vector<int>{own}) << "the main play and its four sub plays ended";
   EXPECT_EQ(View(4).GetPlayID(), own);
-  EXPECT_EQ(m_bridge.GetFishMainPlayID(), -1);
-  EXPECT_EQ(View(0).fecMainPlayID(), -1);
+  EXPECT_EQ(m_bridge.FishEye()->GetFishMainPlayID(), -1);
+  EXPECT_EQ(View(0).fishEye()->fecMainPlayID(), -1);
   View(4).stop();
 
   ASSERT_EQ(MXSim_SetNextResult("MX_FEC_Play", -1, kEngineError), 0);
@@ -291,11 +293,11 @@ TEST_F(LensBridgeFishEyePlayTest, ARefusedSubPlayTakesDownOnlyWhatThePlayStarted
 
 TEST_F(LensBridgeFishEyePlayTest, StopAfterAModeChangeEndsTheWholePlay) {
   SteerIn(4, 1);
-  ASSERT_EQ(m_bridge.FEC_StartScan(3), 0);
-  ASSERT_TRUE(View(0).IsFECScanRunning());
-  m_bridge.ArrangeFECWindow(7, nullptr);
-  EXPECT_FALSE(View(0).IsFECScanRunning()) << "a new layout stops the scan";
-  EXPECT_FALSE(View(1).IsFECScan());
+  ASSERT_EQ(m_bridge.FishEye()->FEC_StartScan(3), 0);
+  ASSERT_TRUE(View(0).fishEye()->IsFECScanRunning());
+  m_bridge.FishEye()->ArrangeFECWindow(7, nullptr);
+  EXPECT_FALSE(View(0).fishEye()->IsFECScanRunning()) << "a new layout stops the scan";
+  EXPECT_FALSE(View(1).fishEye()->IsFECScan());
   EXPECT_TRUE(View(3).isPlaying()) << "a mode change leaves the plays running";
 
   EXPECT_EQ(m_bridge.Stop(0), 0);
@@ -303,14 +305,14 @@ TEST_F(LensBridgeFishEyePlayTest, StopAfterAModeChangeEndsTheWholePlay) {
   for (unsigned view = 0; view < 10; ++view) {
     EXPECT_FALSE(View(view).isPlaying()) << view;
   }
-  EXPECT_EQ(m_bridge.FEC_PTZ(3, 4), -1);
+  EXPECT_EQ(m_bridge.FishEye()->FEC_PTZ(3, 4), -1);
 }
 
 // In the plug-in layout a stop without a main view stops nothing; otherwise the engine's boxes are
 // hidden while the main play still runs, every play ends and the named view loses its boxes and
 // label. In the page layout stopping the main view forgets it.
 TEST_F(LensBridgeFishEyePlayTest, StopEndsTheFisheyePlayByLayout) {
-  ASSERT_EQ(m_bridge.GetMasterWndIndex(), -1);
+  ASSERT_EQ(m_bridge.FishEye()->GetMasterWndIndex(), -1);
   ASSERT_EQ(View(5).playWithURL(kStream, "user:secret", 0, "", "", -1), 0);
   EXPECT_EQ(m_bridge.Stop(5), 0);
   EXPECT_TRUE(View(5).isPlaying()) << "no main view: nothing stops";
@@ -318,26 +320,26 @@ TEST_F(LensBridgeFishEyePlayTest, StopEndsTheFisheyePlayByLayout) {
 
   ASSERT_EQ(PlayMode(4), 0);
   const std::string main = std::to_string(View(3).GetPlayID());
-  View(5).SetAllowFishEyeBoxList(true);
-  View(5).ShowFishEyeBoxList(true);
-  View(5).ShowFishEyeWndID(true);
+  View(5).fishEye()->SetAllowFishEyeBoxList(true);
+  View(5).fishEye()->ShowFishEyeBoxList(true);
+  View(5).fishEye()->ShowFishEyeWndID(true);
   MXSim_ClearCalls();
   EXPECT_EQ(m_bridge.Stop(5), 0);
   EXPECT_EQ(EngineSession::CallsOf("MX_FEC_SetDrawType"),
             std::vector<std::string>{"MX_FEC_SetDrawType(" + main + ", 0)"})
       << "the boxes hidden while the main play runs";
   EXPECT_TRUE(OpenPlays().empty());
-  EXPECT_FALSE(View(5).GetAllowFishEyeBoxList());
-  EXPECT_FALSE(View(5).ShowFishEyeBoxList());
-  EXPECT_FALSE(View(5).ShowFishEyeWndID());
+  EXPECT_FALSE(View(5).fishEye()->GetAllowFishEyeBoxList());
+  EXPECT_FALSE(View(5).fishEye()->ShowFishEyeBoxList());
+  EXPECT_FALSE(View(5).fishEye()->ShowFishEyeWndID());
 
-  m_bridge.SetCorrectionType(0);
-  m_bridge.SetFishWndPty(2, 3, 0);
+  m_bridge.FishEye()->SetCorrectionType(0);
+  m_bridge.FishEye()->SetFishWndPty(2, 3, 0);
   ASSERT_EQ(m_bridge.Play(kStream, "user:secret", 2, "", ""), 0);
   m_bridge.Stop(3);
-  EXPECT_EQ(m_bridge.GetMasterWndIndex(), 2) << "another window keeps the main view";
+  EXPECT_EQ(m_bridge.FishEye()->GetMasterWndIndex(), 2) << "another window keeps the main view";
   EXPECT_EQ(m_bridge.Stop(2), 0);
-  EXPECT_EQ(m_bridge.GetMasterWndIndex(), -1);
+  EXPECT_EQ(m_bridge.FishEye()->GetMasterWndIndex(), -1);
   EXPECT_FALSE(View(2).isPlaying());
 }
 
@@ -352,39 +354,39 @@ TEST_F(LensBridgeFishEyePlayTest, StepsFollowTheirKindAndSpeed) {
       {4, 1, 0.0f},
   };
   for (const auto& c : cases) {
-    EXPECT_FLOAT_EQ(m_bridge.FishEyeValueToSetp(c.kind, c.speed), c.step) << c.kind << ", " << c.speed;
+    EXPECT_FLOAT_EQ(m_bridge.FishEye()->FishEyeValueToSetp(c.kind, c.speed), c.step) << c.kind << ", " << c.speed;
   }
 }
 
 TEST_F(LensBridgeFishEyePlayTest, PtzMovesTheSelectedWindowAndItsBox) {
   SteerIn(9, 1);
-  const _FishBoxPos before = m_bridge.GetFishBoxPosById(2);
-  const float step = m_bridge.FishEyeValueToSetp(2, 1);
-  m_bridge.SetPlaceType(0);
-  View(4).SetFECPlaceType(1);
-  ASSERT_EQ(m_bridge.FEC_PTZ(2, 1), 0);
+  const _FishBoxPos before = m_bridge.FishEye()->GetFishBoxPosById(2);
+  const float step = m_bridge.FishEye()->FishEyeValueToSetp(2, 1);
+  m_bridge.FishEye()->SetPlaceType(0);
+  View(4).fishEye()->SetFECPlaceType(1);
+  ASSERT_EQ(m_bridge.FishEye()->FEC_PTZ(2, 1), 0);
   EXPECT_FLOAT_EQ(ParamOf(1).stPTZParam.fPTZPositionX, before.x - step) << "mount type 1 moves directly";
-  EXPECT_FLOAT_EQ(m_bridge.GetFishBoxPosById(2).x, before.x - step);
+  EXPECT_FLOAT_EQ(m_bridge.FishEye()->GetFishBoxPosById(2).x, before.x - step);
 
-  View(4).SetFECPlaceType(2);
-  ASSERT_EQ(m_bridge.FEC_PTZ(1, 1), 0);
+  View(4).fishEye()->SetFECPlaceType(2);
+  ASSERT_EQ(m_bridge.FishEye()->FEC_PTZ(1, 1), 0);
   EXPECT_FLOAT_EQ(ParamOf(1).stPTZParam.fPTZPositionY, before.y + step) << "the engine's drag from the centre";
-  EXPECT_FLOAT_EQ(m_bridge.GetFishBoxPosById(2).y, before.y + step);
+  EXPECT_FLOAT_EQ(m_bridge.FishEye()->GetFishBoxPosById(2).y, before.y + step);
 
-  ASSERT_EQ(m_bridge.FEC_PTZ(1, 8), 0);
+  ASSERT_EQ(m_bridge.FishEye()->FEC_PTZ(1, 8), 0);
   EXPECT_FLOAT_EQ(ParamOf(1).stPTZParam.fPTZPositionY, before.y + step) << "speed 8 moves by 0";
 
   m_bridge.WindowSelected(4);
-  EXPECT_EQ(m_bridge.FEC_PTZ(1, 1), -1) << "the overview is no PTZ window";
+  EXPECT_EQ(m_bridge.FishEye()->FEC_PTZ(1, 1), -1) << "the overview is no PTZ window";
 }
 
 TEST_F(LensBridgeFishEyePlayTest, PtzInTheWideScanModeTurnsTheAngle) {
   SteerIn(3, 0);
-  EXPECT_EQ(m_bridge.FEC_PTZ(0, 3), -1);
-  ASSERT_EQ(m_bridge.FEC_PTZ(2, 1), 0);
+  EXPECT_EQ(m_bridge.FishEye()->FEC_PTZ(0, 3), -1);
+  ASSERT_EQ(m_bridge.FishEye()->FEC_PTZ(2, 1), 0);
   EXPECT_FLOAT_EQ(ParamOf(0).fWideScanAngle, 0.25f);
-  ASSERT_EQ(m_bridge.FEC_PTZ(3, 1), 0);
-  ASSERT_EQ(m_bridge.FEC_PTZ(3, 1), 0);
+  ASSERT_EQ(m_bridge.FishEye()->FEC_PTZ(3, 1), 0);
+  ASSERT_EQ(m_bridge.FishEye()->FEC_PTZ(3, 1), 0);
   EXPECT_FLOAT_EQ(ParamOf(0).fWideScanAngle, -0.25f);
   EXPECT_EQ(ParamOf(0).uValidFlags & 4u, 4u);
 }
@@ -393,7 +395,7 @@ TEST_F(LensBridgeFishEyePlayTest, PtzInTheWideScanModeTurnsTheAngle) {
 TEST_F(LensBridgeFishEyePlayTest, AMountType1MoveStepsThePositionByDirection) {
   ASSERT_EQ(PlayMode(9), 0);
   PlayView& master = View(4);
-  master.SetFECPlaceType(1);
+  master.fishEye()->SetFECPlaceType(1);
   const int sub = View(1).GetPlayID();
   const _FishBoxPos from{0.30f, 0.40f};
   const struct {
@@ -401,33 +403,33 @@ TEST_F(LensBridgeFishEyePlayTest, AMountType1MoveStepsThePositionByDirection) {
     float x, y;
   } cases[] = {{0, 0.30f, 0.39f}, {1, 0.30f, 0.41f}, {2, 0.29f, 0.40f}, {3, 0.31f, 0.40f}, {7, 0.30f, 0.40f}};
   for (const auto& c : cases) {
-    ASSERT_EQ(master.FECPTZ(2, sub, c.direction, 0.01f, &from), 0) << "direction " << c.direction;
+    ASSERT_EQ(master.fishEye()->FECPTZ(2, sub, c.direction, 0.01f, &from), 0) << "direction " << c.direction;
     EXPECT_FLOAT_EQ(ParamOf(1).stPTZParam.fPTZPositionX, c.x) << "direction " << c.direction;
     EXPECT_FLOAT_EQ(ParamOf(1).stPTZParam.fPTZPositionY, c.y) << "direction " << c.direction;
-    EXPECT_FLOAT_EQ(m_bridge.GetFishBoxPosById(2).x, c.x) << "direction " << c.direction;
-    EXPECT_FLOAT_EQ(m_bridge.GetFishBoxPosById(2).y, c.y) << "direction " << c.direction;
+    EXPECT_FLOAT_EQ(m_bridge.FishEye()->GetFishBoxPosById(2).x, c.x) << "direction " << c.direction;
+    EXPECT_FLOAT_EQ(m_bridge.FishEye()->GetFishBoxPosById(2).y, c.y) << "direction " << c.direction;
   }
-  EXPECT_EQ(master.FECPTZ(10, sub, 2, 0.01f, &from), -1) << "box IDs end at 9";
-  EXPECT_EQ(master.FECPTZ(2, -1, 2, 0.01f, &from), -1) << "no sub play";
+  EXPECT_EQ(master.fishEye()->FECPTZ(10, sub, 2, 0.01f, &from), -1) << "box IDs end at 9";
+  EXPECT_EQ(master.fishEye()->FECPTZ(2, -1, 2, 0.01f, &from), -1) << "no sub play";
 }
 
 TEST_F(LensBridgeFishEyePlayTest, ZoomStepsKeepThePosition) {
   SteerIn(7, 2);
   const _MX_PTZPARAM position = ParamOf(2).stPTZParam;
-  ASSERT_EQ(m_bridge.FEC_ZoomIn(3), 0);
+  ASSERT_EQ(m_bridge.FishEye()->FEC_ZoomIn(3), 0);
   EXPECT_FLOAT_EQ(ParamOf(2).fZoom, 0.025f);
-  ASSERT_EQ(m_bridge.FEC_ZoomOut(3), 0);
-  ASSERT_EQ(m_bridge.FEC_ZoomOut(3), 0);
+  ASSERT_EQ(m_bridge.FishEye()->FEC_ZoomOut(3), 0);
+  ASSERT_EQ(m_bridge.FishEye()->FEC_ZoomOut(3), 0);
   EXPECT_FLOAT_EQ(ParamOf(2).fZoom, -0.025f);
-  ASSERT_EQ(m_bridge.FEC_ZoomIn(9), 0);
+  ASSERT_EQ(m_bridge.FishEye()->FEC_ZoomIn(9), 0);
   EXPECT_FLOAT_EQ(ParamOf(2).fZoom, -0.025f) << "speed 9 zooms by 0";
-  ASSERT_EQ(m_bridge.FEC_ZoomOut(INT_MIN), 0);
+  ASSERT_EQ(m_bridge.FishEye()->FEC_ZoomOut(INT_MIN), 0);
   EXPECT_FLOAT_EQ(ParamOf(2).stPTZParam.fPTZPositionX, position.fPTZPositionX);
   EXPECT_FLOAT_EQ(ParamOf(2).stPTZParam.fPTZPositionY, position.fPTZPositionY);
-  m_bridge.ArrangeFECWindow(7, nullptr);
-  m_bridge.SetFishEyeBoxZoomById(3, 0.5f);
-  ASSERT_EQ(m_bridge.FEC_ZoomIn(1), 0);
-  EXPECT_FLOAT_EQ(m_bridge.GetFishBoxZoomById(1), 0.025f) << "the zoom reaches the window's box";
+  m_bridge.FishEye()->ArrangeFECWindow(7, nullptr);
+  m_bridge.FishEye()->SetFishEyeBoxZoomById(3, 0.5f);
+  ASSERT_EQ(m_bridge.FishEye()->FEC_ZoomIn(1), 0);
+  EXPECT_FLOAT_EQ(m_bridge.FishEye()->GetFishBoxZoomById(1), 0.025f) << "the zoom reaches the window's box";
 }
 
 TEST_F(LensBridgeFishEyePlayTest, PresetsAreSetAndReadInTheUnitRange) {
@@ -441,50 +443,50 @@ TEST_F(LensBridgeFishEyePlayTest, PresetsAreSetAndReadInTheUnitRange) {
       {Preset("0.25", "0.75", "0.5"), 0},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(m_bridge.FEC_SetPreset(c.text.c_str()), c.result) << c.text;
+    EXPECT_EQ(m_bridge.FishEye()->FEC_SetPreset(c.text.c_str()), c.result) << c.text;
   }
-  EXPECT_EQ(m_bridge.FEC_GetPreset(),
+  EXPECT_EQ(m_bridge.FishEye()->FEC_GetPreset(),
             "<?xml version=\"1.0\" encoding=\"utf-8\"?><FishEyePreset><xPoint>0.250000</xPoint><yPoint>0.750000"
             "</yPoint><zPoint>0.500000</zPoint></FishEyePreset>");
-  EXPECT_EQ(m_bridge.GetFishBoxPosById(5), (_FishBoxPos{0.25f, 0.75f}));
+  EXPECT_EQ(m_bridge.FishEye()->GetFishBoxPosById(5), (_FishBoxPos{0.25f, 0.75f}));
   SetPluginLastError(kEarlierCode);
-  EXPECT_EQ(m_bridge.FEC_SetPreset(nullptr), -1);
+  EXPECT_EQ(m_bridge.FishEye()->FEC_SetPreset(nullptr), -1);
   EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_BAD_ARGUMENT);
   m_bridge.WindowSelected(4);
-  EXPECT_EQ(m_bridge.FEC_GetPreset(), "") << "the overview has no preset";
+  EXPECT_EQ(m_bridge.FishEye()->FEC_GetPreset(), "") << "the overview has no preset";
 }
 
 TEST_F(LensBridgeFishEyePlayTest, APresetStopsTheWindowsScanOrCruiseFirst) {
   SteerIn(9, 1);
-  ASSERT_EQ(m_bridge.FEC_StartScan(3), 0);
-  EXPECT_EQ(m_bridge.FEC_SetPreset(Preset("0.3", "0.4", "0.5").c_str()), 0);
-  EXPECT_FALSE(View(4).IsFECScanRunning());
-  EXPECT_FALSE(View(1).IsFECScan());
-  ASSERT_EQ(m_bridge.FEC_StartCruise(PresetList({{0.2f, 0.2f, 0.5f, 1}}).c_str()), 0);
-  EXPECT_EQ(m_bridge.FEC_SetPreset("<FishEyePreset"), -1);
-  EXPECT_FALSE(View(4).IsFECCruiseRunning()) << "also before a preset that does not parse";
-  EXPECT_FALSE(View(1).IsFECCruise());
+  ASSERT_EQ(m_bridge.FishEye()->FEC_StartScan(3), 0);
+  EXPECT_EQ(m_bridge.FishEye()->FEC_SetPreset(Preset("0.3", "0.4", "0.5").c_str()), 0);
+  EXPECT_FALSE(View(4).fishEye()->IsFECScanRunning());
+  EXPECT_FALSE(View(1).fishEye()->IsFECScan());
+  ASSERT_EQ(m_bridge.FishEye()->FEC_StartCruise(PresetList({{0.2f, 0.2f, 0.5f, 1}}).c_str()), 0);
+  EXPECT_EQ(m_bridge.FishEye()->FEC_SetPreset("<FishEyePreset"), -1);
+  EXPECT_FALSE(View(4).fishEye()->IsFECCruiseRunning()) << "also before a preset that does not parse";
+  EXPECT_FALSE(View(1).fishEye()->IsFECCruise());
 }
 
 TEST_F(LensBridgeFishEyePlayTest, ScanAndCruiseExcludeEachOther) {
   SteerIn(9, 1);
   const std::string list = PresetList({{0.2f, 0.2f, 0.5f, 1}});
-  ASSERT_EQ(m_bridge.FEC_StartScan(3), 0);
-  EXPECT_EQ(m_bridge.FEC_StartScan(3), -1) << "a second start on the same window";
-  EXPECT_TRUE(View(4).IsFECScanRunning()) << "the master view runs it";
-  ASSERT_EQ(m_bridge.FEC_StartCruise(list.c_str()), 0);
-  EXPECT_FALSE(View(4).IsFECScanRunning());
-  EXPECT_FALSE(View(1).IsFECScan());
-  EXPECT_TRUE(View(1).IsFECCruise());
+  ASSERT_EQ(m_bridge.FishEye()->FEC_StartScan(3), 0);
+  EXPECT_EQ(m_bridge.FishEye()->FEC_StartScan(3), -1) << "a second start on the same window";
+  EXPECT_TRUE(View(4).fishEye()->IsFECScanRunning()) << "the master view runs it";
+  ASSERT_EQ(m_bridge.FishEye()->FEC_StartCruise(list.c_str()), 0);
+  EXPECT_FALSE(View(4).fishEye()->IsFECScanRunning());
+  EXPECT_FALSE(View(1).fishEye()->IsFECScan());
+  EXPECT_TRUE(View(1).fishEye()->IsFECCruise());
   m_bridge.WindowSelected(2);
-  ASSERT_EQ(m_bridge.FEC_StartCruise(list.c_str()), 0) << "another window's cruise replaces it";
-  EXPECT_FALSE(View(1).IsFECCruise());
-  EXPECT_TRUE(View(2).IsFECCruise());
-  ASSERT_EQ(m_bridge.FEC_StartScan(1), 0);
-  EXPECT_FALSE(View(4).IsFECCruiseRunning());
-  EXPECT_EQ(m_bridge.FEC_StopScan(), 0);
-  EXPECT_FALSE(View(2).IsFECScan());
-  EXPECT_EQ(m_bridge.FEC_StopCruise(), 0);
+  ASSERT_EQ(m_bridge.FishEye()->FEC_StartCruise(list.c_str()), 0) << "another window's cruise replaces it";
+  EXPECT_FALSE(View(1).fishEye()->IsFECCruise());
+  EXPECT_TRUE(View(2).fishEye()->IsFECCruise());
+  ASSERT_EQ(m_bridge.FishEye()->FEC_StartScan(1), 0);
+  EXPECT_FALSE(View(4).fishEye()->IsFECCruiseRunning());
+  EXPECT_EQ(m_bridge.FishEye()->FEC_StopScan(), 0);
+  EXPECT_FALSE(View(2).fishEye()->IsFECScan());
+  EXPECT_EQ(m_bridge.FishEye()->FEC_StopCruise(), 0);
 }
 
 TEST_F(LensBridgeFishEyePlayTest, StopScanAndStopCruiseRefuseInTheSingleViewModes) {
@@ -495,8 +497,8 @@ TEST_F(LensBridgeFishEyePlayTest, StopScanAndStopCruiseRefuseInTheSingleViewMode
   } cases[] = {{11, -1, 0}, {1, -1, -1}, {2, 0, 0}};
   for (const auto& c : cases) {
     SteerIn(c.mode, 0);
-    EXPECT_EQ(m_bridge.FEC_StopScan(), c.scan) << "mode " << c.mode;
-    EXPECT_EQ(m_bridge.FEC_StopCruise(), c.cruise) << "mode " << c.mode;
+    EXPECT_EQ(m_bridge.FishEye()->FEC_StopScan(), c.scan) << "mode " << c.mode;
+    EXPECT_EQ(m_bridge.FishEye()->FEC_StopCruise(), c.cruise) << "mode " << c.mode;
     m_bridge.Stop(0);
   }
 }
@@ -504,8 +506,8 @@ TEST_F(LensBridgeFishEyePlayTest, StopScanAndStopCruiseRefuseInTheSingleViewMode
 // A circle region that is refused leaves none: the next play's views get no region.
 TEST_F(LensBridgeFishEyePlayTest, ARefusedCircleRegionLeavesNone) {
   for (const char* refused : {"<FishParams", "<?xml version=\"1.0\"?><FishParams><CoreParams/></FishParams>"}) {
-    ASSERT_EQ(m_bridge.SetFishParams(kRegion), 0);
-    EXPECT_EQ(m_bridge.SetFishParams(refused), -1);
+    ASSERT_EQ(m_bridge.FishEye()->SetFishParams(kRegion), 0);
+    EXPECT_EQ(m_bridge.FishEye()->SetFishParams(refused), -1);
     ASSERT_EQ(PlayMode(1), 0);
     EXPECT_EQ(ParamOf(0).uValidFlags & 1u, 0u) << refused;
     m_bridge.Stop(0);
@@ -515,14 +517,14 @@ TEST_F(LensBridgeFishEyePlayTest, ARefusedCircleRegionLeavesNone) {
 TEST_F(LensBridgeFishEyePlayTest, ACruiseWaitsThePresetsTimes) {
   SteerIn(9, 1);
   const std::string list = PresetList({{0.2f, 0.3f, 0.5f, 4}, {0.4f, 0.5f, 0.6f, 0}, {0.6f, 0.7f, 0.7f, 2}});
-  ASSERT_EQ(m_bridge.FEC_StartCruise(list.c_str()), 0);
+  ASSERT_EQ(m_bridge.FishEye()->FEC_StartCruise(list.c_str()), 0);
   appkit::RunLoop& loop = appkit::RunLoop::main();
   loop.runFor(0.99);
   EXPECT_FLOAT_EQ(ParamOf(1).fZoom, 0.0f) << "nothing before the first second";
   loop.runFor(0.02);
   EXPECT_FLOAT_EQ(ParamOf(1).stPTZParam.fPTZPositionX, 0.2f);
   EXPECT_FLOAT_EQ(ParamOf(1).fZoom, 0.5f);
-  EXPECT_EQ(m_bridge.GetFishBoxPosById(2), (_FishBoxPos{0.2f, 0.3f}));
+  EXPECT_EQ(m_bridge.FishEye()->GetFishBoxPosById(2), (_FishBoxPos{0.2f, 0.3f}));
   loop.runFor(3.9);
   EXPECT_FLOAT_EQ(ParamOf(1).fZoom, 0.5f);
   loop.runFor(0.11);
@@ -531,7 +533,7 @@ TEST_F(LensBridgeFishEyePlayTest, ACruiseWaitsThePresetsTimes) {
   EXPECT_FLOAT_EQ(ParamOf(1).fZoom, 0.7f);
   loop.runFor(0.11);
   EXPECT_FLOAT_EQ(ParamOf(1).fZoom, 0.5f) << "then preset 0 again";
-  EXPECT_EQ(m_bridge.FEC_StopCruise(), 0);
+  EXPECT_EQ(m_bridge.FishEye()->FEC_StopCruise(), 0);
 }
 
 TEST_F(LensBridgeFishEyePlayTest, CruiseListsAreReadWholeOrNotAtAll) {
@@ -550,36 +552,36 @@ TEST_F(LensBridgeFishEyePlayTest, CruiseListsAreReadWholeOrNotAtAll) {
   };
   for (const auto& c : cases) {
     SetPluginLastError(kEarlierCode);
-    EXPECT_EQ(m_bridge.FEC_StartCruise(c.text.c_str()), -1) << c.text.substr(0, 200);
+    EXPECT_EQ(m_bridge.FishEye()->FEC_StartCruise(c.text.c_str()), -1) << c.text.substr(0, 200);
     EXPECT_EQ(GetPluginLastError(), c.code);
-    EXPECT_FALSE(View(4).IsFECCruiseRunning());
+    EXPECT_FALSE(View(4).fishEye()->IsFECCruiseRunning());
   }
   many.pop_back();
-  EXPECT_EQ(m_bridge.FEC_StartCruise(PresetList(many).c_str()), 0) << "256 presets";
+  EXPECT_EQ(m_bridge.FishEye()->FEC_StartCruise(PresetList(many).c_str()), 0) << "256 presets";
 }
 
 TEST_F(LensBridgeFishEyePlayTest, EachScanFiringSweepsTwentyStepsFromTheStart) {
   SteerIn(9, 1);
   const float start = ParamOf(1).stPTZParam.fPTZPositionX;
-  const float step = m_bridge.FishEyeValueToSetp(0, 7);
-  ASSERT_EQ(m_bridge.FEC_StartScan(7), 0);
+  const float step = m_bridge.FishEye()->FishEyeValueToSetp(0, 7);
+  ASSERT_EQ(m_bridge.FishEye()->FEC_StartScan(7), 0);
   appkit::RunLoop::main().runFor(1.01);
   float expected = start;
   for (int round = 0; round < 20; ++round) {
     expected += step;
   }
   EXPECT_NEAR(ParamOf(1).stPTZParam.fPTZPositionX, expected, 1e-5);
-  EXPECT_NEAR(m_bridge.GetFishBoxPosById(2).x, expected, 1e-5);
+  EXPECT_NEAR(m_bridge.FishEye()->GetFishBoxPosById(2).x, expected, 1e-5);
   appkit::RunLoop::main().runFor(1.0);
   EXPECT_NEAR(ParamOf(1).stPTZParam.fPTZPositionX, expected, 1e-5) << "the next firing starts over";
 }
 
 TEST_F(LensBridgeFishEyePlayTest, NoFisheyeTimerFiresAfterShutdown) {
   SteerIn(9, 1);
-  ASSERT_EQ(m_bridge.FEC_StartScan(7), 0);
+  ASSERT_EQ(m_bridge.FishEye()->FEC_StartScan(7), 0);
   m_bridge.Shutdown();
-  EXPECT_FALSE(View(4).IsFECScanRunning());
-  EXPECT_FALSE(View(4).IsFECCruiseRunning());
+  EXPECT_FALSE(View(4).fishEye()->IsFECScanRunning());
+  EXPECT_FALSE(View(4).fishEye()->IsFECCruiseRunning());
   appkit::RunLoop::main().runFor(3);
 }
 
@@ -629,22 +631,22 @@ TEST_F(LensBridgeFishEyePlayTest, ACapturedJpegHasTheMainPlaysSize) {
 TEST_F(LensBridgeFishEyePlayTest, TheEngineHitsTheSubPlayNearAPoint) {
   ASSERT_EQ(PlayMode(9), 0);
   const _MX_PTZPARAM position = ParamOf(2).stPTZParam;
-  EXPECT_EQ(View(4).FEC_IsInFishDraw(position.fPTZPositionX + 0.04f, position.fPTZPositionY),
+  EXPECT_EQ(View(4).fishEye()->FEC_IsInFishDraw(position.fPTZPositionX + 0.04f, position.fPTZPositionY),
             View(2).GetPlayID());
-  EXPECT_EQ(View(4).FEC_IsInFishDraw(0.99f, 0.01f), -1) << "a miss";
-  ASSERT_EQ(View(2).FEC_SetFishDraw(), 0);
+  EXPECT_EQ(View(4).fishEye()->FEC_IsInFishDraw(0.99f, 0.01f), -1) << "a miss";
+  ASSERT_EQ(View(2).fishEye()->FEC_SetFishDraw(), 0);
   EXPECT_EQ(PlayInfo(View(2).GetPlayID()).fisheyeSelected, 1);
-  ASSERT_EQ(View(3).FEC_SetFishDraw(), 0);
+  ASSERT_EQ(View(3).fishEye()->FEC_SetFishDraw(), 0);
   EXPECT_EQ(PlayInfo(View(2).GetPlayID()).fisheyeSelected, 0);
   EXPECT_EQ(PlayInfo(View(9).GetPlayID()).fisheyeDrawType, 1) << "mode 9's main play: draw type 1";
 }
 
 TEST_F(LensBridgeFishEyePlayTest, PtzReportsReachThePageByWindowType) {
   const _FishPtzInof report{0, 0.1f, 0.2f, 0.3f, 0.4f, 0};
-  m_bridge.SendFishPtzInfo(2, 0, report);
-  m_bridge.SendFishPtzInfo(2, 1, report);
-  m_bridge.SendFishPtzInfo(0, 3, report);
-  m_bridge.SendFishPtzInfo(5, 3, report);
+  m_bridge.FishEye()->SendFishPtzInfo(2, 0, report);
+  m_bridge.FishEye()->SendFishPtzInfo(2, 1, report);
+  m_bridge.FishEye()->SendFishPtzInfo(0, 3, report);
+  m_bridge.FishEye()->SendFishPtzInfo(5, 3, report);
   std::vector<std::string> urls;
   for (const std::string& url : m_page.urlsOf(&m_npp)) {
     if (url.starts_with("javascript:GetFishPTZInfo(")) urls.push_back(url);
@@ -732,15 +734,15 @@ TEST_F(LensBridgeFishEyePlayTest, FisheyeGesturesPostTheirEventsByRole) {
 // Page layout: the main view, which works the boxes, and a selected PTZ window ask for boxes and
 // labels at a press; the PTZ window also has the current box's origin remembered.
 TEST_F(LensBridgeFishEyePlayTest, PageLayoutPressesPostTheirEventsByRole) {
-  m_bridge.SetCorrectionType(0);
-  m_bridge.SetFishWndPty(0, 3, 0);
-  m_bridge.SetFishWndPty(1, 0, 1);
-  m_bridge.SetFishWndPty(2, 0, 2);
+  m_bridge.FishEye()->SetCorrectionType(0);
+  m_bridge.FishEye()->SetFishWndPty(0, 3, 0);
+  m_bridge.FishEye()->SetFishWndPty(1, 0, 1);
+  m_bridge.FishEye()->SetFishWndPty(2, 0, 2);
   const std::string list =
       "<?xml version=\"1.0\" encoding=\"utf-8\"?><FishBoxList><PointPos><id>1</id><xPoint>0.5</xPoint>"
       "<yPoint>0.5</yPoint></PointPos></FishBoxList>";
-  ASSERT_EQ(m_bridge.SetFishBoxListInfo(list.c_str()), 0);
-  View(2).ShowFishEyeWndID(false);
+  ASSERT_EQ(m_bridge.FishEye()->SetFishBoxListInfo(list.c_str()), 0);
+  View(2).fishEye()->ShowFishEyeWndID(false);
   for (unsigned view : {0u, 1u, 2u, 3u}) {
     ASSERT_EQ(View(view).playWithURL(kStream, "user:secret", 0, "", "", -1), 0);
   }
@@ -759,7 +761,7 @@ TEST_F(LensBridgeFishEyePlayTest, PageLayoutPressesPostTheirEventsByRole) {
   for (const auto& c : cases) {
     m_bridge.WindowSelected(c.selected ? c.view : 5);
     FishEventLog log(View(c.view));
-    View(c.view).FEC_MouseDown();
+    View(c.view).fishEye()->FEC_MouseDown();
     EXPECT_EQ(log.Take(), c.events) << "view " << c.view << (c.selected ? " selected" : "");
   }
 }
@@ -786,7 +788,7 @@ TEST_F(LensBridgeFishEyePlayTest, APtzDragSteersFromThePressState) {
 
 TEST_F(LensBridgeFishEyePlayTest, ADragAcrossHalfTheWideScanWindowTurnsItByPi) {
   SteerIn(3, 0);
-  ASSERT_EQ(m_bridge.FEC_PTZ(2, 1), 0);
+  ASSERT_EQ(m_bridge.FishEye()->FEC_PTZ(2, 1), 0);
   const float start = ParamOf(0).fWideScanAngle;
   PlayView& view = View(0);
   const float width = static_cast<float>(view.playLayerWidth());
@@ -828,7 +830,8 @@ TEST_F(LensBridgeFishEyePlayTest, DraggingABoxOnTheOverviewMovesItsWindow) {
     Drag(overview, start.fPTZPositionX * width + 20, start.fPTZPositionY * height + 10);
     EXPECT_NEAR(ParamOf(0).stPTZParam.fPTZPositionX, start.fPTZPositionX + 20 / width, 1e-3);
     EXPECT_NEAR(ParamOf(0).stPTZParam.fPTZPositionY, start.fPTZPositionY + 10 / height, 1e-3);
-    EXPECT_FLOAT_EQ(ParamOf(2).stPTZParam.fPTZPositionX, m_bridge.GetFishBoxPosById(View(2).GetFishEyeWndID()).x)
+    EXPECT_FLOAT_EQ(ParamOf(2).stPTZParam.fPTZPositionX,
+                    m_bridge.FishEye()->GetFishBoxPosById(View(2).fishEye()->GetFishEyeWndID()).x)
         << "another window stays";
     m_bridge.Stop(0);
   }
@@ -838,7 +841,7 @@ TEST_F(LensBridgeFishEyePlayTest, AZeroHeightLayerSendsNoNaN) {
   SteerIn(7, 0);
   PlayView& view = View(0);
   view.Move(0, 0, 200, 0, true);
-  ASSERT_EQ(view.GetFECWndWH().y, 1);
+  ASSERT_EQ(view.fishEye()->GetFECWndWH().y, 1);
   Press(view, 10, 0);
   Drag(view, 20, 0);
   EXPECT_TRUE(std::isfinite(ParamOf(0).stPTZParam.fPTZPositionY));
@@ -846,19 +849,19 @@ TEST_F(LensBridgeFishEyePlayTest, AZeroHeightLayerSendsNoNaN) {
 }
 
 TEST_F(LensBridgeFishEyePlayTest, APageLayoutBoxDragReportsThePosition) {
-  m_bridge.SetCorrectionType(0);
-  m_bridge.SetFishWndPty(0, 3, 0);
+  m_bridge.FishEye()->SetCorrectionType(0);
+  m_bridge.FishEye()->SetFishWndPty(0, 3, 0);
   const std::string list =
       "<?xml version=\"1.0\" encoding=\"utf-8\"?><FishBoxList><PointPos><id>2</id><xPoint>0.5</xPoint>"
       "<yPoint>0.5</yPoint></PointPos></FishBoxList>";
-  ASSERT_EQ(m_bridge.SetFishBoxListInfo(list.c_str()), 0);
+  ASSERT_EQ(m_bridge.FishEye()->SetFishBoxListInfo(list.c_str()), 0);
   ASSERT_EQ(View(0).playWithURL(kStream, "user:secret", 0, "", "", -1), 0);
   m_bridge.WindowSelected(0);
   PlayView& view = View(0);
   const float width = static_cast<float>(view.playLayerWidth());
   const float height = static_cast<float>(view.playLayerHeight());
-  view.ShowFishEyeBoxList(true);
-  m_bridge.ShowAllFishBox();
+  view.fishEye()->ShowFishEyeBoxList(true);
+  m_bridge.FishEye()->ShowAllFishBox();
   Press(view, width / 2, height / 2);
   Drag(view, width / 2 + 10, height / 2);
   std::vector<std::string> reports;

@@ -11,11 +11,13 @@
 
 #include "Compositor.h"
 #include "DrawOSDManager_mac.h"
+#include "FishEyeController.h"
 #include "LensBridge.h"
 #include "MediaLinkSim.h"
 #include "MediaLinkTypes.h"
 #include "PageCallRecorder.h"
 #include "PlayView.h"
+#include "PlayViewFishEye.h"
 #include "PlayViewDraw.h"
 #include "PluginError.h"
 #include "RunLoop.h"
@@ -83,18 +85,18 @@ class LensBridgeFishEyeTest : public ::testing::Test {
   void TearDown() override { m_bridge.Shutdown(); }
   PlayView& View(unsigned index) { return *m_bridge.GetPlayView(index); }
   void Arrange(int mode, const char* boxes = nullptr) {
-    m_bridge.SetCorrectionType(1);
-    m_bridge.ArrangeFECWindow(mode, boxes);
+    m_bridge.FishEye()->SetCorrectionType(1);
+    m_bridge.FishEye()->ArrangeFECWindow(mode, boxes);
   }
   // The page layout: view 0 the main view holding boxes 1 to 8 at (0.1 × id, 0.05 × id), zoom 0.
   void PageLayout() {
-    m_bridge.SetCorrectionType(0);
-    m_bridge.SetFishWndPty(0, 3, 0);
-    ASSERT_EQ(m_bridge.SetFishBoxListInfo(BoxList(NumberedBoxes(8)).c_str()), 0);
+    m_bridge.FishEye()->SetCorrectionType(0);
+    m_bridge.FishEye()->SetFishWndPty(0, 3, 0);
+    ASSERT_EQ(m_bridge.FishEye()->SetFishBoxListInfo(BoxList(NumberedBoxes(8)).c_str()), 0);
   }
   void Play(unsigned index) { ASSERT_EQ(View(index).playWithURL(kStream, "user:secret", 0, "", "", -1), 0); }
   void Deliver(FishRecord& record) {
-    m_bridge.ProcessMXMessageCallBack(0, 0, &record.info, sizeof record.info);
+    m_bridge.FishEye()->ProcessMXMessageCallBack(0, 0, &record.info, sizeof record.info);
   }
   void SetFishMode(unsigned char mode) {
     FishRecord record(0, MX_FISH_INFO_FISH_MODE, {mode});
@@ -144,33 +146,33 @@ TEST_F(LensBridgeFishEyeTest, EachModeGivesItsViewsTheirRoles) {
       {16, 2, 3, 1, {0, 2}, {1, -1}, -1, false, true},
       {17, 7, 7, 7, {0, 0, 0, 0, 0, 0, 2}, {1, 2, 3, 4, 5, 6, -1}, -1, false, true},
   };
-  m_bridge.SetPlaceType(2);
+  m_bridge.FishEye()->SetPlaceType(2);
   for (const ModeCase& c : cases) {
     SCOPED_TRACE("mode " + std::to_string(c.mode));
     Arrange(c.mode);
-    EXPECT_EQ(m_bridge.GetFECWndMode(), static_cast<unsigned>(c.mode));
+    EXPECT_EQ(m_bridge.FishEye()->GetFECWndMode(), static_cast<unsigned>(c.mode));
     EXPECT_EQ(m_bridge.GetWindowNum(), c.count);
-    EXPECT_EQ(m_bridge.GetMasterWndIndex(), c.main);
-    EXPECT_EQ(m_bridge.GetFishEyeMasterIndex(), c.master);
+    EXPECT_EQ(m_bridge.FishEye()->GetMasterWndIndex(), c.main);
+    EXPECT_EQ(m_bridge.FishEye()->GetFishEyeMasterIndex(), c.master);
     EXPECT_EQ(m_bridge.GetSelectedWndIndex(), 0);
     EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_BAD_ARGUMENT) << "no box list";
     for (unsigned index = 0; index < 64; ++index) {
       SCOPED_TRACE("view " + std::to_string(index));
       PlayView& view = View(index);
-      EXPECT_EQ(view.fecPlaceType(), 3);
-      EXPECT_EQ(view.fecArrangeMode(), static_cast<unsigned>(c.mode));
+      EXPECT_EQ(view.fishEye()->fecPlaceType(), 3);
+      EXPECT_EQ(view.fishEye()->fecArrangeMode(), static_cast<unsigned>(c.mode));
       EXPECT_EQ(view.hidden(), index >= c.count);
       const bool ptz = index < c.count && c.types[index] == 0;
-      EXPECT_EQ(view.GetFishEyeWndType(), index < c.count ? c.types[index] : -1);
-      EXPECT_EQ(view.GetFishEyeWndID(), index < c.count ? c.ids[index] : -1);
-      EXPECT_EQ(view.ShowFishEyeBoxList(), static_cast<int>(index) == c.boxView);
-      EXPECT_EQ(view.GetAllowFishEyeBoxList(), static_cast<int>(index) == c.boxView);
-      EXPECT_EQ(view.ShowFishEyeWndID(), ptz && c.labels);
+      EXPECT_EQ(view.fishEye()->GetFishEyeWndType(), index < c.count ? c.types[index] : -1);
+      EXPECT_EQ(view.fishEye()->GetFishEyeWndID(), index < c.count ? c.ids[index] : -1);
+      EXPECT_EQ(view.fishEye()->ShowFishEyeBoxList(), static_cast<int>(index) == c.boxView);
+      EXPECT_EQ(view.fishEye()->GetAllowFishEyeBoxList(), static_cast<int>(index) == c.boxView);
+      EXPECT_EQ(view.fishEye()->ShowFishEyeWndID(), ptz && c.labels);
       if (ptz && c.colours) {
-        EXPECT_EQ(view.fishPtzColor(), kColours[index]);
+        EXPECT_EQ(view.fishEye()->fishPtzColor(), kColours[index]);
       }
       if (index >= c.count) {
-        EXPECT_EQ(view.fishPtzColor().nAlpha, 0u);
+        EXPECT_EQ(view.fishEye()->fishPtzColor().nAlpha, 0u);
       }
     }
   }
@@ -178,16 +180,16 @@ TEST_F(LensBridgeFishEyeTest, EachModeGivesItsViewsTheirRoles) {
 
 TEST_F(LensBridgeFishEyeTest, TheMasterFallsBackToTheMainViewAndThePageLayoutAlwaysUsesIt) {
   Arrange(14);
-  EXPECT_EQ(m_bridge.GetFishEyeMasterIndex(), 4);
+  EXPECT_EQ(m_bridge.FishEye()->GetFishEyeMasterIndex(), 4);
   Arrange(7);
-  EXPECT_EQ(m_bridge.GetFishEyeMasterIndex(), 4) << "no slot: the main view 4";
+  EXPECT_EQ(m_bridge.FishEye()->GetFishEyeMasterIndex(), 4) << "no slot: the main view 4";
   Arrange(8);
-  EXPECT_EQ(m_bridge.GetFishEyeMasterIndex(), 4) << "mode 8's overview";
+  EXPECT_EQ(m_bridge.FishEye()->GetFishEyeMasterIndex(), 4) << "mode 8's overview";
 
   Arrange(4);
-  m_bridge.SetCorrectionType(0);
-  m_bridge.SetFishWndPty(6, 3, 0);
-  EXPECT_EQ(m_bridge.GetFishEyeMasterIndex(), 6) << "the slots of the plug-in layout are skipped";
+  m_bridge.FishEye()->SetCorrectionType(0);
+  m_bridge.FishEye()->SetFishWndPty(6, 3, 0);
+  EXPECT_EQ(m_bridge.FishEye()->GetFishEyeMasterIndex(), 6) << "the slots of the plug-in layout are skipped";
 }
 
 TEST_F(LensBridgeFishEyeTest, ModeFourPlacesItsCellsAndModeSevenItsHiddenMainView) {
@@ -202,19 +204,19 @@ TEST_F(LensBridgeFishEyeTest, ModeFourPlacesItsCellsAndModeSevenItsHiddenMainVie
 
 TEST_F(LensBridgeFishEyeTest, ARefusedModeOrAnotherCorrectionTypeChangesNothing) {
   Arrange(4);
-  m_bridge.SetFishEyeBoxInfoById(1, 0.4f, 0.4f, 0.2f);
-  const std::string boxes = m_bridge.FEC_GetBoxPosList();
+  m_bridge.FishEye()->SetFishEyeBoxInfoById(1, 0.4f, 0.4f, 0.2f);
+  const std::string boxes = m_bridge.FishEye()->FEC_GetBoxPosList();
   for (int mode : {18, -1}) {
     SCOPED_TRACE(mode);
-    m_bridge.ArrangeFECWindow(mode, nullptr);
-    EXPECT_EQ(m_bridge.GetFECWndMode(), 4u);
+    m_bridge.FishEye()->ArrangeFECWindow(mode, nullptr);
+    EXPECT_EQ(m_bridge.FishEye()->GetFECWndMode(), 4u);
     EXPECT_EQ(m_bridge.GetWindowNum(), 3u);
-    EXPECT_EQ(m_bridge.FEC_GetBoxPosList(), boxes);
+    EXPECT_EQ(m_bridge.FishEye()->FEC_GetBoxPosList(), boxes);
     EXPECT_EQ(View(1).layer()->frame(), appkit::makeRect(0, 0, 400, 300));
   }
-  m_bridge.SetCorrectionType(0);
-  m_bridge.ArrangeFECWindow(9, nullptr);
-  EXPECT_EQ(m_bridge.GetFECWndMode(), 4u) << "only the plug-in layout arranges";
+  m_bridge.FishEye()->SetCorrectionType(0);
+  m_bridge.FishEye()->ArrangeFECWindow(9, nullptr);
+  EXPECT_EQ(m_bridge.FishEye()->GetFECWndMode(), 4u) << "only the plug-in layout arranges";
 }
 
 TEST_F(LensBridgeFishEyeTest, BoxListsAreTakenWholeOrTheModesDefaultsApply) {
@@ -247,21 +249,21 @@ TEST_F(LensBridgeFishEyeTest, BoxListsAreTakenWholeOrTheModesDefaultsApply) {
     SCOPED_TRACE(c.name);
     Arrange(10);
     SetPluginLastError(kEarlierCode);
-    m_bridge.ArrangeFECWindow(4, c.text.c_str());
+    m_bridge.FishEye()->ArrangeFECWindow(4, c.text.c_str());
     EXPECT_EQ(GetPluginLastError(), kEarlierCode);
-    const _FishBoxPos first = m_bridge.GetFishBoxPosById(1);
+    const _FishBoxPos first = m_bridge.FishEye()->GetFishBoxPosById(1);
     const _FishBoxPos expected = c.accepted ? _FishBoxPos{0.1f, 0.05f} : _FishBoxPos{0.25f, 0.5f};
     EXPECT_FLOAT_EQ(first.x, expected.x);
     EXPECT_FLOAT_EQ(first.y, expected.y);
-    EXPECT_FLOAT_EQ(m_bridge.GetFishBoxZoomById(1), c.accepted ? 0.5f : -0.05f);
+    EXPECT_FLOAT_EQ(m_bridge.FishEye()->GetFishBoxZoomById(1), c.accepted ? 0.5f : -0.05f);
     // Mode 10's earlier boxes 3 to 9 are gone either way.
     if (!c.accepted) {
-      EXPECT_EQ(m_bridge.GetFishBoxPosById(3), (_FishBoxPos{0, 0}));
+      EXPECT_EQ(m_bridge.FishEye()->GetFishBoxPosById(3), (_FishBoxPos{0, 0}));
     }
   }
   Arrange(4, "<FishBoxList><PointPos>");
   EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_XML_PARSE);
-  EXPECT_FLOAT_EQ(m_bridge.GetFishBoxPosById(2).x, 0.75f) << "the defaults";
+  EXPECT_FLOAT_EQ(m_bridge.FishEye()->GetFishBoxPosById(2).x, 0.75f) << "the defaults";
 }
 
 TEST_F(LensBridgeFishEyeTest, TheBoxListReadsBackExactly) {
@@ -272,13 +274,13 @@ TEST_F(LensBridgeFishEyeTest, TheBoxListReadsBackExactly) {
   };
   std::string noMaster = declaration + "<FishBoxList>";
   for (int id = 1; id <= 9; ++id) noMaster += point(id, "0.000000", "0.000000", "0.000010");
-  EXPECT_EQ(m_bridge.FEC_GetBoxPosList(), noMaster + "</FishBoxList>");
+  EXPECT_EQ(m_bridge.FishEye()->FEC_GetBoxPosList(), noMaster + "</FishBoxList>");
 
   Arrange(4);
   std::string modeFour = declaration + "<FishBoxList>" + point(1, "0.250000", "0.500000", "-0.050000") +
                          point(2, "0.750000", "0.500000", "-0.050000");
   for (int id = 3; id <= 9; ++id) modeFour += point(id, "0.000000", "0.000000", "0.500000");
-  EXPECT_EQ(m_bridge.FEC_GetBoxPosList(), modeFour + "</FishBoxList>");
+  EXPECT_EQ(m_bridge.FishEye()->FEC_GetBoxPosList(), modeFour + "</FishBoxList>");
 }
 
 TEST_F(LensBridgeFishEyeTest, DefaultBoxesOfTheModes) {
@@ -295,8 +297,8 @@ TEST_F(LensBridgeFishEyeTest, DefaultBoxesOfTheModes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
     Arrange(c.mode);
-    EXPECT_EQ(m_bridge.GetFishBoxPosById(c.id), c.position);
-    EXPECT_FLOAT_EQ(m_bridge.GetFishBoxZoomById(c.id), -0.05f);
+    EXPECT_EQ(m_bridge.FishEye()->GetFishBoxPosById(c.id), c.position);
+    EXPECT_FLOAT_EQ(m_bridge.FishEye()->GetFishBoxZoomById(c.id), -0.05f);
   }
 }
 
@@ -307,129 +309,129 @@ TEST_F(LensBridgeFishEyeTest, CorrectionTypesReachEveryViewAndResetTheColours) {
   };
   for (const Case& c : {Case{0, 0}, Case{1, 1}, Case{2, -1}, Case{-5, -1}}) {
     SCOPED_TRACE(c.type);
-    m_bridge.SetCorrectionType(c.type);
-    EXPECT_EQ(m_bridge.GetCorrectionType(), c.stored);
-    for (unsigned index : {0u, 17u, 63u}) EXPECT_EQ(View(index).expandMode(), c.stored);
+    m_bridge.FishEye()->SetCorrectionType(c.type);
+    EXPECT_EQ(m_bridge.FishEye()->GetCorrectionType(), c.stored);
+    for (unsigned index : {0u, 17u, 63u}) EXPECT_EQ(View(index).fishEye()->expandMode(), c.stored);
     for (unsigned position = 0; position < 9; ++position) {
-      EXPECT_EQ(m_bridge.GetFECColors()[position], kColours[position]);
+      EXPECT_EQ(m_bridge.FishEye()->GetFECColors()[position], kColours[position]);
     }
   }
 }
 
 TEST_F(LensBridgeFishEyeTest, PlaceTypesAndPageRoles) {
   for (auto [page, mount] : {std::pair{0, 1}, {1, 2}, {2, 3}, {3, 1}, {-1, 1}}) {
-    m_bridge.SetPlaceType(page);
-    EXPECT_EQ(m_bridge.GetPlaceType(), mount) << page;
+    m_bridge.FishEye()->SetPlaceType(page);
+    EXPECT_EQ(m_bridge.FishEye()->GetPlaceType(), mount) << page;
   }
 
-  m_bridge.SetCorrectionType(0);
-  m_bridge.SetFishWndPty(3, 0, 0);
-  EXPECT_EQ(View(3).GetFishEyeWndType(), -1) << "a PTZ window needs an ID";
-  View(3).ShowFishEyeWndID(true);
-  m_bridge.SetFishWndPty(3, 0, 4);
-  EXPECT_EQ(View(3).GetFishEyeWndType(), 0);
-  EXPECT_EQ(View(3).GetFishEyeWndID(), 4);
-  EXPECT_FALSE(View(3).ShowFishEyeWndID());
-  m_bridge.SetFishWndPty(2, 2, 7);
-  EXPECT_EQ(View(2).GetFishEyeWndType(), 2);
-  EXPECT_EQ(View(2).GetFishEyeWndID(), -1);
-  m_bridge.SetFishWndPty(5, 3, 0);
-  EXPECT_EQ(View(5).GetFishEyeWndType(), 3);
-  EXPECT_EQ(m_bridge.GetMasterWndIndex(), 5);
-  m_bridge.SetFishWndPty(5, 1, 0);
-  EXPECT_EQ(View(5).GetFishEyeWndType(), 3) << "role 1 is not the page's";
+  m_bridge.FishEye()->SetCorrectionType(0);
+  m_bridge.FishEye()->SetFishWndPty(3, 0, 0);
+  EXPECT_EQ(View(3).fishEye()->GetFishEyeWndType(), -1) << "a PTZ window needs an ID";
+  View(3).fishEye()->ShowFishEyeWndID(true);
+  m_bridge.FishEye()->SetFishWndPty(3, 0, 4);
+  EXPECT_EQ(View(3).fishEye()->GetFishEyeWndType(), 0);
+  EXPECT_EQ(View(3).fishEye()->GetFishEyeWndID(), 4);
+  EXPECT_FALSE(View(3).fishEye()->ShowFishEyeWndID());
+  m_bridge.FishEye()->SetFishWndPty(2, 2, 7);
+  EXPECT_EQ(View(2).fishEye()->GetFishEyeWndType(), 2);
+  EXPECT_EQ(View(2).fishEye()->GetFishEyeWndID(), -1);
+  m_bridge.FishEye()->SetFishWndPty(5, 3, 0);
+  EXPECT_EQ(View(5).fishEye()->GetFishEyeWndType(), 3);
+  EXPECT_EQ(m_bridge.FishEye()->GetMasterWndIndex(), 5);
+  m_bridge.FishEye()->SetFishWndPty(5, 1, 0);
+  EXPECT_EQ(View(5).fishEye()->GetFishEyeWndType(), 3) << "role 1 is not the page's";
   EXPECT_EQ(GetPluginLastError(), kEarlierCode);
   for (int window : {64, -1}) {
-    m_bridge.SetFishWndPty(window, 2, 1);
+    m_bridge.FishEye()->SetFishWndPty(window, 2, 1);
     EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_BAD_ARGUMENT);
   }
 }
 
 TEST_F(LensBridgeFishEyeTest, PageBoxListsReplaceTheMainViewsBoxesOnlyWhenEveryBoxPasses) {
-  m_bridge.SetCorrectionType(0);
-  EXPECT_EQ(m_bridge.SetFishBoxListInfo(BoxList(NumberedBoxes(2)).c_str()), -1);
+  m_bridge.FishEye()->SetCorrectionType(0);
+  EXPECT_EQ(m_bridge.FishEye()->SetFishBoxListInfo(BoxList(NumberedBoxes(2)).c_str()), -1);
   EXPECT_EQ(GetPluginLastError(), kEarlierCode) << "no main view";
-  m_bridge.SetFishWndPty(0, 3, 0);
-  EXPECT_EQ(m_bridge.SetFishBoxListInfo(nullptr), -1);
+  m_bridge.FishEye()->SetFishWndPty(0, 3, 0);
+  EXPECT_EQ(m_bridge.FishEye()->SetFishBoxListInfo(nullptr), -1);
   EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_BAD_ARGUMENT);
-  EXPECT_EQ(m_bridge.SetFishBoxListInfo("<FishBoxList>"), -1);
+  EXPECT_EQ(m_bridge.FishEye()->SetFishBoxListInfo("<FishBoxList>"), -1);
   EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_XML_PARSE);
 
-  ASSERT_EQ(m_bridge.SetFishBoxListInfo(BoxList({{"12", "0.2", "0.3", "7"}, {"2", "0.4", "0.5", ""}}).c_str()), 0)
+  ASSERT_EQ(m_bridge.FishEye()->SetFishBoxListInfo(BoxList({{"12", "0.2", "0.3", "7"}, {"2", "0.4", "0.5", ""}}).c_str()), 0)
       << "IDs above 9 and any zoom text pass";
-  EXPECT_TRUE(View(0).GetAllowFishEyeBoxList());
-  for (unsigned index : {1u, 2u, 3u, 4u}) EXPECT_TRUE(View(index).ShowFishEyeWndID()) << index;
-  EXPECT_FALSE(View(0).ShowFishEyeWndID());
-  EXPECT_EQ(View(0).GetFishBoxPosById(2), (_FishBoxPos{0.4f, 0.5f}));
-  EXPECT_FLOAT_EQ(View(0).GetFishBoxZoomById(2), 0.0f);
+  EXPECT_TRUE(View(0).fishEye()->GetAllowFishEyeBoxList());
+  for (unsigned index : {1u, 2u, 3u, 4u}) EXPECT_TRUE(View(index).fishEye()->ShowFishEyeWndID()) << index;
+  EXPECT_FALSE(View(0).fishEye()->ShowFishEyeWndID());
+  EXPECT_EQ(View(0).fishEye()->GetFishBoxPosById(2), (_FishBoxPos{0.4f, 0.5f}));
+  EXPECT_FLOAT_EQ(View(0).fishEye()->GetFishBoxZoomById(2), 0.0f);
 
   for (const std::string& refused : {BoxList({{"1", "0.1", "0.1", ""}, {"3", "1.5", "0.1", ""}}),
                                      BoxList({{"1", "0.1", "0.1", ""}, {"-1", "0.1", "0.1", ""}}),
                                      std::string("<FishBoxList/>")}) {
-    EXPECT_EQ(m_bridge.SetFishBoxListInfo(refused.c_str()), -1) << refused;
-    EXPECT_EQ(View(0).GetFishBoxPosById(2), (_FishBoxPos{0.4f, 0.5f})) << "the old list stays";
-    EXPECT_EQ(View(0).GetFishBoxPosById(1), (_FishBoxPos{0, 0}));
+    EXPECT_EQ(m_bridge.FishEye()->SetFishBoxListInfo(refused.c_str()), -1) << refused;
+    EXPECT_EQ(View(0).fishEye()->GetFishBoxPosById(2), (_FishBoxPos{0.4f, 0.5f})) << "the old list stays";
+    EXPECT_EQ(View(0).fishEye()->GetFishBoxPosById(1), (_FishBoxPos{0, 0}));
   }
 
-  m_bridge.SetFishWndPty(6, 3, 0);
-  ASSERT_EQ(m_bridge.SetFishBoxListInfo(BoxList(NumberedBoxes(3)).c_str()), 0);
-  m_bridge.ClearAllWndFishBoxInfo();
-  EXPECT_FALSE(View(6).HasFishEyeBoxes()) << "a main view beyond the first five";
-  EXPECT_FALSE(View(0).HasFishEyeBoxes());
+  m_bridge.FishEye()->SetFishWndPty(6, 3, 0);
+  ASSERT_EQ(m_bridge.FishEye()->SetFishBoxListInfo(BoxList(NumberedBoxes(3)).c_str()), 0);
+  m_bridge.FishEye()->ClearAllWndFishBoxInfo();
+  EXPECT_FALSE(View(6).fishEye()->HasFishEyeBoxes()) << "a main view beyond the first five";
+  EXPECT_FALSE(View(0).fishEye()->HasFishEyeBoxes());
 }
 
 TEST_F(LensBridgeFishEyeTest, ModeTenThenFourHoldsOnlyModeFoursBoxes) {
   Arrange(10);
   Arrange(4);
-  for (int id = 3; id <= 9; ++id) EXPECT_EQ(m_bridge.GetFishBoxPosById(id), (_FishBoxPos{0, 0})) << id;
+  for (int id = 3; id <= 9; ++id) EXPECT_EQ(m_bridge.FishEye()->GetFishBoxPosById(id), (_FishBoxPos{0, 0})) << id;
 }
 
 TEST_F(LensBridgeFishEyeTest, AResizeMovesTheCellsAndKeepsTheBoxesAndTheLastError) {
   Arrange(4);
-  m_bridge.SetFishEyeBoxInfoById(1, 0.4f, 0.3f, 0.2f);
+  m_bridge.FishEye()->SetFishEyeBoxInfoById(1, 0.4f, 0.3f, 0.2f);
   SetPluginLastError(kEarlierCode);
   ShowViews(m_bridge, 400, 300);
   EXPECT_EQ(View(0).layer()->frame(), appkit::makeRect(0, 150, 400, 150));
   EXPECT_EQ(View(2).layer()->frame(), appkit::makeRect(200, 0, 200, 150));
-  EXPECT_EQ(m_bridge.GetFishBoxPosById(1), (_FishBoxPos{0.4f, 0.3f}));
-  EXPECT_FLOAT_EQ(m_bridge.GetFishBoxZoomById(1), 0.2f);
+  EXPECT_EQ(m_bridge.FishEye()->GetFishBoxPosById(1), (_FishBoxPos{0.4f, 0.3f}));
+  EXPECT_FLOAT_EQ(m_bridge.FishEye()->GetFishBoxZoomById(1), 0.2f);
   EXPECT_EQ(GetPluginLastError(), kEarlierCode);
 
-  View(0).ClearFishDrawInfo();
+  View(0).fishEye()->ClearFishDrawInfo();
   ShowViews(m_bridge, 800, 600);
-  EXPECT_EQ(m_bridge.GetFishBoxPosById(2), (_FishBoxPos{0.75f, 0.5f})) << "a master without boxes gets the defaults";
+  EXPECT_EQ(m_bridge.FishEye()->GetFishBoxPosById(2), (_FishBoxPos{0.75f, 0.5f})) << "a master without boxes gets the defaults";
 }
 
 TEST_F(LensBridgeFishEyeTest, OneListenerAtATime) {
-  EXPECT_EQ(m_bridge.StopFishListener(), -1);
+  EXPECT_EQ(m_bridge.FishEye()->StopFishListener(), -1);
   EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_WRONG_STATE);
-  EXPECT_EQ(m_bridge.StartFishListener("", "", ""), -1);
+  EXPECT_EQ(m_bridge.FishEye()->StartFishListener("", "", ""), -1);
   EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_BAD_ARGUMENT);
 
-  ASSERT_EQ(m_bridge.StartFishListener("sim://fish", "user", "secret"), 0);
-  const int listener = m_bridge.GetFishInfoID();
+  ASSERT_EQ(m_bridge.FishEye()->StartFishListener("sim://fish", "user", "secret"), 0);
+  const int listener = m_bridge.FishEye()->GetFishInfoID();
   EXPECT_EQ(MXSim_IsJobOpen(MX_SIM_JOB_FISH_LISTENER, listener), 1);
   EXPECT_EQ(EngineSession::CallsOf("MX_StartFishListener").back(), "MX_StartFishListener(\"sim://fish\", ***, ***)");
-  EXPECT_EQ(m_bridge.StartFishListener("sim://fish", "", ""), -1);
+  EXPECT_EQ(m_bridge.FishEye()->StartFishListener("sim://fish", "", ""), -1);
   EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_WRONG_STATE);
-  EXPECT_EQ(m_bridge.GetFishInfoID(), listener);
-  EXPECT_EQ(m_bridge.StopFishListener(), 0);
+  EXPECT_EQ(m_bridge.FishEye()->GetFishInfoID(), listener);
+  EXPECT_EQ(m_bridge.FishEye()->StopFishListener(), 0);
   EXPECT_EQ(MXSim_IsJobOpen(MX_SIM_JOB_FISH_LISTENER, listener), 0);
 
   for (int failure : {-1, -2}) {
     SCOPED_TRACE(failure);
     MXSim_SetNextResult("MX_StartFishListener", failure, 77);
-    EXPECT_EQ(m_bridge.StartFishListener("sim://fish", "", ""), -1);
-    EXPECT_EQ(m_bridge.GetFishInfoID(), -1);
+    EXPECT_EQ(m_bridge.FishEye()->StartFishListener("sim://fish", "", ""), -1);
+    EXPECT_EQ(m_bridge.FishEye()->GetFishInfoID(), -1);
     EXPECT_EQ(GetPluginLastError(), 77u);
   }
 
   Arrange(4);
-  ASSERT_EQ(m_bridge.StartFishListener("sim://fish", "", ""), 0);
+  ASSERT_EQ(m_bridge.FishEye()->StartFishListener("sim://fish", "", ""), 0);
   SetPluginLastError(kEarlierCode);
   m_bridge.Shutdown();
-  EXPECT_EQ(MXSim_IsJobOpen(MX_SIM_JOB_FISH_LISTENER, m_bridge.GetFishInfoID()), 0);
-  EXPECT_EQ(m_bridge.GetFishInfoID(), -1);
+  EXPECT_EQ(MXSim_IsJobOpen(MX_SIM_JOB_FISH_LISTENER, m_bridge.FishEye()->GetFishInfoID()), 0);
+  EXPECT_EQ(m_bridge.FishEye()->GetFishInfoID(), -1);
   EXPECT_EQ(GetPluginLastError(), kEarlierCode);
 }
 
@@ -463,25 +465,25 @@ TEST_F(LensBridgeFishEyeTest, CameraMessagesMoveTheMastersBoxes) {
   for (Case& c : cases) {
     SCOPED_TRACE(c.name);
     PageLayout();
-    const std::string before = m_bridge.FEC_GetBoxPosList();
+    const std::string before = m_bridge.FishEye()->FEC_GetBoxPosList();
     SetFishMode(c.fishMode);
-    EXPECT_EQ(m_bridge.GetFishMode(), c.fishMode);
+    EXPECT_EQ(m_bridge.FishEye()->GetFishMode(), c.fishMode);
     Deliver(c.record);
     if (c.box == 0) {
-      EXPECT_EQ(m_bridge.FEC_GetBoxPosList(), before);
+      EXPECT_EQ(m_bridge.FishEye()->FEC_GetBoxPosList(), before);
       continue;
     }
-    const _FishBoxPos moved = m_bridge.GetFishBoxPosById(c.box);
+    const _FishBoxPos moved = m_bridge.FishEye()->GetFishBoxPosById(c.box);
     EXPECT_FLOAT_EQ(moved.x, c.position.x);
     EXPECT_FLOAT_EQ(moved.y, c.position.y);
-    EXPECT_FLOAT_EQ(m_bridge.GetFishBoxZoomById(c.box), 0.0f);
+    EXPECT_FLOAT_EQ(m_bridge.FishEye()->GetFishBoxZoomById(c.box), 0.0f);
   }
 
   FishRecord tooShort(2, MX_FISH_INFO_BOX_POSITION, PositionBytes(0.9f, 0.9f));
-  const std::string before = m_bridge.FEC_GetBoxPosList();
-  m_bridge.ProcessMXMessageCallBack(0, 0, &tooShort.info, 80);
-  m_bridge.ProcessMXMessageCallBack(0, 0, nullptr, sizeof tooShort.info);
-  EXPECT_EQ(m_bridge.FEC_GetBoxPosList(), before);
+  const std::string before = m_bridge.FishEye()->FEC_GetBoxPosList();
+  m_bridge.FishEye()->ProcessMXMessageCallBack(0, 0, &tooShort.info, 80);
+  m_bridge.FishEye()->ProcessMXMessageCallBack(0, 0, nullptr, sizeof tooShort.info);
+  EXPECT_EQ(m_bridge.FishEye()->FEC_GetBoxPosList(), before);
 }
 
 TEST_F(LensBridgeFishEyeTest, TheLockFlagFollowsByteFour) {
@@ -492,13 +494,13 @@ TEST_F(LensBridgeFishEyeTest, TheLockFlagFollowsByteFour) {
   };
   for (const Case& c : {Case{1, false, true}, Case{0, true, true}, Case{2, true, false}, Case{0, false, false}}) {
     FishRecord record(0, MX_FISH_INFO_LOCK, {0, 0, 0, 0, c.byte});
-    EXPECT_EQ(m_bridge.GetFishInfoLock(), c.before);
+    EXPECT_EQ(m_bridge.FishEye()->GetFishInfoLock(), c.before);
     Deliver(record);
-    EXPECT_EQ(m_bridge.GetFishInfoLock(), c.after) << int{c.byte};
+    EXPECT_EQ(m_bridge.FishEye()->GetFishInfoLock(), c.after) << int{c.byte};
   }
   FishRecord shortLock(0, MX_FISH_INFO_LOCK, {0, 0, 0, 1});
   Deliver(shortLock);
-  EXPECT_FALSE(m_bridge.GetFishInfoLock());
+  EXPECT_FALSE(m_bridge.FishEye()->GetFishInfoLock());
 }
 
 // While the lock flag is set the camera steers its own window 4 in fish mode 1 and window 3 in fish
@@ -520,7 +522,7 @@ TEST_F(LensBridgeFishEyeTest, PtzReportsOfTheCamerasLockedWindowAreWithheld) {
     Deliver(lock);
     SetFishMode(c.fishMode);
     const std::size_t before = m_page.urlsOf(&m_npp).size();
-    m_bridge.SendFishPtzInfo(c.id, 2, report);
+    m_bridge.FishEye()->SendFishPtzInfo(c.id, 2, report);
     const std::vector<std::string> urls = m_page.urlsOf(&m_npp);
     const bool delivered = urls.size() > before && urls.back().starts_with("javascript:GetFishPTZInfo(");
     EXPECT_EQ(delivered, c.delivered) << (c.locked ? "locked" : "free") << ", fish mode " << int{c.fishMode}
@@ -545,23 +547,23 @@ TEST_F(LensBridgeFishEyeTest, BoxEventsInThePluginLayout) {
 
   m_bridge.WindowSelected(1);
   m_bridge.OnSubWndEvent(12, 1);
-  EXPECT_TRUE(View(1).AllowDrawFishEyeWndID());
-  EXPECT_FALSE(View(2).AllowDrawFishEyeWndID());
+  EXPECT_TRUE(View(1).fishEye()->AllowDrawFishEyeWndID());
+  EXPECT_FALSE(View(2).fishEye()->AllowDrawFishEyeWndID());
   m_bridge.OnSubWndEvent(14, 0);
-  EXPECT_TRUE(View(2).AllowDrawFishEyeWndID());
-  EXPECT_FALSE(View(0).AllowDrawFishEyeWndID()) << "an overview has no label";
+  EXPECT_TRUE(View(2).fishEye()->AllowDrawFishEyeWndID());
+  EXPECT_FALSE(View(0).fishEye()->AllowDrawFishEyeWndID()) << "an overview has no label";
 }
 
 TEST_F(LensBridgeFishEyeTest, BoxEventsInThePageLayout) {
   PageLayout();
-  m_bridge.SetFishWndPty(1, 0, 3);
+  m_bridge.FishEye()->SetFishWndPty(1, 0, 3);
   Play(0);
   Play(1);
   MXSim_ClearCalls();
   m_bridge.OnSubWndEvent(8, 0);
-  EXPECT_TRUE(View(0).ShowFishEyeBoxList());
+  EXPECT_TRUE(View(0).fishEye()->ShowFishEyeBoxList());
   m_bridge.OnSubWndEvent(7, 0);
-  EXPECT_FALSE(View(0).ShowFishEyeBoxList());
+  EXPECT_FALSE(View(0).fishEye()->ShowFishEyeBoxList());
   EXPECT_TRUE(EngineSession::CallsOf("MX_FEC_SetDrawType").empty());
 
   m_bridge.OnSubWndEvent(10, 4);
@@ -573,14 +575,14 @@ TEST_F(LensBridgeFishEyeTest, BoxEventsInThePageLayout) {
   m_bridge.OnSubWndEvent(15, 0);
 
   m_bridge.OnSubWndEvent(14, 0);
-  EXPECT_TRUE(View(1).AllowDrawFishEyeWndID());
+  EXPECT_TRUE(View(1).fishEye()->AllowDrawFishEyeWndID());
   m_bridge.OnSubWndEvent(8, 0);
   appkit::RunLoop::main().runFor(4.9);
-  EXPECT_TRUE(View(1).AllowDrawFishEyeWndID());
-  EXPECT_TRUE(View(0).ShowFishEyeBoxList());
+  EXPECT_TRUE(View(1).fishEye()->AllowDrawFishEyeWndID());
+  EXPECT_TRUE(View(0).fishEye()->ShowFishEyeBoxList());
   appkit::RunLoop::main().runFor(0.2);
-  EXPECT_FALSE(View(1).AllowDrawFishEyeWndID()) << "the label ends after 5 s";
-  EXPECT_FALSE(View(0).ShowFishEyeBoxList()) << "and hides the boxes";
+  EXPECT_FALSE(View(1).fishEye()->AllowDrawFishEyeWndID()) << "the label ends after 5 s";
+  EXPECT_FALSE(View(0).fishEye()->ShowFishEyeBoxList()) << "and hides the boxes";
 }
 
 // A layout change, accepted or not, first stops the label timers of the windows laid out so far:
@@ -591,12 +593,12 @@ TEST_F(LensBridgeFishEyeTest, ArrangingStopsTheLabelTimersOfTheCurrentWindows) {
   Play(3);
   for (int mode : {18, 4}) {
     SCOPED_TRACE(mode);
-    View(1).DrawFishEyeWndID(true);
-    View(3).DrawFishEyeWndID(true);
-    m_bridge.ArrangeFECWindow(mode, nullptr);
+    View(1).fishEye()->DrawFishEyeWndID(true);
+    View(3).fishEye()->DrawFishEyeWndID(true);
+    m_bridge.FishEye()->ArrangeFECWindow(mode, nullptr);
     appkit::RunLoop::main().runFor(5.1);
-    EXPECT_TRUE(View(1).AllowDrawFishEyeWndID());
-    EXPECT_FALSE(View(3).AllowDrawFishEyeWndID());
+    EXPECT_TRUE(View(1).fishEye()->AllowDrawFishEyeWndID());
+    EXPECT_FALSE(View(3).fishEye()->AllowDrawFishEyeWndID());
   }
 }
 
@@ -604,54 +606,54 @@ TEST_F(LensBridgeFishEyeTest, ArrangingStopsTheLabelTimersOfTheCurrentWindows) {
 TEST_F(LensBridgeFishEyeTest, ThePageLayoutShowsLabelsAndAssignedBoxesOfFiveWindows) {
   PageLayout();
   for (unsigned index : {4u, 5u}) {
-    m_bridge.SetFishWndPty(static_cast<int>(index), 0, static_cast<int>(index));
+    m_bridge.FishEye()->SetFishWndPty(static_cast<int>(index), 0, static_cast<int>(index));
     Play(index);
   }
   m_bridge.OnSubWndEvent(14, 0);
-  EXPECT_TRUE(View(4).AllowDrawFishEyeWndID());
-  EXPECT_FALSE(View(5).AllowDrawFishEyeWndID());
+  EXPECT_TRUE(View(4).fishEye()->AllowDrawFishEyeWndID());
+  EXPECT_FALSE(View(5).fishEye()->AllowDrawFishEyeWndID());
 
   m_bridge.OnSubWndEvent(9, 0);
   CDrawOSDManager_mac& boxes = *View(0).drawOSDMgr();
-  const DrawPoint size = View(0).GetFECWndWH();
+  const DrawPoint size = View(0).fishEye()->GetFECWndWH();
   const auto width = static_cast<unsigned>(size.x);
   const auto height = static_cast<unsigned>(size.y);
   for (int id = 1; id <= 8; ++id) {
-    const DrawPoint centre = boxes.FishBoxToWindowPos(View(0).GetFishBoxPosById(id), width, height);
+    const DrawPoint centre = boxes.FishBoxToWindowPos(View(0).fishEye()->GetFishBoxPosById(id), width, height);
     EXPECT_EQ(boxes.FishEyeMouseDown(centre, width, height), id <= 5 ? 1 : 0) << "box " << id << " shown";
   }
 }
 
 TEST_F(LensBridgeFishEyeTest, NoLabelTimerFiresAfterShutdown) {
   PageLayout();
-  m_bridge.SetFishWndPty(1, 0, 3);
+  m_bridge.FishEye()->SetFishWndPty(1, 0, 3);
   Play(1);
   m_bridge.OnSubWndEvent(14, 0);
-  ASSERT_TRUE(View(1).AllowDrawFishEyeWndID());
+  ASSERT_TRUE(View(1).fishEye()->AllowDrawFishEyeWndID());
   m_bridge.Shutdown();
   appkit::RunLoop::main().runFor(6);
-  EXPECT_TRUE(View(1).AllowDrawFishEyeWndID());
+  EXPECT_TRUE(View(1).fishEye()->AllowDrawFishEyeWndID());
 }
 
 TEST_F(LensBridgeFishEyeTest, BoxesFollowTheirWindowsAndPlays) {
   Arrange(8);
-  EXPECT_EQ(m_bridge.GetBoxToWndPlayId(0), -1);
-  EXPECT_EQ(m_bridge.GetBoxToWndPlayId(5), -1) << "view 5 does not play";
+  EXPECT_EQ(m_bridge.FishEye()->GetBoxToWndPlayId(0), -1);
+  EXPECT_EQ(m_bridge.FishEye()->GetBoxToWndPlayId(5), -1) << "view 5 does not play";
   Play(5);
-  EXPECT_EQ(m_bridge.GetBoxToWndPlayId(5), View(5).GetPlayID());
-  View(7).SetFishEyeWndID(5);
+  EXPECT_EQ(m_bridge.FishEye()->GetBoxToWndPlayId(5), View(5).GetPlayID());
+  View(7).fishEye()->SetFishEyeWndID(5);
   Play(7);
-  EXPECT_EQ(m_bridge.GetBoxToWndPlayId(5), View(5).GetPlayID()) << "the lower view wins";
+  EXPECT_EQ(m_bridge.FishEye()->GetBoxToWndPlayId(5), View(5).GetPlayID()) << "the lower view wins";
 
-  m_bridge.SetFishEyeBoxPosById(3, 0.2f, 0.3f);
-  m_bridge.SetFishEyeBoxZoomById(3, 1.01f);
-  EXPECT_EQ(m_bridge.GetFishBoxPosById(3), (_FishBoxPos{0.2f, 0.3f}));
-  EXPECT_FLOAT_EQ(m_bridge.GetFishBoxZoomById(3), -0.05f) << "a zoom above 1 is ignored";
-  m_bridge.SetFishEyeBoxZoomById(3, 1.0f);
-  EXPECT_FLOAT_EQ(m_bridge.GetFishBoxZoomById(3), 1.0f);
-  m_bridge.SetWndMainPlayID(9, 12);
-  EXPECT_EQ(View(8).fecMainPlayID(), 12);
-  EXPECT_EQ(View(9).fecMainPlayID(), -1);
+  m_bridge.FishEye()->SetFishEyeBoxPosById(3, 0.2f, 0.3f);
+  m_bridge.FishEye()->SetFishEyeBoxZoomById(3, 1.01f);
+  EXPECT_EQ(m_bridge.FishEye()->GetFishBoxPosById(3), (_FishBoxPos{0.2f, 0.3f}));
+  EXPECT_FLOAT_EQ(m_bridge.FishEye()->GetFishBoxZoomById(3), -0.05f) << "a zoom above 1 is ignored";
+  m_bridge.FishEye()->SetFishEyeBoxZoomById(3, 1.0f);
+  EXPECT_FLOAT_EQ(m_bridge.FishEye()->GetFishBoxZoomById(3), 1.0f);
+  m_bridge.FishEye()->SetWndMainPlayID(9, 12);
+  EXPECT_EQ(View(8).fishEye()->fecMainPlayID(), 12);
+  EXPECT_EQ(View(9).fishEye()->fecMainPlayID(), -1);
 }
 
 // A sub play started through the engine binding, as the fisheye play will start it.

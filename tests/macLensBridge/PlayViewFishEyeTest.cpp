@@ -2,6 +2,7 @@
 
 #include "OverlayPixelTest.h"
 #include "PlayViewDraw.h"
+#include "PlayViewFishEye.h"
 #include "PlayingLayer.h"
 #include "PluginProperty.h"
 #include "TestPlayView.h"
@@ -23,54 +24,54 @@ class PlayViewFishEyeTest : public ::testing::Test {
     m_view->setPlayModeType(7);
     m_view->setFrame(appkit::makeRect(0, 0, kWidth, kHeight));
   }
-  void TearDown() override { m_view->ResetFECTimer(); }
+  void TearDown() override { m_view->fishEye()->ResetFECTimer(); }
 
   // A PTZ window with ID 3 whose label shows, holding box 2 at the centre, shown.
   void ShowBoxAndLabel() {
-    m_view->SetFishEyeWndType(0);
-    m_view->SetFishEyeWndID(3);
-    m_view->ShowFishEyeWndID(true);
+    m_view->fishEye()->SetFishEyeWndType(0);
+    m_view->fishEye()->SetFishEyeWndID(3);
+    m_view->fishEye()->ShowFishEyeWndID(true);
     m_view->SetPlayID(5);
-    m_view->DrawFishEyeWndID(true);
-    m_view->AddOneFishEyeBox(2, 0.5f, 0.5f, 0.5f, true, false);
-    m_view->ShowFishEyeBoxList(true);
+    m_view->fishEye()->DrawFishEyeWndID(true);
+    m_view->fishEye()->AddOneFishEyeBox(2, 0.5f, 0.5f, 0.5f, true, false);
+    m_view->fishEye()->ShowFishEyeBoxList(true);
   }
 
   appkit::Ref<TestView> m_view = appkit::makeRef<TestView>(0, *CPluginProperty().GetColorProperty());
 };
 
 TEST_F(PlayViewFishEyeTest, RolesAreStoredWithinTheirRanges) {
-  m_view->SetFishEyeWndType(5);
-  EXPECT_EQ(m_view->GetFishEyeWndType(), 5);
-  m_view->SetFishEyeWndType(6);
-  EXPECT_EQ(m_view->GetFishEyeWndType(), -1);
-  m_view->SetFECArrangeMode(9);
-  m_view->SetFECArrangeMode(-1);
-  EXPECT_EQ(m_view->fecArrangeMode(), 9u);
+  m_view->fishEye()->SetFishEyeWndType(5);
+  EXPECT_EQ(m_view->fishEye()->GetFishEyeWndType(), 5);
+  m_view->fishEye()->SetFishEyeWndType(6);
+  EXPECT_EQ(m_view->fishEye()->GetFishEyeWndType(), -1);
+  m_view->fishEye()->SetFECArrangeMode(9);
+  m_view->fishEye()->SetFECArrangeMode(-1);
+  EXPECT_EQ(m_view->fishEye()->fecArrangeMode(), 9u);
 
   m_view->setFrame(appkit::makeRect(0, 0, 50, 0));
-  EXPECT_EQ(m_view->GetFECWndWH(), (DrawPoint{50, 1}));
+  EXPECT_EQ(m_view->fishEye()->GetFECWndWH(), (DrawPoint{50, 1}));
   m_view->setFrame(appkit::makeRect(10, 20, 400, 300));
   const DrawPoint in{30, 40};
   DrawPoint out{};
-  m_view->ConvertToPlayWndPos(&in, &out);
+  m_view->fishEye()->ConvertToPlayWndPos(&in, &out);
   EXPECT_EQ(out, (DrawPoint{30 - m_view->playLayerX(), 40 - m_view->playLayerY()}));
 }
 
 TEST_F(PlayViewFishEyeTest, TheLabelNeedsAPlay) {
-  m_view->DrawFishEyeWndID(true);
-  EXPECT_FALSE(m_view->AllowDrawFishEyeWndID());
+  m_view->fishEye()->DrawFishEyeWndID(true);
+  EXPECT_FALSE(m_view->fishEye()->AllowDrawFishEyeWndID());
   m_view->SetPlayID(5);
-  m_view->DrawFishEyeWndID(true);
-  EXPECT_TRUE(m_view->AllowDrawFishEyeWndID());
-  m_view->DrawFishEyeWndID(false);
-  EXPECT_FALSE(m_view->AllowDrawFishEyeWndID());
+  m_view->fishEye()->DrawFishEyeWndID(true);
+  EXPECT_TRUE(m_view->fishEye()->AllowDrawFishEyeWndID());
+  m_view->fishEye()->DrawFishEyeWndID(false);
+  EXPECT_FALSE(m_view->fishEye()->AllowDrawFishEyeWndID());
 }
 
 TEST_F(PlayViewFishEyeTest, ThePageLayoutDrawsShownBoxesAndThePtzNumberOverThePicture) {
   PlayingLayer playing(*m_view);
   ShowBoxAndLabel();
-  m_view->SetExpandMode(0);
+  m_view->fishEye()->SetExpandMode(0);
   playing.display();
   // Box 2 spans 184 to 216 across and 134 to 166 down; rows count from the bottom here.
   EXPECT_EQ(playing.pixel(174, 140), kYellow);
@@ -82,13 +83,13 @@ TEST_F(PlayViewFishEyeTest, ThePageLayoutDrawsShownBoxesAndThePtzNumberOverThePi
     return labelRed;
   };
   EXPECT_TRUE(labelShows()) << "the ID label at the top left";
-  m_view->SetFishEyeWndType(1);
+  m_view->fishEye()->SetFishEyeWndType(1);
   playing.display();
   EXPECT_FALSE(labelShows()) << "only a PTZ window has its label drawn";
-  m_view->SetFishEyeWndType(0);
+  m_view->fishEye()->SetFishEyeWndType(0);
 
   for (int expand : {-1, 1}) {
-    m_view->SetExpandMode(expand);
+    m_view->fishEye()->SetExpandMode(expand);
     playing.display();
     EXPECT_EQ(playing.pixel(174, 140), (Pixel{128, 128, 128, 255})) << expand;
   }
@@ -97,20 +98,20 @@ TEST_F(PlayViewFishEyeTest, ThePageLayoutDrawsShownBoxesAndThePtzNumberOverThePi
 class FECDrawFunTest : public overlay_pixels::OverlayPixelTest {
  protected:
   void SetUp() override { m_view->setFrame(appkit::makeRect(0, 0, 400, 300)); }
-  void TearDown() override { m_view->ResetFECTimer(); }
+  void TearDown() override { m_view->fishEye()->ResetFECTimer(); }
   appkit::Ref<TestView> m_view = appkit::makeRef<TestView>(0, *CPluginProperty().GetColorProperty());
 };
 
 TEST_F(FECDrawFunTest, ABoxOverviewDrawsItsShownBoxes) {
-  m_view->AddOneFishEyeBox(1, 0.5f, 0.5f, 0.5f, true, false);
+  m_view->fishEye()->AddOneFishEyeBox(1, 0.5f, 0.5f, 0.5f, true, false);
   struct Case {
     int type;
     bool shown;
     bool drawn;
   };
   for (const Case& c : {Case{2, true, true}, Case{4, true, true}, Case{2, false, false}, Case{5, true, false}}) {
-    m_view->SetFishEyeWndType(static_cast<unsigned>(c.type));
-    m_view->ShowFishEyeBoxList(c.shown);
+    m_view->fishEye()->SetFishEyeWndType(static_cast<unsigned>(c.type));
+    m_view->fishEye()->ShowFishEyeBoxList(c.shown);
     draw([&] { FECDrawFun(m_view.get(), 0, 0, nullptr, 400, 300); }, 400, 300);
     if (!c.drawn) {
       EXPECT_TRUE(nothingLit()) << c.type;
@@ -125,19 +126,19 @@ TEST_F(FECDrawFunTest, ABoxOverviewDrawsItsShownBoxes) {
 }
 
 TEST_F(FECDrawFunTest, APtzWindowDrawsItsLabelOnlyInThePageLayoutAndAPictureOnlyMarksTheLayer) {
-  m_view->SetFishEyeWndType(0);
-  m_view->SetFishEyeWndID(4);
-  m_view->ShowFishEyeWndID(true);
+  m_view->fishEye()->SetFishEyeWndType(0);
+  m_view->fishEye()->SetFishEyeWndID(4);
+  m_view->fishEye()->ShowFishEyeWndID(true);
   m_view->SetPlayID(3);
-  m_view->DrawFishEyeWndID(true);
+  m_view->fishEye()->DrawFishEyeWndID(true);
   for (int expand : {0, 1}) {
-    m_view->SetExpandMode(expand);
+    m_view->fishEye()->SetExpandMode(expand);
     draw([&] { FECDrawFun(m_view.get(), 0, 0, nullptr, 400, 300); }, 400, 300);
     EXPECT_EQ(nothingLit(), expand != 0) << expand;
   }
 
   int picture = 0;
-  m_view->SetExpandMode(0);
+  m_view->fishEye()->SetExpandMode(0);
   m_view->curPlayLayer()->setNeedsDisplay();
   appkit::Compositor::display(*m_view->curPlayLayer());
   draw([&] { FECDrawFun(m_view.get(), 0, 0, &picture, 400, 300); }, 400, 300);

@@ -8,6 +8,7 @@
 
 #include "Compositor.h"
 #include "PlayViewDraw.h"
+#include "PlayViewFishEye.h"
 #include "PluginDelegate.h"
 #include "TestPlayView.h"
 
@@ -267,7 +268,7 @@ TEST_F(DrawFunTest, TheZoomBandShowsInTheNormalModeAndInAFisheyeViewThatIsNotExp
   for (const Case& c : cases) {
     m_view->setPlayModeType(c.mode);
     m_view->SetZoomEnable(c.zoom);
-    m_view->SetExpandMode(c.expandMode);
+    m_view->fishEye()->SetExpandMode(c.expandMode);
     EXPECT_EQ(BandPixels() > 0, c.band) << "mode " << c.mode << " zoom " << c.zoom << " expand " << c.expandMode;
   }
 }

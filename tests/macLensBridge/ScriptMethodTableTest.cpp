@@ -17,10 +17,12 @@
 #include <vector>
 
 #include "EditionForms.h"
+#include "FishEyeController.h"
 #include "LensBridge.h"
 #include "LocalConfig.h"
 #include "PageCallRecorder.h"
 #include "PlayView.h"
+#include "PlayViewFishEye.h"
 #include "PluginId.h"
 #include "SettingsScope.h"
 #include "PluginError.h"
@@ -322,24 +324,24 @@ TEST_F(ScriptMethodTableTest, EveryRowReachesItsOperationWithThePagesArguments) 
        }},
 #if LB_FEATURE_FISHEYE
       {"LBR_SetCorrectionType", {Int(1)}, "", NPVariantType_Void, std::nullopt,
-       [&] { return m_bridge.GetCorrectionType() == 1; }},
+       [&] { return m_bridge.FishEye()->GetCorrectionType() == 1; }},
       {"LBR_SetPlaceType", {Int(2)}, "", NPVariantType_Void, std::nullopt,
-       [&] { return m_bridge.GetPlaceType() == 3; }},
+       [&] { return m_bridge.FishEye()->GetPlaceType() == 3; }},
       {"LBR_SetFishWndPty", {Int(2), Int(3), Int(0)}, "", NPVariantType_Void, std::nullopt,
-       [&] { return m_bridge.GetMasterWndIndex() == 2; }},
+       [&] { return m_bridge.FishEye()->GetMasterWndIndex() == 2; }},
       {"LBR_SetFishBoxListInfo",
        {Text("<?xml version=\"1.0\" encoding=\"utf-8\"?><FishBoxList><PointPos><id>1</id>"
              "<xPoint>0.5</xPoint><yPoint>0.5</yPoint></PointPos></FishBoxList>")},
-       "", NPVariantType_Int32, 0, [&] { return m_bridge.GetPlayView(2)->HasFishEyeBoxes(); }},
+       "", NPVariantType_Int32, 0, [&] { return m_bridge.GetPlayView(2)->fishEye()->HasFishEyeBoxes(); }},
       {"LBR_ClearAllWndFishBoxInfo", {}, "", NPVariantType_Void, std::nullopt,
-       [&] { return !m_bridge.GetPlayView(2)->HasFishEyeBoxes(); }},
+       [&] { return !m_bridge.GetPlayView(2)->fishEye()->HasFishEyeBoxes(); }},
       {"LBR_ArrangeFECWindow", {Int(4), Text("")}, "", NPVariantType_Void, std::nullopt,
-       [&] { return m_bridge.GetFECWndMode() == 4; }},
+       [&] { return m_bridge.FishEye()->GetFECWndMode() == 4; }},
       {"LBR_FECGetBoxPosList", {}, "", NPVariantType_String},
       {"LBR_SetFishParams",
        {Text("<?xml version=\"1.0\" encoding=\"utf-8\"?><FishParams><CoreParams><top>0.1</top><right>0.9</right><bottom>0.9</bottom><left>0.1</left>"
              "</CoreParams></FishParams>")},
-       "", NPVariantType_Int32, 0, [&] { return m_bridge.GetFishCycleValid(); }},
+       "", NPVariantType_Int32, 0, [&] { return m_bridge.FishEye()->GetFishCycleValid(); }},
       // Without a fisheye play the steering rows refuse before any engine call.
       {"LBR_FECPTZ", {Int(3), Int(4)}, "", NPVariantType_Int32, -1},
       {"LBR_FECGetPreset", {}, "", NPVariantType_String},
@@ -349,16 +351,16 @@ TEST_F(ScriptMethodTableTest, EveryRowReachesItsOperationWithThePagesArguments) 
       // With a play in the nine windows and PTZ window 1 (box 2) selected the twins differ: a zoom step
       // in, then one out, leave different zooms; a single-view mode stops a cruise but has no scan to stop.
       {"LBR_FECZoomIn", {Int(3)}, "MX_FEC_UpDateParam(*)", NPVariantType_Int32, 0,
-       [&] { return m_bridge.GetFishBoxZoomById(2) == 0.025f; },
+       [&] { return m_bridge.FishEye()->GetFishBoxZoomById(2) == 0.025f; },
        [&] {
-         m_bridge.ArrangeFECWindow(9, nullptr);
+         m_bridge.FishEye()->ArrangeFECWindow(9, nullptr);
          ASSERT_EQ(m_bridge.Play(kStream, "admin:secret", 0, "", ""), 0);
          m_bridge.WindowSelected(1);
        }},
       {"LBR_FECZoomOut", {Int(3)}, "MX_FEC_UpDateParam(*)", NPVariantType_Int32, 0,
-       [&] { return m_bridge.GetFishBoxZoomById(2) == 0.0f; }},
+       [&] { return m_bridge.FishEye()->GetFishBoxZoomById(2) == 0.0f; }},
       {"LBR_StopFECCruise", {}, "", NPVariantType_Int32, 0, nullptr,
-       [&] { m_bridge.ArrangeFECWindow(11, nullptr); }},
+       [&] { m_bridge.FishEye()->ArrangeFECWindow(11, nullptr); }},
       {"LBR_StopFECScan", {}, "", NPVariantType_Int32, -1},
       {"LBR_StartFishListener", {Text("sim://fish"), Text("a"), Text("b")},
        "MX_StartFishListener(\"sim://fish\", ***, ***)", NPVariantType_Int32, 0},

@@ -8,10 +8,12 @@
 #include <cstdlib>
 #include <optional>
 
+#include "FishEyeController.h"
 #include "LensBridge.h"
 #include "FishEyeWindow.h"
 #include "PageCall.h"
 #include "PlayView.h"
+#include "PlayViewFishEye.h"
 #include "PluginDelegate.h"
 #include "PluginError.h"
 #include "ViewText.h"
@@ -46,11 +48,11 @@ bool InUnitRange(float value) { return value >= 0.0f && value <= 1.0f; }
 
 }  // namespace
 
-PlayView* CLensBridge::SelectedView() const {
-  return m_iSelectedWndIndex < 0 ? nullptr : GetPlayView(static_cast<unsigned>(m_iSelectedWndIndex));
+PlayView* CFishEyeController::SelectedView() const {
+  return m_Bridge.m_iSelectedWndIndex < 0 ? nullptr : m_Bridge.GetPlayView(static_cast<unsigned>(m_Bridge.m_iSelectedWndIndex));
 }
 
-float CLensBridge::FishEyeValueToSetp(int kind, int speed) const {
+float CFishEyeController::FishEyeValueToSetp(int kind, int speed) const {
   if (speed < 1 || speed > kMaxSpeed) {
     return 0.0f;
   }
@@ -68,7 +70,7 @@ float CLensBridge::FishEyeValueToSetp(int kind, int speed) const {
   }
 }
 
-int CLensBridge::SetFishParams(const char* text) {
+int CFishEyeController::SetFishParams(const char* text) {
   if (text == nullptr) {
     SetPluginLastError(PLUGIN_ERROR_BAD_ARGUMENT);
     return -1;
@@ -92,46 +94,46 @@ int CLensBridge::SetFishParams(const char* text) {
 }
 
 // Condition A: the plug-in layout plays and a window is selected.
-PlayView* CLensBridge::SteeredView() const {
+PlayView* CFishEyeController::SteeredView() const {
   return m_iCorrectionType == kPluginLayout && m_iFishMainPlayID >= 0 ? SelectedView() : nullptr;
 }
 
-void CLensBridge::RefreshFishLabels(const PlayView& selected) {
-  if (selected.ShowFishEyeWndID()) {
+void CFishEyeController::RefreshFishLabels(const PlayView& selected) {
+  if (selected.fishEye()->ShowFishEyeWndID()) {
     ShowCurrentWndID();
   }
   ShowAllFishBox();
 }
 
-int CLensBridge::FEC_PTZ(int direction, int speed) {
+int CFishEyeController::FEC_PTZ(int direction, int speed) {
   PlayView* selected = SteeredView();
   PlayView* master = FishMasterView();
   if (selected == nullptr || master == nullptr) {
     return -1;
   }
-  const int id = selected->GetFishEyeWndID();
+  const int id = selected->fishEye()->GetFishEyeWndID();
   if (m_iFECWndMode == 3 || (m_iFECWndMode == 1 && m_iPlaceType != 1)) {
     const float step = FishEyeValueToSetp(STEP_WIDE_SCAN, speed);
     const int subPlay = selected->GetPlayID();
     _MX_FISHEYEPARAM param{};
-    if (direction < 2 || master->GetFECParam(subPlay, &param) != 0) {
+    if (direction < 2 || master->fishEye()->GetFECParam(subPlay, &param) != 0) {
       return -1;
     }
     param.fWideScanAngle += direction == 3 ? -step : step;
     param.uValidFlags = MX_FISHEYE_WIDE_SCAN_VALID;
-    return master->UpDateFECParam(subPlay, &param);
+    return master->fishEye()->UpDateFECParam(subPlay, &param);
   }
-  if (selected->GetFishEyeWndType() != kPtzWindowType) {
+  if (selected->fishEye()->GetFishEyeWndType() != kPtzWindowType) {
     return -1;
   }
   const float step = FishEyeValueToSetp(STEP_MOVE, speed);
   const int subPlay = GetBoxToWndPlayId(id);
   _MX_FISHEYEPARAM param{};
   _FishBoxPos position{};
-  if (master->GetFECParam(subPlay, &param) == 0) {
+  if (master->fishEye()->GetFECParam(subPlay, &param) == 0) {
     position = {param.stPTZParam.fPTZPositionX, param.stPTZParam.fPTZPositionY};
   }
-  const int result = master->FECPTZ(id, subPlay, direction, step, &position);
+  const int result = master->fishEye()->FECPTZ(id, subPlay, direction, step, &position);
   if (result != 0) {
     return result;
   }
@@ -139,14 +141,15 @@ int CLensBridge::FEC_PTZ(int direction, int speed) {
   return 0;
 }
 
-int CLensBridge::FEC_ZoomIn(int speed) { return FEC_Zoom(speed); }
+int CFishEyeController::FEC_ZoomIn(int speed) { return FEC_Zoom(speed); }
 
 // The speed is negated without overflow: the lowest int has no step.
-int CLensBridge::FEC_ZoomOut(int speed) { return FEC_Zoom(speed == INT_MIN ? 0 : -speed); }
+int CFishEyeController::FEC_ZoomOut(int speed) { return FEC_Zoom(speed == INT_MIN ? 0 : -speed); }
 
-int CLensBridge::FEC_Zoom(int speed) {
+int CFishEyeController::FEC_Zoom(int speed) {
   PlayView* selected = m_iFishMainPlayID >= 0 ? SelectedView() : nullptr;
-  if (selected == nullptr || selected->GetFishEyeWndType() != kPtzWindowType || selected->GetFishEyeWndID() < 1) {
+  if (selected == nullptr || selected->fishEye()->GetFishEyeWndType() != kPtzWindowType ||
+      selected->fishEye()->GetFishEyeWndID() < 1) {
     return -1;
   }
   const long long magnitude = std::llabs(static_cast<long long>(speed));
@@ -155,14 +158,14 @@ int CLensBridge::FEC_Zoom(int speed) {
   if (master == nullptr) {
     return -1;
   }
-  const int result = selected->FECZoom(step);
+  const int result = selected->fishEye()->FECZoom(step);
   if (result != 0) {
     return result;
   }
-  if (selected->ShowFishEyeWndID()) {
+  if (selected->fishEye()->ShowFishEyeWndID()) {
     ShowCurrentWndID();
     if (m_iCorrectionType == 0) {
-      master->ShowOneFishEyeBox(static_cast<unsigned>(selected->GetFishEyeWndID()));
+      master->fishEye()->ShowOneFishEyeBox(static_cast<unsigned>(selected->fishEye()->GetFishEyeWndID()));
     }
   }
   ShowAllFishBox();
@@ -170,19 +173,19 @@ int CLensBridge::FEC_Zoom(int speed) {
 }
 
 // An empty text is no preset, as a missing one.
-int CLensBridge::FEC_SetPreset(const char* text) {
+int CFishEyeController::FEC_SetPreset(const char* text) {
   if (text == nullptr || text[0] == '\0') {
     SetPluginLastError(PLUGIN_ERROR_BAD_ARGUMENT);
     return -1;
   }
   PlayView* selected = SteeredView();
-  if (selected == nullptr || selected->GetFishEyeWndType() != kPtzWindowType || selected->GetPlayID() < 0) {
+  if (selected == nullptr || selected->fishEye()->GetFishEyeWndType() != kPtzWindowType || selected->GetPlayID() < 0) {
     return -1;
   }
-  if (selected->IsFECScan()) {
+  if (selected->fishEye()->IsFECScan()) {
     FEC_StopScan();
   }
-  if (selected->IsFECCruise()) {
+  if (selected->fishEye()->IsFECCruise()) {
     FEC_StopCruise();
   }
   XMLNode document;
@@ -201,20 +204,20 @@ int CLensBridge::FEC_SetPreset(const char* text) {
   param.uValidFlags = MX_FISHEYE_ZOOM_VALID | MX_FISHEYE_PTZ_VALID;
   param.stPTZParam = {*x, *y};
   param.fZoom = *zoom;
-  const int result = master->UpDateFECParam(selected->GetPlayID(), &param);
+  const int result = master->fishEye()->UpDateFECParam(selected->GetPlayID(), &param);
   if (result != 0) {
     return result;
   }
-  SetFishEyeBoxInfoById(selected->GetFishEyeWndID(), *x, *y, *zoom);
+  SetFishEyeBoxInfoById(selected->fishEye()->GetFishEyeWndID(), *x, *y, *zoom);
   RefreshFishLabels(*selected);
   return 0;
 }
 
-std::string CLensBridge::FEC_GetPreset() {
+std::string CFishEyeController::FEC_GetPreset() {
   const PlayView* selected = SteeredView();
   _MX_FISHEYEPARAM param{};
-  if (selected == nullptr || selected->GetFishEyeWndType() != kPtzWindowType ||
-      !IsBoxId(selected->GetFishEyeWndID()) || GetPtzInfo(m_iSelectedWndIndex, &param) != 0) {
+  if (selected == nullptr || selected->fishEye()->GetFishEyeWndType() != kPtzWindowType ||
+      !IsBoxId(selected->fishEye()->GetFishEyeWndID()) || GetPtzInfo(m_Bridge.m_iSelectedWndIndex, &param) != 0) {
     return {};
   }
   XMLNode document = CreateXmlDocument();
@@ -225,13 +228,13 @@ std::string CLensBridge::FEC_GetPreset() {
   return XmlText(document);
 }
 
-int CLensBridge::GetPtzInfo(int window, _MX_FISHEYEPARAM* param) const {
-  PlayView* view = window < 0 ? nullptr : GetPlayView(static_cast<unsigned>(window));
+int CFishEyeController::GetPtzInfo(int window, _MX_FISHEYEPARAM* param) const {
+  PlayView* view = window < 0 ? nullptr : m_Bridge.GetPlayView(static_cast<unsigned>(window));
   if (view == nullptr || param == nullptr || view->GetPlayID() < 0) {
     return -1;
   }
   _MX_FISHEYEPARAM local{};
-  if (view->GetFECParam(view->GetPlayID(), &local) != 0) {
+  if (view->fishEye()->GetFECParam(view->GetPlayID(), &local) != 0) {
     return -1;
   }
   *param = local;
@@ -239,33 +242,33 @@ int CLensBridge::GetPtzInfo(int window, _MX_FISHEYEPARAM* param) const {
 }
 
 // The first of views 0 to 8 whose mark is set, null for none.
-PlayView* CLensBridge::MarkedView(bool scan) const {
+PlayView* CFishEyeController::MarkedView(bool scan) const {
   for (int index = 0; index < kSubPlayViews; ++index) {
-    PlayView* view = GetPlayView(static_cast<unsigned>(index));
-    if (view != nullptr && (scan ? view->IsFECScan() : view->IsFECCruise())) {
+    PlayView* view = m_Bridge.GetPlayView(static_cast<unsigned>(index));
+    if (view != nullptr && (scan ? view->fishEye()->IsFECScan() : view->fishEye()->IsFECCruise())) {
       return view;
     }
   }
   return nullptr;
 }
 
-int CLensBridge::AfterStart(const PlayView& selected, int result) {
+int CFishEyeController::AfterStart(const PlayView& selected, int result) {
   if (result == 0) {
     RefreshFishLabels(selected);
   }
   return result;
 }
 
-int CLensBridge::FEC_StartCruise(const char* text) {
+int CFishEyeController::FEC_StartCruise(const char* text) {
   PlayView* selected = SteeredView();
   if (selected == nullptr) {
     return -1;
   }
-  if (selected->GetFishEyeWndType() != kPtzWindowType) {
+  if (selected->fishEye()->GetFishEyeWndType() != kPtzWindowType) {
     FEC_StopCruise();
     return -1;
   }
-  const int id = selected->GetFishEyeWndID();
+  const int id = selected->fishEye()->GetFishEyeWndID();
   if (!IsBoxId(id) || selected->GetPlayID() < 0) {
     return -1;
   }
@@ -280,29 +283,29 @@ int CLensBridge::FEC_StartCruise(const char* text) {
     }
     FEC_StopCruise();
   }
-  const int result = master->StartCruise(selected->GetPlayID(), id, text);
-  selected->SetFECCruiseMark(result == 0);
+  const int result = master->fishEye()->StartCruise(selected->GetPlayID(), id, text);
+  selected->fishEye()->SetFECCruiseMark(result == 0);
   return AfterStart(*selected, result);
 }
 
-int CLensBridge::FEC_StopCruise() {
+int CFishEyeController::FEC_StopCruise() {
   PlayView* master = FishMasterView();
   if (m_iFishMainPlayID < 0 || m_iCorrectionType != kPluginLayout || m_iFECWndMode < 2 || master == nullptr) {
     return -1;
   }
-  master->StopCruise();
+  master->fishEye()->StopCruise();
   if (PlayView* cruising = MarkedView(false)) {
-    cruising->SetFECCruiseMark(false);
+    cruising->fishEye()->SetFECCruiseMark(false);
   }
   return 0;
 }
 
-int CLensBridge::FEC_StartScan(int speed) {
+int CFishEyeController::FEC_StartScan(int speed) {
   PlayView* selected = SteeredView();
   if (selected == nullptr) {
     return -1;
   }
-  if (selected->GetFishEyeWndType() != kPtzWindowType) {
+  if (selected->fishEye()->GetFishEyeWndType() != kPtzWindowType) {
     FEC_StopScan();
     return -1;
   }
@@ -313,7 +316,7 @@ int CLensBridge::FEC_StartScan(int speed) {
     }
     FEC_StopScan();
   }
-  const int id = selected->GetFishEyeWndID();
+  const int id = selected->fishEye()->GetFishEyeWndID();
   const int subPlay = selected->GetPlayID();
   if (!IsBoxId(id) || subPlay < 0) {
     return -1;
@@ -321,32 +324,32 @@ int CLensBridge::FEC_StartScan(int speed) {
   const float step = FishEyeValueToSetp(STEP_SCAN, speed);
   PlayView* master = FishMasterView();
   _MX_FISHEYEPARAM param{};
-  if (master == nullptr || master->GetFECParam(subPlay, &param) != 0) {
+  if (master == nullptr || master->fishEye()->GetFECParam(subPlay, &param) != 0) {
     return -1;
   }
-  const int result = master->StartTestScan(subPlay, id, param.stPTZParam.fPTZPositionX,
+  const int result = master->fishEye()->StartTestScan(subPlay, id, param.stPTZParam.fPTZPositionX,
                                            param.stPTZParam.fPTZPositionY, step);
-  selected->SetFECScanMark(result == 0);
+  selected->fishEye()->SetFECScanMark(result == 0);
   return AfterStart(*selected, result);
 }
 
-bool CLensBridge::ScansInMode() const {
+bool CFishEyeController::ScansInMode() const {
   return m_iFECWndMode != 0 && m_iFECWndMode != 1 && m_iFECWndMode != 11 && m_iFECWndMode != 12;
 }
 
-int CLensBridge::FEC_StopScan() {
+int CFishEyeController::FEC_StopScan() {
   PlayView* master = FishMasterView();
   if (m_iCorrectionType != kPluginLayout || m_iFishMainPlayID < 0 || !ScansInMode() || master == nullptr) {
     return -1;
   }
-  master->StopTestScan();
+  master->fishEye()->StopTestScan();
   if (PlayView* scanning = MarkedView(true)) {
-    scanning->SetFECScanMark(false);
+    scanning->fishEye()->SetFECScanMark(false);
   }
   return 0;
 }
 
-void CLensBridge::SendFishPtzInfo(int id, int windowType, const _FishPtzInof& report) {
+void CFishEyeController::SendFishPtzInfo(int id, int windowType, const _FishPtzInof& report) {
   int reportedType = windowType;
   if (windowType == kPtzWindowType) {
     reportedType = 1;
@@ -366,5 +369,5 @@ void CLensBridge::SendFishPtzInfo(int id, int windowType, const _FishPtzInof& re
   ViewText::AddFraction(info, "pos2X", report.fX1);
   ViewText::AddFraction(info, "pos2Y", report.fY1);
   ViewText::AddInteger(info, "zoomCmd", report.iZoomCmd);
-  DeliverJSEvent(PageCall::WithText("GetFishPTZInfo", XmlText(document)).c_str());
+  m_Bridge.DeliverJSEvent(PageCall::WithText("GetFishPTZInfo", XmlText(document)).c_str());
 }

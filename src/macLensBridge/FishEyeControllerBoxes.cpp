@@ -8,8 +8,10 @@
 
 #include "DecimalText.h"
 #include "FishEyeWindow.h"
+#include "FishEyeController.h"
 #include "LensBridge.h"
 #include "PlayView.h"
+#include "PlayViewFishEye.h"
 #include "SnapShapeText.h"
 #include "ViewText.h"
 #include "XMLText.h"
@@ -93,15 +95,15 @@ int LabelWindowCount(int correctionType) {
 
 // The list replaces the view's boxes.
 void ReplaceBoxes(PlayView& view, const std::vector<ListedBox>& boxes) {
-  view.ClearFishDrawInfo();
+  view.fishEye()->ClearFishDrawInfo();
   for (const ListedBox& box : boxes) {
-    view.AddOneFishEyeBox(box.id, box.x, box.y, box.zoom, false, false);
+    view.fishEye()->AddOneFishEyeBox(box.id, box.x, box.y, box.zoom, false, false);
   }
 }
 
 }  // namespace
 
-int CLensBridge::SetFishBoxListByXml(const char* text) {
+int CFishEyeController::SetFishBoxListByXml(const char* text) {
   const XMLNode list = PageBoxList(text);
   PlayView* master = FishMasterView();
   if (list.isEmpty() || list.nChildNode("PointPos") != kListedBoxes || master == nullptr) {
@@ -115,19 +117,19 @@ int CLensBridge::SetFishBoxListByXml(const char* text) {
   return 0;
 }
 
-void CLensBridge::SetFishBoxListByMode(int mode) {
+void CFishEyeController::SetFishBoxListByMode(int mode) {
   const FishEyeWindowMode* table = FishEyeModes::Find(static_cast<unsigned>(mode));
   PlayView* master = FishMasterView();
   if (table == nullptr || master == nullptr) {
     return;
   }
-  master->ClearFishDrawInfo();
+  master->fishEye()->ClearFishDrawInfo();
   for (const FishDefaultBox& box : table->defaultBoxes) {
-    master->AddOneFishEyeBox(box.id, box.x, box.y, FishEyeModes::kNoZoom, false, false);
+    master->fishEye()->AddOneFishEyeBox(box.id, box.x, box.y, FishEyeModes::kNoZoom, false, false);
   }
 }
 
-int CLensBridge::SetFishBoxListInfo(const char* text) {
+int CFishEyeController::SetFishBoxListInfo(const char* text) {
   const XMLNode list = PageBoxList(text);
   PlayView* main = FishMainView();
   if (list.isEmpty() || list.nChildNode("PointPos") == 0 || main == nullptr) {
@@ -138,29 +140,29 @@ int CLensBridge::SetFishBoxListInfo(const char* text) {
     return -1;
   }
   ReplaceBoxes(*main, *boxes);
-  main->SetAllowFishEyeBoxList(true);
+  main->fishEye()->SetAllowFishEyeBoxList(true);
   for (int index = 0; index < kPageLayoutWindows; ++index) {
-    PlayView* view = GetPlayView(static_cast<unsigned>(index));
+    PlayView* view = m_Bridge.GetPlayView(static_cast<unsigned>(index));
     if (view != nullptr && view != main) {
-      view->ShowFishEyeWndID(true);
+      view->fishEye()->ShowFishEyeWndID(true);
     }
   }
   return 0;
 }
 
 // The page layout's main view may lie beyond the windows that carry boxes.
-void CLensBridge::ClearAllWndFishBoxInfo() {
+void CFishEyeController::ClearAllWndFishBoxInfo() {
   for (int index = 0; index < kPageLayoutWindows; ++index) {
-    if (PlayView* view = GetPlayView(static_cast<unsigned>(index))) {
-      view->ClearFishDrawInfo();
+    if (PlayView* view = m_Bridge.GetPlayView(static_cast<unsigned>(index))) {
+      view->fishEye()->ClearFishDrawInfo();
     }
   }
   if (PlayView* main = FishMainView()) {
-    main->ClearFishDrawInfo();
+    main->fishEye()->ClearFishDrawInfo();
   }
 }
 
-std::string CLensBridge::FEC_GetBoxPosList() {
+std::string CFishEyeController::FEC_GetBoxPosList() {
   XMLNode document = CreateXmlDocument();
   XMLNode list = document.addChild("FishBoxList");
   for (int id = 1; id <= kLastBoxId; ++id) {
@@ -174,31 +176,31 @@ std::string CLensBridge::FEC_GetBoxPosList() {
   return XmlText(document);
 }
 
-void CLensBridge::HideAllFishBox() {
+void CFishEyeController::HideAllFishBox() {
   PlayView* main = FishMainView();
   if (main == nullptr) {
     return;
   }
   if (m_iCorrectionType == kPageLayout) {
-    main->ShowFishEyeBoxList(false);
+    main->fishEye()->ShowFishEyeBoxList(false);
   } else {
-    main->FEC_SetDrawType(0);
+    main->fishEye()->FEC_SetDrawType(0);
   }
 }
 
-void CLensBridge::ShowAllFishBox() {
+void CFishEyeController::ShowAllFishBox() {
   PlayView* main = FishMainView();
   if (main == nullptr) {
     return;
   }
   if (m_iCorrectionType == kPageLayout) {
-    main->ShowFishEyeBoxList(true);
+    main->fishEye()->ShowFishEyeBoxList(true);
   } else if (m_iCorrectionType == kPluginLayout) {
-    main->FEC_SetDrawType(-1);
+    main->fishEye()->FEC_SetDrawType(-1);
   }
 }
 
-void CLensBridge::ShowAssignFishBox() {
+void CFishEyeController::ShowAssignFishBox() {
   const bool pageLayout = m_iCorrectionType == kPageLayout;
   const FishEyeWindowMode* mode = FishEyeModes::Find(m_iFECWndMode);
   const int count = pageLayout ? kPageLayoutWindows : (mode != nullptr ? mode->assignedBoxes : 0);
@@ -207,105 +209,106 @@ void CLensBridge::ShowAssignFishBox() {
     return;
   }
   for (int id = 1; id <= count; ++id) {
-    const DrawPoint size = target->GetFECWndWH();
-    target->ShowAssignFishEyeBox(static_cast<unsigned>(id), static_cast<unsigned>(size.x),
+    const DrawPoint size = target->fishEye()->GetFECWndWH();
+    target->fishEye()->ShowAssignFishEyeBox(static_cast<unsigned>(id), static_cast<unsigned>(size.x),
                                  static_cast<unsigned>(size.y));
   }
 }
 
-void CLensBridge::ShowOnFishBoxById(unsigned id) {
+void CFishEyeController::ShowOnFishBoxById(unsigned id) {
   PlayView* main = FishMainView();
   if (m_iCorrectionType == kPageLayout && main != nullptr) {
-    main->ShowOneFishEyeBox(id);
+    main->fishEye()->ShowOneFishEyeBox(id);
   }
 }
 
-void CLensBridge::ShowCurrentFishBox() {
-  const PlayView* selected = GetPlayView(static_cast<unsigned>(m_iSelectedWndIndex));
-  if (selected == nullptr || selected->GetFishEyeWndID() == 0) {
+void CFishEyeController::ShowCurrentFishBox() {
+  const PlayView* selected = m_Bridge.GetPlayView(static_cast<unsigned>(m_Bridge.m_iSelectedWndIndex));
+  if (selected == nullptr || selected->fishEye()->GetFishEyeWndID() == 0) {
     return;
   }
   PlayView* main = FishMainView();
   if (m_iCorrectionType == kPageLayout && main != nullptr) {
-    main->ShowOneFishEyeBox(static_cast<unsigned>(selected->GetFishEyeWndID()));
+    main->fishEye()->ShowOneFishEyeBox(static_cast<unsigned>(selected->fishEye()->GetFishEyeWndID()));
   }
 }
 
-void CLensBridge::ShowAllFishWndID() {
+void CFishEyeController::ShowAllFishWndID() {
   const int count = LabelWindowCount(m_iCorrectionType);
   for (int index = 0; index < count; ++index) {
-    PlayView* view = GetPlayView(static_cast<unsigned>(index));
-    if (view != nullptr && view->GetFishEyeWndID() > 0) {
-      view->DrawFishEyeWndID(true);
+    PlayView* view = m_Bridge.GetPlayView(static_cast<unsigned>(index));
+    if (view != nullptr && view->fishEye()->GetFishEyeWndID() > 0) {
+      view->fishEye()->DrawFishEyeWndID(true);
     }
   }
 }
 
-void CLensBridge::ShowCurrentWndID() {
-  const PlayView* selected = GetPlayView(static_cast<unsigned>(m_iSelectedWndIndex));
-  if (selected == nullptr || selected->GetFishEyeWndID() < 1 || selected->GetFishEyeWndType() != 0) {
+void CFishEyeController::ShowCurrentWndID() {
+  const PlayView* selected = m_Bridge.GetPlayView(static_cast<unsigned>(m_Bridge.m_iSelectedWndIndex));
+  if (selected == nullptr || selected->fishEye()->GetFishEyeWndID() < 1 ||
+      selected->fishEye()->GetFishEyeWndType() != 0) {
     return;
   }
   const int count = LabelWindowCount(m_iCorrectionType);
   for (int index = 0; index < count; ++index) {
-    if (PlayView* view = GetPlayView(static_cast<unsigned>(index))) {
-      view->DrawFishEyeWndID(view == selected);
+    if (PlayView* view = m_Bridge.GetPlayView(static_cast<unsigned>(index))) {
+      view->fishEye()->DrawFishEyeWndID(view == selected);
     }
   }
 }
 
-void CLensBridge::SetCurrentFishEyeBoxOriginPoint() {
+void CFishEyeController::SetCurrentFishEyeBoxOriginPoint() {
   if (PlayView* master = FishMasterView()) {
-    master->SetCurrentFishEyeBoxOriginPoint();
+    master->fishEye()->SetCurrentFishEyeBoxOriginPoint();
   }
 }
 
-void CLensBridge::SetFishEyeBoxInfoById(int id, float x, float y, float zoom) {
+void CFishEyeController::SetFishEyeBoxInfoById(int id, float x, float y, float zoom) {
   if (PlayView* master = FishMasterView()) {
-    master->SetFishEyeBoxInfoById(id, x, y, zoom);
+    master->fishEye()->SetFishEyeBoxInfoById(id, x, y, zoom);
   }
 }
 
-void CLensBridge::SetFishEyeBoxPosById(int id, float x, float y) {
+void CFishEyeController::SetFishEyeBoxPosById(int id, float x, float y) {
   if (PlayView* master = FishMasterView()) {
-    master->SetFishEyeBoxPosById(id, x, y);
+    master->fishEye()->SetFishEyeBoxPosById(id, x, y);
   }
 }
 
-void CLensBridge::SetFishEyeBoxZoomById(int id, float zoom) {
+void CFishEyeController::SetFishEyeBoxZoomById(int id, float zoom) {
   if (PlayView* master = FishMasterView()) {
-    master->SetFishEyeBoxZoomById(id, zoom);
+    master->fishEye()->SetFishEyeBoxZoomById(id, zoom);
   }
 }
 
-void CLensBridge::SetCurrentFishEyeBoxPos(const _FishBoxPos* pos) {
+void CFishEyeController::SetCurrentFishEyeBoxPos(const _FishBoxPos* pos) {
   if (PlayView* master = FishMasterView()) {
-    master->SetCurrentFishEyeBoxPos(pos);
+    master->fishEye()->SetCurrentFishEyeBoxPos(pos);
   }
 }
 
-_FishBoxPos CLensBridge::GetFishBoxPosById(int id) const {
+_FishBoxPos CFishEyeController::GetFishBoxPosById(int id) const {
   const PlayView* master = FishMasterView();
-  return master != nullptr ? master->GetFishBoxPosById(id) : _FishBoxPos{};
+  return master != nullptr ? master->fishEye()->GetFishBoxPosById(id) : _FishBoxPos{};
 }
 
-float CLensBridge::GetFishBoxZoomById(int id) const {
+float CFishEyeController::GetFishBoxZoomById(int id) const {
   const PlayView* master = FishMasterView();
-  return master != nullptr ? master->GetFishBoxZoomById(id) : kNoMasterZoom;
+  return master != nullptr ? master->fishEye()->GetFishBoxZoomById(id) : kNoMasterZoom;
 }
 
-_FishBoxPos CLensBridge::GetCurrentPTZToWndPos() const {
+_FishBoxPos CFishEyeController::GetCurrentPTZToWndPos() const {
   const PlayView* master = FishMasterView();
-  return master != nullptr ? master->GetCurrentPTZToWndPos() : _FishBoxPos{};
+  return master != nullptr ? master->fishEye()->GetCurrentPTZToWndPos() : _FishBoxPos{};
 }
 
-int CLensBridge::GetBoxToWndPlayId(int id) const {
+int CFishEyeController::GetBoxToWndPlayId(int id) const {
   if (id < 1) {
     return -1;
   }
   for (unsigned index = 0; index < static_cast<unsigned>(kPluginLayoutWindows); ++index) {
-    const PlayView* view = GetPlayView(index);
-    if (view != nullptr && view->GetFishEyeWndID() == id) {
+    const PlayView* view = m_Bridge.GetPlayView(index);
+    if (view != nullptr && view->fishEye()->GetFishEyeWndID() == id) {
       return view->GetPlayID();
     }
   }

@@ -3,8 +3,10 @@
 
 #include "DrawCoordinates.h"
 #include "FishEyeWindow.h"
+#include "FishEyeController.h"
 #include "LensBridge.h"
 #include "PlayView.h"
+#include "PlayViewFishEye.h"
 #include "WindowArrangement.h"
 
 namespace {
@@ -14,24 +16,24 @@ constexpr unsigned kViewCount = 64;
 
 }  // namespace
 
-const FishEyeWindowMode* CLensBridge::ApplyFishEyeMode(unsigned mode) {
+const FishEyeWindowMode* CFishEyeController::ApplyFishEyeMode(unsigned mode) {
   if (m_iCorrectionType != kPluginLayout) {
     return nullptr;
   }
-  FreeFECTimer(static_cast<int>(m_iWindowNumType));
+  FreeFECTimer(static_cast<int>(m_Bridge.m_iWindowNumType));
   const FishEyeWindowMode* table = FishEyeModes::Find(mode);
   if (table == nullptr) {
     return nullptr;
   }
-  m_iWndModeType = 0;
-  m_iWindowNumType = static_cast<unsigned>(table->windowCount);
+  m_Bridge.m_iWndModeType = 0;
+  m_Bridge.m_iWindowNumType = static_cast<unsigned>(table->windowCount);
   m_iFECWndMode = mode;
   ResetFishSubWindowPos(true, 0, true);
   return table;
 }
 
 // Scan and cruise never outlive the layout they ran in.
-void CLensBridge::ArrangeFECWindow(int mode, const char* boxList) {
+void CFishEyeController::ArrangeFECWindow(int mode, const char* boxList) {
   if (ApplyFishEyeMode(static_cast<unsigned>(mode)) == nullptr) {
     return;
   }
@@ -42,24 +44,24 @@ void CLensBridge::ArrangeFECWindow(int mode, const char* boxList) {
 }
 
 // The boxes that the page, the user or the camera placed stay; the cells move with the area.
-void CLensBridge::LayOutFishEyeWindows() {
+void CFishEyeController::LayOutFishEyeWindows() {
   if (ApplyFishEyeMode(m_iFECWndMode) == nullptr) {
     return;
   }
   const PlayView* master = FishMasterView();
-  if (master != nullptr && !master->HasFishEyeBoxes()) {
+  if (master != nullptr && !master->fishEye()->HasFishEyeBoxes()) {
     SetFishBoxListByMode(static_cast<int>(m_iFECWndMode));
   }
 }
 
-void CLensBridge::ResetFishSubWindowPos(bool select, int selectIndex, bool setRoles) {
+void CFishEyeController::ResetFishSubWindowPos(bool select, int selectIndex, bool setRoles) {
   const FishEyeWindowMode* mode = FishEyeModes::Find(m_iFECWndMode);
   if (mode == nullptr) {
     return;
   }
   const int placed = mode->windowCount + (mode->placesMainView ? 1 : 0);
   for (int position = 0; position < placed; ++position) {
-    if (PlayView* view = GetPlayView(static_cast<unsigned>(position))) {
+    if (PlayView* view = m_Bridge.GetPlayView(static_cast<unsigned>(position))) {
       int x = 0;
       int y = 0;
       int width = 0;
@@ -73,54 +75,54 @@ void CLensBridge::ResetFishSubWindowPos(bool select, int selectIndex, bool setRo
   }
   AssignFishEyeRoles(*mode);
   if (select) {
-    WindowSelected(static_cast<unsigned>(selectIndex));
+    m_Bridge.WindowSelected(static_cast<unsigned>(selectIndex));
   }
 }
 
-void CLensBridge::AssignFishEyeRoles(const FishEyeWindowMode& mode) {
+void CFishEyeController::AssignFishEyeRoles(const FishEyeWindowMode& mode) {
   m_iFECMasterIndex.fill(-1);
   if (mode.masterSlot >= 0) {
     m_iFECMasterIndex[static_cast<std::size_t>(mode.masterSlot)] = mode.overviewView;
   }
   m_iFECMainWindIndex = mode.mainView;
   const _FEC_COLOR noColour{};
-  for (unsigned index = 0; index < m_pPlayViewArray.size(); ++index) {
-    PlayView& view = *m_pPlayViewArray[index];
-    view.SetFECPlaceType(m_iPlaceType);
-    view.SetFECArrangeMode(static_cast<int>(m_iFECWndMode));
+  for (unsigned index = 0; index < m_Bridge.m_pPlayViewArray.size(); ++index) {
+    PlayView& view = *m_Bridge.m_pPlayViewArray[index];
+    view.fishEye()->SetFECPlaceType(m_iPlaceType);
+    view.fishEye()->SetFECArrangeMode(static_cast<int>(m_iFECWndMode));
     const bool shown = index < static_cast<unsigned>(mode.windowCount);
     const int ptzId = index < mode.ptzIds.size() ? mode.ptzIds[index] : 0;
     if (shown && static_cast<int>(index) == mode.overviewView) {
-      view.SetFishEyeWndType(static_cast<unsigned>(mode.overviewType));
-      view.SetFishEyeWndID(-1);
-      view.SetAllowFishEyeBoxList(mode.overviewBoxes);
-      view.ShowFishEyeBoxList(mode.overviewBoxes);
-      view.ShowFishEyeWndID(false);
+      view.fishEye()->SetFishEyeWndType(static_cast<unsigned>(mode.overviewType));
+      view.fishEye()->SetFishEyeWndID(-1);
+      view.fishEye()->SetAllowFishEyeBoxList(mode.overviewBoxes);
+      view.fishEye()->ShowFishEyeBoxList(mode.overviewBoxes);
+      view.fishEye()->ShowFishEyeWndID(false);
     } else if (shown && ptzId > 0) {
-      view.SetFishEyeWndType(0);
-      view.SetFishEyeWndID(ptzId);
-      view.SetAllowFishEyeBoxList(false);
-      view.ShowFishEyeBoxList(false);
-      view.ShowFishEyeWndID(mode.labels);
+      view.fishEye()->SetFishEyeWndType(0);
+      view.fishEye()->SetFishEyeWndID(ptzId);
+      view.fishEye()->SetAllowFishEyeBoxList(false);
+      view.fishEye()->ShowFishEyeBoxList(false);
+      view.fishEye()->ShowFishEyeWndID(mode.labels);
       if (mode.colours) {
-        view.SetFishPtzColor(&m_stFECColor[index]);
+        view.fishEye()->SetFishPtzColor(&m_stFECColor[index]);
       }
     } else if (!shown) {
-      view.SetFishEyeWndType(static_cast<unsigned>(-1));
-      view.SetFishEyeWndID(-1);
-      view.SetAllowFishEyeBoxList(false);
-      view.ShowFishEyeBoxList(false);
-      view.ShowFishEyeWndID(false);
-      view.SetFishPtzColor(&noColour);
+      view.fishEye()->SetFishEyeWndType(static_cast<unsigned>(-1));
+      view.fishEye()->SetFishEyeWndID(-1);
+      view.fishEye()->SetAllowFishEyeBoxList(false);
+      view.fishEye()->ShowFishEyeBoxList(false);
+      view.fishEye()->ShowFishEyeWndID(false);
+      view.fishEye()->SetFishPtzColor(&noColour);
     }
     view.setPageHidden(!shown);
   }
 }
 
-void CLensBridge::GetFishSubWindowPos(int position, int* x, int* y, int* width, int* height) const {
-  const appkit::Rect area = m_pPluginLayer ? m_pPluginLayer->frame() : appkit::Rect{};
+void CFishEyeController::GetFishSubWindowPos(int position, int* x, int* y, int* width, int* height) const {
+  const appkit::Rect area = m_Bridge.m_pPluginLayer ? m_Bridge.m_pPluginLayer->frame() : appkit::Rect{};
   const WindowFrame frame = WindowArrangement::FishSubWindowFrame(
-      DrawCoordinates::TruncateToInt(area.width()), DrawCoordinates::TruncateToInt(area.height()), static_cast<int>(m_iWindowNumType),
+      DrawCoordinates::TruncateToInt(area.width()), DrawCoordinates::TruncateToInt(area.height()), static_cast<int>(m_Bridge.m_iWindowNumType),
       static_cast<int>(m_iFECWndMode), position);
   *x = frame.x;
   *y = frame.y;
@@ -128,10 +130,10 @@ void CLensBridge::GetFishSubWindowPos(int position, int* x, int* y, int* width, 
   *height = frame.height;
 }
 
-void CLensBridge::FreeFECTimer(int count) {
+void CFishEyeController::FreeFECTimer(int count) {
   for (int index = 0; index < count && static_cast<unsigned>(index) < kViewCount; ++index) {
-    if (PlayView* view = GetPlayView(static_cast<unsigned>(index))) {
-      view->ResetFECTimer();
+    if (PlayView* view = m_Bridge.GetPlayView(static_cast<unsigned>(index))) {
+      view->fishEye()->ResetFECTimer();
     }
   }
 }

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "FishEyeController.h"
 #include "LensBridge.h"
 #include "MediaLinkTypes.h"
 #include "PlayView.h"
+#include "PlayViewFishEye.h"
 #include "PluginError.h"
 #include "PluginManager.h"
 
@@ -78,19 +80,19 @@ float FinitePosition(float value) { return std::isfinite(value) ? value : 0.0f; 
 
 }  // namespace
 
-void CLensBridge::SetCorrectionType(int type) {
+void CFishEyeController::SetCorrectionType(int type) {
   if (type == FISH_LAYOUT_PAGE || type == FISH_LAYOUT_PLUGIN) {
     m_iCorrectionType = type;
     InitFishPTZColor();
   } else {
     m_iCorrectionType = FISH_LAYOUT_NONE;
   }
-  for (const appkit::Ref<PlayView>& view : m_pPlayViewArray) {
-    view->SetExpandMode(m_iCorrectionType);
+  for (const appkit::Ref<PlayView>& view : m_Bridge.m_pPlayViewArray) {
+    view->fishEye()->SetExpandMode(m_iCorrectionType);
   }
 }
 
-void CLensBridge::SetPlaceType(int type) {
+void CFishEyeController::SetPlaceType(int type) {
   switch (type) {
     case 1:
       m_iPlaceType = 2;
@@ -104,9 +106,9 @@ void CLensBridge::SetPlaceType(int type) {
   }
 }
 
-void CLensBridge::InitFishPTZColor() { m_stFECColor = FishEyeModes::kDefaultColors; }
+void CFishEyeController::InitFishPTZColor() { m_stFECColor = FishEyeModes::kDefaultColors; }
 
-void CLensBridge::SetFishWndPty(int window, int role, int id) {
+void CFishEyeController::SetFishWndPty(int window, int role, int id) {
   if (static_cast<unsigned>(window) >= kViewCount) {
     SetPluginLastError(PLUGIN_ERROR_BAD_ARGUMENT);
     return;
@@ -120,27 +122,27 @@ void CLensBridge::SetFishWndPty(int window, int role, int id) {
   if (role == FISH_ROLE_MAIN) {
     m_iFECMainWindIndex = window;
   }
-  PlayView* view = GetPlayView(static_cast<unsigned>(window));
+  PlayView* view = m_Bridge.GetPlayView(static_cast<unsigned>(window));
   if (view == nullptr) {
     return;
   }
-  view->SetFishEyeWndType(static_cast<unsigned>(role));
-  view->SetFishEyeWndID(role == FISH_ROLE_PTZ ? id : -1);
-  view->SetAllowFishEyeBoxList(false);
-  view->ShowFishEyeBoxList(false);
-  view->ShowFishEyeWndID(false);
+  view->fishEye()->SetFishEyeWndType(static_cast<unsigned>(role));
+  view->fishEye()->SetFishEyeWndID(role == FISH_ROLE_PTZ ? id : -1);
+  view->fishEye()->SetAllowFishEyeBoxList(false);
+  view->fishEye()->ShowFishEyeBoxList(false);
+  view->fishEye()->ShowFishEyeWndID(false);
 }
 
-void CLensBridge::SetWndMainPlayID(int count, int handle) {
+void CFishEyeController::SetWndMainPlayID(int count, int handle) {
   for (int index = 0; index < count; ++index) {
-    if (PlayView* view = GetPlayView(static_cast<unsigned>(index))) {
-      view->SetFECMainPlayID(handle);
+    if (PlayView* view = m_Bridge.GetPlayView(static_cast<unsigned>(index))) {
+      view->fishEye()->SetFECMainPlayID(handle);
     }
   }
 }
 
 // In the page layout the main view holds the boxes, whatever slots an earlier plug-in layout left.
-int CLensBridge::GetFishEyeMasterIndex() const {
+int CFishEyeController::GetFishEyeMasterIndex() const {
   if (m_iCorrectionType != FISH_LAYOUT_PAGE) {
     for (int slot : kMasterSlotOrder) {
       if (m_iFECMasterIndex[static_cast<std::size_t>(slot)] != -1) {
@@ -151,16 +153,16 @@ int CLensBridge::GetFishEyeMasterIndex() const {
   return m_iFECMainWindIndex;
 }
 
-PlayView* CLensBridge::FishMasterView() const {
+PlayView* CFishEyeController::FishMasterView() const {
   const int index = GetFishEyeMasterIndex();
-  return index < 0 ? nullptr : GetPlayView(static_cast<unsigned>(index));
+  return index < 0 ? nullptr : m_Bridge.GetPlayView(static_cast<unsigned>(index));
 }
 
-PlayView* CLensBridge::FishMainView() const {
-  return m_iFECMainWindIndex < 0 ? nullptr : GetPlayView(static_cast<unsigned>(m_iFECMainWindIndex));
+PlayView* CFishEyeController::FishMainView() const {
+  return m_iFECMainWindIndex < 0 ? nullptr : m_Bridge.GetPlayView(static_cast<unsigned>(m_iFECMainWindIndex));
 }
 
-int CLensBridge::StartFishListener(const char* url, const char* text1, const char* text2) {
+int CFishEyeController::StartFishListener(const char* url, const char* text1, const char* text2) {
   if (url == nullptr || url[0] == '\0') {
     SetPluginLastError(PLUGIN_ERROR_BAD_ARGUMENT);
     return -1;
@@ -174,7 +176,7 @@ int CLensBridge::StartFishListener(const char* url, const char* text1, const cha
   return m_iFishListenerID < 0 ? -1 : 0;
 }
 
-int CLensBridge::StopFishListener() {
+int CFishEyeController::StopFishListener() {
   if (m_iFishListenerID == -1) {
     SetPluginLastError(PLUGIN_ERROR_WRONG_STATE);
     return -1;
@@ -184,7 +186,7 @@ int CLensBridge::StopFishListener() {
   return 0;
 }
 
-void CLensBridge::StopFishEye() {
+void CFishEyeController::StopFishEye() {
   if (m_iFishListenerID != -1) {
     MediaLinkEngine().StopFishListener(m_iFishListenerID);
     m_iFishListenerID = -1;
@@ -192,11 +194,11 @@ void CLensBridge::StopFishEye() {
   FreeFECTimer(static_cast<int>(kViewCount));
 }
 
-void CLensBridge::ProcessMXMessageCallBack(int /*msgType*/, int /*fishInfoId*/, void* data, unsigned length) {
+void CFishEyeController::ProcessMXMessageCallBack(int /*msgType*/, int /*fishInfoId*/, void* data, unsigned length) {
   OnMediaLinkEvent(EventCodeOf(data, length), data);
 }
 
-void CLensBridge::OnMediaLinkEvent(unsigned code, const void* record) {
+void CFishEyeController::OnMediaLinkEvent(unsigned code, const void* record) {
   if (code == FISH_EVENT_NONE || record == nullptr) {
     return;
   }

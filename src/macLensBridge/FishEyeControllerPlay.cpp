@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <array>
 
+#include "FishEyeController.h"
 #include "LensBridge.h"
 #include "FishEyeWindow.h"
 #include "PlayView.h"
+#include "PlayViewFishEye.h"
 
 namespace {
 
@@ -28,14 +30,14 @@ SubPlayKind SubPlayOf(const FishEyeWindowMode& mode, int view) {
 
 }  // namespace
 
-void CLensBridge::SetFishCyclepParam(_MX_FISHEYEPARAM& param) const {
+void CFishEyeController::SetFishCyclepParam(_MX_FISHEYEPARAM& param) const {
   if (m_bFishCycleValid) {
     param.uValidFlags = MX_FISHEYE_CYCLE_VALID;
     param.stCycleParam = m_stFishCycleParam;
   }
 }
 
-int CLensBridge::RealPlayByMode(const char* url, const char* auth, const char* startTime, const char* stopTime) {
+int CFishEyeController::RealPlayByMode(const char* url, const char* auth, const char* startTime, const char* stopTime) {
   _MX_FISHEYEPARAM param{};
   SetFishCyclepParam(param);
   const FishEyeWindowMode* mode = FishEyeModes::Find(m_iFECWndMode);
@@ -43,7 +45,7 @@ int CLensBridge::RealPlayByMode(const char* url, const char* auth, const char* s
   if (main == nullptr || mode == nullptr) {
     return -1;
   }
-  if (main->FishEyeMainPlay(url, auth, startTime, stopTime) == -1) {
+  if (main->fishEye()->FishEyeMainPlay(url, auth, startTime, stopTime) == -1) {
     return -1;
   }
   const unsigned streamType = main->GetPlayStreamType();
@@ -51,7 +53,7 @@ int CLensBridge::RealPlayByMode(const char* url, const char* auth, const char* s
   m_FishPlay = {m_iFECMainWindIndex, handle, {}};
   for (int index = 0; index < mode->windowCount && index < kSubPlayViews; ++index) {
     const SubPlayKind kind = SubPlayOf(*mode, index);
-    PlayView* view = GetPlayView(static_cast<unsigned>(index));
+    PlayView* view = m_Bridge.GetPlayView(static_cast<unsigned>(index));
     if (kind == SubPlayKind::None || view == nullptr) {
       continue;
     }
@@ -60,7 +62,7 @@ int CLensBridge::RealPlayByMode(const char* url, const char* auth, const char* s
       SetFishCyclepParam(param);
     }
     if (kind == SubPlayKind::Ptz) {
-      const int id = view->GetFishEyeWndID();
+      const int id = view->fishEye()->GetFishEyeWndID();
       if (id >= 1) {
         const _FishBoxPos position = GetFishBoxPosById(id);
         const float zoom = GetFishBoxZoomById(id);
@@ -75,7 +77,7 @@ int CLensBridge::RealPlayByMode(const char* url, const char* auth, const char* s
     }
     const int correction = kind == SubPlayKind::Ptz ? FishEyeModes::kPtzCorrection : mode->overviewCorrection;
     view->SetPlayStreamType(streamType);
-    if (view->FishEyeSubPlay(handle, &param, m_iPlaceType, correction) == -1) {
+    if (view->fishEye()->FishEyeSubPlay(handle, &param, m_iPlaceType, correction) == -1) {
       FreeFECSubPlayID(kSubPlayViews);
       main->stop();
       EndFishEyePlay();
@@ -88,22 +90,22 @@ int CLensBridge::RealPlayByMode(const char* url, const char* auth, const char* s
   return 0;
 }
 
-void CLensBridge::FreeFECSubPlayID(int count) {
+void CFishEyeController::FreeFECSubPlayID(int count) {
   std::vector<int>& subViews = m_FishPlay.subViews;
   for (auto it = subViews.begin(); it != subViews.end();) {
-    PlayView* view = GetPlayView(static_cast<unsigned>(*it));
+    PlayView* view = m_Bridge.GetPlayView(static_cast<unsigned>(*it));
     if (*it >= count || *it == m_FishPlay.mainView || view == nullptr) {
       ++it;
       continue;
     }
-    view->DrawFishEyeWndID(false);
-    view->StopFECSubPlay();
+    view->fishEye()->DrawFishEyeWndID(false);
+    view->fishEye()->StopFECSubPlay();
     it = subViews.erase(it);
   }
 }
 
-int CLensBridge::StopFishEyePlay(int index) {
-  PlayView* target = ViewOfWindow(index);
+int CFishEyeController::StopFishEyePlay(int index) {
+  PlayView* target = m_Bridge.ViewOfWindow(index);
   if (target == nullptr) {
     return -1;
   }
@@ -112,12 +114,12 @@ int CLensBridge::StopFishEyePlay(int index) {
   }
   HideAllFishBox();
   const int recordedMain = m_FishPlay.mainView >= 0 ? m_FishPlay.mainView : m_iFECMainWindIndex;
-  PlayView* main = GetPlayView(static_cast<unsigned>(recordedMain));
+  PlayView* main = m_Bridge.GetPlayView(static_cast<unsigned>(recordedMain));
   const int result = main != nullptr ? main->stop() : 0;
   FreeFECSubPlayID(kSubPlayViews);
   // Plays that this fisheye play did not start end with their ordinary stop.
   for (int view = 0; view < kSubPlayViews; ++view) {
-    if (PlayView* other = GetPlayView(static_cast<unsigned>(view)); other != nullptr && other->isPlaying()) {
+    if (PlayView* other = m_Bridge.GetPlayView(static_cast<unsigned>(view)); other != nullptr && other->isPlaying()) {
       other->stop();
     }
   }
@@ -125,24 +127,24 @@ int CLensBridge::StopFishEyePlay(int index) {
     current->stop();
   }
   EndFishEyePlay();
-  target->SetAllowFishEyeBoxList(false);
-  target->ShowFishEyeBoxList(false);
-  target->ShowFishEyeWndID(false);
+  target->fishEye()->SetAllowFishEyeBoxList(false);
+  target->fishEye()->ShowFishEyeBoxList(false);
+  target->fishEye()->ShowFishEyeWndID(false);
   return result;
 }
 
-void CLensBridge::EndFishEyePlay() {
+void CFishEyeController::EndFishEyePlay() {
   StopFishTimers();
   m_FishPlay = {};
   m_iFishMainPlayID = -1;
-  SetWndMainPlayID(static_cast<int>(m_pPlayViewArray.size()), -1);
+  SetWndMainPlayID(static_cast<int>(m_Bridge.m_pPlayViewArray.size()), -1);
 }
 
-void CLensBridge::StopFishTimers() {
-  for (const appkit::Ref<PlayView>& view : m_pPlayViewArray) {
-    view->StopTestScan();
-    view->StopCruise();
-    view->SetFECScanMark(false);
-    view->SetFECCruiseMark(false);
+void CFishEyeController::StopFishTimers() {
+  for (const appkit::Ref<PlayView>& view : m_Bridge.m_pPlayViewArray) {
+    view->fishEye()->StopTestScan();
+    view->fishEye()->StopCruise();
+    view->fishEye()->SetFECScanMark(false);
+    view->fishEye()->SetFECCruiseMark(false);
   }
 }

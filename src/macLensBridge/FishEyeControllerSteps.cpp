@@ -1,0 +1,100 @@
+// The fisheye branches of the instance's own operations: play, stop, the layout pass of a size
+// change, the window count, shutdown and the sub-window events of the boxes and labels.
+
+#include <algorithm>
+
+#include "FishEyeController.h"
+#include "LensBridge.h"
+#include "PlayView.h"
+
+namespace {
+
+constexpr unsigned kViewCount = 64;
+
+// The sub-window events of the fisheye views' boxes and labels.
+enum FishSubWndEvent : unsigned {
+  SUB_WND_HIDE_ALL_BOXES = 7,
+  SUB_WND_SHOW_ALL_BOXES = 8,
+  SUB_WND_SHOW_ASSIGNED_BOXES = 9,
+  SUB_WND_SHOW_ONE_BOX = 10,
+  SUB_WND_SHOW_CURRENT_LABEL = 12,
+  SUB_WND_SHOW_CURRENT_BOX = 13,
+  SUB_WND_SHOW_ALL_LABELS = 14,
+  SUB_WND_BOX_ORIGIN = 15,
+};
+
+struct FishSubWndAnswer {
+  unsigned type;
+  void (*answer)(CFishEyeController& fishEye, unsigned window);
+};
+
+constexpr FishSubWndAnswer kFishSubWndAnswers[] = {
+    {SUB_WND_HIDE_ALL_BOXES, [](CFishEyeController& fishEye, unsigned) { fishEye.HideAllFishBox(); }},
+    {SUB_WND_SHOW_ALL_BOXES, [](CFishEyeController& fishEye, unsigned) { fishEye.ShowAllFishBox(); }},
+    {SUB_WND_SHOW_ASSIGNED_BOXES, [](CFishEyeController& fishEye, unsigned) { fishEye.ShowAssignFishBox(); }},
+    {SUB_WND_SHOW_ONE_BOX, [](CFishEyeController& fishEye, unsigned window) { fishEye.ShowOnFishBoxById(window); }},
+    {SUB_WND_SHOW_CURRENT_LABEL, [](CFishEyeController& fishEye, unsigned) { fishEye.ShowCurrentWndID(); }},
+    {SUB_WND_SHOW_CURRENT_BOX, [](CFishEyeController& fishEye, unsigned) { fishEye.ShowCurrentFishBox(); }},
+    {SUB_WND_SHOW_ALL_LABELS, [](CFishEyeController& fishEye, unsigned) { fishEye.ShowAllFishWndID(); }},
+    {SUB_WND_BOX_ORIGIN, [](CFishEyeController& fishEye, unsigned) { fishEye.SetCurrentFishEyeBoxOriginPoint(); }},
+};
+
+}  // namespace
+
+bool CFishEyeController::PlayInLayout(int index, const char* url, const char* auth, const char* startTime,
+                                      const char* stopTime, int& result) {
+  if (m_iCorrectionType != 1) {
+    return false;
+  }
+  // The layout plays whatever the index, once the index is a window's.
+  result = m_Bridge.ViewOfWindow(index) != nullptr ? RealPlayByMode(url, auth, startTime, stopTime) : -1;
+  return true;
+}
+
+bool CFishEyeController::StopInLayout(int index, int& result) {
+  if (m_iCorrectionType == 1) {
+    result = StopFishEyePlay(index);
+    return true;
+  }
+  if (m_iCorrectionType == 0 && m_Bridge.ViewOfWindow(index) != nullptr && m_iFECMainWindIndex == index) {
+    m_iFECMainWindIndex = -1;
+  }
+  return false;
+}
+
+void CFishEyeController::StopLayoutPlay() {
+  if (PlayView* main = m_FishPlay.mainView >= 0 ? m_Bridge.GetPlayView(static_cast<unsigned>(m_FishPlay.mainView))
+                                                : nullptr) {
+    main->stop();
+    FreeFECSubPlayID(static_cast<int>(m_Bridge.m_pPlayViewArray.size()));
+  }
+  EndFishEyePlay();
+}
+
+bool CFishEyeController::LayOutWindows() {
+  if (m_iCorrectionType != 1) {
+    return false;
+  }
+  LayOutFishEyeWindows();
+  return true;
+}
+
+bool CFishEyeController::LayoutWindowCount(unsigned& count) const {
+  if (m_iCorrectionType != 1) {
+    return false;
+  }
+  count = std::min(m_Bridge.m_iWindowNumType, kViewCount);
+  return true;
+}
+
+void CFishEyeController::StopLabelTimers() { FreeFECTimer(static_cast<int>(m_Bridge.m_pPlayViewArray.size())); }
+
+bool CFishEyeController::OnSubWndEvent(unsigned type, unsigned window) {
+  for (const FishSubWndAnswer& entry : kFishSubWndAnswers) {
+    if (entry.type == type) {
+      entry.answer(*this, window);
+      return true;
+    }
+  }
+  return false;
+}
