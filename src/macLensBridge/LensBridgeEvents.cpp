@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "InstanceLimits.h"
 #include "LensBridge.h"
 #include "PageCall.h"
 #include "PlayView.h"
@@ -13,8 +14,6 @@
 #include "XMLText.h"
 
 namespace {
-
-constexpr unsigned kWindowCount = 64;
 
 // The sub-window events of the fisheye views' boxes and labels.
 enum FishSubWndEvent : unsigned {
@@ -34,7 +33,7 @@ constexpr unsigned kSubWndDrawLineDone = 21;
 constexpr int kPageEventDrawLineDone = 69;
 
 // Window indexes are compared as unsigned, so that a negative one is out of range too.
-bool IsWindowIndex(int window) { return static_cast<unsigned>(window) < kWindowCount; }
+bool IsWindowIndex(int window) { return static_cast<unsigned>(window) < kViewCount; }
 
 // The answers to the sub-window events that the views post; other events have none. The
 // fisheye-box events join with the fisheye views.

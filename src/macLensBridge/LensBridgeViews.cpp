@@ -6,6 +6,7 @@
 #include <EditionConfig.h>
 
 #include "AutoreleasePool.h"
+#include "InstanceLimits.h"
 #include "LensBridge.h"
 #include "PlayView.h"
 #include "PluginDelegate.h"
@@ -13,9 +14,7 @@
 
 namespace {
 
-constexpr unsigned kViewCount = 64;
 constexpr appkit::TimeInterval kRepaintInterval = 0.04;
-constexpr unsigned kCustomWindowMode = 1;
 
 }  // namespace
 
