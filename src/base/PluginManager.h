@@ -54,8 +54,8 @@ class CPluginManager {
   virtual std::string GetPluginPath();
   virtual CMediaLinkDso* GetMediaLinkDso();
   virtual CLocalConfig* GetLocalConfig();
-  // Special information of type 0 (the page's `Information` text): 0 or -1
-  // with last error 5 (null) or 22 (does not parse); other types give -1.
+  // Special information of type 0 (the page's `Information` text): 0 or -1 with last error
+  // PLUGIN_ERROR_BAD_ARGUMENT (5, null) or PLUGIN_ERROR_XML_PARSE (22); other types give -1.
   virtual int SetSpecialInfo(const char* xml, unsigned type);
   // The plug-in's version text for type 0, the empty text otherwise.
   virtual std::string GetSpecialInfo(unsigned type);
