@@ -57,6 +57,7 @@ class CLocalConfig {
   const std::string& GetPicturePath() const { return m_strPicturePath; }
   const std::string& GetPlaybackPicturePath() const { return m_strPlaybackPicturePath; }
   const std::string& GetDownloadPath() const { return m_strDownloadPath; }
+  // The snap picture folders; nothing in the plug-in reads them.
   const std::string& GetSnapSecenPicPath() const { return m_strSnapScenePicPath; }
   const std::string& GetSnapViewPicPath() const { return m_strSnapViewPicPath; }
   const std::string& GetSnapTmpPicPath() const { return m_strSnapTmpPicPath; }

@@ -70,6 +70,7 @@ class CPluginManager {
   virtual std::string GetGeneralInfo();
 
   void SetDrawingModel(DrawingModel model) { m_eDrawingModel = model; }
+  // The drawing model agreed with the browser; nothing in the plug-in reads it back.
   DrawingModel GetDrawingModel() const { return m_eDrawingModel; }
 
   static CPluginManager* GetInstance();
@@ -95,7 +96,7 @@ class CPluginManager {
   std::string m_strUserAgent;
   unsigned m_uiPlayWndType = 0;
   bool m_bPlayWndTypeSet = false;
-  unsigned m_uiFullScreenMode = 0;
+  unsigned m_uiFullScreenMode = 0;  // nothing sets it, so GetFullScreenMode gives 0
 };
 
 // The media engine of the process's plug-in manager.
