@@ -1,9 +1,10 @@
 #pragma once
 
-// The generic edition's forms of the engine functions whose signatures differ between editions
-// (see the common MediaLinkSlotForms.h): a play of seven arguments, the older PTZ conversion, the
+// The generic edition's forms of the engine functions whose signatures differ between editions (see
+// the common MediaLinkSlotForms.h): a play of seven arguments, the older PTZ conversion, the
 // upgrade of four texts, voice talk with one number, and the IVS switch of two numbers, for which
-// this edition's engine has no function (its slot stays empty, so every call fails with 600).
+// this edition's engine has no function (its slot stays empty, so every call fails with
+// PLUGIN_ERROR_NO_ENGINE_FUNCTION (600)).
 
 #include "MediaLinkPTZ2WindowForm.h"
 

@@ -50,8 +50,9 @@ class CustomWindowList {
   CustomWindowList(const CustomWindowList&) = delete;
   CustomWindowList& operator=(const CustomWindowList&) = delete;
 
-  // Replaces the windows with those of a CustomWindowList text. 0; -1 with last error 22 (does not
-  // parse) or 23 (no CustomWindowList), the list unchanged. A null text gives 0 and changes nothing.
+  // Replaces the windows with those of a CustomWindowList text. 0; -1 with last error
+  // PLUGIN_ERROR_XML_PARSE (22) or PLUGIN_ERROR_XML_ELEMENT (23, no CustomWindowList), the list
+  // unchanged. A null text gives 0 and changes nothing.
   int SetWindowListInfo(char const* text);
   // Stores the window, or overwrites the first one with its id and type, which keeps its z index.
   void AddPolygon(CustomWindow const& window);

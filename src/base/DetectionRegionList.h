@@ -59,11 +59,13 @@ class CDetectionRegionList {
   // the grid's rows × columns; the rest of the range is ignored.
   void SetGridCells(int firstRow, int lastRow, int firstColumn, int lastColumn);
 
-  // Loads a region text: 0, or -1 with last error 22 (does not parse) or 23 (no known document
-  // element). A null text removes every region and cell and gives 0.
+  // Loads a region text: 0, or -1 with last error PLUGIN_ERROR_XML_PARSE (22) or
+  // PLUGIN_ERROR_XML_ELEMENT (23, no known document element). A null text removes every region and
+  // cell and gives 0.
   int SetRegionInfo(char const* text);
   // The text of the kind last loaded, owned by the list and valid until the next call; the empty
-  // text (last error 23) when a kept document lacks its document element.
+  // text (last error PLUGIN_ERROR_XML_ELEMENT (23)) when a kept document lacks its document
+  // element.
   char const* GetRegionInfo();
 
  private:

@@ -11,6 +11,6 @@ class CDrawLine {
   CDrawLine(CDrawLine const&) = default;
   CDrawLine& operator=(CDrawLine const&) = default;
 
-  int m_iReserved = 0;
+  int m_iReserved = 0;  // the plug-in neither sets nor reads it
   _MX_SnapPoint m_stPos;
 };

@@ -40,7 +40,8 @@ class CDrawOSDManager : public CDrawManager {
 
   // The `OSD` text, owned by the manager and valid until the next call.
   virtual char const* GetDrawContent();
-  // 0, or -1 with last error 22 or 23. Ends a drag in progress.
+  // 0, or -1 with last error PLUGIN_ERROR_XML_PARSE (22) or PLUGIN_ERROR_XML_ELEMENT (23). Ends a
+  // drag in progress.
   virtual int SetDrawContent(char const* xml);
   // Removes every overlay; 0. Ends a drag in progress.
   virtual int ClearDrawContent();

@@ -49,7 +49,8 @@ class CDrawRegionManager : public CDrawManager {
   // The region text of the kind last loaded, owned by the editor and valid until the next call;
   // a region being drawn is finished first.
   virtual char const* GetDrawContent();
-  // 0, or -1 with last error 22 (does not parse) or 23 (no known document element).
+  // 0, or -1 with last error PLUGIN_ERROR_XML_PARSE (22) or PLUGIN_ERROR_XML_ELEMENT (23, no known
+  // document element).
   virtual int SetDrawContent(char const* text);
   // Removes every region and cell; 0.
   virtual int ClearDrawContent();

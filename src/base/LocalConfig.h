@@ -27,8 +27,9 @@ class CLocalConfig {
   void SetDefaultConfig();
   // The load cycle. The text stays owned by this object until the next load or set.
   const std::string& GetLocalConfig();
-  // The set cycle: 0, or -1 with last error 5 (null), 22 (does not parse),
-  // 603 or 11 (not stored).
+  // The set cycle: 0, or -1 with last error PLUGIN_ERROR_BAD_ARGUMENT (5, null),
+  // PLUGIN_ERROR_XML_PARSE (22), PLUGIN_ERROR_FOLDER (603) or
+  // PLUGIN_ERROR_FILE_WRITE (11, not stored).
   int SetLocalConfig(const char* xml);
   void ParseConfigXml(XMLNode& document, Source source);
   void FormatConfigXml();
@@ -56,6 +57,7 @@ class CLocalConfig {
   const std::string& GetPicturePath() const { return m_strPicturePath; }
   const std::string& GetPlaybackPicturePath() const { return m_strPlaybackPicturePath; }
   const std::string& GetDownloadPath() const { return m_strDownloadPath; }
+  // The snap picture folders; nothing in the plug-in reads them.
   const std::string& GetSnapSecenPicPath() const { return m_strSnapScenePicPath; }
   const std::string& GetSnapViewPicPath() const { return m_strSnapViewPicPath; }
   const std::string& GetSnapTmpPicPath() const { return m_strSnapTmpPicPath; }

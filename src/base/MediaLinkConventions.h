@@ -2,13 +2,15 @@
 
 // How an engine operation turns the engine function's result into its own, and what it does when its
 // table slot is empty. Each operation of the slot list names one of these; nothing else applies them.
-//   kEmptySetsCode  whether an empty slot stores 600 as the last-error code
+//   kEmptySetsCode  whether an empty slot stores PLUGIN_ERROR_NO_ENGINE_FUNCTION (600) as the
+//                   last-error code
 //   kEmptyResult    the result of an empty slot
 //   Result(value)   the result of a call of the engine function, copying the engine's error where due
 
 namespace MediaLinkConvention {
 
-// Stores the engine's last error as the last-error code, or 600 when the engine offers none.
+// Stores the engine's last error as the last-error code, or PLUGIN_ERROR_NO_ENGINE_FUNCTION (600)
+// when the engine offers none.
 void CopyEngineError();
 
 // S: 0 is success; any other value copies the engine's error and is returned unchanged.

@@ -1,11 +1,12 @@
 #pragma once
 
-// The plug-in's only way to the media engine: one process-wide table of engine functions, filled from
-// the engine library at InitLib and emptied at the last FiniLib, and one operation per engine
+// The plug-in's only way to the media engine: one process-wide table of engine functions, filled
+// from the engine library at InitLib and emptied at the last FiniLib, and one operation per engine
 // function. An operation is a member object named like its engine function without the MX_ prefix
-// (`dso->Stop(play)`), taking that function's arguments in the same order (see <MediaLinkSlots.def>),
-// and turning the result into the plug-in's conventions (MediaLinkConventions.h). While its slot is
-// empty an operation calls nothing and fails with 600 (its convention says how).
+// (`dso->Stop(play)`), taking that function's arguments in the same order (see
+// <MediaLinkSlots.def>), and turning the result into the plug-in's conventions
+// (MediaLinkConventions.h). While its slot is empty an operation calls nothing and fails with
+// PLUGIN_ERROR_NO_ENGINE_FUNCTION (600) (its convention says how).
 //
 // InitLib, FiniLib and the operations run on the main thread; the binding holds no lock.
 
@@ -43,15 +44,17 @@ class CMediaLinkDso {
   static int LoadDso(const char* path, MediaLinkSymbolResolver resolve = nullptr);
 
   // Initialises the engine once per process from the library in `folder`; later calls only count.
-  // 0, or -1 with the last-error code set (600 when the library or MX_InitLib is missing, else the
-  // engine's error); a failure leaves the table empty, so the next call tries again.
+  // 0, or -1 with the last-error code set (PLUGIN_ERROR_NO_ENGINE_FUNCTION (600) when the library
+  // or MX_InitLib is missing, else the engine's error); a failure leaves the table empty, so the
+  // next call tries again.
   static int InitLib(const char* folder, MediaLinkSymbolResolver resolve = nullptr);
 
   // Releases one initialisation; the last one finalises the engine and empties the table. 0, or -1
   // when there is none to release.
   static int FiniLib();
 
-  // The engine's last error; 600 (also stored as the last-error code) without the engine function.
+  // The engine's last error; PLUGIN_ERROR_NO_ENGINE_FUNCTION (600) (also stored as the last-error
+  // code) without the engine function.
   static unsigned int GetLastError();
 
 #define MEDIALINK_CORE_SLOT(slot, function, type)

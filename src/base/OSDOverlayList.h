@@ -27,9 +27,9 @@ class COSDOverlayList {
   COSDOverlayList(const COSDOverlayList&) = delete;
   COSDOverlayList& operator=(const COSDOverlayList&) = delete;
 
-  // Takes the overlays of an `OSD` text: 0, or -1 with last error 22 (does not parse) or 23 (no
-  // `OSD` element). A null text empties the list, 0. Whether a text replaces the list or is merged
-  // into it is the edition's (ClearBeforeReading).
+  // Takes the overlays of an `OSD` text: 0, or -1 with last error PLUGIN_ERROR_XML_PARSE (22) or
+  // PLUGIN_ERROR_XML_ELEMENT (23, no `OSD` element). A null text empties the list, 0. Whether a
+  // text replaces the list or is merged into it is the edition's (ClearBeforeReading).
   int SetOSDOverlayInfo(char const* xml);
   // The overlays as an `OSD` text, owned by the list and valid until the next call.
   char const* GetOSDOverlayInfo();

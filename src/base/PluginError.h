@@ -22,5 +22,6 @@ void SetPluginLastError(unsigned int code);
 int GetPluginLastError();
 void ConvertMediaLinkError(unsigned int code);
 
-// A text the page must give: false, with last error 5, for a null or empty one.
+// A text the page must give: false, with last error PLUGIN_ERROR_BAD_ARGUMENT (5), for a null or
+// empty one.
 bool HasPageText(const char* text);

@@ -54,8 +54,8 @@ class CPluginManager {
   virtual std::string GetPluginPath();
   virtual CMediaLinkDso* GetMediaLinkDso();
   virtual CLocalConfig* GetLocalConfig();
-  // Special information of type 0 (the page's `Information` text): 0 or -1
-  // with last error 5 (null) or 22 (does not parse); other types give -1.
+  // Special information of type 0 (the page's `Information` text): 0 or -1 with last error
+  // PLUGIN_ERROR_BAD_ARGUMENT (5, null) or PLUGIN_ERROR_XML_PARSE (22); other types give -1.
   virtual int SetSpecialInfo(const char* xml, unsigned type);
   // The plug-in's version text for type 0, the empty text otherwise.
   virtual std::string GetSpecialInfo(unsigned type);
@@ -70,6 +70,7 @@ class CPluginManager {
   virtual std::string GetGeneralInfo();
 
   void SetDrawingModel(DrawingModel model) { m_eDrawingModel = model; }
+  // The drawing model agreed with the browser; nothing in the plug-in reads it back.
   DrawingModel GetDrawingModel() const { return m_eDrawingModel; }
 
   static CPluginManager* GetInstance();
@@ -95,7 +96,7 @@ class CPluginManager {
   std::string m_strUserAgent;
   unsigned m_uiPlayWndType = 0;
   bool m_bPlayWndTypeSet = false;
-  unsigned m_uiFullScreenMode = 0;
+  unsigned m_uiFullScreenMode = 0;  // nothing sets it, so GetFullScreenMode gives 0
 };
 
 // The media engine of the process's plug-in manager.

@@ -40,6 +40,7 @@ class CPluginProperty {
 
   unsigned GetWndTypeProperty() const { return m_uiWndType; }
   unsigned GetPlayModeProperty() const { return m_uiPlayMode; }
+  // Read from the tag; nothing in the plug-in uses it.
   unsigned GetNeedBorderProperty() const { return m_uiNeedBorder; }
   // Valid as long as this object.
   const _COLOR_PROPERTY* GetColorProperty() const { return &m_stColors; }

@@ -19,10 +19,10 @@ enum PLUGIN_TYPE : int {
 // and the update check against the versions a page offers.
 class CPluginVersion {
  public:
-  // True when any file that the update text lists for "macosx" is offered at a
-  // newer version than the installed one. A malformed text gives false; an
-  // entry without a version fails the check with last error 5; an entry whose
-  // name is not a plain file name is skipped.
+  // True when any file that the update text lists for "macosx" is offered at a newer version than
+  // the installed one. A malformed text gives false; an entry without a version fails the check
+  // with last error PLUGIN_ERROR_BAD_ARGUMENT (5); an entry whose name is not a plain file name is
+  // skipped.
   static bool CheckPluginUpdate(const char* folder, PLUGIN_TYPE type, const char* xml);
   // The version of the file at path as the version.xml of its folder lists it
   // ("1, 0, 0, 5"), or "0,0,0,0" when it cannot be read.

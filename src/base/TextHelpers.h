@@ -11,3 +11,6 @@ float VerifyNormalize(float value);
 
 // Lower-cases the letters A to Z in place and returns the text; null gives null.
 char* UpperToLower(char* text);
+
+// Whether a text from the page is missing: null or empty.
+inline bool IsEmpty(const char* text) { return text == nullptr || text[0] == '\0'; }

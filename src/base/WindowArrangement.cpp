@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "DrawCoordinates.h"
+#include "InstanceLimits.h"
 
 namespace WindowArrangement {
 
@@ -13,7 +14,6 @@ namespace {
 
 using DrawCoordinates::TruncateToInt;
 
-constexpr int kMaxViews = 64;
 constexpr int kMaxGridSide = 8;
 constexpr float kZeroZIndexPosition = 100.0f;
 
@@ -177,7 +177,7 @@ WindowFrame SquareGridFrame(double areaWidth, double areaHeight, int n, int inde
 
 std::vector<std::optional<WindowFrame>> FullScreenFrames(double areaWidth, double areaHeight, int viewCount,
                                                          int mode) {
-  const int count = std::clamp(viewCount, 0, kMaxViews);
+  const int count = std::clamp(viewCount, 0, static_cast<int>(kViewCount));
   std::vector<std::optional<WindowFrame>> frames(static_cast<std::size_t>(count));
   if (IsFishCount(count)) {
     const int width = TruncateToInt(areaWidth);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "FishEyeController.h"
+#include "InstanceLimits.h"
 #include "LensBridge.h"
 #include "MediaLinkTypes.h"
 #include "PlayView.h"
@@ -13,8 +14,6 @@
 #include "PluginManager.h"
 
 namespace {
-
-constexpr unsigned kViewCount = 64;
 
 enum FishLayout : int { FISH_LAYOUT_NONE = -1, FISH_LAYOUT_PAGE = 0, FISH_LAYOUT_PLUGIN = 1 };
 

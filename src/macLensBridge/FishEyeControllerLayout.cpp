@@ -4,6 +4,7 @@
 #include "DrawCoordinates.h"
 #include "FishEyeWindow.h"
 #include "FishEyeController.h"
+#include "InstanceLimits.h"
 #include "LensBridge.h"
 #include "PlayView.h"
 #include "PlayViewFishEye.h"
@@ -12,7 +13,6 @@
 namespace {
 
 using FishEye::kPluginLayout;
-constexpr unsigned kViewCount = 64;
 
 }  // namespace
 

@@ -4,12 +4,11 @@
 #include <algorithm>
 
 #include "FishEyeController.h"
+#include "InstanceLimits.h"
 #include "LensBridge.h"
 #include "PlayView.h"
 
 namespace {
-
-constexpr unsigned kViewCount = 64;
 
 // The sub-window events of the fisheye views' boxes and labels.
 enum FishSubWndEvent : unsigned {

@@ -6,6 +6,7 @@
 #include "Application.h"
 #include "CustomWindowList.h"
 #include "DrawCoordinates.h"
+#include "InstanceLimits.h"
 #include "PlayView.h"
 #include "Screen.h"
 #include "ThreadLock.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr double kCellBorderWidth = 1.0;
-constexpr int kCustomWindowMode = 1;
 // Hide the Dock and disable process switching.
 constexpr unsigned kFullScreenPresentationOptions = 34;
 
@@ -136,7 +136,7 @@ void FullScreenWindow::removePlayViews() {
 }
 
 void FullScreenWindow::arrange() {
-  if (_customWndMode == kCustomWindowMode) {
+  if (_customWndMode == static_cast<int>(kCustomWindowMode)) {
     arrangeSubCusViewPos();
   } else {
     arrangeSubViewPos();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Event.h"
+#include "InstanceLimits.h"
 #include "Layer.h"
 #include "PlayLayer.h"
 #include "Window.h"
@@ -26,7 +27,7 @@ class PlayView;
 // application's earlier presentation options back. Main thread only.
 class FullScreenWindow final : public appkit::Window {
  public:
-  static constexpr std::size_t kCellCount = 64;
+  static constexpr std::size_t kCellCount = kViewCount;
   // What the local monitors of full screen watch: left mouse down, up and dragged, and key down.
   static constexpr std::uint64_t kEventMonitorMask =
       appkit::eventMaskOf(appkit::EventType::LeftMouseDown) | appkit::eventMaskOf(appkit::EventType::LeftMouseUp) |

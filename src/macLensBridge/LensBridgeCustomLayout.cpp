@@ -4,17 +4,11 @@
 #include <algorithm>
 
 #include "DrawCoordinates.h"
+#include "InstanceLimits.h"
 #include "LensBridge.h"
 #include "PluginError.h"
 #include "PlayView.h"
 #include "WindowArrangement.h"
-
-namespace {
-
-constexpr unsigned kViewCount = 64;
-constexpr unsigned kCustomWindowMode = 1;
-
-}  // namespace
 
 void CLensBridge::ArrangeCustomWindow(const char* xml) {
   m_iWindowNumType = 1;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "FishEyeHooks.h"
+#include "InstanceLimits.h"
 #include "LensBridge.h"
 #include "PageCall.h"
 #include "PlayView.h"
@@ -15,15 +16,13 @@
 
 namespace {
 
-constexpr unsigned kWindowCount = 64;
-
 // The sub-window event of a completed search-region line.
 constexpr unsigned kSubWndDrawLineDone = 21;
 // The page's event code for it.
 constexpr int kPageEventDrawLineDone = 69;
 
 // Window indexes are compared as unsigned, so that a negative one is out of range too.
-bool IsWindowIndex(int window) { return static_cast<unsigned>(window) < kWindowCount; }
+bool IsWindowIndex(int window) { return static_cast<unsigned>(window) < kViewCount; }
 
 // The answers to the sub-window events that the views post; other events have none. The fisheye
 // side answers the events of its boxes and labels first.

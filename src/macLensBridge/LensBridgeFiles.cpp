@@ -29,8 +29,6 @@ constexpr uint64_t kExportFreeBytes = 0x1000000;
 // What an export's dialog gives when the user cancels it.
 constexpr int kCancelled = 1;
 
-bool IsEmpty(const char* text) { return text == nullptr || text[0] == '\0'; }
-
 // The folder that will hold the file at `path`.
 std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');

@@ -2,15 +2,10 @@
 // instance.
 
 #include "FullScreenWindow.h"
+#include "InstanceLimits.h"
 #include "LensBridge.h"
 #include "PlayView.h"
 #include "PluginDelegate.h"
-
-namespace {
-
-constexpr unsigned kCustomWindowMode = 1;
-
-}  // namespace
 
 int CLensBridge::FullScreenDisplay(bool on) {
   // The custom windows go to the window before it shows them; while it shows views it refuses them.

@@ -5,12 +5,7 @@
 #include "LensBridge.h"
 #include "PluginError.h"
 #include "PluginManager.h"
-
-namespace {
-
-bool IsEmpty(const char* text) { return text == nullptr || text[0] == '\0'; }
-
-}  // namespace
+#include "TextHelpers.h"
 
 int CLensBridge::SubmitHttpRequest(int method, const char* url, const char* text1, const char* text2,
                                    unsigned number) {

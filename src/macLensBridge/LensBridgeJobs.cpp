@@ -11,10 +11,9 @@
 #include "LocalConfig.h"
 #include "PluginError.h"
 #include "PluginManager.h"
+#include "TextHelpers.h"
 
 namespace {
-
-bool IsEmpty(const char* text) { return text == nullptr || text[0] == '\0'; }
 
 int Refuse(unsigned code, int result = -1) {
   SetPluginLastError(code);

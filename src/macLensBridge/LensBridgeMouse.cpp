@@ -6,13 +6,12 @@
 
 #include <algorithm>
 
+#include "InstanceLimits.h"
 #include "LensBridge.h"
 #include "PlayView.h"
 #include "ViewHitTest.h"
 
 namespace {
-
-constexpr unsigned kCustomWindowMode = 1;
 
 bool IsMouseEvent(NPCocoaEventType type) {
   switch (type) {

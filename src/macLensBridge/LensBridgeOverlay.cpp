@@ -6,7 +6,7 @@
 
 namespace {
 
-// Window 0, or null with last error 5 before the views exist.
+// Window 0, or null with last error PLUGIN_ERROR_BAD_ARGUMENT (5) before the views exist.
 PlayView* FirstWindow(const CLensBridge& bridge) {
   PlayView* view = bridge.GetPlayView(0);
   if (view == nullptr) {

@@ -10,11 +10,10 @@
 #include "PluginDelegate.h"
 #include "PluginError.h"
 #include "PluginManager.h"
+#include "TextHelpers.h"
 #include "XMLDocument.h"
 
 namespace {
-
-bool IsEmpty(const char* text) { return text == nullptr || text[0] == '\0'; }
 
 int BadArgument() {
   SetPluginLastError(PLUGIN_ERROR_BAD_ARGUMENT);

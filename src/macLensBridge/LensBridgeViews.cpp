@@ -7,6 +7,7 @@
 
 #include "AutoreleasePool.h"
 #include "FishEyeHooks.h"
+#include "InstanceLimits.h"
 #include "LensBridge.h"
 #include "PlayView.h"
 #include "PluginDelegate.h"
@@ -14,9 +15,7 @@
 
 namespace {
 
-constexpr unsigned kViewCount = 64;
 constexpr appkit::TimeInterval kRepaintInterval = 0.04;
-constexpr unsigned kCustomWindowMode = 1;
 
 }  // namespace
 

@@ -7,7 +7,8 @@
 
 namespace LensBridgeWindowCall {
 
-// The view operation's result on the window's view, or `refused` for a bad index (last error 5).
+// The view operation's result on the window's view, or `refused` for a bad index (last error
+// PLUGIN_ERROR_BAD_ARGUMENT (5)).
 template <typename Result, typename Operation>
 Result OnWindow(const CLensBridge& bridge, int index, Result refused, Operation operation) {
   PlayView* view = bridge.ViewOfWindow(index);

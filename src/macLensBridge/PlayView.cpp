@@ -28,7 +28,7 @@ int PlayWndType() {
 // The modes in which the cell shows its border.
 bool ShowsBorder(unsigned playMode) { return playMode == 0 || playMode == 7; }
 
-// A manager of the view, or null with last error 7 when it cannot be had.
+// A manager of the view, or null with last error PLUGIN_ERROR_NO_OBJECT (7) when it cannot be had.
 template <class Manager>
 std::unique_ptr<Manager> CreateManager() {
   std::unique_ptr<Manager> manager(new (std::nothrow) Manager());

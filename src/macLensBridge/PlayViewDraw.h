@@ -31,7 +31,7 @@ auto AtOverlayPoint(const PlayView& view, Manager& manager, Operation operation,
   return (manager.*operation)(point, size.width, size.height);
 }
 
-// A manager of the view, or null with last error 7.
+// A manager of the view, or null with last error PLUGIN_ERROR_NO_OBJECT (7).
 template <class Manager>
 Manager* RequireOverlayManager(Manager* manager) {
   if (manager == nullptr) {

@@ -6,14 +6,13 @@
 
 #include "FullScreenWindow.h"
 #include "FishEyeHooks.h"
+#include "InstanceLimits.h"
 #include "LensBridge.h"
 #include "PlayView.h"
 #include "PluginDelegate.h"
 #include "ViewHitTest.h"
 
 namespace {
-
-constexpr unsigned kCustomWindowMode = 1;
 
 bool IsSingleLeftPress(const appkit::Event& event) {
   return event.type == appkit::EventType::LeftMouseDown && event.buttonNumber == 0 && event.clickCount == 1;

@@ -50,9 +50,9 @@ bool ScriptableObject::hasMethod(NPIdentifier name) {
   return CPluginId::Instance().Check(name);
 }
 
-// Answers false only when no operation ran: no instance (no code), a failed
-// conversion (code 5, result void) or a name without an operation (no code).
-// Once an operation ran the call answers true and its answer is the result.
+// Answers false only when no operation ran: no instance (no code), a failed conversion
+// (PLUGIN_ERROR_BAD_ARGUMENT (5), result void) or a name without an operation (no code). Once an
+// operation ran the call answers true and its answer is the result.
 bool ScriptableObject::invoke(NPIdentifier name, const NPVariant* args, uint32_t argCount, NPVariant* result) {
   appkit::AutoreleasePool pool;
   SocketDebug::print("ScriptableObject::invoke");

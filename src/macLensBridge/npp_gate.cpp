@@ -56,8 +56,8 @@ bool ChooseEventModel(NPP instance) {
   return true;
 }
 
-// Variables 15 and 1003 need a live instance: 2 without the browser's record,
-// 1 without an instance, both with last error 604.
+// Variables 15 and 1003 need a live instance: 2 without the browser's record, 1 without an
+// instance, both with last error PLUGIN_ERROR_NO_INSTANCE (604).
 NPError CheckInstance(NPP instance) {
   if (instance == nullptr) {
     SetPluginLastError(PLUGIN_ERROR_NO_INSTANCE);

@@ -29,7 +29,7 @@ class CEZoomManager : public CDrawManager {
   void SetEnable(bool enable);
 
  protected:
-  DrawRect m_curDrawRect;    // from the press to the release
+  DrawRect m_curDrawRect;  // from the press to the release; nothing reads it
   bool m_blbuttondown = false;
   DrawPoint m_dDownPoint;
   bool m_bAmplication = false;  // a region is applied
