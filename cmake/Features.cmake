@@ -150,6 +150,7 @@ lb_feature(DECODED_FRAMES)
 # lines and shapes (else the edition's older lines and shapes).
 lb_feature(NEWER_SNAP
   SOURCES
+    src/macLensBridge/LensBridgeSnapPicks.cpp
     src/base/SnapLineListAdd.cpp
     src/base/SnapLineShoulderArrowText.cpp
     src/base/SnapPolygonListAdd.cpp

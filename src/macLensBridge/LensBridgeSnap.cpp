@@ -1,20 +1,13 @@
-// The page's snap methods: shapes and people counting of one window, and the reports of a shape
-// the user picked. The line and polygon texts and the two clearing methods act on window 0. Snap
-// points and the search line are in LensBridgeSnapPoints.cpp and LensBridgeSearchLine.cpp.
+// The page's snap methods: shapes and people counting of one window. The line and polygon texts and
+// the two clearing methods act on window 0. Snap points, the search line and the reports of a shape
+// the user picked are in LensBridgeSnapPoints.cpp, LensBridgeSearchLine.cpp and LensBridgeSnapPicks.cpp.
 
 #include "LensBridge.h"
 #include "LensBridgeWindowCall.h"
-#include "PageCall.h"
 #include "PlayView.h"
 #include "PluginError.h"
 
 namespace {
-
-#if LB_FEATURE_NEWER_SNAP
-// The page's event codes of a picked line and a picked rectangle or polygon.
-constexpr int kPageEventLinePicked = 67;
-constexpr int kPageEventPolygonPicked = 68;
-#endif
 
 constexpr int kFirstWindow = 0;
 
@@ -69,24 +62,3 @@ int CLensBridge::SetSnapPolygonInfo(const char* text) {
   return IntOnWindow(*this, kFirstWindow, [text](PlayView& view) { return view.SetSnapPolygonInfo(text); });
 }
 
-#if LB_FEATURE_NEWER_SNAP
-void CLensBridge::SendCurLineInfo(int window) {
-  PlayView* view = ViewOfWindow(window);
-  if (view == nullptr) {
-    return;
-  }
-  const CSnapLine line = view->GetCurLine();
-  DeliverJSEvent(
-      PageCall::PluginEventHandler(kPageEventLinePicked, line.GetSnapLineID(), line.GetSnapLineType()).c_str());
-}
-
-void CLensBridge::SendCurPolygonInfo(int window, int kind) {
-  PlayView* view = ViewOfWindow(window);
-  if (view == nullptr) {
-    return;
-  }
-  const CSnapPolygon shape = view->GetSelectedPolygon(kind);
-  DeliverJSEvent(
-      PageCall::PluginEventHandler(kPageEventPolygonPicked, shape.GetPolygonID(), shape.GetPolygonType()).c_str());
-}
-#endif

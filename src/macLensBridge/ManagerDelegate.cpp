@@ -21,26 +21,9 @@ void ManagerDelegate::processMXMessageOnMainThread(int id, unsigned type) {
   queueOnMainThread(MessageInfo::initWithIdAndType(id, type), &ManagerDelegate::processMXMessage);
 }
 
-#if LB_FEATURE_HTTP_REQUESTS
-void ManagerDelegate::processMXHttpRequestThread(int id, const char* answer, unsigned length, int reverse) {
-  queueOnMainThread(HttpMsgInfo::initHttpMsgInfo(id, answer, length, reverse),
-                    &ManagerDelegate::processHttpRequestMsg);
-}
-#endif
-
 void ManagerDelegate::processMXMessage(const MessageInfo& record) {
   LB_ASSERT_MAIN_THREAD();
   if (_pluginManager != nullptr) {
     _pluginManager->ProcessMXMessageOnMainThread(record.playID(), record.msgType());
   }
 }
-
-#if LB_FEATURE_HTTP_REQUESTS
-void ManagerDelegate::processHttpRequestMsg(const HttpMsgInfo& record) {
-  LB_ASSERT_MAIN_THREAD();
-  if (_pluginManager != nullptr) {
-    _pluginManager->ProcessMXHttpRequestOnMainThread(record.httpID(), record.pBuf(), record.bufLen(),
-                                                    record.reverse());
-  }
-}
-#endif
