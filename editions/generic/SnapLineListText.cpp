@@ -1,4 +1,7 @@
-#include "SnapLineList.h"
+// The SnapLineList text: reading merges lines of an id, a type (0 when missing), a label and ends
+// into the list, and a null text empties it; writing gives no colour.
+
+#include <SnapLineList.h>
 
 #include <optional>
 
@@ -30,9 +33,7 @@ CSnapLine ReadSnapLine(XMLNode const& element) {
   if (auto id = ChildInteger(element, "id")) {
     line.SetLineId(*id);
   }
-  if (auto type = ChildInteger(element, "LineType")) {
-    line.SetLineType(*type);
-  }
+  line.SetLineType(ChildInteger(element, "LineType").value_or(0));
   XMLNode color = element.getChildNode("color");
   if (!color.isEmpty()) {
     const MX_SnapColor parts = ReadColorParts(color);
@@ -73,18 +74,11 @@ int CSnapLineList::SetSnapLineListInfo(char const* text) {
 char const* CSnapLineList::GetSnapLineListInfo() {
   XMLNode document = CreateXmlDocument();
   XMLNode list = document.addChild("SnapLineList");
-  for (CSnapLine const& line : m_lineList) {
-    AddSnapLineElement(list, line);
+  {
+    CThreadLockGuard hold(m_lock);
+    for (CSnapLine const& line : m_lineList) {
+      AddSnapLineElement(list, line);
+    }
   }
   return StoreDocumentText(document, m_strXml);
-}
-
-void CSnapLineList::AddLine(CSnapLine const& line) { m_lineList.Store(line); }
-
-void CSnapLineList::RemoveAllLine() { m_lineList.Clear(); }
-
-void CSnapLineList::RestAllLineState() {
-  for (CSnapLine& line : m_lineList) {
-    line.SetLineState(false);
-  }
 }
