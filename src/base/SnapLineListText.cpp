@@ -49,20 +49,11 @@ void ReadLineLook(XMLNode const& element, CSnapLine& line) {
   line.SetLineTips(ChildLabel(element, "Tips"));
 }
 
-// An end without both coordinates is (0, 0), which the line stores as its lowest coordinate.
-_MX_SnapPoint ReadLineEnd(XMLNode const& end) {
-  const std::optional<_MX_SnapPoint> pos = ChildPoint(end, "x", "y");
-  return pos ? ClampPoint(*pos, kReadMin, kReadMax) : _MX_SnapPoint{0.0f, 0.0f};
-}
-
-// Both ends or neither: a line with one end missing gets both at the lowest stored coordinate.
+// A missing end is (0, 0), which the line stores as its lowest coordinate.
 void ReadLineEnds(XMLNode const& element, CSnapLine& line) {
-  XMLNode start = element.getChildNode("StartPos");
-  XMLNode end = element.getChildNode("EndPos");
-  const bool bothPresent = !start.isEmpty() && !end.isEmpty();
-  const _MX_SnapPoint missing{0.0f, 0.0f};
-  line.SetLineStartPos(bothPresent ? ReadLineEnd(start) : missing);
-  line.SetLineEndPos(bothPresent ? ReadLineEnd(end) : missing);
+  const _MX_SnapLinePos ends = ChildLineEnds(element, kReadMin, kReadMax);
+  line.SetLineStartPos(ends.start);
+  line.SetLineEndPos(ends.end);
 }
 
 void ReadCountLine(XMLNode const& element, CSnapLine& line) {

@@ -111,6 +111,19 @@ _MX_SnapPoint ClampPoint(_MX_SnapPoint const& point, float low, float high) {
   return {std::clamp(point.x, low, high), std::clamp(point.y, low, high)};
 }
 
+_MX_SnapLinePos ChildLineEnds(XMLNode const& parent, float low, float high) {
+  XMLNode start = parent.getChildNode("StartPos");
+  XMLNode end = parent.getChildNode("EndPos");
+  if (start.isEmpty() || end.isEmpty()) {
+    return {{0.0f, 0.0f}, {0.0f, 0.0f}};
+  }
+  auto readEnd = [low, high](XMLNode const& node) {
+    const std::optional<_MX_SnapPoint> pos = ChildPoint(node, "x", "y");
+    return pos ? ClampPoint(*pos, low, high) : _MX_SnapPoint{0.0f, 0.0f};
+  };
+  return {readEnd(start), readEnd(end)};
+}
+
 void AddTextChild(XMLNode& parent, char const* name, char const* text) {
   XMLNode child = parent.addChild(name);
   if (*text != '\0') {

@@ -47,6 +47,10 @@ MX_SnapColor ReadColorParts(XMLNode const& color);
 
 // Each coordinate brought into [low, high].
 _MX_SnapPoint ClampPoint(_MX_SnapPoint const& point, float low, float high);
+// The ends of a line from its StartPos and EndPos children, both or neither: an end without both
+// coordinates is (0, 0), and so are both ends when one child is missing; the others are brought
+// into [low, high].
+_MX_SnapLinePos ChildLineEnds(XMLNode const& parent, float low, float high);
 
 // An empty text gives an empty element.
 void AddTextChild(XMLNode& parent, char const* name, char const* text);
