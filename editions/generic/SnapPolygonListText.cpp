@@ -3,7 +3,6 @@
 
 #include <SnapPolygonList.h>
 
-#include "PluginError.h"
 #include "SnapShapeText.h"
 #include "XMLText.h"
 
@@ -14,8 +13,6 @@ namespace {
 // Closing minimums of 3 or less, taken as unsigned numbers, are taken as the default.
 constexpr unsigned kSmallestCloseMin = 3;
 constexpr int kAllShapes = 2;
-
-enum class PointsRead { kTaken, kRefused, kNoPointList };
 
 void ReadShapeLimits(XMLNode const& element, CSnapPolygon& shape) {
   shape.SetPolygonNCheckGon(ChildFlag(element, "CheckGon").value_or(false));
@@ -92,11 +89,8 @@ int CSnapPolygonList::SetPolygonListInfo(char const* text) {
     ReadShapeLimits(element, shape);
     ReadShapeIdentity(element, shape);
     const PointsRead points = ReadShapePoints(element.getChildNode("pointList"), shape);
-    if (points == PointsRead::kRefused) {
+    if (!KeepsShape(points)) {
       return false;
-    }
-    if (points == PointsRead::kNoPointList) {
-      SetPluginLastError(PLUGIN_ERROR_XML_ELEMENT);
     }
     AddPolygon(shape);
     return true;

@@ -3,7 +3,6 @@
 
 #include <SnapPolygonList.h>
 
-#include "PluginError.h"
 #include "SnapShapeText.h"
 #include "TextHelpers.h"
 #include "XMLText.h"
@@ -14,8 +13,6 @@ namespace {
 
 // Closing minimums of 3 or less are taken as the default.
 constexpr unsigned kSmallestCloseMin = 3;
-
-enum class PointsRead { kTaken, kRefused, kNoPointList };
 
 void ReadShapeOptions(XMLNode const& element, CSnapPolygon& shape) {
   shape.SetPolygonNCheckGon(ChildFlag(element, "CheckGon").value_or(false));
@@ -113,11 +110,8 @@ int CSnapPolygonList::SetPolygonListInfo(char const* text) {
   return ReadShapeElements(text, "SnapPolygonList", "SnapPolygon", [this](XMLNode const& element) {
     CSnapPolygon shape;
     const PointsRead points = ReadSnapPolygon(element, shape);
-    if (points == PointsRead::kRefused) {
+    if (!KeepsShape(points)) {
       return false;
-    }
-    if (points == PointsRead::kNoPointList) {
-      SetPluginLastError(PLUGIN_ERROR_XML_ELEMENT);
     }
     AddPolygon(shape);
     return true;

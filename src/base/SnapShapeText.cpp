@@ -44,6 +44,13 @@ bool ForEachChild(XMLNode const& parent, char const* name, std::function<bool(XM
   return true;
 }
 
+bool KeepsShape(PointsRead points) {
+  if (points == PointsRead::kNoPointList) {
+    SetPluginLastError(PLUGIN_ERROR_XML_ELEMENT);
+  }
+  return points != PointsRead::kRefused;
+}
+
 int ReadShapeElements(char const* text, char const* documentName, char const* elementName,
                       std::function<bool(XMLNode const&)> const& read) {
   if (text == nullptr) {
