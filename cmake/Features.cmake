@@ -146,14 +146,12 @@ lb_feature(VOICE_TALK_V20)
 lb_feature(DECODED_FRAMES)
 
 # The camera manager's snap model with its target-polygon clearing, pick mode, break lines,
-# whole-line moves, shoulder and arrow texts and list insertion, and the page's reports of picked
-# lines and shapes (else the edition's older lines and shapes).
+# whole-line moves, shoulder and arrow texts, and the page's reports of picked lines and shapes
+# (else the edition's older lines and shapes).
 lb_feature(NEWER_SNAP
   SOURCES
     src/macLensBridge/LensBridgeSnapPicks.cpp
-    src/base/SnapLineListAdd.cpp
     src/base/SnapLineShoulderArrowText.cpp
-    src/base/SnapPolygonListAdd.cpp
     src/base/DrawSnapManagerWholeLine.cpp
     src/base/DrawSnapManagerBreakLine.cpp)
 

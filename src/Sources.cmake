@@ -29,10 +29,17 @@ set(LB_COMMON_SOURCES
   base/DrawCoordinates.cpp
   base/SnapShapeText.cpp
   base/SnapLine.cpp
+  base/SnapLineEnds.cpp
   base/SnapLineList.cpp
+  base/SnapLineListText.cpp
+  base/SnapLineListAdd.cpp
   base/SnapPolygon.cpp
+  base/SnapPolygonOutline.cpp
   base/SnapPolygonPoints.cpp
   base/SnapPolygonList.cpp
+  base/SnapPolygonListText.cpp
+  base/SnapPolygonListAdd.cpp
+  base/SnapPolygonListCurrent.cpp
   base/DrawManager.cpp
   base/DrawSnapManager.cpp
   base/DrawSnapManagerLine.cpp

@@ -39,9 +39,10 @@ set(LB_EDITION_TESTS_ADDED
   GenericSettingsTest.cpp
   GenericOverlayTest.cpp
   GenericViewInputTest.cpp)
-# This edition's older snap lines, shapes and manager (its own SnapLine*, SnapPolygon*,
-# DrawSnapManager* files). Common tests of the other editions' snap model, editor, drawing and view
-# snap input, and of the view's mouse, which there posts every event to the page first.
+# This edition's older snap rules (its SnapLine*, SnapPolygon* rule files, swapped into the common
+# records and lists) and its own snap manager (DrawSnapManager* files). Common tests of the other
+# editions' snap rules, editor, drawing and view snap input, and of the view's mouse, which there
+# posts every event to the page first.
 list(APPEND LB_EDITION_TESTS_LEFT_OUT
   base/SnapLineTest.cpp
   base/SnapLineListTest.cpp

@@ -31,6 +31,8 @@ inline constexpr int kSnapLabelCellHeight = 14;
 // A break line closes when an added point fills its last place (else it stays open at its limit
 // until a click is refused or the user closes it).
 inline constexpr bool kBreakLineClosesWhenFull = true;
+// The lowest coordinate of a moved rectangle or polygon: it may touch the left and top edges.
+inline constexpr float kSnapShapeMoveMin = -0.000001f;
 // The count ticks of a line are hit only while its mark shows.
 inline constexpr bool kCountTicksNeedMark = true;
 // The views' mouse events reach the page (MouseEvent).

@@ -27,6 +27,8 @@ inline constexpr int kSnapLabelCellHeight = 15;
 // A break line closes when an added point fills its last place (else it stays open at its limit
 // until a click is refused or the user closes it).
 inline constexpr bool kBreakLineClosesWhenFull = false;
+// The lowest coordinate of a moved rectangle or polygon.
+inline constexpr float kSnapShapeMoveMin = 0.000001f;
 // The count ticks of a line are hit only while its mark shows.
 inline constexpr bool kCountTicksNeedMark = false;
 // The views' mouse events reach the page (MouseEvent).

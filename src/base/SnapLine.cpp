@@ -26,17 +26,6 @@ constexpr unsigned kReversedArrow = 1;
 
 bool IsWithin(float value, float low, float high) { return value >= low && value <= high; }
 
-float ClampStartCoordinate(float value) {
-  if (std::isnan(value)) {
-    return CSnapLine::kPosMin;
-  }
-  return std::clamp(value, CSnapLine::kPosMin, CSnapLine::kPosMax);
-}
-
-float ClampEndCoordinate(float value, float stored) {
-  return std::isnan(value) ? stored : std::clamp(value, CSnapLine::kPosMin, CSnapLine::kPosMax);
-}
-
 bool SameBits(_MX_SnapPoint const& a, _MX_SnapPoint const& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 _MX_SnapPoint Midpoint(_MX_SnapPoint const& a, _MX_SnapPoint const& b) {
@@ -58,14 +47,6 @@ void CSnapLine::SetLineTips(char const* text) {
   if (text != nullptr) {
     m_strLineTips = text;
   }
-}
-
-void CSnapLine::SetLineStartPos(_MX_SnapPoint const& pos) {
-  m_stStartPos = {ClampStartCoordinate(pos.x), ClampStartCoordinate(pos.y)};
-}
-
-void CSnapLine::SetLineEndPos(_MX_SnapPoint const& pos) {
-  m_stEndPos = {ClampEndCoordinate(pos.x, m_stEndPos.x), ClampEndCoordinate(pos.y, m_stEndPos.y)};
 }
 
 void CSnapLine::SetBreakLinePointMax(int maximum) {
@@ -100,13 +81,6 @@ float CSnapLine::GetLineLen() const { return GetLength(m_stStartPos, m_stEndPos)
 
 bool CSnapLine::IsOnSegment(_MX_SnapPoint const& pt, _MX_SnapPoint const& a, _MX_SnapPoint const& b) {
   return GetLength(a, b) + kSegmentTolerance + kSegmentToleranceExtra >= GetLength(pt, a) + GetLength(pt, b);
-}
-
-int CSnapLine::IsOnLine(_MX_SnapPoint pt, int width, int height) const {
-  if (m_iLineType != SNAP_LINE_BREAK) {
-    return IsOnLineEx(pt, width, height, m_stStartPos, m_stEndPos);
-  }
-  return OnBreakLinePoint(pt) != -1 ? SNAP_HIT_BREAK_POINT : OnBreakLine(pt);
 }
 
 int CSnapLine::IsOnLineEx(_MX_SnapPoint pt, int width, int height, _MX_SnapPoint a, _MX_SnapPoint b) const {

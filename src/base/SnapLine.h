@@ -13,6 +13,8 @@
 
 #include <string>
 
+#include <EditionFeatures.h>
+
 #include "DrawCoordinates.h"
 
 // Line kinds; any other value is drawn as a normal line.
@@ -47,6 +49,10 @@ class CSnapLine {
   void SetLineId(int id) { m_iLineId = id; }
   int GetSnapLineType() const { return m_iLineType; }
   void SetLineTypeEx(int type) { m_iLineType = type; }
+#if !LB_FEATURE_NEWER_SNAP
+  // The older lines' name for it.
+  void SetLineType(int type) { m_iLineType = type; }
+#endif
   bool GetSnapLineState() const { return m_bLineState; }
   void SetLineState(bool selected) { m_bLineState = selected; }
   bool GetSpShoulder() const { return m_bSpShoulder; }
@@ -69,9 +75,10 @@ class CSnapLine {
   _MX_SnapPoint GetSnapLineStartPos() const { return m_stStartPos; }
   _MX_SnapPoint GetSnapLineEndPos() const { return m_stEndPos; }
   _MX_SnapLinePos GetSnapLinePos() const { return {m_stStartPos, m_stEndPos}; }
-  // Each coordinate within [kPosMin, kPosMax] is stored unchanged, one below as kPosMin and one
-  // above as kPosMax. A coordinate that is not a number is stored as kPosMin by the start and
-  // leaves the stored coordinate unchanged in the end.
+  // The edition's rule (SnapLineEnds.cpp). Commonly each coordinate within [kPosMin, kPosMax] is
+  // stored unchanged, one below as kPosMin and one above as kPosMax; a coordinate that is not a
+  // number is stored as kPosMin by the start and leaves the stored coordinate unchanged in the
+  // end. The generic edition stores a point out of range (or not a number) as (kPosMin, kPosMin).
   void SetLineStartPos(_MX_SnapPoint const& pos);
   void SetLineEndPos(_MX_SnapPoint const& pos);
 
@@ -109,9 +116,9 @@ class CSnapLine {
   bool IsOnPoint(float x, float y, _MX_SnapPoint p) const;
   static float GetLength(_MX_SnapPoint const& a, _MX_SnapPoint const& b);
   float GetLineLen() const;
-  // Hit code of pt on this line. Break lines test their points (SNAP_HIT_BREAK_POINT) and segments;
-  // other kinds their start, end and segment, missing on a line whose ends coincide and on a
-  // window of no size.
+  // Hit code of pt on this line (SnapLineEnds.cpp). Break lines test their points
+  // (SNAP_HIT_BREAK_POINT) and segments; other kinds, and every line of the generic edition, their
+  // start, end and segment, missing on a line whose ends coincide and on a window of no size.
   int IsOnLine(_MX_SnapPoint pt, int width, int height) const;
   // Hit code of pt on the segment a-b: SNAP_HIT_START on a, SNAP_HIT_END on b.
   int IsOnLineEx(_MX_SnapPoint pt, int width, int height, _MX_SnapPoint a, _MX_SnapPoint b) const;

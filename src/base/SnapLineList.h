@@ -9,6 +9,9 @@
 //
 // Coordinates read from a text are brought into [0.00001, 0.99999], so that a stored line and its
 // break points can always be moved.
+//
+// The generic edition stores every id, replaces a line in its place, has no break lines, and
+// reads and writes its older text (SnapLineListAdd.cpp, SnapLineListText.cpp).
 
 #include <list>
 #include <string>
@@ -28,7 +31,7 @@ class CSnapLineList {
   // Reads a SnapLineList text and adds its lines. 0, also when no line was stored; -1 with last
   // error 22 (does not parse) or 23 (no SnapLineList), nothing changed; -1 with last error 5 when
   // a break line held more points than its limit: that line is not stored, the others are. A null
-  // text gives 0.
+  // text gives 0 (the generic edition's empties the list).
   int SetSnapLineListInfo(char const* text);
   // The SnapLineList text of the stored lines, owned by the list and valid until the next call.
   char const* GetSnapLineListInfo();

@@ -11,6 +11,8 @@
 
 #include <string>
 
+#include <EditionFeatures.h>
+
 #include "DrawCoordinates.h"
 
 enum SnapPolygonType : int {
@@ -71,18 +73,34 @@ class CSnapPolygon {
   bool IsOnFirstPos(_MX_SnapPoint const& pos, bool wide) const;
   // Adds a rectangle corner; the fourth closes the shape. A full shape ignores it. Always 0.
   int AddPosToRect(_MX_SnapPoint const& pos);
+#if LB_FEATURE_NEWER_SNAP
   // Adds a vertex, or closes the shape with a copy of the first vertex when pos lies near it after
   // at least three vertices. -1, the shape unchanged, for a full shape, a point other than the
   // closing one in the last free slot, and a closing point before the closing minimum.
   int AddPosToPolygonEx(_MX_SnapPoint const& pos, bool wide);
+#else
+  // The same, as long as the new segment from the last point crosses or touches no earlier
+  // segment; a crossing is refused with -1 too.
+  int AddPosToPolygon(_MX_SnapPoint const& pos, bool wide);
+  // Whether the segments a-b and c-d cross or touch (also when they lie on one straight line).
+  static bool CheckTwoLineCrose(_MX_SnapPoint a, _MX_SnapPoint b, _MX_SnapPoint c, _MX_SnapPoint d);
+  // Whether c and d do not lie strictly on the same side of the straight line through a and b.
+  static bool CheckCrose(_MX_SnapPoint a, _MX_SnapPoint b, _MX_SnapPoint c, _MX_SnapPoint d);
+  static float CrossMul(_MX_SnapPoint u, _MX_SnapPoint v);
+#endif
   // Moves this shape to origin's points + delta, on each axis where every moved point stays within
-  // [0.000001, 1.0000001]. False, nothing moved, when origin is open, holds another number of
-  // points, or neither axis can move. The first and last positions stay.
+  // [EditionConfig::kSnapShapeMoveMin, 1.0000001] (0.000001; -0.000001 in the generic edition).
+  // False, nothing moved, when origin is open, holds another number of points, or neither axis can
+  // move. The first and last positions stay.
   bool UpdatePolygonPos(CSnapPolygon const& origin, _MX_SnapPoint const& delta);
 
  private:
   // Adds the closing copy of the first vertex; 0.
   int ClosePolygon();
+#if !LB_FEATURE_NEWER_SNAP
+  // Whether the segment from the last point to pos crosses one of the segments first to last + 1.
+  bool CrossesSegments(_MX_SnapPoint const& pos, int first, int last) const;
+#endif
 
   bool m_bPolygonState = false;
   bool m_bPolygonIsClosed = false;

@@ -8,6 +8,11 @@
 // order. Shapes with an id below 1 are never stored. Reading a text merges its shapes into the list.
 //
 // Points read from a text are brought into [0, 1].
+//
+// The generic edition stores every id (and types other than 0 and 1, never drawn or edited),
+// replaces a shape in its place, and reads and writes its older text, whose points go through the
+// self-crossing rule and whose null text empties the list (SnapPolygonListAdd.cpp,
+// SnapPolygonListText.cpp).
 
 #include <list>
 #include <string>
@@ -45,7 +50,8 @@ class CSnapPolygonList {
   // A copy of the first selected shape of that type with an id above 0. A default shape of that
   // type when there is none; of type 0 for a type other than 0 and 1.
   CSnapPolygon GetSelectedPolygon(int type);
-  // The same for the first open shape: the one being drawn.
+  // The same for the first open shape: the one being drawn (SnapPolygonListCurrent.cpp; in the
+  // generic edition the first shape of that type whatever its state, a default one of any type).
   CSnapPolygon GetCurPolygon(int type);
   // Deselects every shape of the other type for mode 0 or 1, every shape for any other mode.
   void RestPolygonState(int mode);
@@ -57,9 +63,10 @@ class CSnapPolygonList {
   void DelOnePolygon(int id, int type);
 
  private:
-  // A copy of the first stored shape of that type that matches, under the lock.
-  template <typename Matches>
-  CSnapPolygon FindPolygon(int type, Matches matches);
+  static bool IsShapeType(int type) { return type == SNAP_POLYGON_RECTANGLE || type == SNAP_POLYGON_POLYGON; }
+  // A copy of the first stored shape of that type that matches, under the lock; a default shape of
+  // that type when none does.
+  CSnapPolygon FindPolygon(int type, bool (*matches)(CSnapPolygon const&));
   CThreadLock m_lock;
   std::string m_strXml;
   IndexedList<CSnapPolygon, PolygonIdentity> m_polygonList;

@@ -44,6 +44,13 @@ bool ForEachChild(XMLNode const& parent, char const* name, std::function<bool(XM
   return true;
 }
 
+bool KeepsShape(PointsRead points) {
+  if (points == PointsRead::kNoPointList) {
+    SetPluginLastError(PLUGIN_ERROR_XML_ELEMENT);
+  }
+  return points != PointsRead::kRefused;
+}
+
 int ReadShapeElements(char const* text, char const* documentName, char const* elementName,
                       std::function<bool(XMLNode const&)> const& read) {
   if (text == nullptr) {
@@ -109,6 +116,19 @@ MX_SnapColor ReadColorParts(XMLNode const& color) {
 
 _MX_SnapPoint ClampPoint(_MX_SnapPoint const& point, float low, float high) {
   return {std::clamp(point.x, low, high), std::clamp(point.y, low, high)};
+}
+
+_MX_SnapLinePos ChildLineEnds(XMLNode const& parent, float low, float high) {
+  XMLNode start = parent.getChildNode("StartPos");
+  XMLNode end = parent.getChildNode("EndPos");
+  if (start.isEmpty() || end.isEmpty()) {
+    return {{0.0f, 0.0f}, {0.0f, 0.0f}};
+  }
+  auto readEnd = [low, high](XMLNode const& node) {
+    const std::optional<_MX_SnapPoint> pos = ChildPoint(node, "x", "y");
+    return pos ? ClampPoint(*pos, low, high) : _MX_SnapPoint{0.0f, 0.0f};
+  };
+  return {readEnd(start), readEnd(end)};
 }
 
 void AddTextChild(XMLNode& parent, char const* name, char const* text) {

@@ -29,6 +29,11 @@ bool ForEachChild(XMLNode const& parent, char const* name, std::function<bool(XM
 // error 5 when read refused an element (the others are still read). A null text gives 0.
 int ReadShapeElements(char const* text, char const* documentName, char const* elementName,
                       std::function<bool(XMLNode const&)> const& read);
+// What reading a shape's point list gave.
+enum class PointsRead { kTaken, kRefused, kNoPointList };
+// Whether the shape is stored: not when its points were refused (ReadShapeElements then ends with
+// last error 5); a shape without a point list is, after last error 23 is set.
+bool KeepsShape(PointsRead points);
 
 // The text of the child element of that name; nullptr when the element or its text is missing.
 char const* ChildText(XMLNode const& parent, char const* name);
@@ -47,6 +52,10 @@ MX_SnapColor ReadColorParts(XMLNode const& color);
 
 // Each coordinate brought into [low, high].
 _MX_SnapPoint ClampPoint(_MX_SnapPoint const& point, float low, float high);
+// The ends of a line from its StartPos and EndPos children, both or neither: an end without both
+// coordinates is (0, 0), and so are both ends when one child is missing; the others are brought
+// into [low, high].
+_MX_SnapLinePos ChildLineEnds(XMLNode const& parent, float low, float high);
 
 // An empty text gives an empty element.
 void AddTextChild(XMLNode& parent, char const* name, char const* text);

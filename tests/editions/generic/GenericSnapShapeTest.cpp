@@ -157,7 +157,7 @@ TEST_F(GenericSnapLineTextTest, WritesIdTypeLabelAndEndsOnlyAndANullTextEmpties)
   EXPECT_EQ(GetPluginLastError(), kEarlierCode);
 }
 
-TEST(GenericSnapLineTest, HitTestOfAPlainSegment) {
+TEST(GenericSnapLineTest, HitTestOfAPlainSegmentWhateverTheType) {
   CSnapLine line;
   line.SetLineStartPos({0.2f, 0.5f});
   line.SetLineEndPos({0.6f, 0.5f});
@@ -170,8 +170,13 @@ TEST(GenericSnapLineTest, HitTestOfAPlainSegment) {
       {{0.4f, 0.5f}, 704, SNAP_HIT_SEGMENT},   {{0.4f, 0.53f}, 704, SNAP_HIT_NONE},
       {{0.4f, 0.5f}, 0, SNAP_HIT_NONE},
   };
-  for (const auto& row : rows) {
-    EXPECT_EQ(line.IsOnLine(row.p, row.width, 576), row.hit) << row.p.x << "," << row.p.y << " " << row.width;
+  // A line of type 2 is no break line here: it is hit as a straight line too.
+  for (int type : {0, 2}) {
+    line.SetLineType(type);
+    for (const auto& row : rows) {
+      EXPECT_EQ(line.IsOnLine(row.p, row.width, 576), row.hit)
+          << "type " << type << ": " << row.p.x << "," << row.p.y << " " << row.width;
+    }
   }
   CSnapLine point;
   point.SetLineStartPos({0.4f, 0.4f});

@@ -1,4 +1,7 @@
-#include "SnapLineList.h"
+// The SnapLineList text: reading merges lines of an id, a type (0 when missing), a label and ends
+// into the list, and a null text empties it; writing gives no colour.
+
+#include <SnapLineList.h>
 
 #include <optional>
 
@@ -9,20 +12,11 @@ using namespace SnapShapeText;
 
 namespace {
 
-// An end without both coordinates is (0, 0), which the line stores as its lowest point.
-_MX_SnapPoint ReadLineEnd(XMLNode const& end) {
-  const std::optional<_MX_SnapPoint> pos = ChildPoint(end, "x", "y");
-  return pos ? ClampPoint(*pos, 0.0f, 1.0f) : _MX_SnapPoint{0.0f, 0.0f};
-}
-
-// Both ends or neither: a line with one end missing gets both at the lowest stored point.
+// A missing end is (0, 0), which the line stores as its lowest point.
 void ReadLineEnds(XMLNode const& element, CSnapLine& line) {
-  XMLNode start = element.getChildNode("StartPos");
-  XMLNode end = element.getChildNode("EndPos");
-  const bool bothPresent = !start.isEmpty() && !end.isEmpty();
-  const _MX_SnapPoint missing{0.0f, 0.0f};
-  line.SetLineStartPos(bothPresent ? ReadLineEnd(start) : missing);
-  line.SetLineEndPos(bothPresent ? ReadLineEnd(end) : missing);
+  const _MX_SnapLinePos ends = ChildLineEnds(element, 0.0f, 1.0f);
+  line.SetLineStartPos(ends.start);
+  line.SetLineEndPos(ends.end);
 }
 
 CSnapLine ReadSnapLine(XMLNode const& element) {
@@ -30,9 +24,7 @@ CSnapLine ReadSnapLine(XMLNode const& element) {
   if (auto id = ChildInteger(element, "id")) {
     line.SetLineId(*id);
   }
-  if (auto type = ChildInteger(element, "LineType")) {
-    line.SetLineType(*type);
-  }
+  line.SetLineType(ChildInteger(element, "LineType").value_or(0));
   XMLNode color = element.getChildNode("color");
   if (!color.isEmpty()) {
     const MX_SnapColor parts = ReadColorParts(color);
@@ -73,18 +65,11 @@ int CSnapLineList::SetSnapLineListInfo(char const* text) {
 char const* CSnapLineList::GetSnapLineListInfo() {
   XMLNode document = CreateXmlDocument();
   XMLNode list = document.addChild("SnapLineList");
-  for (CSnapLine const& line : m_lineList) {
-    AddSnapLineElement(list, line);
+  {
+    CThreadLockGuard hold(m_lock);
+    for (CSnapLine const& line : m_lineList) {
+      AddSnapLineElement(list, line);
+    }
   }
   return StoreDocumentText(document, m_strXml);
-}
-
-void CSnapLineList::AddLine(CSnapLine const& line) { m_lineList.Store(line); }
-
-void CSnapLineList::RemoveAllLine() { m_lineList.Clear(); }
-
-void CSnapLineList::RestAllLineState() {
-  for (CSnapLine& line : m_lineList) {
-    line.SetLineState(false);
-  }
 }

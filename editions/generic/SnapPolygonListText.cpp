@@ -1,8 +1,8 @@
-#include "SnapPolygonList.h"
+// The SnapPolygonList text: reading merges shapes with their limits and points (under the
+// self-crossing rule) into the list, and a null text empties it; writing gives no limits.
 
-#include <algorithm>
+#include <SnapPolygonList.h>
 
-#include "PluginError.h"
 #include "SnapShapeText.h"
 #include "XMLText.h"
 
@@ -14,15 +14,11 @@ namespace {
 constexpr unsigned kSmallestCloseMin = 3;
 constexpr int kAllShapes = 2;
 
-enum class PointsRead { kTaken, kRefused, kNoPointList };
-
 void ReadShapeLimits(XMLNode const& element, CSnapPolygon& shape) {
   shape.SetPolygonNCheckGon(ChildFlag(element, "CheckGon").value_or(false));
   const unsigned closeMin = static_cast<unsigned>(ChildInteger(element, "MinClosed").value_or(0));
   shape.SetPolygonCloseMin(closeMin > kSmallestCloseMin ? closeMin : CSnapPolygon::kDefaultCloseMin);
-  // A negative limit, taken as unsigned, is above the capacity.
-  const int pointMax = ChildInteger(element, "PointNumMax").value_or(CSnapPolygon::kPointCapacity);
-  shape.SetPolygonPointMax(static_cast<unsigned>(pointMax));
+  shape.SetPolygonPointMax(ChildInteger(element, "PointNumMax").value_or(CSnapPolygon::kPointCapacity));
   shape.SetPolygonIsClosed(ChildFlag(element, "isClosed").value_or(false));
   shape.SetPolygonState(false);
 }
@@ -93,11 +89,8 @@ int CSnapPolygonList::SetPolygonListInfo(char const* text) {
     ReadShapeLimits(element, shape);
     ReadShapeIdentity(element, shape);
     const PointsRead points = ReadShapePoints(element.getChildNode("pointList"), shape);
-    if (points == PointsRead::kRefused) {
+    if (!KeepsShape(points)) {
       return false;
-    }
-    if (points == PointsRead::kNoPointList) {
-      SetPluginLastError(PLUGIN_ERROR_XML_ELEMENT);
     }
     AddPolygon(shape);
     return true;
@@ -107,31 +100,11 @@ int CSnapPolygonList::SetPolygonListInfo(char const* text) {
 char const* CSnapPolygonList::GetPolygonListInfo() {
   XMLNode document = CreateXmlDocument();
   XMLNode list = document.addChild("SnapPolygonList");
-  for (CSnapPolygon const& shape : m_polygonList) {
-    AddSnapPolygonElement(list, shape);
+  {
+    CThreadLockGuard hold(m_lock);
+    for (CSnapPolygon const& shape : m_polygonList) {
+      AddSnapPolygonElement(list, shape);
+    }
   }
   return StoreDocumentText(document, m_strXml);
-}
-
-void CSnapPolygonList::AddPolygon(CSnapPolygon const& polygon) {
-  m_polygonList.Store(polygon);
-}
-
-CSnapPolygon CSnapPolygonList::GetCurPolygon(int type) {
-  auto found = std::find_if(m_polygonList.begin(), m_polygonList.end(),
-                            [type](CSnapPolygon const& shape) { return shape.GetPolygonType() == type; });
-  if (found != m_polygonList.end()) {
-    return *found;
-  }
-  CSnapPolygon none;
-  none.SetPolygonType(type);
-  return none;
-}
-
-void CSnapPolygonList::RemovePolygonByMode(int mode) {
-  if (mode != SNAP_POLYGON_RECTANGLE && mode != SNAP_POLYGON_POLYGON && mode != kAllShapes) {
-    return;
-  }
-  m_polygonList.EraseIf(
-      [mode](CSnapPolygon const& shape) { return mode == kAllShapes || shape.GetPolygonType() == mode; });
 }

@@ -1,23 +1,16 @@
-#include "SnapPolygon.h"
+// Adding a vertex under the self-crossing rule: a shape closes near its first vertex, and no new
+// segment may cross or touch an earlier one.
 
-#include <algorithm>
+#include <SnapPolygon.h>
 
 namespace {
 
-// The range every point of a moved shape must keep to on an axis for that axis to move: the
-// outline may touch the left and top edges.
-constexpr float kMoveMin = -0.000001f;
-constexpr float kMoveMax = 1.0000001f;
 // A click near the first vertex closes the outline from three points on; fewer take it as a vertex.
 constexpr int kVerticesBeforeClosing = 3;
 
 _MX_SnapPoint Difference(_MX_SnapPoint const& a, _MX_SnapPoint const& b) { return {a.x - b.x, a.y - b.y}; }
 
 }  // namespace
-
-CSnapPolygon::CSnapPolygon() : m_stPoints{} {}
-
-void CSnapPolygon::SetPolygonPointMax(unsigned maximum) { m_uPointMax = std::min(maximum, kPointCapacity); }
 
 float CSnapPolygon::CrossMul(_MX_SnapPoint u, _MX_SnapPoint v) { return u.x * v.y - u.y * v.x; }
 
@@ -67,11 +60,4 @@ int CSnapPolygon::AddPosToPolygon(_MX_SnapPoint const& pos, bool wide) {
   m_stLastPos = pos;
   m_iPointNum = count + 1;
   return 0;
-}
-
-bool CSnapPolygon::UpdatePolygonPos(CSnapPolygon const& source, _MX_SnapPoint const& delta) {
-  if (!source.m_bPolygonIsClosed || source.m_iPointNum != m_iPointNum) {
-    return false;
-  }
-  return DrawCoordinates::MoveOutline(m_stPoints, source.m_stPoints, m_iPointNum, delta, kMoveMin, kMoveMax);
 }
