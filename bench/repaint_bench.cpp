@@ -19,10 +19,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -48,6 +47,7 @@
 #include "PluginInstance.h"
 #include "ScriptPage.h"
 #include "SnapshotValue.h"
+#include "base/ScratchFolder.h"
 #include "npruntime.h"
 
 namespace {
@@ -83,7 +83,8 @@ class Host {
  public:
   Host() : m_browser(LB_BUNDLE_DIR, m_page) {
     lbhost::installPageFunctions(m_page, {{}, kBundle});
-    m_page.runSource("function PluginEventHandler() {} function GetSelectWndInfo() {}", "repaint bench");
+    m_page.runSource("function PluginEventHandler() {} function GetSelectWndInfo() {} function MouseEvent() {}",
+                     "repaint bench");
     lbhost::appkit_binding::useVirtualClock(true);
   }
   ~Host() { m_browser.shutdown(); }
@@ -485,26 +486,6 @@ struct SoakOptions {
   long snapshotEvery = 0;
 };
 
-// A folder of the soak's own for its snapshot file, gone with it.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "repaint-soak-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder");
-    m_path = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  std::string file(const char* name) const { return (m_path / name).string(); }
-
- private:
-  std::filesystem::path m_path;
-};
-
 void printResident(double seconds) {
   std::printf("%8.0f %12.1f\n", seconds, static_cast<double>(residentKilobytes()) / 1024);
   std::fflush(stdout);
@@ -515,7 +496,7 @@ void soak(const SoakOptions& options) {
   addEveryOverlay(grid);
   showFirstPictures(grid);
   const ScratchFolder scratch;
-  const std::string snapshotFile = scratch.file("snapshot.png");
+  const std::string snapshotFile = scratch.path() + "/snapshot.png";
   auto* inject = GridInstance::engineFunction<decltype(MXSim_InjectAdditionData)>("MXSim_InjectAdditionData");
   const std::uint32_t lengths[16] = {200, 300, 400, 500, 600, 700, 800, 900, 250, 350, 450, 550, 650, 750, 850, 950};
   lbhost::appkit_binding::useVirtualClock(false);
