@@ -12,8 +12,9 @@
 // uploading one such frame, and the engine's own cost of making those frames is measured apart
 // (its plays with a display callback that does nothing). A process reuses the memory an earlier
 // case freed: for a real-time case's memory, run it alone (--benchmark_filter). Run by hand,
-// ideally in a Release build: build/bench/repaint_bench. With --soak[=SECONDS] it runs instead the
-// overlay soak (below), which prints the resident memory of a grid carrying every overlay kind.
+// ideally in a Release build: build/bench/repaint_bench. With --soak[=SECONDS]
+// [--snapshot-every=TICKS] it runs instead the overlay soak (below), which prints the resident
+// memory of a grid carrying every overlay kind.
 
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
@@ -26,9 +27,11 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -41,6 +44,7 @@
 #include "Browser.h"
 #include "Compositor.h"
 #include "GLContext.h"
+#include "HostMemory.h"
 #include "Layer.h"
 #include "MediaLinkSim.h"
 #include "MediaLinkTypes.h"
@@ -48,6 +52,8 @@
 #include "PageFunctions.h"
 #include "PluginInstance.h"
 #include "ScriptPage.h"
+#include "SnapshotValue.h"
+#include "base/ScratchFolder.h"
 #include "npruntime.h"
 
 namespace {
@@ -92,7 +98,8 @@ class Host {
  public:
   Host() : m_browser(LB_BUNDLE_DIR, m_page) {
     lbhost::installPageFunctions(m_page, {{}, kBundle});
-    m_page.runSource("function PluginEventHandler() {} function GetSelectWndInfo() {}", "repaint bench");
+    m_page.runSource("function PluginEventHandler() {} function GetSelectWndInfo() {} function MouseEvent() {}",
+                     "repaint bench");
     lbhost::appkit_binding::useVirtualClock(true);
   }
   ~Host() { m_browser.shutdown(); }
@@ -106,6 +113,12 @@ class Host {
     duk_push_object(ctx);
     m_page.setElement(instance, duk_normalize_index(ctx, -1));
     duk_pop(ctx);
+  }
+  // What a page's snapshot(object, path) does: the tree displayed and flattened into a new image,
+  // written as a PNG file, and its pixels copied into a buffer of the page, dropped at once here.
+  void pageSnapshot(appkit::Layer& root, const std::string& path) {
+    lbhost::pushSnapshot(m_page.context(), lbhost::appkit_binding::snapshot(root), path, "soak snapshot");
+    duk_pop(m_page.context());
   }
 
  private:
@@ -146,6 +159,17 @@ class GridInstance {
   GridInstance& operator=(const GridInstance&) = delete;
 
   appkit::Layer& root() const { return *m_instance.layer(); }
+  // A left click at a point of the plug-in's area, as the browser sends it.
+  void click(double x, double y) {
+    for (const NPCocoaEventType type : {NPCocoaEventMouseDown, NPCocoaEventMouseUp}) {
+      NPCocoaEvent event{};
+      event.type = type;
+      event.data.mouse.pluginX = x;
+      event.data.mouse.pluginY = y;
+      event.data.mouse.clickCount = 1;
+      m_instance.handleEvent(event);
+    }
+  }
 
   // Until every play has shown a frame since the last call.
   void awaitNewPictures() {
@@ -503,11 +527,18 @@ void add(const std::string& name, Arguments&&... arguments) {
   benchmark::RegisterBenchmark(name.c_str(), std::forward<Arguments>(arguments)...)->Unit(benchmark::kMillisecond);
 }
 // The overlay soak: 64 plays at 25 fps under a 25 Hz compositor on the real clock, in snap play
-// mode, every window with a search line being drawn, zoom on, a snap point and people counting fed
-// with the engine's lengths at every tick (window 0 also with regions, a text overlay and snap
-// shapes, a count line among them). Prints the process's resident memory every 10 seconds.
+// mode. Every window has a search line of four points clicked in normal mode (drawn in every mode),
+// zoom on, a snap point and people counting fed with the engine's lengths at every tick; window 0
+// also has regions, three text overlays (channel name, date, a text) and snap shapes, a count line among them whose parallels the
+// people-counting lengths draw. With --snapshot-every=TICKS a snapshot is also taken as a page takes
+// it (flattened into a new image, written as PNG, copied for the page). Prints the process's
+// resident memory every 10 seconds.
 constexpr const char* kXml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
 constexpr double kSoakReport = 10;
+constexpr int kSoakSide = 8;
+constexpr FrameSize kSoakSize{800, 600};
+// A search line's corners within its cell, as shares of the cell.
+constexpr double kSearchCorners[][2] = {{0.2, 0.2}, {0.8, 0.2}, {0.8, 0.8}, {0.2, 0.8}};
 
 long residentKilobytes() {
   long pages = 0;
@@ -519,11 +550,17 @@ long residentKilobytes() {
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-void addEveryOverlay(GridInstance& grid) {
-  const std::string point = std::string(kXml) +
-                            "<SnapPointList><mode>1</mode><maxPointNum>1</maxPointNum><SnapPoint><id>1</id>"
-                            "<type>1</type><position><positionX>0.3</positionX><positionY>0.3</positionY></position>"
-                            "</SnapPoint></SnapPointList>";
+// In normal play mode each click adds a point to the window's search line.
+void clickSearchLine(GridInstance& grid, int window) {
+  const double cellWidth = static_cast<double>(kSoakSize.width) / kSoakSide;
+  const double cellHeight = static_cast<double>(kSoakSize.height) / kSoakSide;
+  const double left = (window % kSoakSide) * cellWidth;
+  const double top = (window / kSoakSide) * cellHeight;
+  grid.call("LBR_SetPlaybackDrawType", {GridInstance::number(window), GridInstance::number(std::size(kSearchCorners))});
+  for (const auto& corner : kSearchCorners) grid.click(left + corner[0] * cellWidth, top + corner[1] * cellHeight);
+}
+
+void addWindowZeroShapes(GridInstance& grid) {
   const std::string lines = std::string(kXml) +
                             "<SnapLineList><SnapLine><id>3</id><LineTypeEx>4</LineTypeEx><LineSelected>true"
                             "</LineSelected><Tips>count</Tips><StartPos><x>0.25</x><y>0.5</y></StartPos><EndPos>"
@@ -538,46 +575,87 @@ void addEveryOverlay(GridInstance& grid) {
                                "<OSD><videoResolutionWidth>704</videoResolutionWidth><videoResolutionHeight>576"
                                "</videoResolutionHeight><channelNameOverlay><enabled>true</enabled><positionX>16"
                                "</positionX><positionY>32</positionY><ChannelName>Camera 01</ChannelName>"
-                               "</channelNameOverlay></OSD>";
-  grid.call("LBR_SetPlayModeType", {GridInstance::number(6)});
+                               "</channelNameOverlay><DateTimeOverlay><enabled>true</enabled><positionX>16"
+                               "</positionX><positionY>544</positionY><Type>0</Type><clockType>24hour</clockType>"
+                               "<displayWeek>true</displayWeek></DateTimeOverlay><TextOverlayList><TextOverlay><id>1"
+                               "</id><enabled>true</enabled><positionX>400</positionX><positionY>32</positionY>"
+                               "<displayText>Gate 3</displayText></TextOverlay></TextOverlayList></OSD>";
   grid.call("LBR_SetRegionInfo", {GridInstance::text(kRegion)});
   grid.call("LBR_SetTextOverlay", {GridInstance::text(overlays.c_str())});
   grid.call("LBR_SetSnapPolygonInfo", {GridInstance::text(shapes.c_str())});
   grid.call("LBR_SetSnapLineInfo", {GridInstance::text(lines.c_str())});
-  for (int window = 0; window < 64; ++window) {
-    grid.call("LBR_SetPlaybackDrawType", {GridInstance::number(window), GridInstance::number(4)});
+}
+
+void addEveryOverlay(GridInstance& grid) {
+  const std::string point = std::string(kXml) +
+                            "<SnapPointList><mode>1</mode><maxPointNum>1</maxPointNum><SnapPoint><id>1</id>"
+                            "<type>1</type><position><positionX>0.3</positionX><positionY>0.3</positionY></position>"
+                            "</SnapPoint></SnapPointList>";
+  for (int window = 0; window < kSoakSide * kSoakSide; ++window) {
+    clickSearchLine(grid, window);
     grid.call("LBR_EnableZoom", {GridInstance::number(window), GridInstance::number(0)});
     grid.call("LBR_SetSnapPointInfo", {GridInstance::number(window), GridInstance::text(point.c_str())});
     grid.call("LBR_EnablePDC", {GridInstance::number(window), GridInstance::number(1)});
   }
+  grid.call("LBR_SetPlayModeType", {GridInstance::number(6)});
+  addWindowZeroShapes(grid);
 }
 
-void soak(double seconds) {
-  GridInstance grid(8, {800, 600}, false, true, kRealTimeStream);
+struct SoakOptions {
+  double seconds = 600;
+  // 0: no snapshots.
+  long snapshotEvery = 0;
+};
+
+void printResident(double seconds) {
+  std::printf("%8.0f %12.1f\n", seconds, static_cast<double>(residentKilobytes()) / 1024);
+  std::fflush(stdout);
+}
+
+void soak(const SoakOptions& options) {
+  GridInstance grid(kSoakSide, kSoakSize, false, true, kRealTimeStream);
   addEveryOverlay(grid);
   showFirstPictures(grid);
+  const ScratchFolder scratch;
+  const std::string snapshotFile = scratch.path() + "/snapshot.png";
   auto* inject = engineFunction<decltype(MXSim_InjectAdditionData)>(kBundle, "MXSim_InjectAdditionData");
-  const std::uint32_t lengths[16] = {200, 200, 200, 200, 200, 200, 200, 200};
+  const std::uint32_t lengths[16] = {200, 300, 400, 500, 600, 700, 800, 900, 250, 350, 450, 550, 650, 750, 850, 950};
   lbhost::appkit_binding::useVirtualClock(false);
+  long ticks = 0;
   const appkit::Ref<appkit::Timer> compositor = appkit::Timer::scheduled(kCompositorInterval, true, [&](appkit::Timer&) {
     for (const int play : grid.plays()) {
       inject(play, MX_ADDITION_PEOPLE_COUNTING_LINES, lengths, sizeof lengths);
     }
     appkit::Compositor::display(grid.root());
+    if (options.snapshotEvery > 0 && ++ticks % options.snapshotEvery == 0) host().pageSnapshot(grid.root(), snapshotFile);
   });
   const auto start = std::chrono::steady_clock::now();
   std::printf("%8s %12s\n", "seconds", "resident MB");
-  for (double elapsed = 0; elapsed < seconds;) {
-    std::printf("%8.0f %12.1f\n", elapsed, static_cast<double>(residentKilobytes()) / 1024);
-    std::fflush(stdout);
-    GridInstance::tick(std::min(kSoakReport, seconds - elapsed));
+  for (double elapsed = 0; elapsed < options.seconds;) {
+    printResident(elapsed);
+    GridInstance::tick(std::min(kSoakReport, options.seconds - elapsed));
     elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
-  std::printf("%8.0f %12.1f\n", seconds, static_cast<double>(residentKilobytes()) / 1024);
+  printResident(options.seconds);
   compositor->invalidate();
   lbhost::appkit_binding::useVirtualClock(true);
 }
 
+// --soak[=SECONDS] [--snapshot-every=TICKS]; none when the first argument is not --soak.
+std::optional<SoakOptions> soakOptions(int argc, char** argv) {
+  constexpr std::string_view kSoakFlag = "--soak";
+  constexpr std::string_view kSnapshotFlag = "--snapshot-every=";
+  if (argc < 2 || !std::string_view(argv[1]).starts_with(kSoakFlag)) return std::nullopt;
+  SoakOptions options;
+  const std::string_view given = std::string_view(argv[1]).substr(kSoakFlag.size());
+  if (given.starts_with("=")) options.seconds = std::strtod(given.data() + 1, nullptr);
+  for (int i = 2; i < argc; ++i) {
+    const std::string_view argument(argv[i]);
+    if (!argument.starts_with(kSnapshotFlag)) throw std::runtime_error("unknown soak option " + std::string(argument));
+    options.snapshotEvery = std::strtol(argument.data() + kSnapshotFlag.size(), nullptr, 10);
+  }
+  return options;
+}
 
 // A benchmark of one iteration on the real clock.
 template <class... Arguments>
@@ -693,15 +771,14 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 }  // namespace
 
-// --soak[=SECONDS] runs the overlay soak alone, 600 seconds unless given.
+// --soak[=SECONDS] [--snapshot-every=TICKS] runs the overlay soak alone, 600 seconds unless given.
+// The host allocates as lbhost does.
 int main(int argc, char** argv) {
-  constexpr std::string_view kSoakFlag = "--soak";
-  if (argc == 2 && std::string_view(argv[1]).starts_with(kSoakFlag)) {
-    const std::string_view given = std::string_view(argv[1]).substr(kSoakFlag.size());
-    const double seconds = given.starts_with("=") ? std::strtod(given.data() + 1, nullptr) : 600;
+  lbhost::keepLargeBlocksMapped();
+  if (const std::optional<SoakOptions> options = soakOptions(argc, argv)) {
     Host theHost;
     g_host = &theHost;
-    soak(seconds);
+    soak(*options);
     g_host = nullptr;
     return 0;
   }

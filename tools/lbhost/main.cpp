@@ -11,6 +11,7 @@
 #include "AppKitBinding.h"
 #include "Browser.h"
 #include "DesktopFunctions.h"
+#include "HostMemory.h"
 #include "PageFunctions.h"
 #include "ScriptPage.h"
 
@@ -210,6 +211,7 @@ int run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  lbhost::keepLargeBlocksMapped();
   const auto options = parse(argc, argv);
   if (!options) {
     std::fputs(usageText, stderr);
