@@ -383,6 +383,7 @@ class PlayView : public appkit::Object {
   bool _isRecording = false;
   // 0 live, 1 playback, 2 other; chooses the folders of recordings and pictures.
   unsigned streamType = 0;
+  // Kept but unused: only playState() reads it, nothing acts on it.
   unsigned playStat = 0;
   // Transcoding parameters of the next transcoded playback.
   MX_COMPRESSION_INFO_V30 m_stCmpRessionInfo{};
@@ -390,7 +391,8 @@ class PlayView : public appkit::Object {
   int m_iPackageType = 2;
   bool _isMaximize = false;
   bool m_bZoomEnable = false;
-  // The zoom mode last asked for: 0 electronic zoom, 1 3D positioning.
+  // The zoom mode last asked for: 0 electronic zoom, 1 3D positioning. Kept but unused: nothing in
+  // the plug-in reads it.
   unsigned m_iZoomType = 0;
 #if LB_FEATURE_SEARCH_LINES
   unsigned m_iPlaybackDrawType = 0;
@@ -523,6 +525,8 @@ class PlayView : public appkit::Object {
   const appkit::Ref<appkit::Color> borderSelectColor;
   appkit::Ref<appkit::Layer> _backgroundLayer;
   appkit::Ref<PlayLayer> _playLayer;
+  // A spare cell and play layer built with the view; kept but unused (the full-screen window lends
+  // cells of its own).
   appkit::Ref<appkit::Layer> _fullScreenBkLayer;
   appkit::Ref<PlayLayer> _fullScreenPlayLayer;
   // Held while the cell is handed over or taken back and while the border is set; where the edition
@@ -551,8 +555,10 @@ class PlayView : public appkit::Object {
   std::unique_ptr<CDrawSnapManager_mac> _drawSnapMgr;
   int m_iSnapDrawMode = -1;
   int m_iCurSelType = -1;
+  // Kept but unused: never given a play nor enabled; the end of a drag zoom only disables it.
   CEZoomManager m_EZoomManager;
   appkit::Point m_deltaPos;
+  // Kept but unused: set when a drag starts, nothing in the plug-in reads it.
   appkit::Point m_dragOriginPoints;
   appkit::Point m_dragCurPoints;
   bool _isInfullScreenMode = false;

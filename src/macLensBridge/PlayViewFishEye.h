@@ -229,6 +229,7 @@ class PlayViewFishEye {
   float m_fFECWheelZoom = 0.5f;
   _SCAN_PARAM m_stFECScanParam;
   _CRUISE_PARAM m_stFECCruisePrarm;
+  // Kept but unused: nothing sets it, so it adds nothing to a time-stamped capture name.
   std::string m_strDeviceIp;
 };
 
