@@ -92,7 +92,7 @@ class CPluginManager {
   CMediaLinkDso m_MediaLinkDso;
   CLocalConfig m_LocalConfig;
   std::unique_ptr<_WEBVERSION> m_pWebVersion;
-  DrawingModel m_eDrawingModel = DrawingModelCoreAnimation;
+  DrawingModel m_eDrawingModel = DrawingModelCoreAnimation;  // the model NPP_New chose; nothing in the plug-in reads it
   std::string m_strUserAgent;
   unsigned m_uiPlayWndType = 0;
   bool m_bPlayWndTypeSet = false;

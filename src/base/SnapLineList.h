@@ -29,9 +29,10 @@ class CSnapLineList {
   CSnapLineList& operator=(const CSnapLineList&) = delete;
 
   // Reads a SnapLineList text and adds its lines. 0, also when no line was stored; -1 with last
-  // error 22 (does not parse) or 23 (no SnapLineList), nothing changed; -1 with last error 5 when
-  // a break line held more points than its limit: that line is not stored, the others are. A null
-  // text gives 0 (the generic edition's empties the list).
+  // error PLUGIN_ERROR_XML_PARSE (22) or PLUGIN_ERROR_XML_ELEMENT (23, no SnapLineList), nothing
+  // changed; -1 with last error PLUGIN_ERROR_BAD_ARGUMENT (5) when a break line held more points
+  // than its limit: that line is not stored, the others are. A null text gives 0 (the generic
+  // edition's empties the list).
   int SetSnapLineListInfo(char const* text);
   // The SnapLineList text of the stored lines, owned by the list and valid until the next call.
   char const* GetSnapLineListInfo();

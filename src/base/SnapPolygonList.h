@@ -34,10 +34,10 @@ class CSnapPolygonList {
   CSnapPolygonList& operator=(const CSnapPolygonList&) = delete;
 
   // Reads a SnapPolygonList text and adds its shapes. 0, also when no shape was stored (a shape
-  // without a point list is stored empty and sets last error 23); -1 with last error 22 (does not
-  // parse) or 23 (no SnapPolygonList), nothing changed; -1 with last error 5 when a shape's points
-  // do not fit its limit or closing minimum: that shape is not stored, the others are. A null text
-  // gives 0.
+  // without a point list is stored empty and sets last error PLUGIN_ERROR_XML_ELEMENT (23)); -1 with
+  // last error PLUGIN_ERROR_XML_PARSE (22) or PLUGIN_ERROR_XML_ELEMENT (23, no SnapPolygonList),
+  // nothing changed; -1 with last error PLUGIN_ERROR_BAD_ARGUMENT (5) when a shape's points do not
+  // fit its limit or closing minimum: that shape is not stored, the others are. A null text gives 0.
   int SetPolygonListInfo(char const* text);
   // The SnapPolygonList text of the stored shapes, owned by the list and valid until the next call.
   char const* GetPolygonListInfo();
@@ -58,7 +58,8 @@ class CSnapPolygonList {
   // Removes the rectangles (mode 0), the polygons (1) or all shapes (2); other modes do nothing.
   void RemovePolygonByMode(int mode);
   // Removes the shapes whose id and polygonType a SnapPolygonList text lists. 0; -1 with last error
-  // 22 or 23 as the reader. Entries without both are skipped. A null text gives 0.
+  // PLUGIN_ERROR_XML_PARSE (22) or PLUGIN_ERROR_XML_ELEMENT (23) as the reader. Entries without both
+  // are skipped. A null text gives 0.
   int RemovePolygonByParm(char const* text);
   void DelOnePolygon(int id, int type);
 

@@ -17,22 +17,25 @@
 namespace SnapShapeText {
 
 // The document element of that name under a parsed text's declaration. The null handle with the
-// last-error code that fits in failure when the text does not parse cleanly (22; a null text too)
-// or lacks the element (23); the code is not set here.
+// last-error code that fits in failure when the text does not parse cleanly
+// (PLUGIN_ERROR_XML_PARSE (22); a null text too) or lacks the element
+// (PLUGIN_ERROR_XML_ELEMENT (23)); the code is not set here.
 XMLNode FindDocumentElement(char const* text, char const* name, unsigned& failure);
 
 // Calls visit for each child element of that name in document order while it answers true; false
 // when it stopped early.
 bool ForEachChild(XMLNode const& parent, char const* name, std::function<bool(XMLNode const&)> const& visit);
-// Reads each shape element of a page text with read, in document order. 0; -1 with last error 22 or
-// 23 when the text does not parse or lacks the document element (nothing read), and -1 with last
-// error 5 when read refused an element (the others are still read). A null text gives 0.
+// Reads each shape element of a page text with read, in document order. 0; -1 with last error
+// PLUGIN_ERROR_XML_PARSE (22) or PLUGIN_ERROR_XML_ELEMENT (23) when the text does not parse or lacks
+// the document element (nothing read), and -1 with last error PLUGIN_ERROR_BAD_ARGUMENT (5) when
+// read refused an element (the others are still read). A null text gives 0.
 int ReadShapeElements(char const* text, char const* documentName, char const* elementName,
                       std::function<bool(XMLNode const&)> const& read);
 // What reading a shape's point list gave.
 enum class PointsRead { kTaken, kRefused, kNoPointList };
 // Whether the shape is stored: not when its points were refused (ReadShapeElements then ends with
-// last error 5); a shape without a point list is, after last error 23 is set.
+// last error PLUGIN_ERROR_BAD_ARGUMENT (5)); a shape without a point list is, after last error
+// PLUGIN_ERROR_XML_ELEMENT (23) is set.
 bool KeepsShape(PointsRead points);
 
 // The text of the child element of that name; nullptr when the element or its text is missing.

@@ -129,9 +129,9 @@ class XMLNode {
   // child of it, looking through declarations). results may be nullptr. An error above
   // 1 gives the null handle.
   static XMLNode parseString(char const* text, char const* tag = nullptr, XMLResults* results = nullptr) noexcept;
-  // Reads a whole regular file (anything else is error 12, an empty file error 2),
-  // skipping a UTF-8 byte-order mark; a file of 32-bit wide characters is converted
-  // with the current locale first.
+  // Reads a whole regular file (anything else is eXMLErrorFileNotFound (12), an empty
+  // file eXMLErrorNoData (2)), skipping a UTF-8 byte-order mark; a file of 32-bit wide
+  // characters is converted with the current locale first.
   static XMLNode parseFile(char const* path, char const* tag = nullptr, XMLResults* results = nullptr) noexcept;
   static char const* getError(XMLError error) noexcept;
 

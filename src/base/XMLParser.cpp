@@ -606,7 +606,7 @@ bool XMLParser::ParseClearTag(Frame& frame, ClearTag const& kind) {
 }
 
 // Decodes the entities and numeric references of length bytes into a new text; its
-// offset, none (error 14) when an ampersand starts neither.
+// offset, none (eXMLErrorUnknownCharacterEntity (14)) when an ampersand starts neither.
 std::optional<size_t> XMLParser::fromXMLString(char const* text, size_t length) {
   if (!std::memchr(text, '&', length)) {
     return m_contents.copy(text, length);

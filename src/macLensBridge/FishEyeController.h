@@ -32,16 +32,17 @@ class CFishEyeController {
   void InitFishPTZColor();
   const std::array<_FEC_COLOR, 9>& GetFECColors() const { return m_stFECColor; }
   // The page layout's roles: 0 PTZ window (ID 1 or more), 2 overview, 3 main view; window 64 or
-  // more: last error 5.
+  // more: last error PLUGIN_ERROR_BAD_ARGUMENT (5).
   void SetFishWndPty(int window, int role, int id);
   // Views 0 to count - 1 refer to the main play.
   void SetWndMainPlayID(int count, int handle);
   // The view holding the PTZ boxes: the first master slot of 0, 2, 1, 3 set, else the main view.
   int GetFishEyeMasterIndex() const;
   int GetMasterWndIndex() const { return m_iFECMainWindIndex; }
-  // 0, or -1: code 5 without an address, 6 while one runs, else the engine's.
+  // 0, or -1: PLUGIN_ERROR_BAD_ARGUMENT (5) without an address, PLUGIN_ERROR_WRONG_STATE (6) while
+  // one runs, else the engine's.
   int StartFishListener(const char* url, const char* text1, const char* text2);
-  // 0, or -1 with code 6 when none runs.
+  // 0, or -1 with PLUGIN_ERROR_WRONG_STATE (6) when none runs.
   int StopFishListener();
   // A message of the camera's listener, its record copied: a lock flag, a fish mode or a box position.
   void OnMediaLinkEvent(unsigned code, const void* record);
@@ -61,7 +62,8 @@ class CFishEyeController {
   // the page layout). A list text is taken whole or not at all.
   int SetFishBoxListByXml(const char* text);
   void SetFishBoxListByMode(int mode);
-  // 0, or -1: code 5 for null, 22 for a text that does not parse, no code otherwise.
+  // 0, or -1: PLUGIN_ERROR_BAD_ARGUMENT (5) for null, PLUGIN_ERROR_XML_PARSE (22) for a text that
+  // does not parse, no code otherwise.
   int SetFishBoxListInfo(const char* text);
   void ClearAllWndFishBoxInfo();
   std::string FEC_GetBoxPosList();

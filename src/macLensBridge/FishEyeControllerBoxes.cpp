@@ -81,8 +81,8 @@ std::optional<std::vector<ListedBox>> ReadBoxList(const XMLNode& list, bool with
   return read ? std::optional(std::move(boxes)) : std::nullopt;
 }
 
-// The `FishBoxList` element of a page text; none when the text is null (code 5), does not parse
-// (code 22) or lacks it.
+// The `FishBoxList` element of a page text; none when the text is null
+// (PLUGIN_ERROR_BAD_ARGUMENT (5)), does not parse (PLUGIN_ERROR_XML_PARSE (22)) or lacks it.
 XMLNode PageBoxList(const char* text) {
   XMLNode document;
   return ParsePageXml(text, document) ? document.getChildNode("FishBoxList") : XMLNode();

@@ -70,7 +70,8 @@ class CLensBridge {
   // of window indexes 0 to 63.
   // The view of that window index; null before the views exist and for 64 or more.
   PlayView* GetPlayView(unsigned index) const;
-  // The view of a page's window index (compared as unsigned), or null with last error 5.
+  // The view of a page's window index (compared as unsigned), or null with last error
+  // PLUGIN_ERROR_BAD_ARGUMENT (5).
   PlayView* ViewOfWindow(int index) const;
   // The windows the layout shows: N x N of the grid, the fisheye layout's count, never more than the views.
   unsigned GetWindowNum() const;
@@ -86,7 +87,8 @@ class CLensBridge {
 
   // The custom layout (LensBridgeCustomLayout.cpp): view k shows the page's custom window k + 1 at
   // its fractions of the plug-in area, in front by its z index; views without a window are hidden.
-  // A text that does not parse keeps the earlier windows (code 22 or 23) but the layout is custom.
+  // A text that does not parse keeps the earlier windows (PLUGIN_ERROR_XML_PARSE (22) or
+  // PLUGIN_ERROR_XML_ELEMENT (23)) but the layout is custom.
   void ArrangeCustomWindow(const char* xml);
   // Places every view of a custom window (`all`, then selects `index`) or view `index` alone.
   void ResetCustomWindowPos(bool all, int index);
@@ -94,7 +96,8 @@ class CLensBridge {
   void GetCustomWindowPos(int index, int& x, int& y, int& width, int& height);
   // A drag step of the selected view's custom window to the point (root-layer coordinates).
   void MouseDragged(appkit::Point point);
-  // Moves the movable custom window of the view by the view's drag delta; 64 or more: last error 5.
+  // Moves the movable custom window of the view by the view's drag delta; 64 or more: last error
+  // PLUGIN_ERROR_BAD_ARGUMENT (5).
   void UpdateCustomWindowPos(unsigned index);
   // Places every view of a custom window again, keeping the selection.
   void PlaceCustomWindows();
@@ -113,7 +116,7 @@ class CLensBridge {
   void ProcessHttpRequestCallBack(int requestId, char* answer, unsigned length, int reverse);
 #endif
   void OnSubWndEvent(unsigned type, unsigned window);
-  // A window index of 64 or more: last error 5, no page call.
+  // A window index of 64 or more: last error PLUGIN_ERROR_BAD_ARGUMENT (5), no page call.
   void SendDrawLineMessage(int window, int unused);
   // The page gets the view's text; a window index of 64 or more, or a view
   // without a text, gives no page call.
@@ -163,8 +166,8 @@ class CLensBridge {
   int StopVoiceTalk();
   // Downloads write `name` (a plain file name; StartDownload appends ".mp4")
   // into today's dated folder under the settings' download folder: the
-  // download handle, -1, -2 (code 602, too little space) or -3 (code 603,
-  // folder not created).
+  // download handle, -1, -2 (PLUGIN_ERROR_NO_SPACE (602), too little space) or
+  // -3 (PLUGIN_ERROR_FOLDER (603), folder not created).
   int StartDownload(const char* url, const char* auth, const char* name, const char* text);
   int StartDownloadEx(const char* url, const char* auth, const char* name, const char* text, const char* unused);
   int StopDownload(int handle);
@@ -182,11 +185,12 @@ class CLensBridge {
   // Device files (LensBridgeFiles.cpp). The exports have the user choose the
   // local file in a save dialog and the engine write it there: the engine's
   // result, 1 when the user cancelled (the last-error code unchanged), or -1
-  // (code 5 for an empty url, 602 for 16 MiB or less free in the chosen folder;
-  // no code for a log or report file not named with a type its dialog offers,
-  // ExportDialogs.cpp). A configuration export with a name suggests it in the
-  // in-process dialog whatever the browser. The import sends the page's file, or one the
-  // user chooses when it names none: the engine's result, 1 cancelled, -1 (code 5).
+  // (PLUGIN_ERROR_BAD_ARGUMENT (5) for an empty url, PLUGIN_ERROR_NO_SPACE (602) for
+  // 16 MiB or less free in the chosen folder; no code for a log or report file not
+  // named with a type its dialog offers, ExportDialogs.cpp). A configuration export
+  // with a name suggests it in the in-process dialog whatever the browser. The import
+  // sends the page's file, or one the user chooses when it names none: the engine's
+  // result, 1 cancelled, -1 (PLUGIN_ERROR_BAD_ARGUMENT (5)).
   int ExportDeviceLog(const char* url, const char* unused, int unusedValue);
   int ExportDeviceConfig(const char* url, const char* text, const char* name, int type);
   int ImportDeviceConfig(const char* url, const char* text, const char* path, int unused);
@@ -220,8 +224,9 @@ class CLensBridge {
   int SetSecretKey(int type, const char* key);
 
   // Play and window methods (LensBridgePlay.cpp). A window index is taken as unsigned and must be
-  // below 64: otherwise last error 5 and -1 (nothing for the methods without a result).
-  // url and auth must not be empty (code 5); otherwise the view's result.
+  // below 64: otherwise last error PLUGIN_ERROR_BAD_ARGUMENT (5) and -1 (nothing for the methods
+  // without a result). url and auth must not be empty (PLUGIN_ERROR_BAD_ARGUMENT (5)); otherwise
+  // the view's result.
   int Play(const char* url, const char* auth, int index, const char* startTime, const char* stopTime);
   int ReversePlay(const char* url, const char* auth, int index, const char* startTime, const char* stopTime);
   int Stop(int index);
@@ -233,19 +238,19 @@ class CLensBridge {
   int Slow(int index);
   int Frame(int index);
   int GetOSDTime(int index);
-  // start and stop must not be empty (code 5).
+  // start and stop must not be empty (PLUGIN_ERROR_BAD_ARGUMENT (5)).
   int ChangeRange(int index, const char* startTime, const char* stopTime);
   int OpenSound(int index);
   // Sound off for every play; always 0.
   int CloseSound();
   int GetVolume(int index);
   int SetVolume(int index, int volume);
-  // 1 plays from source group 0, 0, 2 and 3 from none (-1); 4 or more: code 5, -1.
+  // 1 plays from source group 0, 0, 2 and 3 from none (-1); 4 or more: PLUGIN_ERROR_BAD_ARGUMENT (5), -1.
 #if LB_FEATURE_PLAYBACK_SOURCE
   int SetPlayBackType(int type);
 #endif
-  // The "CompressionInfo" text: code 22 when it does not parse, -1 without a code when an element
-  // is missing; otherwise the view's result.
+  // The "CompressionInfo" text: PLUGIN_ERROR_XML_PARSE (22) when it does not parse, -1 without a
+  // code when an element is missing; otherwise the view's result.
   int SetTrsPlayBackParam(int index, const char* xml);
   // The switches of every view; 0.
   int SetPlayModeType(int mode);
@@ -266,15 +271,15 @@ class CLensBridge {
 #endif
 
   // Recording and picture capture of one window (LensBridgeRecord.cpp): a
-  // window index of 64 or more (or negative) gives last error 5 and -1;
-  // otherwise the view's result.
+  // window index of 64 or more (or negative) gives last error
+  // PLUGIN_ERROR_BAD_ARGUMENT (5) and -1; otherwise the view's result.
   int StartSave(int index, const char* name);
   int StopSave(int index);
   int CapturePicture(int index, const char* name);
 
   // Detection regions and text overlays of window 0 (LensBridgeOverlay.cpp). Before the views
-  // exist: last error 5, -1 (the text: null). An empty text: last error 5, -1. Otherwise the
-  // view's result.
+  // exist: last error PLUGIN_ERROR_BAD_ARGUMENT (5), -1 (the text: null). An empty text: last error
+  // PLUGIN_ERROR_BAD_ARGUMENT (5), -1. Otherwise the view's result.
   const char* GetRegionInfo();
   int SetRegionInfo(const char* text);
   int SetDrawStatus(bool drawing);
@@ -286,9 +291,9 @@ class CLensBridge {
   CFishEyeController* FishEye() const { return m_pFishEye.get(); }
 
   // Snap shapes, points, the search line and people counting (LensBridgeSnap.cpp). A window index
-  // is checked as for the play methods (code 5; -1, or null for a text); the window-0 methods need
-  // the views (code 5) and, where they take a text to read, a non-empty one (code 5). Otherwise
-  // the view's result.
+  // is checked as for the play methods (PLUGIN_ERROR_BAD_ARGUMENT (5); -1, or null for a text); the
+  // window-0 methods need the views and, where they take a text to read, a non-empty one (also
+  // PLUGIN_ERROR_BAD_ARGUMENT (5)). Otherwise the view's result.
   int SetSnapDrawMode(int index, int mode);
 #if LB_FEATURE_PEOPLE_COUNTING
   int EnablePDC(int index, int value);
@@ -312,7 +317,7 @@ class CLensBridge {
   int SetSnapPolygonInfo(const char* text);
   // The page hears of the view's selected line as PluginEventHandler(67, id, type), of its
   // selected rectangle (kind 0) or polygon (1) as (68, id, type); a window index of 64 or more
-  // gives last error 5 and no call.
+  // gives last error PLUGIN_ERROR_BAD_ARGUMENT (5) and no call.
 #if LB_FEATURE_NEWER_SNAP
   void SendCurLineInfo(int window);
   void SendCurPolygonInfo(int window, int kind);

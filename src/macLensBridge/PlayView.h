@@ -53,7 +53,7 @@ class PlayView : public appkit::Object {
   static constexpr float kRatio16By9 = 16.0f / 9.0f;
 
   // Takes the cell, border and play-layer colours from the table. A manager that cannot be
-  // created stays null, with last error 7.
+  // created stays null, with last error PLUGIN_ERROR_NO_OBJECT (7).
   PlayView(int index, const _COLOR_PROPERTY& colors);
 
   // A new delegate other than the current one replaces it (the view holds a reference); null
@@ -173,8 +173,8 @@ class PlayView : public appkit::Object {
   // Playing a stream (PlayViewPlay.cpp; the attachment and stop in PlayViewPlayAttach.cpp). A view
   // plays at most one stream, into its current play layer; the engine handle lives from a successful
   // play until stop.
-  // 0; -1 with code 6 when already playing, with the engine's error when it refuses, or without a
-  // code when the layer refuses (the engine play is stopped again).
+  // 0; -1 with PLUGIN_ERROR_WRONG_STATE (6) when already playing, with the engine's error when it
+  // refuses, or without a code when the layer refuses (the engine play is stopped again).
   int playWithURL(const char* url, const char* auth, unsigned protocolType, const char* startTime,
                   const char* stopTime, int playSrcGroupIndex);
   int ReversePlay(const char* url, const char* auth, unsigned protocolType, const char* startTime,
@@ -187,7 +187,7 @@ class PlayView : public appkit::Object {
   // the play lock. The play, time stamp and type are not read.
   void processDisplayData(int play, char* buffer, int size, int width, int height, int stamp, int type);
 #endif
-  // Playback controls: 0; -1 with code 6 when not playing, or with the engine's error.
+  // Playback controls: 0; -1 with PLUGIN_ERROR_WRONG_STATE (6) when not playing, or with the engine's error.
   int pause();
   int resume();
   int fast();
@@ -201,7 +201,7 @@ class PlayView : public appkit::Object {
   int openSound();
   // Sound off for every play of the engine: 0, or -1 with the engine's error.
   static int closeSound();
-  // 0 to 100; 0 with code 6 when not playing.
+  // 0 to 100; 0 with PLUGIN_ERROR_WRONG_STATE (6) when not playing.
   unsigned short getVolume();
   // The volume is clamped to 0 to 100.
   int setVolume(int volume);
@@ -233,7 +233,9 @@ class PlayView : public appkit::Object {
   // record and capture folders; playback: the playback file and picture folders). A recording is
   // watched by a 1 s timer: it continues in numbered parts beyond the settings' size limit and ends
   // with event 21 to the page when the disk runs nearly full.
-  // 0; -1 (code 6 not playing or recording, 5 bad name, or the engine's), -2 (602), -3 (603).
+  // 0; -1 with PLUGIN_ERROR_WRONG_STATE (6) when not playing or already recording,
+  // PLUGIN_ERROR_BAD_ARGUMENT (5) for a bad name, or the engine's error; -2 with
+  // PLUGIN_ERROR_NO_SPACE (602); -3 with PLUGIN_ERROR_FOLDER (603).
   int startSaveWithFileName(const char* name);
   // The engine's result; the edition's answer (EditionConfig.h) without a code when not recording.
   // Ends the recording also when the engine refuses.
@@ -245,10 +247,11 @@ class PlayView : public appkit::Object {
   unsigned recordPartNumber() const { return curRecordPartNumber; }
 
   // Detection regions of the view (PlayViewRegions.cpp), passed to its region manager. A view
-  // without one answers getRegionInfo, setRegionInfo and clearRegion with last error 7.
+  // without one answers getRegionInfo, setRegionInfo and clearRegion with last error
+  // PLUGIN_ERROR_NO_OBJECT (7).
   // The region text, owned by the manager until its next call; NULL without a manager.
   const char* getRegionInfo();
-  // The manager's result (0 without one); a NULL text: last error 5, -1.
+  // The manager's result (0 without one); a NULL text: last error PLUGIN_ERROR_BAD_ARGUMENT (5), -1.
   int setRegionInfo(const char* text);
   // Allows or forbids drawing new regions with the mouse; 0.
   int setDrawStatus(bool drawing);
@@ -257,10 +260,11 @@ class PlayView : public appkit::Object {
   bool drawingRegion() const { return isDrawingRegion; }
 
   // Text overlays of the view (PlayViewTextOverlay.cpp), passed to its text-overlay manager; a
-  // view without one answers with last error 7 and NULL or 0.
+  // view without one answers with last error PLUGIN_ERROR_NO_OBJECT (7) and NULL or 0.
   // The `OSD` text, owned by the manager until its next call.
   const char* getTextOverlay();
-  // The manager's result: 0, or -1 with last error 22 or 23.
+  // The manager's result: 0, or -1 with last error PLUGIN_ERROR_XML_PARSE (22) or
+  // PLUGIN_ERROR_XML_ELEMENT (23).
   int setTextOverlay(const char* text);
 
   // Mouse input (PlayViewMouse.cpp, the edition's; PlayViewPointer.cpp what all editions share),
@@ -310,10 +314,10 @@ class PlayView : public appkit::Object {
   // A press that may start a drag: the point becomes the drag point and the drag origin.
   void startCustomWindowDrag(appkit::Point point);
 
-
   // Snap shapes of the view (PlayViewSnap.cpp, PlayViewSnapShapes.cpp), passed to its snap
   // manager. A view without one skips every operation and answers 0, NULL or a default record
-  // (getSnapPolygonInfo also sets last error 7). Texts belong to the manager until its next call of the same kind.
+  // (getSnapPolygonInfo also sets last error PLUGIN_ERROR_NO_OBJECT (7)). Texts belong to the manager
+  // until its next call of the same kind.
   CDrawSnapManager_mac* drawSnapMgr() const { return _drawSnapMgr.get(); }
   // -1 none, 0 lines, 1 rectangles, 2 polygons, 3 pick any, 5 points: what the mouse adds or picks.
   int snapDrawMode() const { return m_iSnapDrawMode; }
@@ -379,6 +383,7 @@ class PlayView : public appkit::Object {
   bool _isRecording = false;
   // 0 live, 1 playback, 2 other; chooses the folders of recordings and pictures.
   unsigned streamType = 0;
+  // Kept but unused: only playState() reads it, nothing acts on it.
   unsigned playStat = 0;
   // Transcoding parameters of the next transcoded playback.
   MX_COMPRESSION_INFO_V30 m_stCmpRessionInfo{};
@@ -386,7 +391,8 @@ class PlayView : public appkit::Object {
   int m_iPackageType = 2;
   bool _isMaximize = false;
   bool m_bZoomEnable = false;
-  // The zoom mode last asked for: 0 electronic zoom, 1 3D positioning.
+  // The zoom mode last asked for: 0 electronic zoom, 1 3D positioning. Kept but unused: nothing in
+  // the plug-in reads it.
   unsigned m_iZoomType = 0;
 #if LB_FEATURE_SEARCH_LINES
   unsigned m_iPlaybackDrawType = 0;
@@ -399,8 +405,8 @@ class PlayView : public appkit::Object {
   // Steps after the engine accepted a play: the layer start (or the engine stop when it refuses),
   // the overlay and per-frame callbacks and the overlay switches. 0 or -1.
   int attachPlay(int handle, bool reverse);
-  // What every play start does first: false with code 6 when already playing; else the channel and
-  // stream type taken from the address and the engine's display buffers set.
+  // What every play start does first: false with PLUGIN_ERROR_WRONG_STATE (6) when already playing;
+  // else the channel and stream type taken from the address and the engine's display buffers set.
   bool preparePlay(const char* url);
   // The window the engine's plays draw into: the current play layer, or none where the edition
   // decodes (PlayViewPlayAttach.cpp).
@@ -519,6 +525,8 @@ class PlayView : public appkit::Object {
   const appkit::Ref<appkit::Color> borderSelectColor;
   appkit::Ref<appkit::Layer> _backgroundLayer;
   appkit::Ref<PlayLayer> _playLayer;
+  // A spare cell and play layer built with the view; kept but unused (the full-screen window lends
+  // cells of its own).
   appkit::Ref<appkit::Layer> _fullScreenBkLayer;
   appkit::Ref<PlayLayer> _fullScreenPlayLayer;
   // Held while the cell is handed over or taken back and while the border is set; where the edition
@@ -547,8 +555,10 @@ class PlayView : public appkit::Object {
   std::unique_ptr<CDrawSnapManager_mac> _drawSnapMgr;
   int m_iSnapDrawMode = -1;
   int m_iCurSelType = -1;
+  // Kept but unused: never given a play nor enabled; the end of a drag zoom only disables it.
   CEZoomManager m_EZoomManager;
   appkit::Point m_deltaPos;
+  // Kept but unused: set when a drag starts, nothing in the plug-in reads it.
   appkit::Point m_dragOriginPoints;
   appkit::Point m_dragCurPoints;
   bool _isInfullScreenMode = false;

@@ -94,10 +94,12 @@ class PlayViewFishEye {
 
   // Fisheye plays (PlayViewFishEyePlay.cpp). The main play takes the camera's whole stream; a sub
   // play is the engine's corrected picture of a main play, drawn into this view's layer.
-  // 0; -1 with code 6 while playing, the engine's code, or none when the layer refuses.
+  // 0; -1 with PLUGIN_ERROR_WRONG_STATE (6) while playing, the engine's code, or none when the layer
+  // refuses.
   int FishEyeMainPlay(const char* url, const char* auth, const char* startTime, const char* stopTime);
-  // 0; -1 without a code for a null parameter or a refusing layer, code 6 for a negative main
-  // handle, window type 3 or a playing view, else the engine's. The PTZ colour is added (flag 16).
+  // 0; -1 without a code for a null parameter or a refusing layer, PLUGIN_ERROR_WRONG_STATE (6) for a
+  // negative main handle, window type 3 or a playing view, else the engine's. The PTZ colour is added
+  // (flag 16).
   int FishEyeSubPlay(int mainPlay, const _MX_FISHEYEPARAM* param, int placeType, int correctType);
   // Forgets the sub play without an engine stop (the main play's stop ends it).
   void StopFECSubPlay();
@@ -105,8 +107,10 @@ class PlayViewFishEye {
   int FEC_IsInFishDraw(float x, float y);
   // The engine's result of marking this sub play's box as selected; -1 without a play.
   int FEC_SetFishDraw();
-  // The main play's picture into today's picture folder: 0; -1 (code 6 no play, 5 bad name or a
-  // path over 1023 bytes, or the engine's), -2 (602), -3 (603). An empty name is time-stamped.
+  // The main play's picture into today's picture folder: 0; -1 with PLUGIN_ERROR_WRONG_STATE (6)
+  // without a play, PLUGIN_ERROR_BAD_ARGUMENT (5) for a bad name or a path over 1023 bytes, or the
+  // engine's error; -2 with PLUGIN_ERROR_NO_SPACE (602); -3 with PLUGIN_ERROR_FOLDER (603). An empty
+  // name is time-stamped.
   int FEC_Capture(const char* name);
 
   // Fisheye PTZ, zoom, wide scan, cruise (timer 7) and scan (timer 6) (PlayViewFishEyePTZ.cpp).
@@ -118,7 +122,8 @@ class PlayViewFishEye {
   int FECPTZ(int boxId, int subPlay, int direction, float step, const _FishBoxPos* pos);
   int FECZoom(float step);
   int UpDateWideScanOffset(const DrawPoint* point, int width);
-  // Starts the cruise through a FishEyePresetList text: 0, or -1 (code 5 null, 22 unparsable).
+  // Starts the cruise through a FishEyePresetList text: 0, or -1 (PLUGIN_ERROR_BAD_ARGUMENT (5) null,
+  // PLUGIN_ERROR_XML_PARSE (22) unparsable).
   int StartCruise(int subPlay, int boxId, const char* text);
   int FECCruiseFun();
   int StopCruise();
@@ -224,6 +229,7 @@ class PlayViewFishEye {
   float m_fFECWheelZoom = 0.5f;
   _SCAN_PARAM m_stFECScanParam;
   _CRUISE_PARAM m_stFECCruisePrarm;
+  // Kept but unused: nothing sets it, so it adds nothing to a time-stamped capture name.
   std::string m_strDeviceIp;
 };
 
