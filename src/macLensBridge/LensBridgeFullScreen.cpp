@@ -8,7 +8,9 @@
 
 int CLensBridge::FullScreenDisplay(bool on) {
 #if LB_FEATURE_CUSTOM_WINDOWS
-  if (on && !LendCustomWindows()) return -1;
+  if (on && !LendCustomWindows()) {
+    return -1;
+  }
 #endif
   return m_pPluginDelegate->fullScreenDisplay(on);
 }
