@@ -1,12 +1,14 @@
 // Cost per element of reading a long list text into an empty list, for every list that the page
-// fills with one call: snap lines, snap shapes, custom windows, text overlays, and the fisheye
-// boxes of a window (stored one by one, as a box-list text is). Built once per edition, since the
-// lists differ between editions. The counter ns_per_element should stay flat from 1,000 to
+// fills with one call: snap lines, snap shapes, custom windows (where the edition has them), text
+// overlays, and the fisheye boxes of a window (stored one by one, as a box-list text is). Built
+// once per edition, since the lists differ between editions. The counter ns_per_element should stay flat from 1,000 to
 // 100,000 elements.
 
 #include <benchmark/benchmark.h>
 
 #include <string>
+
+#include <EditionConfig.h>
 
 #include "CustomWindowList.h"
 #include "FishEyeBox.h"
@@ -38,13 +40,6 @@ std::string SnapPolygonText(int count) {
     return "<SnapPolygon><id>" + id + "</id><polygonType>1</polygonType><isClosed>true</isClosed><pointList>" +
            "<point><x>0.1</x><y>0.1</y></point><point><x>0.5</x><y>0.1</y></point>" +
            "<point><x>0.3</x><y>0.5</y></point></pointList></SnapPolygon>";
-  });
-}
-
-std::string CustomWindowText(int count) {
-  return ListText("CustomWindowList", count, [](std::string const& id) {
-    return "<CustomWindow><id>" + id + "</id><windowType>0</windowType><StartPos><x>0.1</x><y>0.1</y></StartPos>" +
-           "<WHLength><width>0.2</width><height>0.2</height></WHLength></CustomWindow>";
   });
 }
 
@@ -85,10 +80,21 @@ void BM_SnapPolygons(benchmark::State& state) {
       state, SnapPolygonText, [](CSnapPolygonList& list, char const* text) { return list.SetPolygonListInfo(text); });
 }
 
+#if LB_FEATURE_CUSTOM_WINDOWS
+std::string CustomWindowText(int count) {
+  return ListText("CustomWindowList", count, [](std::string const& id) {
+    return "<CustomWindow><id>" + id + "</id><windowType>0</windowType><StartPos><x>0.1</x><y>0.1</y></StartPos>" +
+           "<WHLength><width>0.2</width><height>0.2</height></WHLength></CustomWindow>";
+  });
+}
+
 void BM_CustomWindows(benchmark::State& state) {
   ReadIntoNewList<CustomWindowList>(
       state, CustomWindowText, [](CustomWindowList& list, char const* text) { return list.SetWindowListInfo(text); });
 }
+
+BENCHMARK(BM_CustomWindows)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+#endif
 
 void BM_TextOverlays(benchmark::State& state) {
   ReadIntoNewList<COSDOverlayList>(
@@ -113,7 +119,6 @@ void BM_FishEyeBoxes(benchmark::State& state) {
 
 BENCHMARK(BM_SnapLines)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SnapPolygons)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CustomWindows)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextOverlays)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FishEyeBoxes)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

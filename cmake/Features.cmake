@@ -69,7 +69,38 @@ lb_feature(HTTP_ERROR_INFO
     src/macLensBridge/LensBridgeHttpErrorInfo.cpp
   CLASSES CLensBridge::GetHttpErrorInfo)
 lb_feature(DECRYPT
+  SOURCES
+    src/macLensBridge/LensBridgeDecrypt.cpp
   CLASSES CLensBridge::GetDecryptString)
+
+# The engine's network information text.
+lb_feature(NETWORK_INFO
+  SOURCES
+    src/macLensBridge/LensBridgeNetworkInfo.cpp
+  CLASSES CLensBridge::GetInfo)
+
+# The page's original text with its flag, and the engine's encryption of it (which the decryption
+# takes its flag from).
+lb_feature(ENCRYPT
+  SOURCES
+    src/macLensBridge/LensBridgeEncrypt.cpp
+  CLASSES CLensBridge::SetOriginalString CLensBridge::GetEncryptString)
+
+# Opening a folder of the computer in the file browser.
+lb_feature(FOLDER_OPENING
+  SOURCES
+    src/macLensBridge/LensBridgeFolderOpening.cpp
+  CLASSES CLensBridge::OpenDirectory)
+
+# The page's compression settings that a playback of a transcoding stream hands the engine (else
+# such a playback hands none).
+lb_feature(PLAYBACK_TRANSCODING
+  SOURCES
+    src/macLensBridge/LensBridgeTranscoding.cpp
+    src/macLensBridge/PlayViewTranscoding.cpp
+  SOURCES_WITHOUT
+    src/macLensBridge/PlayViewNoTranscoding.cpp
+  CLASSES CLensBridge::SetTrsPlayBackParam PlayView::SetTrsPlayBackParam)
 
 # The page's choice of the playback source group.
 lb_feature(PLAYBACK_SOURCE
@@ -106,8 +137,24 @@ lb_feature(PAGE_KEYS
     src/macLensBridge/LensBridgeKeyDownToViews.cpp
     src/macLensBridge/PlayViewKeyDown.cpp)
 
+# Custom windows: the page's list of windows placed by fractions of the plug-in area, the drags of
+# the movable ones in the page and in the instance's full screen, and their layout there.
+lb_feature(CUSTOM_WINDOWS
+  SOURCES
+    src/base/CustomWindowList.cpp
+    src/base/WindowArrangementCustom.cpp
+    src/macLensBridge/LensBridgeCustomLayout.cpp
+    src/macLensBridge/PlayViewCustomWindowDrag.cpp
+    src/macLensBridge/FullScreenWindowCustom.cpp
+  TESTS
+    tests/base/CustomWindowListTest.cpp
+    tests/base/WindowArrangementCustomTest.cpp
+    tests/macLensBridge/LensBridgeCustomLayoutTest.cpp
+  CLASSES CustomWindowList CustomWindow::UpdatePolygonPos WindowArrangement::CustomWindowFrame
+          CLensBridge::ArrangeCustomWindow PlayView::dragCustomWindowTo FullScreenWindow::updateCustomWindowPos)
+
 # The instance's full screen takes custom and fisheye layouts and forwards left releases and drags
-# (else only the N x N grid and left presses).
+# (else only the N x N grid and left presses); with custom windows only.
 lb_feature(FULL_SCREEN_LAYOUTS
   SOURCES
     src/macLensBridge/PluginDelegateFullScreen.cpp
@@ -141,6 +188,10 @@ lb_feature(IVS_KINDS
 
 # The voice talk whose nine arguments the page gives (the edition's own row).
 lb_feature(VOICE_TALK_V20)
+
+# The voice talk's longer page form, which gives three of the edition's numbers (the edition's own
+# row).
+lb_feature(VOICE_TALK_EX)
 
 # Plays without a window whose decoded frames the play layer draws through the render library.
 lb_feature(DECODED_FRAMES)

@@ -48,7 +48,6 @@ set(LB_COMMON_SOURCES
   base/SnapShapeInside.cpp
   base/DetectionRegion.cpp
   base/DetectionRegionList.cpp
-  base/CustomWindowList.cpp
   base/WindowArrangement.cpp
   base/RegionDocument.cpp
   base/RegionEdit.cpp
@@ -124,7 +123,6 @@ set(LB_COMMON_SOURCES
   macLensBridge/ViewHitTest.cpp
   macLensBridge/FullScreenWindow.cpp
   macLensBridge/PlayViewFullScreen.cpp
-  macLensBridge/LensBridgeCustomLayout.cpp
   macLensBridge/LensBridgeFullScreen.cpp
   macLensBridge/PluginDelegateFullScreenShow.cpp
   macLensBridge/FullScreenWindowCells.cpp

@@ -1,6 +1,7 @@
 # What the generic edition builds otherwise than the common lists (see cmake/Editions.cmake).
-# Its features (cmake/Features.cmake): none of the camera edition's, its upgrade-file finder and its
-# decoded-frame play.
+# Its features (cmake/Features.cmake): none of the camera edition's (so no custom windows, longer
+# voice talk form, network information, encryption, folder opening or playback transcoding), its
+# upgrade-file finder and its decoded-frame play.
 set(LB_EDITION_FEATURES
   UPGRADE_FILE_FINDER
   DECODED_FRAMES)

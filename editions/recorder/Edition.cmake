@@ -1,14 +1,19 @@
 # What the recorder edition builds otherwise than the common lists (see cmake/Editions.cmake).
-# Its features (cmake/Features.cmake); no fisheye, file export, HTTP error text, decryption, playback
-# source, temperature overlay, page keys, full-screen layouts, analysis switch by kind or the voice
-# talk with nine numbers.
+# Its features (cmake/Features.cmake); no fisheye, custom windows, file export, HTTP error text,
+# decryption, playback source, temperature overlay, page keys, full-screen layouts, analysis switch
+# by kind or the voice talk with nine numbers.
 set(LB_EDITION_FEATURES
   PACKAGE_TYPE
   HTTP_REQUESTS
   ASYNC_UPLOAD
   REPORT_EXPORT
   PEOPLE_COUNTING
-  NEWER_SNAP)
+  NEWER_SNAP
+  VOICE_TALK_EX
+  NETWORK_INFO
+  ENCRYPT
+  FOLDER_OPENING
+  PLAYBACK_TRANSCODING)
 # The exports' dialogs, shared with the generic edition: logs and reports exported as text or
 # spreadsheet files.
 set(LB_EDITION_SOURCES_LEFT_OUT

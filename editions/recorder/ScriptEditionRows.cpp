@@ -1,15 +1,10 @@
 #include "ScriptMethodTable.h"
 #include "ScriptVoiceTalkForm.h"
 
-// The recorder edition registers the common rows of its features without custom windows. Its
-// voice talk takes four texts and three numbers; the short page form gives the first number only and
-// the others are -1.
+// The recorder edition registers the common rows of its features. Its voice talk takes four texts
+// and three numbers; the short page form gives the first number only and the others are -1.
 
 namespace {
-
-constexpr const char* kDropped[] = {
-    "LBR_ArrangeCustomWindow",
-};
 
 constexpr ScriptMethod kOwnRows[] = {
     {"LBR_StartVoiceTalk", StartVoiceTalkForm<3, 1>},
@@ -18,4 +13,4 @@ constexpr ScriptMethod kOwnRows[] = {
 
 }  // namespace
 
-ScriptEditionRows EditionScriptRows() { return {kDropped, kOwnRows}; }
+std::span<const ScriptMethod> EditionScriptRows() { return kOwnRows; }

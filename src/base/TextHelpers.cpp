@@ -1,6 +1,7 @@
 #include "TextHelpers.h"
 
 #include <cmath>
+#include <cstring>
 
 std::string& ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
   if (from.empty()) {
@@ -31,4 +32,10 @@ char* UpperToLower(char* text) {
     }
   }
   return text;
+}
+
+std::string LowerCopy(const char* text, std::size_t limit) {
+  std::string copy(text, strnlen(text, limit));
+  UpperToLower(copy.data());
+  return copy;
 }

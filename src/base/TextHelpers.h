@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // Replaces every occurrence of `from` in place, continuing behind each inserted
@@ -11,6 +12,10 @@ float VerifyNormalize(float value);
 
 // Lower-cases the letters A to Z in place and returns the text; null gives null.
 char* UpperToLower(char* text);
+
+// A copy of the text up to its first zero byte, at most `limit` bytes, with the letters A to Z
+// lower-cased.
+std::string LowerCopy(const char* text, std::size_t limit);
 
 // Whether a text from the page is missing: null or empty.
 inline bool IsEmpty(const char* text) { return text == nullptr || text[0] == '\0'; }

@@ -15,7 +15,6 @@ namespace {
 using DrawCoordinates::TruncateToInt;
 
 constexpr int kMaxGridSide = 8;
-constexpr float kZeroZIndexPosition = 100.0f;
 
 constexpr std::array<int, 20> kFullScreenFishWindowCounts = {1, 1, 1, 1, 3, 4, 4, 4, 9, 9,
                                                              9, 1, 1, 4, 9, 2, 2, 7, 2, 3};
@@ -198,14 +197,5 @@ std::vector<std::optional<WindowFrame>> FullScreenFrames(double areaWidth, doubl
   }
   return frames;
 }
-
-WindowFrame CustomWindowFrame(CustomWindow const& window, int areaWidth, int areaHeight) {
-  const float width = static_cast<float>(areaWidth);
-  const float height = static_cast<float>(areaHeight);
-  return {TruncateToInt(width * window.x), TruncateToInt(height * window.y), TruncateToInt(width * window.width),
-          TruncateToInt(height * window.height)};
-}
-
-float CustomWindowZPosition(int zIndex) { return zIndex == 0 ? kZeroZIndexPosition : static_cast<float>(zIndex); }
 
 }  // namespace WindowArrangement

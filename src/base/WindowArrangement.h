@@ -1,17 +1,15 @@
 #pragma once
 
-// Where the windows of a layout lie in an area: the fisheye sub-windows of an instance, the
-// arrangements of the full-screen window (square grid, one large cell, fisheye) and the frame of a
-// page-placed custom window. The instance's layouts and the full-screen window both take their
-// frames from here.
+// Where the windows of a layout lie in an area: the fisheye sub-windows of an instance and the
+// arrangements of the full-screen window (square grid, one large cell, fisheye); the frame of a
+// page-placed custom window is in WindowArrangementCustom.h. The instance's layouts and the
+// full-screen window both take their frames from here.
 //
 // Frames are whole points with the origin at the bottom left and y growing upwards; rows are
 // counted from the top. Results beyond the int range saturate.
 
 #include <optional>
 #include <vector>
-
-#include "CustomWindowList.h"
 
 struct WindowFrame {
   int x = 0;
@@ -45,11 +43,5 @@ WindowFrame SquareGridFrame(double areaWidth, double areaHeight, int n, int inde
 // with a column on the right and a row at the bottom; any other count the largest square grid that
 // it fills. Views that the arrangement leaves out have no frame.
 std::vector<std::optional<WindowFrame>> FullScreenFrames(double areaWidth, double areaHeight, int viewCount, int mode);
-
-// A custom window's fractions of an area of whole points, each product in single precision.
-WindowFrame CustomWindowFrame(CustomWindow const& window, int areaWidth, int areaHeight);
-
-// The z position of a custom window's layer: its z index, 100 for a z index of 0.
-float CustomWindowZPosition(int zIndex);
 
 }  // namespace WindowArrangement

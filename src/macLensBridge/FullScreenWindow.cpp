@@ -4,8 +4,6 @@
 #include <syslog.h>
 
 #include "Application.h"
-#include "CustomWindowList.h"
-#include "DrawCoordinates.h"
 #include "InstanceLimits.h"
 #include "PlayView.h"
 #include "Screen.h"
@@ -109,20 +107,6 @@ bool FullScreenWindow::addPlayViews(const std::vector<appkit::Ref<PlayView>>& vi
   return true;
 }
 
-bool FullScreenWindow::addCusWindowList(CustomWindowList* list) {
-  if (list == nullptr || !_playViewArray.empty()) {
-    return false;
-  }
-  _customWindowList = list;
-  return true;
-}
-
-void FullScreenWindow::forgetCustomWindowList(const CustomWindowList* list) {
-  if (list == _customWindowList && _playViewArray.empty()) {
-    _customWindowList = nullptr;
-  }
-}
-
 void FullScreenWindow::removePlayViews() {
   if (_playViewArray.empty()) {
     return;
@@ -132,20 +116,20 @@ void FullScreenWindow::removePlayViews() {
     _playBkLayerArray[i]->setHidden(true);
   }
   _playViewArray.clear();
+#if LB_FEATURE_CUSTOM_WINDOWS
   _customWindowList = nullptr;
+#endif
 }
 
 void FullScreenWindow::arrange() {
+#if LB_FEATURE_CUSTOM_WINDOWS
   if (_customWndMode == static_cast<int>(kCustomWindowMode)) {
     arrangeSubCusViewPos();
-  } else {
-    arrangeSubViewPos();
+    return;
   }
+#endif
+  arrangeSubViewPos();
 }
-
-int FullScreenWindow::areaWidth() const { return DrawCoordinates::TruncateToInt(_backgroundLayer->frame().width()); }
-
-int FullScreenWindow::areaHeight() const { return DrawCoordinates::TruncateToInt(_backgroundLayer->frame().height()); }
 
 void FullScreenWindow::arrangeSubViewPos() {
   const appkit::Size area = _backgroundLayer->frame().size;
@@ -163,36 +147,6 @@ void FullScreenWindow::arrangeSubViewPos() {
       _playViewArray[i]->setHidden(false);
     }
   }
-}
-
-void FullScreenWindow::arrangeSubCusViewPos() {
-  for (std::size_t i = 0; i < _playViewArray.size(); ++i) {
-    const int id = static_cast<int>(i) + 1;
-    const CustomWindow window = _customWindowList ? _customWindowList->GetWindowById(id) : CustomWindow{};
-    const int zIndex = _customWindowList ? _customWindowList->GetZIndex(id) : CustomWindow::kDefaultZIndex;
-    const WindowFrame frame = WindowArrangement::CustomWindowFrame(window, areaWidth(), areaHeight());
-    PlayView& view = *_playViewArray[i];
-    view.layer()->setZPosition(WindowArrangement::CustomWindowZPosition(zIndex));
-    view.Move(frame.x, frame.y, frame.width, frame.height, true);
-  }
-}
-
-void FullScreenWindow::updateCustomWindowPos(int position) {
-  if (position < 0 || static_cast<std::size_t>(position) >= _playViewArray.size() || _customWindowList == nullptr) {
-    return;
-  }
-  const int id = position + 1;
-  if (_customWindowList->GetWindowById(id).editType != CustomWindow::kMovable) {
-    return;
-  }
-  const int width = areaWidth();
-  const int height = areaHeight();
-  if (width <= 0 || height <= 0) {
-    return;
-  }
-  const appkit::Point delta = _playViewArray[static_cast<std::size_t>(position)]->getDragDelta();
-  _customWindowList->UpdateWindowPos(id, static_cast<float>(delta.x / width), static_cast<float>(delta.y / height));
-  arrangeSubCusViewPos();
 }
 
 void FullScreenWindow::setWindowHidden(bool hidden) {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include <EditionConfig.h>
+
 #include "Event.h"
 #include "InstanceLimits.h"
 #include "Layer.h"
@@ -57,17 +59,20 @@ class FullScreenWindow final : public appkit::Window {
   bool addPlayViews(const std::vector<appkit::Ref<PlayView>>& views) {
     return addPlayViews(views, kNoFisheyeMode, kGridWindowMode);
   }
-  // The instance's list for custom layouts, not owned; NO for null or while views are held.
+#if LB_FEATURE_CUSTOM_WINDOWS
+  // The custom layout (FullScreenWindowCustom.cpp). The instance's list, not owned; NO for null or
+  // while views are held.
   bool addCusWindowList(CustomWindowList* list);
   // Forgets the list when it is the one remembered and no views are held (its instance ends).
   void forgetCustomWindowList(const CustomWindowList* list);
+  // Moves the movable custom window of the view at that position by the view's drag delta and
+  // arranges again; ignored for a position without a view, without a list or a fixed window.
+  void updateCustomWindowPos(int position);
+#endif
   // Gives every layer back, hides the cells and forgets the views and the list.
   void removePlayViews();
   // The views held now, in cell order.
   const std::vector<appkit::Ref<PlayView>>& playViews() const { return _playViewArray; }
-  // Moves the movable custom window of the view at that position by the view's drag delta and
-  // arranges again; ignored for a position without a view, without a list or a fixed window.
-  void updateCustomWindowPos(int position);
   // Shows the window in front (taking a new screen size first) or hides it.
   void setWindowHidden(bool hidden);
   bool isHidden() const { return _isHidden; }
@@ -86,16 +91,20 @@ class FullScreenWindow final : public appkit::Window {
 
   void arrange();
   void arrangeSubViewPos();
+#if LB_FEATURE_CUSTOM_WINDOWS
   void arrangeSubCusViewPos();
   // The content layer's size truncated to whole points.
   int areaWidth() const;
   int areaHeight() const;
+#endif
 
   appkit::Ref<appkit::Layer> _backgroundLayer;
   std::array<appkit::Ref<appkit::Layer>, kCellCount> _playBkLayerArray;
   // The play layer in each cell: the view's borrowed one while the cell shows a view, or the cell's own.
   std::array<appkit::Ref<PlayLayer>, kCellCount> _playLayerArray;
+#if LB_FEATURE_CUSTOM_WINDOWS
   CustomWindowList* _customWindowList = nullptr;
+#endif
   std::vector<appkit::Ref<PlayView>> _playViewArray;
   bool _isHidden = true;
   int _curFECWndMode = -1;

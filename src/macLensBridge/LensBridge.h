@@ -85,6 +85,7 @@ class CLensBridge {
   // Selects the window (64 or more: nothing) and tells the page.
   void WindowSelected(unsigned index);
 
+#if LB_FEATURE_CUSTOM_WINDOWS
   // The custom layout (LensBridgeCustomLayout.cpp): view k shows the page's custom window k + 1 at
   // its fractions of the plug-in area, in front by its z index; views without a window are hidden.
   // A text that does not parse keeps the earlier windows (PLUGIN_ERROR_XML_PARSE (22) or
@@ -102,6 +103,7 @@ class CLensBridge {
   // Places every view of a custom window again, keeping the selection.
   void PlaceCustomWindows();
   unsigned GetCusWindowNum();
+#endif
   // The instance's windows full screen on or off (LensBridgeFullScreen.cpp): 0, or -1 when already
   // in that state or when the full-screen window refuses.
   int FullScreenDisplay(bool on);
@@ -204,20 +206,26 @@ class CLensBridge {
   // folder when empty): folders only for type 0, files only otherwise; empty
   // when cancelled.
   std::string OpenFileBrowser(int type, const char* folder);
+#if LB_FEATURE_FOLDER_OPENING
   // Opens an existing folder in the file browser (backslashes taken as
-  // slashes); anything else opens nothing. Always 0.
+  // slashes); anything else opens nothing. Always 0 (LensBridgeFolderOpening.cpp).
   int OpenDirectory(const char* folder);
+#endif
 
-  // Engine information and texts (LensBridgeInfo.cpp). A text is empty when the
-  // engine fails (its code in the last error). Type 0 of GetInfo is the
-  // network information; other types are empty without an engine call. The
-  // encryption texts use the text and flag stored by SetOriginalString (always
-  // 0; the third text is not used); the decryption's own flag is not read. The
-  // keys live in the engine alone.
+  // Engine information and texts (LensBridgeInfo.cpp, and the files of their
+  // features). A text is empty when the engine fails (its code in the last
+  // error). Type 0 of GetInfo is the network information; other types are
+  // empty without an engine call. The encryption texts use the text and flag
+  // stored by SetOriginalString (always 0; the third text is not used); the
+  // decryption's own flag is not read. The keys live in the engine alone.
+#if LB_FEATURE_NETWORK_INFO
   std::string GetInfo(int type);
+#endif
   std::string GetIpcImportErrorInfo();
+#if LB_FEATURE_ENCRYPT
   int SetOriginalString(const char* text, bool encrypt, const char* unused);
   std::string GetEncryptString(int type);
+#endif
 #if LB_FEATURE_DECRYPT
   std::string GetDecryptString(int type, bool unused, const char* text);
 #endif
@@ -249,9 +257,11 @@ class CLensBridge {
 #if LB_FEATURE_PLAYBACK_SOURCE
   int SetPlayBackType(int type);
 #endif
+#if LB_FEATURE_PLAYBACK_TRANSCODING
   // The "CompressionInfo" text: PLUGIN_ERROR_XML_PARSE (22) when it does not parse, -1 without a
-  // code when an element is missing; otherwise the view's result.
+  // code when an element is missing; otherwise the view's result (LensBridgeTranscoding.cpp).
   int SetTrsPlayBackParam(int index, const char* xml);
+#endif
   // The switches of every view; 0.
   int SetPlayModeType(int mode);
 #if LB_FEATURE_PACKAGE_TYPE
@@ -353,9 +363,17 @@ class CLensBridge {
   PlayView* PointerHolder(const NPCocoaEvent& event) const;
   // A browser key event: Esc reaches the page.
   void ProcessKeyDownEvent(const NPCocoaEvent& event);
+#if LB_FEATURE_CUSTOM_WINDOWS
   // The custom layout's steps: one view placed, and the views of the windows shown, the others hidden.
   void PlaceCustomWindow(unsigned index);
   void ShowCustomWindows(unsigned count);
+  // A browser mouse event over the view (point in root-layer coordinates) in the custom layout: a
+  // single left press may start a drag of the view's custom window, a drag step of the selected
+  // view's window moves it.
+  void DragCustomWindow(PlayView& view, const NPCocoaEvent& event, appkit::Point point);
+  // The custom windows go to the full-screen window before it shows them: false when it refuses them.
+  bool LendCustomWindows();
+#endif
   // Ends the instance's full screen and any view's own, and takes the custom list from the window.
   void EndFullScreen();
 
@@ -391,10 +409,14 @@ class CLensBridge {
   // Taken around changes of m_pHttpIDSet.
   CThreadLock m_HttpLock;
 #endif
+#if LB_FEATURE_ENCRYPT
   // The text that the encryption methods hand the engine, and their flag.
   std::string m_strOriginalString;
   bool m_bEncrypt = false;
+#endif
+#if LB_FEATURE_CUSTOM_WINDOWS
   CustomWindowList m_CustomWindowList;
+#endif
   // Last, so that it goes first: it holds the instance by reference.
   FishEyeHooks::ControllerPtr m_pFishEye;
 };

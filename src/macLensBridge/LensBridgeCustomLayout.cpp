@@ -1,14 +1,23 @@
 // The custom layout: the page places each window by fractions of the plug-in area, and the user
-// drags the movable ones.
+// drags the movable ones; the instance's full screen takes the page's list.
 
 #include <algorithm>
 
 #include "DrawCoordinates.h"
+#include "FullScreenWindow.h"
 #include "InstanceLimits.h"
 #include "LensBridge.h"
 #include "PluginError.h"
 #include "PlayView.h"
-#include "WindowArrangement.h"
+#include "WindowArrangementCustom.h"
+
+namespace {
+
+bool IsSingleLeftPress(const NPCocoaEvent& event) {
+  return event.type == NPCocoaEventMouseDown && event.data.mouse.buttonNumber == 0 && event.data.mouse.clickCount == 1;
+}
+
+}  // namespace
 
 void CLensBridge::ArrangeCustomWindow(const char* xml) {
   m_iWindowNumType = 1;
@@ -74,11 +83,27 @@ void CLensBridge::GetCustomWindowPos(int index, int& x, int& y, int& width, int&
   height = frame.height;
 }
 
+void CLensBridge::DragCustomWindow(PlayView& view, const NPCocoaEvent& event, appkit::Point point) {
+  if (m_iWndModeType != kCustomWindowMode) {
+    return;
+  }
+  if (event.type == NPCocoaEventMouseDragged) {
+    MouseDragged(point);
+  } else if (IsSingleLeftPress(event)) {
+    view.startCustomWindowDrag(point);
+  }
+}
+
 void CLensBridge::MouseDragged(appkit::Point point) {
   PlayView* view = GetPlayView(static_cast<unsigned>(m_iSelectedWndIndex));
   if (view != nullptr && view->dragCustomWindowTo(point)) {
     UpdateCustomWindowPos(static_cast<unsigned>(m_iSelectedWndIndex));
   }
+}
+
+bool CLensBridge::LendCustomWindows() {
+  return m_iWndModeType != kCustomWindowMode ||
+         FullScreenWindow::sharedInstance()->addCusWindowList(&m_CustomWindowList);
 }
 
 void CLensBridge::UpdateCustomWindowPos(unsigned index) {

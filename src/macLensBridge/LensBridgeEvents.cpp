@@ -11,6 +11,7 @@
 #include "PlayView.h"
 #include "PluginDelegate.h"
 #include "PluginError.h"
+#include "SnapPickEvents.h"
 #include "ViewText.h"
 #include "XMLText.h"
 
@@ -23,39 +24,6 @@ constexpr int kPageEventDrawLineDone = 69;
 
 // Window indexes are compared as unsigned, so that a negative one is out of range too.
 bool IsWindowIndex(int window) { return static_cast<unsigned>(window) < kViewCount; }
-
-// The answers to the sub-window events that the views post; other events have none. The fisheye
-// side answers the events of its boxes and labels first.
-struct SubWndAnswer {
-  unsigned type;
-  void (*answer)(CLensBridge& bridge, unsigned window);
-};
-
-#if LB_FEATURE_NEWER_SNAP
-// Sub-window events of a shape picked with the mouse.
-constexpr unsigned kSubWndLinePicked = 17;
-constexpr unsigned kSubWndPolygonPicked = 18;
-constexpr unsigned kSubWndRectanglePicked = 19;
-constexpr int kPickedRectangle = 0;
-constexpr int kPickedPolygon = 1;
-#endif
-
-constexpr SubWndAnswer kSubWndAnswers[] = {
-#if LB_FEATURE_NEWER_SNAP
-    {kSubWndLinePicked,
-     [](CLensBridge& bridge, unsigned window) { bridge.SendCurLineInfo(static_cast<int>(window)); }},
-    {kSubWndPolygonPicked,
-     [](CLensBridge& bridge, unsigned window) {
-       bridge.SendCurPolygonInfo(static_cast<int>(window), kPickedPolygon);
-     }},
-    {kSubWndRectanglePicked,
-     [](CLensBridge& bridge, unsigned window) {
-       bridge.SendCurPolygonInfo(static_cast<int>(window), kPickedRectangle);
-     }},
-#endif
-    {kSubWndDrawLineDone,
-     [](CLensBridge& bridge, unsigned window) { bridge.SendDrawLineMessage(static_cast<int>(window), 0); }},
-};
 
 }  // namespace
 
@@ -73,14 +41,18 @@ void CLensBridge::ProcessHttpRequestCallBack(int requestId, char* answer, unsign
 #endif
 
 void CLensBridge::OnSubWndEvent(unsigned type, unsigned window) {
+  // The fisheye side answers the events of its boxes and labels first, then the snap picks; of the
+  // other events only a completed search-region line has an answer.
   if (FishEyeHooks::SubWndEvent(*this, type, window)) {
     return;
   }
-  for (const SubWndAnswer& entry : kSubWndAnswers) {
-    if (entry.type == type) {
-      entry.answer(*this, window);
-      return;
-    }
+#if LB_FEATURE_NEWER_SNAP
+  if (AnswerSnapPickEvent(*this, type, window)) {
+    return;
+  }
+#endif
+  if (type == kSubWndDrawLineDone) {
+    SendDrawLineMessage(static_cast<int>(window), 0);
   }
 }
 

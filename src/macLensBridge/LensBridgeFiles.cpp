@@ -4,11 +4,6 @@
 // A dialog runs out of process when the browser is Safari, in process
 // otherwise; a cancelled dialog is no error.
 
-#include <sys/stat.h>
-
-#include <cstdlib>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +15,6 @@
 #include "PluginError.h"
 #include "PluginManager.h"
 #include "TextHelpers.h"
-#include "Workspace.h"
 
 namespace {
 
@@ -81,16 +75,6 @@ int RunExport(const char* url, const ExportDialog& dialog, Write write) {
   return write(path.c_str(), type);
 }
 
-// The folder as one absolute path with its links resolved, when it is an existing folder.
-std::optional<std::string> ExistingFolder(const std::string& folder) {
-  std::unique_ptr<char, decltype(&std::free)> resolved(realpath(folder.c_str(), nullptr), &std::free);
-  struct stat status {};
-  if (!resolved || stat(resolved.get(), &status) != 0 || !S_ISDIR(status.st_mode)) {
-    return std::nullopt;
-  }
-  return std::string(resolved.get());
-}
-
 }  // namespace
 
 unsigned DialogModeByBrowser() { return CPluginManager::GetInstance()->IsSafari() ? 1 : 0; }
@@ -142,17 +126,4 @@ std::string CLensBridge::OpenFileBrowser(int type, const char* folder) {
     panel->setDirectory(folder);
   }
   return panel->runModal() == 1 ? panel->filename() : std::string();
-}
-
-int CLensBridge::OpenDirectory(const char* folder) {
-  appkit::AutoreleasePool pool;
-  if (folder == nullptr) {
-    return 0;
-  }
-  std::string path = folder;
-  ReplaceAll(path, "\\", "/");
-  if (const std::optional<std::string> existing = ExistingFolder(path)) {
-    appkit::Workspace::openFile(*existing);
-  }
-  return 0;
 }

@@ -2,17 +2,16 @@
 // instance.
 
 #include "FullScreenWindow.h"
-#include "InstanceLimits.h"
 #include "LensBridge.h"
 #include "PlayView.h"
 #include "PluginDelegate.h"
 
 int CLensBridge::FullScreenDisplay(bool on) {
-  // The custom windows go to the window before it shows them; while it shows views it refuses them.
-  if (on && m_iWndModeType == kCustomWindowMode &&
-      !FullScreenWindow::sharedInstance()->addCusWindowList(&m_CustomWindowList)) {
+#if LB_FEATURE_CUSTOM_WINDOWS
+  if (on && !LendCustomWindows()) {
     return -1;
   }
+#endif
   return m_pPluginDelegate->fullScreenDisplay(on);
 }
 
@@ -23,7 +22,9 @@ void CLensBridge::EndFullScreen() {
   for (const appkit::Ref<PlayView>& view : m_pPlayViewArray) {
     view->exitFullScreenMode();
   }
+#if LB_FEATURE_CUSTOM_WINDOWS
   if (FullScreenWindow* window = FullScreenWindow::existingInstance()) {
     window->forgetCustomWindowList(&m_CustomWindowList);
   }
+#endif
 }

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-#include "InstanceLimits.h"
 #include "LensBridge.h"
 #include "PlayView.h"
 #include "ViewHitTest.h"
@@ -26,10 +25,6 @@ bool IsMouseEvent(NPCocoaEventType type) {
     default:
       return false;
   }
-}
-
-bool IsSingleLeftPress(const NPCocoaEvent& event) {
-  return event.type == NPCocoaEventMouseDown && event.data.mouse.buttonNumber == 0 && event.data.mouse.clickCount == 1;
 }
 
 appkit::Point InsideBounds(appkit::Point point, const appkit::Rect& bounds) {
@@ -66,13 +61,9 @@ void CLensBridge::ProcessMouseEvent(const NPCocoaEvent& event) {
   if (view == nullptr) {
     return;
   }
-  if (m_iWndModeType == kCustomWindowMode) {
-    if (event.type == NPCocoaEventMouseDragged) {
-      MouseDragged(point);
-    } else if (IsSingleLeftPress(event)) {
-      view->startCustomWindowDrag(point);
-    }
-  }
+#if LB_FEATURE_CUSTOM_WINDOWS
+  DragCustomWindow(*view, event, point);
+#endif
   appkit::Point inCell = m_pPluginLayer->convertPoint(point, view->layer());
   if (holder != nullptr) {
     inCell = InsideBounds(inCell, view->layer()->bounds());

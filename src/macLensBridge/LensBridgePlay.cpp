@@ -1,8 +1,6 @@
 // The instance's play and window methods: each checks the window index and the page's texts and
 // hands the request to one view, or to every view.
 
-#include <cstdlib>
-
 #include "FishEyeHooks.h"
 #include "LensBridge.h"
 #include "LocalConfig.h"
@@ -11,7 +9,6 @@
 #include "PluginError.h"
 #include "PluginManager.h"
 #include "TextHelpers.h"
-#include "XMLDocument.h"
 
 namespace {
 
@@ -29,12 +26,6 @@ template <typename Operation>
 int OnWindow(const CLensBridge& bridge, int index, Operation operation) {
   PlayView* view = bridge.ViewOfWindow(index);
   return view != nullptr ? static_cast<int>(operation(*view)) : -1;
-}
-
-// The decimal text of an element (the C library's reading); 0 without text.
-long ElementNumber(const XMLNode& element) {
-  const char* text = element.getText();
-  return text == nullptr ? 0 : std::strtol(text, nullptr, 10);
 }
 
 }  // namespace
@@ -126,34 +117,6 @@ int CLensBridge::GetVolume(int index) {
 
 int CLensBridge::SetVolume(int index, int volume) {
   return OnWindow(*this, index, [volume](PlayView& view) { return view.setVolume(volume); });
-}
-
-int CLensBridge::SetTrsPlayBackParam(int index, const char* xml) {
-  PlayView* view = ViewOfWindow(index);
-  if (view == nullptr) {
-    return -1;
-  }
-  if (xml == nullptr) {
-    return BadArgument();
-  }
-  XMLResults results{};
-  XMLNode::parseString(xml, nullptr, &results);
-  if (results.error > eXMLWarningUnmatchedEndTag) {
-    SetPluginLastError(PLUGIN_ERROR_XML_PARSE);
-    return -1;
-  }
-  const XMLNode info = XMLNode::parseString(xml, "CompressionInfo");
-  const XMLNode bitrate = info.getChildNode("TransBitrate");
-  const XMLNode frameRate = info.getChildNode("TransFrameRate");
-  const XMLNode resolution = info.getChildNode("TransResolution");
-  if (info.isEmpty() || bitrate.isEmpty() || frameRate.isEmpty() || resolution.isEmpty()) {
-    return -1;
-  }
-  MX_COMPRESSION_INFO_V30 record{};
-  record.dwVideoBitrate = static_cast<unsigned>(ElementNumber(bitrate));
-  record.dwVideoFrameRate = static_cast<unsigned>(ElementNumber(frameRate));
-  record.byResolution = static_cast<unsigned char>(ElementNumber(resolution) & 0xFF);
-  return view->SetTrsPlayBackParam(&record);
 }
 
 int CLensBridge::SetPlayModeType(int mode) {

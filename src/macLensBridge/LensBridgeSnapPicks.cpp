@@ -3,14 +3,39 @@
 #include "LensBridge.h"
 #include "PageCall.h"
 #include "PlayView.h"
+#include "SnapPickEvents.h"
 
 namespace {
 
+// Sub-window events of a shape picked with the mouse.
+constexpr unsigned kSubWndLinePicked = 17;
+constexpr unsigned kSubWndPolygonPicked = 18;
+constexpr unsigned kSubWndRectanglePicked = 19;
+// The kinds of SendCurPolygonInfo.
+constexpr int kPickedRectangle = 0;
+constexpr int kPickedPolygon = 1;
 // The page's event codes of a picked line and a picked rectangle or polygon.
 constexpr int kPageEventLinePicked = 67;
 constexpr int kPageEventPolygonPicked = 68;
 
 }  // namespace
+
+bool AnswerSnapPickEvent(CLensBridge& bridge, unsigned type, unsigned window) {
+  const int index = static_cast<int>(window);
+  switch (type) {
+    case kSubWndLinePicked:
+      bridge.SendCurLineInfo(index);
+      return true;
+    case kSubWndPolygonPicked:
+      bridge.SendCurPolygonInfo(index, kPickedPolygon);
+      return true;
+    case kSubWndRectanglePicked:
+      bridge.SendCurPolygonInfo(index, kPickedRectangle);
+      return true;
+    default:
+      return false;
+  }
+}
 
 void CLensBridge::SendCurLineInfo(int window) {
   PlayView* view = ViewOfWindow(window);

@@ -31,11 +31,13 @@ void CLensBridge::SetNPWindow(NPWindow* window) {
   if (FishEyeHooks::LayOutWindows(*this)) {
     return;
   }
+#if LB_FEATURE_CUSTOM_WINDOWS
   if (m_iWndModeType == kCustomWindowMode) {
     ResetCustomWindowPos(true, 0);
-  } else {
-    ArrangeWindow(static_cast<int>(m_iWindowNumType));
+    return;
   }
+#endif
+  ArrangeWindow(static_cast<int>(m_iWindowNumType));
 }
 
 void CLensBridge::CreateSubLayers() {

@@ -99,13 +99,23 @@ class PlayView : public appkit::Object {
   bool bEnablePDC() const { return _enablePDC; }
   void setBEnablePDC(bool enable) { _enablePDC = enable; }
 
-  // Storage for the custom-window dragging of the instance and the full-screen window.
+#if LB_FEATURE_CUSTOM_WINDOWS
+  // The custom-window dragging of the instance and the full-screen window
+  // (PlayViewCustomWindowDrag.cpp): the last step, the drag point and the point where the drag
+  // began.
   appkit::Point getDragDelta() const { return m_deltaPos; }
   void setDragDelta(appkit::Point delta) { m_deltaPos = delta; }
   appkit::Point getDragOriginPoints() const { return m_dragOriginPoints; }
   void setDragOriginPoints(appkit::Point point) { m_dragOriginPoints = point; }
   appkit::Point getDragCurPoints() const { return m_dragCurPoints; }
   void setDragCurPoints(appkit::Point point) { m_dragCurPoints = point; }
+  // One step of a custom-window drag to the point: stores the step as the view's delta and the
+  // point as its drag point. True when the window is to move: the point moved, and not straight
+  // back by the previous step.
+  bool dragCustomWindowTo(appkit::Point point);
+  // A press that may start a drag: the point becomes the drag point and the drag origin.
+  void startCustomWindowDrag(appkit::Point point);
+#endif
 
   // Border colour by play mode: in modes 0 and 7 the selected or the plain border colour, in
   // the other modes none (clear).
@@ -205,11 +215,14 @@ class PlayView : public appkit::Object {
   unsigned short getVolume();
   // The volume is clamped to 0 to 100.
   int setVolume(int volume);
-  // Copies the record for later transcoded playbacks: 0, or -1 (no code) for null.
+#if LB_FEATURE_PLAYBACK_TRANSCODING
+  // Copies the record for later transcoded playbacks: 0, or -1 (no code) for null
+  // (PlayViewTranscoding.cpp).
   int SetTrsPlayBackParam(const MX_COMPRESSION_INFO_V30* info);
   const MX_COMPRESSION_INFO_V30& trsPlayBackParam() const { return m_stCmpRessionInfo; }
   // 1 when the URL names a transcoded playback, else 0.
   static int CheckCovertPlayBack(const char* url);
+#endif
 #if LB_FEATURE_IVS_KINDS
   // The engine's result; -1 (no code) when not playing.
   int EnableIVS(int kind, signed char enabled);
@@ -307,12 +320,6 @@ class PlayView : public appkit::Object {
   void showNormal();
   bool isInFullScreenMode() const { return _isInfullScreenMode; }
   bool fullScreenSwitch() const { return _bFullScreenSwitch; }
-  // One step of a custom-window drag to the point: stores the step as the view's delta and the
-  // point as its drag point. True when the window is to move: the point moved, and not straight
-  // back by the previous step.
-  bool dragCustomWindowTo(appkit::Point point);
-  // A press that may start a drag: the point becomes the drag point and the drag origin.
-  void startCustomWindowDrag(appkit::Point point);
 
   // Snap shapes of the view (PlayViewSnap.cpp, PlayViewSnapShapes.cpp), passed to its snap
   // manager. A view without one skips every operation and answers 0, NULL or a default record
@@ -385,8 +392,10 @@ class PlayView : public appkit::Object {
   unsigned streamType = 0;
   // Kept but unused: only playState() reads it, nothing acts on it.
   unsigned playStat = 0;
+#if LB_FEATURE_PLAYBACK_TRANSCODING
   // Transcoding parameters of the next transcoded playback.
   MX_COMPRESSION_INFO_V30 m_stCmpRessionInfo{};
+#endif
   // The container type handed to the engine when a recording starts.
   int m_iPackageType = 2;
   bool _isMaximize = false;
@@ -411,6 +420,9 @@ class PlayView : public appkit::Object {
   // The window the engine's plays draw into: the current play layer, or none where the edition
   // decodes (PlayViewPlayAttach.cpp).
   appkit::Layer* playWindow() const;
+  // The compression record that a play of the address hands the engine: the stored one for a
+  // transcoded playback, else none (PlayViewTranscoding.cpp; none at all in PlayViewNoTranscoding.cpp).
+  const MX_COMPRESSION_INFO_V30* transcodingRecord(const char* url) const;
   // -1 for a play the engine refused with `handle`, its error stored (a result of -1 has copied it).
   static int RefusedPlay(int handle);
   // The last steps of every stop: the engine's display callback removed, the engine play stopped,
@@ -557,10 +569,12 @@ class PlayView : public appkit::Object {
   int m_iCurSelType = -1;
   // Kept but unused: never given a play nor enabled; the end of a drag zoom only disables it.
   CEZoomManager m_EZoomManager;
+#if LB_FEATURE_CUSTOM_WINDOWS
   appkit::Point m_deltaPos;
   // Kept but unused: set when a drag starts, nothing in the plug-in reads it.
   appkit::Point m_dragOriginPoints;
   appkit::Point m_dragCurPoints;
+#endif
   bool _isInfullScreenMode = false;
   // The local event monitor while in full screen; null otherwise.
   appkit::Ref<appkit::Object> _eventMonitor;

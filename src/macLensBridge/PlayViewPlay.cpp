@@ -6,7 +6,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <string>
 
@@ -22,18 +21,9 @@ namespace {
 
 // The longest address read when the channel and stream type are taken from it.
 constexpr size_t kMaxParsedUrl = 4096;
-// How much of an address is searched for the transcoding mark.
-constexpr size_t kMaxTranscodingSearch = 1024;
 constexpr unsigned kStreamTypeCount = 3;
 
 const CLocalConfig& Settings() { return *CPluginManager::GetInstance()->GetLocalConfig(); }
-
-// A bounded lower-case copy of the address.
-std::string LowerCopy(const char* text, size_t limit) {
-  std::string copy(text, strnlen(text, limit));
-  UpperToLower(copy.data());
-  return copy;
-}
 
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
@@ -96,10 +86,8 @@ int PlayView::playWithURL(const char* url, const char* auth, unsigned protocolTy
   if (!preparePlay(url)) {
     return -1;
   }
-  const MX_COMPRESSION_INFO_V30* compression =
-      streamType == 1 && CheckCovertPlayBack(url) == 1 ? &m_stCmpRessionInfo : nullptr;
-  const int handle = PlayViewEnginePlay(url, auth, protocolType, playWindow(), startTime, stopTime, compression,
-                                        playSrcGroupIndex);
+  const int handle = PlayViewEnginePlay(url, auth, protocolType, playWindow(), startTime, stopTime,
+                                        transcodingRecord(url), playSrcGroupIndex);
   if (handle < 0) {
     return RefusedPlay(handle);
   }
@@ -207,21 +195,6 @@ int PlayView::setVolume(int volume) {
   const int clamped = std::clamp(volume, 0, 100);
   const auto raw = static_cast<unsigned short>(std::trunc(clamped * 65535.0 / 100.0));
   return MediaLinkEngine().SetVolume(playID, raw) == 0 ? 0 : -1;
-}
-
-int PlayView::SetTrsPlayBackParam(const MX_COMPRESSION_INFO_V30* info) {
-  if (info == nullptr) {
-    return -1;
-  }
-  std::memcpy(&m_stCmpRessionInfo, info, sizeof m_stCmpRessionInfo);
-  return 0;
-}
-
-int PlayView::CheckCovertPlayBack(const char* url) {
-  if (url == nullptr || url[0] == '\0') {
-    return 0;
-  }
-  return Contains(LowerCopy(url, kMaxTranscodingSearch), "transcoding") ? 1 : 0;
 }
 
 #if LB_FEATURE_IVS_KINDS

@@ -18,4 +18,4 @@ constexpr ScriptMethod kOwnRows[] = {
 
 }  // namespace
 
-ScriptEditionRows EditionScriptRows() { return {{}, kOwnRows}; }
+std::span<const ScriptMethod> EditionScriptRows() { return kOwnRows; }

@@ -10,7 +10,7 @@
 
 // The scriptable names of every edition, in the camera edition's order of
 // fetching the identifiers; an edition leaves out the rows of the features it
-// lacks and the names it drops, and puts in its own rows
+// lacks and puts in its own rows
 // (ScriptEditionRows.cpp). A row binds a name to its instance operation:
 // Bind<&CLensBridge::Member> (or &CFishEyeController::Member, of the fisheye
 // side) converts page argument i to parameter i and stores the result of the
@@ -87,7 +87,7 @@ constexpr CommonScriptRow kCommonRows[] = {
     {"LBR_GetVolume", Bind<&CLensBridge::GetVolume>},
     {"LBR_SetVolume", Bind<&CLensBridge::SetVolume>},
     {"LBR_OpenFileBrowser", Bind<&CLensBridge::OpenFileBrowser>},
-    {"LBR_ArrangeCustomWindow", Bind<&CLensBridge::ArrangeCustomWindow>},
+    LB_FEATURE_ROW(CUSTOM_WINDOWS, "LBR_ArrangeCustomWindow", Bind<&CLensBridge::ArrangeCustomWindow>),
     {"LBR_GetRegionInfo", Bind<&CLensBridge::GetRegionInfo>},
     {"LBR_SetRegionInfo", Bind<&CLensBridge::SetRegionInfo>},
     {"LBR_SetDrawStatus", Bind<&CLensBridge::SetDrawStatus>},
@@ -103,7 +103,7 @@ constexpr CommonScriptRow kCommonRows[] = {
     {"LBR_GetTextOverlay", Bind<&CLensBridge::GetTextOverlay>},
     {"LBR_SetTextOverlay", Bind<&CLensBridge::SetTextOverlay>},
     {"LBR_StartVoiceTalk", kEditionOperation},
-    {"LBR_StartVoiceTalkEx", kEditionOperation},
+    LB_FEATURE_ROW(VOICE_TALK_EX, "LBR_StartVoiceTalkEx", kEditionOperation),
     {"LBR_StopVoiceTalk", Bind<&CLensBridge::StopVoiceTalk>},
     {"LBR_UploadFile", Bind<&CLensBridge::UploadFile>},
     {"LBR_StartDownload", Bind<&CLensBridge::StartDownload>},
@@ -137,10 +137,10 @@ constexpr CommonScriptRow kCommonRows[] = {
     {"LBR_ChangeSaveFilePath", nullptr},
     {"LBR_SetCanFullScreen", Bind<&CLensBridge::setCanFullScreen>},
     {"LBR_SetZeroChanInfo", Bind<&CLensBridge::SetZeroChanInfo>},
-    {"LBR_GetInfo", Bind<&CLensBridge::GetInfo>},
+    LB_FEATURE_ROW(NETWORK_INFO, "LBR_GetInfo", Bind<&CLensBridge::GetInfo>),
     {"LBR_GetIpcImportErrorInfo", Bind<&CLensBridge::GetIpcImportErrorInfo>},
-    {"LBR_SetOriginalString", Bind<&CLensBridge::SetOriginalString>},
-    {"LBR_GetEncryptString", Bind<&CLensBridge::GetEncryptString>},
+    LB_FEATURE_ROW(ENCRYPT, "LBR_SetOriginalString", Bind<&CLensBridge::SetOriginalString>),
+    LB_FEATURE_ROW(ENCRYPT, "LBR_GetEncryptString", Bind<&CLensBridge::GetEncryptString>),
     {"LBR_ReversePlay", Bind<&CLensBridge::ReversePlay>},
     {"LBR_EnableZoom", Bind<&CLensBridge::EnableZoom>},
     {"LBR_DisableZoom", Bind<&CLensBridge::DisableZoom>},
@@ -151,7 +151,7 @@ constexpr CommonScriptRow kCommonRows[] = {
     {"LBR_SetSnapPolygonInfo", Bind<&CLensBridge::SetSnapPolygonInfo>},
     {"LBR_GetSnapPolygonInfo", Bind<&CLensBridge::GetSnapPolygonInfo>},
     {"LBR_StartUpgradeEx", Bind<&CLensBridge::StartUpgradeEx>},
-    {"LBR_SetTrsPlayBackParam", Bind<&CLensBridge::SetTrsPlayBackParam>},
+    LB_FEATURE_ROW(PLAYBACK_TRANSCODING, "LBR_SetTrsPlayBackParam", Bind<&CLensBridge::SetTrsPlayBackParam>),
     LB_FEATURE_ROW(HTTP_REQUESTS, "LBR_SubmitHttpRequest", BindHttpRequest<&CLensBridge::SubmitHttpRequest>),
     LB_FEATURE_ROW(HTTP_REQUESTS, "LBR_SendHttpSynRequest", BindHttpRequest<&CLensBridge::SendHttpSynRequest>),
     LB_FEATURE_ROW(REPORT_EXPORT, "LBR_ExportReport", Bind<&CLensBridge::ExportReport>),
@@ -162,7 +162,7 @@ constexpr CommonScriptRow kCommonRows[] = {
     LB_FEATURE_ROW(ASYNC_UPLOAD, "LBR_StopAsynUpload", Bind<&CLensBridge::StopAsynUpload>),
     LB_FEATURE_ROW(ASYNC_UPLOAD, "LBR_GetUploadErrorInfo", Bind<&CLensBridge::GetUploadErrorInfo>),
     LB_FEATURE_ROW(PACKAGE_TYPE, "LBR_SetPackageType", Bind<&CLensBridge::SetPackageType>),
-    {"LBR_OpenDirectory", Bind<&CLensBridge::OpenDirectory>},
+    LB_FEATURE_ROW(FOLDER_OPENING, "LBR_OpenDirectory", Bind<&CLensBridge::OpenDirectory>),
     LB_FEATURE_ROW(FISHEYE, "LBR_SetCorrectionType", Bind<&CFishEyeController::SetCorrectionType>),
     LB_FEATURE_ROW(FISHEYE, "LBR_SetPlaceType", Bind<&CFishEyeController::SetPlaceType>),
     LB_FEATURE_ROW(FISHEYE, "LBR_StartFishListener", Bind<&CFishEyeController::StartFishListener>),
@@ -197,17 +197,15 @@ constexpr CommonScriptRow kCommonRows[] = {
 
 bool IsNamed(const ScriptMethod& row, const char* name) { return std::strcmp(row.name, name) == 0; }
 
-std::vector<ScriptMethod> EditionTable(const ScriptEditionRows& edition) {
+std::vector<ScriptMethod> EditionTable(std::span<const ScriptMethod> own) {
   std::vector<ScriptMethod> table;
   for (const CommonScriptRow& common : kCommonRows) {
-    const auto dropped = std::find_if(edition.dropped.begin(), edition.dropped.end(),
-                                      [&](const char* name) { return std::strcmp(common.name, name) == 0; });
-    if (!common.present || dropped != edition.dropped.end()) {
+    if (!common.present) {
       continue;
     }
-    const auto own = std::find_if(edition.own.begin(), edition.own.end(),
-                                  [&](const ScriptMethod& row) { return IsNamed(row, common.name); });
-    table.push_back(own != edition.own.end() ? *own : ScriptMethod{common.name, common.operation});
+    const auto replacing =
+        std::find_if(own.begin(), own.end(), [&](const ScriptMethod& row) { return IsNamed(row, common.name); });
+    table.push_back(replacing != own.end() ? *replacing : ScriptMethod{common.name, common.operation});
   }
   return table;
 }

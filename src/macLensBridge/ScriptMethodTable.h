@@ -18,8 +18,8 @@ struct ScriptMethod {
 
 // The edition's scriptable names in registration order: the common rows
 // (ScriptMethodTable.cpp, written once for every edition) without the rows of
-// the features the edition lacks and the names it drops, with the edition's
-// own rows in the place of the common rows of the same name. Built on first use, kept until process exit.
+// the features the edition lacks, with the edition's own rows in the place of
+// the common rows of the same name. Built on first use, kept until process exit.
 std::span<const ScriptMethod> ScriptMethodTable();
 
 // A row of the common table with its feature (cmake/Features.cmake; none for
@@ -33,13 +33,7 @@ struct CommonScriptRow {
 };
 std::span<const CommonScriptRow> CommonScriptRows();
 
-// What an edition registers otherwise than the common rows. Each edition has
-// its ScriptEditionRows.cpp; the camera edition's is the common one.
-struct ScriptEditionRows {
-  // Common names the edition does not register though it has their feature.
-  std::span<const char* const> dropped;
-  // Rows that replace the common row of their name: the operations whose
-  // parameters differ between editions.
-  std::span<const ScriptMethod> own;
-};
-ScriptEditionRows EditionScriptRows();
+// The rows that replace the common row of their name: the operations whose
+// parameters differ between editions. Each edition has its
+// ScriptEditionRows.cpp; the camera edition's is the common one.
+std::span<const ScriptMethod> EditionScriptRows();

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -24,13 +23,11 @@ inline bool EditionHasFeature(const char* feature) {
 }
 
 // The names an edition with its feature list registers: the common rows of every edition and of
-// its features, in the common order, without the names `dropped`.
-inline std::vector<std::string> FeatureTableNames(std::span<const char* const> dropped) {
+// its features, in the common order.
+inline std::vector<std::string> FeatureTableNames() {
   std::vector<std::string> names;
   for (const CommonScriptRow& row : CommonScriptRows()) {
-    const bool isDropped = std::any_of(dropped.begin(), dropped.end(),
-                                       [&](const char* name) { return std::strcmp(name, row.name) == 0; });
-    if ((row.feature == nullptr || EditionHasFeature(row.feature)) && !isDropped) {
+    if (row.feature == nullptr || EditionHasFeature(row.feature)) {
       names.push_back(row.name);
     }
   }
@@ -59,11 +56,11 @@ class EditionMethodTableTest : public ::testing::Test {
     }
   }
 
-  // The edition registers the common rows of its features in order without the names `dropped`;
-  // neither those names nor the rows of the features it lacks are methods.
-  static void ExpectTheRowsOfItsFeatures(const std::vector<const char*>& dropped) {
-    EXPECT_EQ(RegisteredNames(), FeatureTableNames(dropped));
-    std::vector<const char*> absent = dropped;
+  // The edition registers the common rows of its features in order; the rows of the features it
+  // lacks are no methods.
+  static void ExpectTheRowsOfItsFeatures() {
+    EXPECT_EQ(RegisteredNames(), FeatureTableNames());
+    std::vector<const char*> absent;
     for (const CommonScriptRow& row : CommonScriptRows()) {
       if (row.feature != nullptr && !EditionHasFeature(row.feature)) {
         absent.push_back(row.name);

@@ -43,6 +43,7 @@ class FullScreenWindowTest : public ::testing::Test {
     return *FullScreenWindow::sharedInstance();
   }
 
+#if LB_FEATURE_CUSTOM_WINDOWS
   // The views in the custom layout of the windows on an 800 x 400 screen.
   FullScreenWindow& ShowCustom(CustomWindowList& list, const std::vector<appkit::Ref<PlayView>>& views,
                                const std::string& windows) {
@@ -54,6 +55,7 @@ class FullScreenWindowTest : public ::testing::Test {
     EXPECT_TRUE(window.addPlayViews(views, -1, 1));
     return window;
   }
+#endif
 
   CPluginProperty m_property;
 };
@@ -116,6 +118,7 @@ TEST_F(FullScreenWindowTest, ArrangesTheViewsByTheirCountAndTheFisheyeMode) {
   }
 }
 
+#if LB_FEATURE_CUSTOM_WINDOWS
 TEST_F(FullScreenWindowTest, CustomLayoutTakesTheListsFramesAndZIndexes) {
   CustomWindowList list;
   const auto views = MakeViews(3);
@@ -149,6 +152,7 @@ TEST_F(FullScreenWindowTest, MovesAMovableCustomWindowByTheViewsDelta) {
   EXPECT_EQ(views[0]->layer()->frame(), R(80, 100, 400, 200)) << "moved by 0.1 and -0.25";
   EXPECT_EQ(views[1]->layer()->frame(), R(0, 200, 400, 200)) << "a fixed window stays";
 }
+#endif
 
 TEST_F(FullScreenWindowTest, HoldsOneSetOfViewsAndGivesEveryLayerBack) {
   FullScreenWindow& window = Window(640, 360);

@@ -134,6 +134,7 @@ TEST_F(LensBridgeFilesTest, AnUploadWithoutAFileSendsTheChosenOne) {
 }
 #endif
 
+#if LB_FEATURE_FOLDER_OPENING
 // A folder opener that notes each path it is given, each ended by a zero byte.
 class OpenDirectoryTest : public LensBridgeFilesTest {
  protected:
@@ -198,5 +199,6 @@ TEST_F(OpenDirectoryTest, BackslashesAreTakenAsSlashes) {
   fs::current_path(saved);
   EXPECT_EQ(Opened(), (std::vector<std::string>{base + "/C:/Users/x"}));
 }
+#endif
 
 }  // namespace

@@ -16,7 +16,8 @@ struct Case {
   const char* what;
   // The window alone in its own full screen, or kInstance for the instance's full screen.
   int alone;
-  bool customWindows;
+  // The page's custom layout over the 2 x 2 grid before full screen; null for none.
+  void (*customLayout)(CLensBridge&);
   std::function<void(CLensBridge&)> layout;
   unsigned window;
   appkit::Rect pageFrame;
@@ -26,30 +27,36 @@ struct Case {
 void OneWindow(CLensBridge& bridge) { bridge.ArrangeWindow(1); }
 void SameGrid(CLensBridge& bridge) { bridge.ArrangeWindow(2); }
 void LargerPage(CLensBridge& bridge) { ShowViews(bridge, 800, 600); }
+#if LB_FEATURE_FULL_SCREEN_LAYOUTS
+void CustomWindowAtTheRight(CLensBridge& bridge) {
+  bridge.ArrangeCustomWindow(
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?><CustomWindowList><CustomWindow><id>1</id>"
+      "<WHLength><width>0.5</width><height>0.5</height></WHLength><StartPos><x>0.5</x><y>0</y></StartPos>"
+      "</CustomWindow></CustomWindowList>");
+}
+#endif
 
 using LensBridgeFullScreenLayoutTest = PlayingGridFullScreenTest;
 
 TEST_F(LensBridgeFullScreenLayoutTest, APageLayoutWaitsForTheWindowToComeBack) {
   const Case cases[] = {
-      {"window 3 alone, one window", 3, false, OneWindow, 3, R(320, 0, 320, 240), true},
-      {"window 3 alone, the same grid", 3, false, SameGrid, 3, R(320, 0, 320, 240), false},
-      {"window 3 alone, a larger page", 3, false, LargerPage, 3, R(400, 0, 400, 300), false},
-      {"the instance, one window: window 0", kInstance, false, OneWindow, 0, R(0, 0, 640, 480), false},
-      {"the instance, one window: window 3", kInstance, false, OneWindow, 3, R(320, 0, 320, 240), true},
-      {"the instance, a larger page", kInstance, false, LargerPage, 1, R(400, 300, 400, 300), false},
+      {"window 3 alone, one window", 3, nullptr, OneWindow, 3, R(320, 0, 320, 240), true},
+      {"window 3 alone, the same grid", 3, nullptr, SameGrid, 3, R(320, 0, 320, 240), false},
+      {"window 3 alone, a larger page", 3, nullptr, LargerPage, 3, R(400, 0, 400, 300), false},
+      {"the instance, one window: window 0", kInstance, nullptr, OneWindow, 0, R(0, 0, 640, 480), false},
+      {"the instance, one window: window 3", kInstance, nullptr, OneWindow, 3, R(320, 0, 320, 240), true},
+      {"the instance, a larger page", kInstance, nullptr, LargerPage, 1, R(400, 300, 400, 300), false},
 #if LB_FEATURE_FULL_SCREEN_LAYOUTS
-      {"the instance's custom window, a grid", kInstance, true, SameGrid, 0, R(0, 240, 320, 240), false},
+      {"the instance's custom window, a grid", kInstance, CustomWindowAtTheRight, SameGrid, 0, R(0, 240, 320, 240),
+       false},
 #endif
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ShowViews(*m_bridge, 640, 480);
     m_bridge->ArrangeWindow(2);
-    if (c.customWindows) {
-      m_bridge->ArrangeCustomWindow(
-          "<?xml version=\"1.0\" encoding=\"utf-8\"?><CustomWindowList><CustomWindow><id>1</id>"
-          "<WHLength><width>0.5</width><height>0.5</height></WHLength><StartPos><x>0.5</x><y>0</y></StartPos>"
-          "</CustomWindow></CustomWindowList>");
+    if (c.customLayout != nullptr) {
+      c.customLayout(*m_bridge);
     }
     if (c.alone == kInstance) {
       ASSERT_EQ(m_bridge->FullScreenDisplay(true), 0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,10 +14,6 @@ namespace {
 constexpr unsigned kEarlierCode = 4242;
 constexpr unsigned kEngineError = 4711;
 
-bool EndsWith(const std::string& text, const std::string& end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 class LensBridgeInfoTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -28,6 +25,19 @@ class LensBridgeInfoTest : public ::testing::Test {
     MXSim_SetText("MX_GetIpcImportErrorInfo", nullptr);
   }
   static std::vector<std::string> CallsOf(const char* function) { return EngineSession::CallsOf(function); }
+  // The text that `read` gets from the engine's `function`: a text longer than the buffer is cut at
+  // its end, and a failure gives nothing with the engine's code.
+  static void ExpectTheWholeBufferAtMostAndNothingOnAFailure(const char* function,
+                                                             const std::function<std::string()>& read) {
+    SCOPED_TRACE(function);
+    const std::string full(MX_SHORT_TEXT_CAPACITY + 100, 'n');
+    ASSERT_EQ(MXSim_SetText(function, full.c_str()), 0);
+    EXPECT_EQ(read(), std::string(MX_SHORT_TEXT_CAPACITY, 'n')) << "1024 bytes without a zero";
+    SetPluginLastError(kEarlierCode);
+    ASSERT_EQ(MXSim_SetNextResult(function, -1, kEngineError), 0);
+    EXPECT_EQ(read(), "");
+    EXPECT_EQ(GetPluginLastError(), kEngineError);
+  }
 
   PageCallRecorder m_page;
   EngineSession m_engine;
@@ -35,6 +45,7 @@ class LensBridgeInfoTest : public ::testing::Test {
   CLensBridge m_bridge{&m_npp};
 };
 
+#if LB_FEATURE_NETWORK_INFO
 TEST_F(LensBridgeInfoTest, NetworkInformationIsType0Only) {
   ASSERT_EQ(MXSim_SetText("MX_GetNetworkInfo", "<NetworkInfo/>"), 0);
   EXPECT_EQ(m_bridge.GetInfo(1), "");
@@ -42,23 +53,26 @@ TEST_F(LensBridgeInfoTest, NetworkInformationIsType0Only) {
   EXPECT_TRUE(CallsOf("MX_GetNetworkInfo").empty()) << "other types ask no engine";
   EXPECT_EQ(m_bridge.GetInfo(0), "<NetworkInfo/>");
   EXPECT_EQ(GetPluginLastError(), kEarlierCode);
+  ExpectTheWholeBufferAtMostAndNothingOnAFailure("MX_GetNetworkInfo", [&] { return m_bridge.GetInfo(0); });
+}
+#endif
+
+TEST_F(LensBridgeInfoTest, TheImportErrorTextFillsItsWholeBufferAtMostAndNothingOnAFailure) {
+  ExpectTheWholeBufferAtMostAndNothingOnAFailure("MX_GetIpcImportErrorInfo",
+                                                 [&] { return m_bridge.GetIpcImportErrorInfo(); });
 }
 
-TEST_F(LensBridgeInfoTest, EngineTextsFillTheirWholeBufferAtMostAndNothingOnAFailure) {
-  const std::string full(MX_SHORT_TEXT_CAPACITY + 100, 'n');
-  ASSERT_EQ(MXSim_SetText("MX_GetNetworkInfo", full.c_str()), 0);
-  ASSERT_EQ(MXSim_SetText("MX_GetIpcImportErrorInfo", full.c_str()), 0);
-  EXPECT_EQ(m_bridge.GetInfo(0), std::string(MX_SHORT_TEXT_CAPACITY, 'n')) << "1024 bytes without a zero";
-  EXPECT_EQ(m_bridge.GetIpcImportErrorInfo(), std::string(MX_SHORT_TEXT_CAPACITY, 'n'));
+TEST_F(LensBridgeInfoTest, TheSecretKeyGoesToTheEngineWithItsResult) {
+  EXPECT_EQ(m_bridge.SetSecretKey(1, "key"), 0);
+  EXPECT_EQ(CallsOf("MX_SetSecretKey"), (std::vector<std::string>{"MX_SetSecretKey(1, ***)"}));
+  ASSERT_EQ(MXSim_SetNextResult("MX_SetSecretKey", 3, kEngineError), 0);
+  EXPECT_EQ(m_bridge.SetSecretKey(0, "k"), 3) << "the engine's result";
+  EXPECT_EQ(GetPluginLastError(), kEngineError);
+}
 
-  for (const char* function : {"MX_GetNetworkInfo", "MX_GetIpcImportErrorInfo"}) {
-    SCOPED_TRACE(function);
-    SetPluginLastError(kEarlierCode);
-    ASSERT_EQ(MXSim_SetNextResult(function, -1, kEngineError), 0);
-    EXPECT_EQ(std::string(function) == "MX_GetNetworkInfo" ? m_bridge.GetInfo(0) : m_bridge.GetIpcImportErrorInfo(),
-              "");
-    EXPECT_EQ(GetPluginLastError(), kEngineError);
-  }
+#if LB_FEATURE_ENCRYPT
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 TEST_F(LensBridgeInfoTest, EncryptionUsesTheStoredTextAndFlagAndTheEnginesKey) {
@@ -66,7 +80,6 @@ TEST_F(LensBridgeInfoTest, EncryptionUsesTheStoredTextAndFlagAndTheEnginesKey) {
   EXPECT_TRUE(CallsOf("MX_Encrypt").empty());
 
   EXPECT_EQ(m_bridge.SetSecretKey(1, "key"), 0);
-  EXPECT_EQ(CallsOf("MX_SetSecretKey"), (std::vector<std::string>{"MX_SetSecretKey(1, ***)"}));
   EXPECT_EQ(m_bridge.SetOriginalString("pass word", true, "unused"), 0);
   const std::string cipher = m_bridge.GetEncryptString(3);
   EXPECT_EQ(cipher.size(), 18u) << cipher;
@@ -96,9 +109,7 @@ TEST_F(LensBridgeInfoTest, TheBufferSizeGoesInAsTheCapacityAndAFailureGivesNothi
   EXPECT_EQ(m_bridge.GetDecryptString(0, true, "not hex"), "");
   EXPECT_EQ(GetPluginLastError(), MX_SIM_BAD_ARGUMENT);
 #endif
-  ASSERT_EQ(MXSim_SetNextResult("MX_SetSecretKey", 3, kEngineError), 0);
-  EXPECT_EQ(m_bridge.SetSecretKey(0, "k"), 3) << "the engine's result";
-  EXPECT_EQ(GetPluginLastError(), kEngineError);
 }
+#endif
 
 }  // namespace

@@ -48,8 +48,10 @@ TEST_F(LensBridgePlayTest, WindowIndexesOutsideTheViewsAreBadArguments) {
     ExpectCode(5);
     EXPECT_EQ(m_bridge.ChangeRange(index, "a", "b"), -1);
     ExpectCode(5);
+#if LB_FEATURE_PLAYBACK_TRANSCODING
     EXPECT_EQ(m_bridge.SetTrsPlayBackParam(index, "<CompressionInfo/>"), -1);
     ExpectCode(5);
+#endif
     EXPECT_EQ(m_bridge.Stop(index), -1);
     ExpectCode(5);
   }
@@ -96,6 +98,7 @@ TEST_F(LensBridgePlayTest, StopAllStopsEveryPlayingWindow) {
   EXPECT_EQ(EngineSession::CallsOf("MX_Stop").size(), 3u);
 }
 
+#if LB_FEATURE_PLAYBACK_TRANSCODING
 TEST_F(LensBridgePlayTest, TranscodingTextFillsThreeFields) {
   EXPECT_EQ(m_bridge.SetTrsPlayBackParam(0, "<CompressionInfo><b></c>"), -1);
   ExpectCode(22);
@@ -112,6 +115,7 @@ TEST_F(LensBridgePlayTest, TranscodingTextFillsThreeFields) {
   EXPECT_EQ(record.dwVideoFrameRate, 25u);
   EXPECT_EQ(record.byResolution, 44);
 }
+#endif
 
 TEST_F(LensBridgePlayTest, SwitchesReachEveryView) {
   EXPECT_EQ(m_bridge.setCanFullScreen(2), 0);

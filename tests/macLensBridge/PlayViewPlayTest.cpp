@@ -112,10 +112,8 @@ TEST_F(PlayViewPlayTest, LayerRefusalStopsTheEnginePlay) {
   m_view->curPlayLayer()->stopPlay();
 }
 
+#if LB_FEATURE_PLAYBACK_TRANSCODING
 TEST_F(PlayViewPlayTest, TranscodedPlaybackPassesTheStoredRecord) {
-#if defined(LB_EDITION_Generic)
-  GTEST_SKIP() << "the generic edition's play takes no transcoding record";
-#endif
   MX_COMPRESSION_INFO_V30 record{};
   record.dwVideoBitrate = 512;
   EXPECT_EQ(m_view->SetTrsPlayBackParam(nullptr), -1);
@@ -136,6 +134,7 @@ TEST_F(PlayViewPlayTest, TranscodedPlaybackPassesTheStoredRecord) {
     m_view->stop();
   }
 }
+#endif
 
 TEST_F(PlayViewPlayTest, VolumeIsClampedAndScaled) {
   ASSERT_EQ(Play(), 0);

@@ -233,8 +233,10 @@ TEST_F(ScriptMethodTableTest, EveryRowReachesItsOperationWithThePagesArguments) 
       {"LBR_StartSave", {Int(3), Text("door")}, "MX_StartSave(0, \"*/2016-03-07/door.mp4\", 3)", NPVariantType_Int32,
        0},
       {"LBR_StopSave", {Int(3)}, "MX_StopSave(0)", NPVariantType_Int32, 0},
+#if LB_FEATURE_PLAYBACK_TRANSCODING
       {"LBR_SetTrsPlayBackParam", {Int(3), Text(trsParam.c_str())}, "", NPVariantType_Int32, 0,
        [&] { return m_bridge.GetPlayView(3)->trsPlayBackParam().dwVideoBitrate == 2048; }},
+#endif
       {"LBR_SetPlayModeType", {Int(2)}, "", NPVariantType_Int32, 0, [&] { return m_bridge.GetPlayModeType() == 2; }},
       {"LBR_SetCanFullScreen", {Int(1)}, "", NPVariantType_Int32, 0,
        [&] { return m_bridge.GetPlayView(63)->canFullScreen() == 1; }},
@@ -366,8 +368,10 @@ TEST_F(ScriptMethodTableTest, EveryRowReachesItsOperationWithThePagesArguments) 
        "MX_StartFishListener(\"sim://fish\", ***, ***)", NPVariantType_Int32, 0},
       {"LBR_StopFishListener", {}, "MX_StopFishListener(*)", NPVariantType_Int32, 0},
 #endif
+#if LB_FEATURE_CUSTOM_WINDOWS
       {"LBR_ArrangeCustomWindow", {Text(customWindows.c_str())}, "", NPVariantType_Void, std::nullopt,
        [&] { return m_bridge.GetWndModeType() == 1 && m_bridge.GetCusWindowNum() == 1; }},
+#endif
       {"LBR_FullScreenDisplay", {Boolean(false)}, "", NPVariantType_Int32, -1},
       {"LBR_GetLastError", {}, "", NPVariantType_Int32, 4242},
   };
@@ -465,22 +469,18 @@ TEST_F(ScriptMethodTableTest, ATextWithAZeroByteReachesNoOperation) {
   EXPECT_EQ(heldSettings(), savedSettings);
 }
 
-// The edition's own rows stand where the common rows of their names stand,
-// the names it drops are not registered, and no name is registered twice.
+// The edition's own rows stand where the common rows of their names stand, and no name is
+// registered twice.
 TEST(ScriptEditionRowsTest, OwnRowsReplaceTheCommonRowsOfTheirNames) {
-  const ScriptEditionRows edition = EditionScriptRows();
   const std::span<const ScriptMethod> table = ScriptMethodTable();
   const auto rowNamed = [&](const char* name) {
     return std::find_if(table.begin(), table.end(),
                         [&](const ScriptMethod& row) { return std::strcmp(row.name, name) == 0; });
   };
-  for (const ScriptMethod& own : edition.own) {
+  for (const ScriptMethod& own : EditionScriptRows()) {
     const auto row = rowNamed(own.name);
     ASSERT_NE(row, table.end()) << own.name << " replaces no common row";
     EXPECT_EQ(row->operation, own.operation) << own.name;
-  }
-  for (const char* dropped : edition.dropped) {
-    EXPECT_EQ(rowNamed(dropped), table.end()) << dropped;
   }
   std::set<std::string> names;
   for (const ScriptMethod& row : table) {
@@ -488,12 +488,11 @@ TEST(ScriptEditionRowsTest, OwnRowsReplaceTheCommonRowsOfTheirNames) {
   }
 }
 
-// The table holds the common rows of the edition's features (its feature list), in order, without
-// the names it drops.
+// The table holds the common rows of the edition's features (its feature list), in order.
 TEST(ScriptEditionRowsTest, TheTableHoldsTheRowsOfTheEditionsFeatures) {
   std::vector<std::string> names;
   for (const ScriptMethod& row : ScriptMethodTable()) {
     names.push_back(row.name);
   }
-  EXPECT_EQ(names, FeatureTableNames(EditionScriptRows().dropped));
+  EXPECT_EQ(names, FeatureTableNames());
 }

@@ -7,16 +7,11 @@
 #include "editions/EditionMethodTable.h"
 
 // The generic edition's scriptable names: the common rows of its features in the camera edition's
-// order without the names it drops though it has their feature, and its voice talk, which is always
-// refused.
+// order, and its voice talk, which is always refused.
 
 using GenericMethodTableTest = EditionMethodTableTest;
 
-TEST_F(GenericMethodTableTest, RegistersTheRowsOfItsFeaturesInOrder) {
-  ExpectTheRowsOfItsFeatures({"LBR_ArrangeCustomWindow", "LBR_StartVoiceTalkEx", "LBR_GetInfo",
-                              "LBR_SetOriginalString", "LBR_GetEncryptString", "LBR_SetTrsPlayBackParam",
-                              "LBR_OpenDirectory"});
-}
+TEST_F(GenericMethodTableTest, RegistersTheRowsOfItsFeaturesInOrder) { ExpectTheRowsOfItsFeatures(); }
 
 TEST_F(GenericMethodTableTest, NamesWithoutAnOperation) {
   ExpectRowsWithoutOperation(
