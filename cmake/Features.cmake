@@ -153,7 +153,10 @@ lb_feature(NEWER_SNAP
     src/macLensBridge/LensBridgeSnapPicks.cpp
     src/base/SnapLineShoulderArrowText.cpp
     src/base/DrawSnapManagerWholeLine.cpp
-    src/base/DrawSnapManagerBreakLine.cpp)
+    src/base/DrawSnapManagerBreakLine.cpp
+    src/base/DrawSnapManagerModes.cpp
+    src/base/DrawSnapManagerCountTick.cpp
+    src/macLensBridge/DrawSnapLineKinds_mac.cpp)
 
 # The search line that the page's playback draw type lets the mouse draw, its text and drawing.
 lb_feature(SEARCH_LINES

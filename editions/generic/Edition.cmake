@@ -61,10 +61,7 @@ list(APPEND LB_EDITION_TESTS_ADDED
   GenericSnapShapeTest.cpp
   GenericSnapManagerTest.cpp
   GenericSnapViewTest.cpp)
-# The snap drawing passes share their lock, font and label rule; their pixel tests and the overlay
-# function's passes by play mode.
-list(APPEND LB_EDITION_SOURCES_ADDED
-  SnapDrawPass.cpp)
+# The pixel tests of its snap drawing passes and the overlay function's passes by play mode.
 list(APPEND LB_EDITION_TESTS_ADDED
   GenericSnapDrawTest.cpp
   GenericOverlayFunctionTest.cpp)
