@@ -1,8 +1,8 @@
 #pragma once
 
 // The snap-drawing manager of one play window. It owns the window's rule lines, rectangles and
-// polygons and, in the editions with them, snap points and the search line; runs the mouse gestures that edit them, passes the page's
-// texts to and from the shape lists and keeps the people-counting values of the window.
+// polygons and, in the editions with them, snap points and the search line; runs the mouse gestures that edit them,
+// passes the page's texts to and from the shape lists and keeps the people-counting values of the window.
 //
 // Two modes: in add mode (0) the mouse builds the open shape the page handed over (a break line,
 // rectangle or polygon); in select mode (1) it picks finished shapes and drags them, one of their
@@ -241,7 +241,7 @@ class CDrawSnapManager : public CDrawManager {
   _MX_SnapPoint m_stLastDelta{0.0f, 0.0f};  // the offset applied at the previous line drag event
   bool m_bEditClosed = true;
   bool m_bBuildingPolygon = false;  // what m_bEditClosed false stands for: a polygon, else a break line
-  float m_fPDCParallelLineList[kParallelLineCount] GUARDED_BY(m_lock) = {};
+  float m_fPDCParallelLineList[kParallelLineCount] = {};
 #if LB_FEATURE_SEARCH_LINES
   CDrawLineList m_searchLineList;
 #endif

@@ -25,7 +25,9 @@ CSnapPolygon CDrawSnapManager::GetSelectedRectangle() {
   return m_snapPolygonList.GetSelectedPolygon(SNAP_POLYGON_RECTANGLE);
 }
 
-CSnapPolygon CDrawSnapManager::GetSelectedPolygon() { return m_snapPolygonList.GetSelectedPolygon(SNAP_POLYGON_POLYGON); }
+CSnapPolygon CDrawSnapManager::GetSelectedPolygon() {
+  return m_snapPolygonList.GetSelectedPolygon(SNAP_POLYGON_POLYGON);
+}
 
 void CDrawSnapManager::SetOperationMode(int mode) {
   CThreadLockGuard hold(m_lock);

@@ -26,7 +26,7 @@ void CDrawSnapManager_mac::DrawMarkedDetectLine(CSnapLine const& line, int custo
     return;
   }
   SnapArrowDrawing::DrawEndSquares(m_OpenGLDraw, StartPoint(line, width, height), EndPoint(line, width, height), width,
-                                  height);
+                                   height);
 }
 
 void CDrawSnapManager_mac::DrawArrLine(void* context, st_WEB_LINE const& line, int width, int height, int customType,
@@ -42,7 +42,8 @@ void CDrawSnapManager_mac::DrawArrLine(void* context, st_WEB_LINE const& line, i
 
   // Whether the first side lies on the right of start → end as the screen shows it.
   const bool leftIsHigher = layout.left.y <= layout.right.y;
-  const bool firstOnRight = (leftIsHigher && line.start.x > line.end.x) || (!leftIsHigher && line.end.x >= line.start.x);
+  const bool firstOnRight =
+      (leftIsHigher && line.start.x > line.end.x) || (!leftIsHigher && line.end.x >= line.start.x);
   bool bOnFirstSide = true;
   if (moveChange == 1) {
     bOnFirstSide = firstOnRight;

@@ -14,13 +14,16 @@ constexpr int kLabelRise = 18;
 }  // namespace
 
 void CDrawSnapManager_mac::DrawDetectLine(void* /*context*/, unsigned width, unsigned height) {
-  DrawTextPass(width, height, [this] { return m_snapLineList.GetSnapLineList(); }, [&](std::list<CSnapLine> const& lines) {
-    for (CSnapLine const& line : lines) {
-      const DrawPoint start = StartPoint(line, width, height);
-      const DrawRect labelBox = GetDrawTextRect({start.x, start.y - kLabelRise}, kSmallCell.width, kSmallCell.height,
-                                                kLabelCells, SideInPixels(width), SideInPixels(height));
-      const DetectArrows arrows = DetectArrowsOf(line);
-      DrawMarkedDetectLine(line, arrows.customType, arrows.moveChange, labelBox, SnapPalette::kRed, width, height);
-    }
-  });
+  DrawTextPass(
+      width, height, [this] { return m_snapLineList.GetSnapLineList(); },
+      [&](std::list<CSnapLine> const& lines) {
+        for (CSnapLine const& line : lines) {
+          const DrawPoint start = StartPoint(line, width, height);
+          const DrawRect labelBox =
+              GetDrawTextRect({start.x, start.y - kLabelRise}, kSmallCell.width, kSmallCell.height, kLabelCells,
+                              SideInPixels(width), SideInPixels(height));
+          const DetectArrows arrows = DetectArrowsOf(line);
+          DrawMarkedDetectLine(line, arrows.customType, arrows.moveChange, labelBox, SnapPalette::kRed, width, height);
+        }
+      });
 }

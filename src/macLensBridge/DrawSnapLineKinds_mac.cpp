@@ -86,7 +86,8 @@ void CDrawSnapManager_mac::DrawTopArrow(Pen const* pen, DrawPoint const& tip, Dr
   }
   const double scale = length / distance;
   const DrawPoint first{TruncateToInt(tip.x + scale * (ux + 0.5 * uy)), TruncateToInt(tip.y + scale * (uy - 0.5 * ux))};
-  const DrawPoint second{TruncateToInt(tip.x + scale * (ux - 0.5 * uy)), TruncateToInt(tip.y + scale * (uy + 0.5 * ux))};
+  const DrawPoint second{TruncateToInt(tip.x + scale * (ux - 0.5 * uy)),
+                         TruncateToInt(tip.y + scale * (uy + 0.5 * ux))};
   DrawPenSegment(*pen, tip, first, PixelsOf(width), PixelsOf(height));
   DrawPenSegment(*pen, tip, second, PixelsOf(width), PixelsOf(height));
 }
@@ -208,8 +209,8 @@ void CDrawSnapManager_mac::DrawParallel(_MX_SnapPoint p1, _MX_SnapPoint p2, floa
   out2 = {out1.x + along * unit.x, out1.y + along * unit.y};
 }
 
-void CDrawSnapManager_mac::DrawVertical(_MX_SnapLinePos const& tick, _MX_SnapLinePos const& /*extra*/,
-                                        Pen const* pen, unsigned width, unsigned height) {
+void CDrawSnapManager_mac::DrawVertical(_MX_SnapLinePos const& tick, _MX_SnapLinePos const& /*extra*/, Pen const* pen,
+                                        unsigned width, unsigned height) {
   if (pen == nullptr) {
     return;
   }
@@ -236,9 +237,9 @@ void CDrawSnapManager_mac::DrawCrossLine(void* /*context*/, void** /*extra*/, un
                                          CSnapLine const& line) {
   const DrawPoint start = StartPoint(line, width, height);
   const int length = LabelLength(line.GetSnapLineTips());
-  const DrawRect labelBox = GetDrawTextRect({start.x, start.y - kLabelRise}, kSmallCell.width, kSmallCell.height,
-                                            length < INT_MAX ? length + 1 : length, SideInPixels(width),
-                                            SideInPixels(height));
+  const DrawRect labelBox =
+      GetDrawTextRect({start.x, start.y - kLabelRise}, kSmallCell.width, kSmallCell.height,
+                      length < INT_MAX ? length + 1 : length, SideInPixels(width), SideInPixels(height));
   DrawMarkedDetectLine(line, line.GetSnapCustomLineType(), line.GetSnapMoveChange(), labelBox, SnapPalette::kYellow,
                        width, height);
 }

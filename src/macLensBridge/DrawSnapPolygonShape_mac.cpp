@@ -32,8 +32,8 @@ void CDrawSnapManager_mac::DrawPolygonInBuilding(CSnapPolygon const& polygon, CP
   }
 }
 
-void CDrawSnapManager_mac::DrawFinishedPolygon(CSnapPolygon const& polygon, CPoint* points, int count,
-                                               unsigned width, unsigned height) {
+void CDrawSnapManager_mac::DrawFinishedPolygon(CSnapPolygon const& polygon, CPoint* points, int count, unsigned width,
+                                               unsigned height) {
   const CColor color = ToColor(polygon.GetPolygonColor());
   const auto pointCount = static_cast<unsigned>(count);
   if (polygon.GetPolygonState()) {
