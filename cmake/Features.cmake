@@ -197,14 +197,20 @@ lb_feature(VOICE_TALK_EX)
 lb_feature(DECODED_FRAMES)
 
 # The camera manager's snap model with its target-polygon clearing, pick mode, break lines,
-# whole-line moves, shoulder and arrow texts, and the page's reports of picked lines and shapes
+# whole-line moves, shoulder and arrow texts, the drawing of its line kinds, and the page's reports
+# of picked lines and shapes
 # (else the edition's older lines and shapes).
 lb_feature(NEWER_SNAP
   SOURCES
     src/macLensBridge/LensBridgeSnapPicks.cpp
     src/base/SnapLineShoulderArrowText.cpp
     src/base/DrawSnapManagerWholeLine.cpp
-    src/base/DrawSnapManagerBreakLine.cpp)
+    src/base/DrawSnapManagerBreakLine.cpp
+    src/base/DrawSnapManagerModes.cpp
+    src/base/DrawSnapManagerCountTick.cpp
+    src/macLensBridge/DrawSnapLineKinds_mac.cpp
+  TESTS
+    tests/macLensBridge/DrawSnapLineMacTest.cpp)
 
 # The search line that the page's playback draw type lets the mouse draw, its text and drawing.
 lb_feature(SEARCH_LINES

@@ -42,9 +42,6 @@ set(LB_COMMON_SOURCES
   base/SnapPolygonListCurrent.cpp
   base/DrawManager.cpp
   base/DrawSnapManager.cpp
-  base/DrawSnapManagerLine.cpp
-  base/DrawSnapManagerRectangle.cpp
-  base/DrawSnapManagerPolygon.cpp
   base/SnapShapeInside.cpp
   base/DetectionRegion.cpp
   base/DetectionRegionList.cpp
@@ -96,8 +93,8 @@ set(LB_COMMON_SOURCES
   macLensBridge/DrawOSDManagerFishEye_mac.cpp
   macLensBridge/DrawSnapManager_mac.cpp
   macLensBridge/DrawSnapPolygon_mac.cpp
-  macLensBridge/DrawSnapLine_mac.cpp
   macLensBridge/DrawDetectLine_mac.cpp
+  macLensBridge/DrawDetectLineArrows_mac.cpp
   macLensBridge/SnapArrowDrawing.cpp
   macLensBridge/ColorValue.cpp
   macLensBridge/PlayLayer.cpp
@@ -135,6 +132,17 @@ set(LB_COMMON_SOURCES
 )
 # Operations that an edition replaces with a file of the same name.
 list(APPEND LB_COMMON_SOURCES
+  base/DrawSnapManagerTexts.cpp
+  base/DrawSnapManagerLine.cpp
+  base/DrawSnapManagerLineMove.cpp
+  base/DrawSnapManagerRectangle.cpp
+  base/DrawSnapManagerRectangleSpan.cpp
+  base/DrawSnapManagerPolygon.cpp
+  base/DrawSnapManagerPolygonDrag.cpp
+  base/DrawSnapManagerPick.cpp
+  macLensBridge/DrawSnapLine_mac.cpp
+  macLensBridge/DrawSnapPolygonShape_mac.cpp
+  macLensBridge/DrawDetectLineRule_mac.cpp
   macLensBridge/LensBridgeVoiceTalk.cpp
   macLensBridge/PlayViewPlayCall.cpp
   macLensBridge/PlayViewRuleInfo.cpp

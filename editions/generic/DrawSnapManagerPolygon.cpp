@@ -1,8 +1,9 @@
-// Polygon editing of the snap manager: the first polygon of the list is built click by click under
-// the self-crossing rule, closed by a click near its first vertex or a right click, moved whole by
-// a press inside it once closed, and started anew by a press outside it.
+// Building the first polygon of this edition's snap manager click by click under the self-crossing
+// rule: a press inside it, once closed, moves it whole; a press outside a closed one starts it anew;
+// a click near its first vertex or a right click closes it.
 
-#include "DrawSnapManager.h"
+#include <DrawSnapManager.h>
+
 #include "SnapEdit.h"
 
 namespace {
@@ -15,60 +16,41 @@ constexpr int kFewestClosingPoints = 3;
 }  // namespace
 
 bool CDrawSnapManager::MouseDown_Polygon(DrawPoint const& point, unsigned width, unsigned height) {
-  CSnapPolygon polygon = GetCurPolygon(SNAP_POLYGON_POLYGON);
+  CThreadLockGuard hold(m_lock);
   m_bMoveShape = false;
   if (SnapEdit::HasZeroSide(width, height)) {
     return false;
   }
-  const _MX_SnapPoint pos = WindowToSnapPoint(point, width, height);
-  const bool wide = width < kNarrowLayer;
-  if (CheckPointInPolygon(polygon, point, width, height)) {
-    return StartMoveInside(polygon, point, width, height);
+  if (PickForDrag(SNAP_POLYGON_POLYGON, point, width, height)) {
+    m_bMoveShape = true;
+    return true;
   }
-  if (polygon.GetPolygonIsClosed() && polygon.GetPolygPointNum() > kFewestClosingPoints) {
-    polygon.ClearAllPoints();
-    CThreadLockGuard hold(m_lock);
-    m_movePoint = point;
-  }
-  AddVertex(polygon, pos, wide);
+  AddPolygonVertex(point, width, height);
   return false;
 }
 
-int CDrawSnapManager::MouseDrag_Polygon(DrawPoint const& point, unsigned width, unsigned height) {
-  CSnapPolygon polygon = GetCurPolygon(SNAP_POLYGON_POLYGON);
-  if (SnapEdit::HasZeroSide(width, height)) {
-    return 0;
-  }
-  if (polygon.GetPolygonIsClosed()) {
-    if (m_bMoveShape) {
-      MoveShape(polygon, point, width, height);
-    }
-    return 0;
-  }
-  {
-    CThreadLockGuard hold(m_lock);
+// A refused vertex changes nothing, not even the restart of a closed outline.
+void CDrawSnapManager::AddPolygonVertex(DrawPoint const& point, unsigned width, unsigned height) {
+  CSnapPolygon shape = m_snapPolygonList.GetCurPolygon(SNAP_POLYGON_POLYGON);
+  if (shape.GetPolygonIsClosed() && shape.GetPolygPointNum() > kFewestClosingPoints) {
+    shape.ClearAllPoints();
     m_movePoint = point;
   }
-  return polygon.IsOnFirstPos(WindowToSnapPoint(point, width, height), width < kNarrowLayer) ? 1 : 0;
+  if (shape.AddPosToPolygon(WindowToSnapPoint(point, width, height), width < kNarrowLayer) != -1) {
+    m_snapPolygonList.AddPolygon(shape);
+  }
 }
-
-void CDrawSnapManager::MouseUp_Polygon() { m_bMoveShape = false; }
 
 bool CDrawSnapManager::MouseRightDown_Polygon() {
-  CSnapPolygon polygon = GetCurPolygon(SNAP_POLYGON_POLYGON);
-  if (polygon.GetPolygonIsClosed() || polygon.GetPolygonID() < 1 || polygon.GetPolygPointNum() < kFewestClosingPoints) {
+  CThreadLockGuard hold(m_lock);
+  CSnapPolygon shape = m_snapPolygonList.GetCurPolygon(SNAP_POLYGON_POLYGON);
+  if (shape.GetPolygonIsClosed() || shape.GetPolygonID() < 1 || shape.GetPolygPointNum() < kFewestClosingPoints) {
     return false;
   }
-  const bool closed = polygon.AddPosToPolygon(polygon.GetPolygonFirstPos(), false) != -1;
+  const bool closed = shape.AddPosToPolygon(shape.GetPolygonFirstPos(), false) != -1;
   if (!closed) {
-    polygon.ClearAllPoints();
+    shape.ClearAllPoints();
   }
-  StorePolygon(polygon);
+  m_snapPolygonList.AddPolygon(shape);
   return closed;
-}
-
-void CDrawSnapManager::AddVertex(CSnapPolygon& shape, _MX_SnapPoint const& pos, bool wide) {
-  if (shape.AddPosToPolygon(pos, wide) != -1) {
-    StorePolygon(shape);
-  }
 }

@@ -40,10 +40,11 @@ set(LB_EDITION_TESTS_ADDED
   GenericSettingsTest.cpp
   GenericOverlayTest.cpp
   GenericViewInputTest.cpp)
-# This edition's older snap rules (its SnapLine*, SnapPolygon* rule files, swapped into the common
-# records and lists) and its own snap manager (DrawSnapManager* files). Common tests of the other
-# editions' snap rules, editor, drawing and view snap input, and of the view's mouse, which there
-# posts every event to the page first.
+# This edition's older snap rules: its SnapLine*, SnapPolygon* rule files swapped into the common
+# records and lists, and its DrawSnapManager* gesture and text files and snap drawing files swapped
+# into the common manager. Common tests of the other editions' snap record and list rules, gestures,
+# shape looks and view snap input, and of the view's mouse, which there posts every event to the
+# page first; its own rows of those rules are in the Generic* tests.
 list(APPEND LB_EDITION_TESTS_LEFT_OUT
   base/SnapLineTest.cpp
   base/SnapLineListTest.cpp
@@ -52,9 +53,7 @@ list(APPEND LB_EDITION_TESTS_LEFT_OUT
   base/DrawSnapManagerTest.cpp
   base/DrawSnapManagerLineTest.cpp
   base/DrawSnapManagerPolygonTest.cpp
-  macLensBridge/DrawSnapManagerMacTest.cpp
   macLensBridge/DrawSnapPolygonMacTest.cpp
-  macLensBridge/DrawSnapLineMacTest.cpp
   macLensBridge/DrawDetectLineMacTest.cpp
   macLensBridge/PlayViewSnapTest.cpp
   macLensBridge/PlayViewMouseTest.cpp)
@@ -62,10 +61,7 @@ list(APPEND LB_EDITION_TESTS_ADDED
   GenericSnapShapeTest.cpp
   GenericSnapManagerTest.cpp
   GenericSnapViewTest.cpp)
-# The snap drawing passes share their lock, font and label rule; their pixel tests and the overlay
-# function's passes by play mode.
-list(APPEND LB_EDITION_SOURCES_ADDED
-  SnapDrawPass.cpp)
+# The pixel tests of its snap drawing passes and the overlay function's passes by play mode.
 list(APPEND LB_EDITION_TESTS_ADDED
   GenericSnapDrawTest.cpp
   GenericOverlayFunctionTest.cpp)

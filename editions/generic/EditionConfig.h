@@ -33,6 +33,9 @@ inline constexpr int kSnapLabelCellHeight = 14;
 inline constexpr bool kBreakLineClosesWhenFull = true;
 // The lowest coordinate of a moved rectangle or polygon: it may touch the left and top edges.
 inline constexpr float kSnapShapeMoveMin = -0.000001f;
+// A near-level detection line's right end is moved down when it lies this far or more below its
+// left end, else up (so a level line's goes down).
+inline constexpr float kDetectLineLowerFrom = 0.0f;
 // The count ticks of a line are hit only while its mark shows.
 inline constexpr bool kCountTicksNeedMark = true;
 // The views' mouse events reach the page (MouseEvent).

@@ -1,18 +1,18 @@
 #include <DrawSnapManager.h>
 
 #include <algorithm>
-#include <cstring>
 
 #include "SnapEdit.h"
 #include "SnapShapeInside.h"
 
-using SnapEdit::IsValidCoordinate;
-using SnapEdit::IsValidPoint;
+using namespace SnapEdit;
 
 namespace {
 
-constexpr float kThousandth = 0.001f;
-constexpr int kParallelLineBytes = CDrawSnapManager::kParallelLineCount * sizeof(std::uint32_t);
+// A vertex is hit within this many pixels on each axis, scaled as the distance tolerance.
+constexpr float kVertexPixels = 8.0f;
+constexpr float kVertexScale = 0.4f;
+constexpr int kAllShapes = 2;
 
 }  // namespace
 
@@ -20,51 +20,35 @@ CDrawSnapManager::CDrawSnapManager() = default;
 
 CDrawSnapManager::~CDrawSnapManager() = default;
 
-// The view calls the shape-specific operations instead.
+// The view calls the shape-specific operations and the _mac drawing entries instead.
+void CDrawSnapManager::Draw(void* /*context*/, unsigned /*width*/, unsigned /*height*/) {}
 void CDrawSnapManager::MouseDown(DrawPoint const& /*point*/, unsigned /*width*/, unsigned /*height*/) {}
 void CDrawSnapManager::MouseUp(DrawPoint const& /*point*/, unsigned /*width*/, unsigned /*height*/) {}
 void CDrawSnapManager::MouseDrag(DrawPoint const& /*point*/, unsigned /*width*/, unsigned /*height*/) {}
-
-char const* CDrawSnapManager::GetDrawLineInfo() { return m_snapLineList.GetSnapLineListInfo(); }
 
 CSnapLine CDrawSnapManager::GetCurLine() {
   CThreadLockGuard hold(m_lock);
   return m_curSnapLine;
 }
 
-int CDrawSnapManager::SetDrawLineInfo(char const* text) {
+int CDrawSnapManager::UpDateLinePos(int hit, float dx, float dy) {
   CThreadLockGuard hold(m_lock);
-  m_uOperationMode = SNAP_MODE_SELECT;
-  const int result = m_snapLineList.SetSnapLineListInfo(text);
-  const CSnapLine selected = m_snapLineList.GetSelectedLine();
-  if (selected.GetSnapLineType() == SNAP_LINE_BREAK && !selected.GetBreakLineIsClosed() &&
-      selected.GetSnapLineID() >= 1) {
-    m_uOperationMode = SNAP_MODE_ADD;
-    m_curSnapLine = selected;
-  } else {
-    m_curSnapLine = CSnapLine();
-  }
-  return result;
+  return MoveCurrentLine(hit, dx, dy);
 }
 
-int CDrawSnapManager::ClearLineInfo() {
+void CDrawSnapManager::SetAllLineNoEdit() {
   CThreadLockGuard hold(m_lock);
-  if (!m_bBuildingPolygon) {
-    m_bEditClosed = true;
-  }
-  m_curSnapLine = CSnapLine();
-  m_snapLineList.RemoveAllLine();
-  return 0;
+  DeselectAllLines();
 }
 
-char const* CDrawSnapManager::GetDrawPolygonInfo() { return m_snapPolygonList.GetPolygonListInfo(); }
-
-int CDrawSnapManager::SetDrawPolygonInfo(char const* text) { return m_snapPolygonList.SetPolygonListInfo(text); }
-
-CSnapPolygon CDrawSnapManager::GetCurPolygon(int type) { return m_snapPolygonList.GetCurPolygon(type); }
+void CDrawSnapManager::DeselectAllLines() {
+  m_curSnapLine.SetLineState(false);
+  m_curSnapLine.SetSelVertical(-1);
+  m_snapLineList.RestAllLineState();
+}
 
 int CDrawSnapManager::ClearPolygonInfo(int mode) {
-  if (mode < 0 || mode > 2) {
+  if (mode < 0 || mode > kAllShapes) {
     return -1;
   }
   CThreadLockGuard hold(m_lock);
@@ -73,10 +57,15 @@ int CDrawSnapManager::ClearPolygonInfo(int mode) {
   return 0;
 }
 
-int CDrawSnapManager::ClearTargetPolygon(char const* text) {
+void CDrawSnapManager::MoveShapeWhole(CSnapPolygon shape, _MX_SnapPoint const& offset) {
+  if (shape.UpdatePolygonPos(m_curSnapPolygon, offset)) {
+    m_snapPolygonList.AddPolygon(shape);
+  }
+}
+
+void CDrawSnapManager::MouseUp_Polygon() {
   CThreadLockGuard hold(m_lock);
-  m_bEditClosed = true;
-  return m_snapPolygonList.RemovePolygonByParm(text);
+  m_bMoveShape = false;
 }
 
 _MX_SnapPoint CDrawSnapManager::WindowToSnapPoint(DrawPoint const& point, unsigned width, unsigned height) {
@@ -87,63 +76,25 @@ DrawPoint CDrawSnapManager::SnapPointToWindowPos(_MX_SnapPoint const& point, uns
   return DrawCoordinates::SnapPointToWindowPos(point, width, height);
 }
 
-CSnapLine CDrawSnapManager::GetSelectedLine() { return m_snapLineList.GetSelectedLine(); }
-
-CSnapPolygon CDrawSnapManager::GetSelectedRectangle() {
-  return m_snapPolygonList.GetSelectedPolygon(SNAP_POLYGON_RECTANGLE);
-}
-
-CSnapPolygon CDrawSnapManager::GetSelectedPolygon() { return m_snapPolygonList.GetSelectedPolygon(SNAP_POLYGON_POLYGON); }
-
-void CDrawSnapManager::SetOperationMode(int mode) {
-  CThreadLockGuard hold(m_lock);
-  m_uOperationMode = mode == SNAP_MODE_ADD ? SNAP_MODE_ADD : SNAP_MODE_SELECT;
-}
-
-void CDrawSnapManager::RestStateByMode(int mode) {
-  CThreadLockGuard hold(m_lock);
-  switch (mode) {
-    case SNAP_POLYGON_RECTANGLE:
-    case SNAP_POLYGON_POLYGON:
-      m_snapPolygonList.RestPolygonState(mode);
-      break;
-    case 2:
-      DeselectAllLines();
-      break;
-    case 3:
-      m_snapPolygonList.RestPolygonState(2);
-      DeselectAllLines();
-      break;
-    default:
-      break;
+int CDrawSnapManager::IsClickOnPoint(CSnapPolygon const& shape, DrawPoint const& point, unsigned width,
+                                     unsigned height) {
+  if (shape.GetPolygonID() < 1 || !shape.GetPolygonIsClosed() || HasZeroSide(width, height)) {
+    return -1;
   }
-}
-
-bool CDrawSnapManager::GetEditClosed() {
-  CThreadLockGuard hold(m_lock);
-  return m_bEditClosed;
-}
-
-bool CDrawSnapManager::IsBuildingPolygon() {
-  CThreadLockGuard hold(m_lock);
-  return !m_bEditClosed && m_bBuildingPolygon;
-}
-
-bool CDrawSnapManager::isBreakLine() {
-  const CSnapLine selected = m_snapLineList.GetSelectedLine();
-  return selected.GetSnapLineType() == SNAP_LINE_BREAK && selected.GetSnapLineID() > 0;
-}
-
-void CDrawSnapManager::SetPDCParallelLine(char const* data, int length) {
-  if (data == nullptr || length <= 0) {
-    return;
+  const float tolerance =
+      kVertexScale * (kVertexPixels / static_cast<float>(width) + kVertexPixels / static_cast<float>(height));
+  const _MX_SnapPoint p = DrawCoordinates::WindowToSnapPoint(point, width, height);
+  for (int index = 0; index < shape.GetPolygPointNum(); ++index) {
+    if (DrawCoordinates::SnapDistance(p, shape.GetPolygonPoint(index)) < tolerance) {
+      return index;
+    }
   }
-  std::uint32_t values[kParallelLineCount] = {};
-  std::memcpy(values, data, static_cast<std::size_t>(std::min(length, kParallelLineBytes)));
-  CThreadLockGuard hold(m_lock);
-  for (unsigned index = 0; index < kParallelLineCount; ++index) {
-    m_fPDCParallelLineList[index] = static_cast<float>(values[index]) * kThousandth;
-  }
+  return -1;
+}
+
+bool CDrawSnapManager::CheckPointInPolygon(CSnapPolygon const& shape, DrawPoint const& point, unsigned width,
+                                           unsigned height) {
+  return SnapShapeInside::Contains(shape, point, width, height);
 }
 
 bool CDrawSnapManager::CheckVaildPos(float const& x1, float const& y1, float const& x2, float const& y2) {

@@ -1,24 +1,32 @@
 #pragma once
 
 // The snap-drawing manager of one play window. It owns the window's rule lines, rectangles and
-// polygons and, in the editions with them, snap points and the search line; runs the mouse gestures that edit them, passes the page's
-// texts to and from the shape lists and keeps the people-counting values of the window.
+// polygons and, in the editions with them, snap points and the search line; runs the mouse gestures that edit them,
+// passes the page's texts to and from the shape lists and keeps the people-counting values of the window.
 //
 // Two modes: in add mode (0) the mouse builds the open shape the page handed over (a break line,
 // rectangle or polygon); in select mode (1) it picks finished shapes and drags them, one of their
 // ends, corners or vertices, or the count tick of a people-counting line. Shapes themselves come
 // from the page's texts: the mouse only fills in and moves their points.
 //
-// The view calls the shape-specific operations; MouseDown, MouseUp and MouseDrag do nothing, and
-// drawing belongs to the _mac class. A layer with a side of 0 makes every mouse operation do
+// The view calls the shape-specific operations; Draw, MouseDown, MouseUp and MouseDrag do nothing,
+// and drawing belongs to the _mac class. A layer with a side of 0 makes every mouse operation do
 // nothing and answer false or 0.
+//
+// Without the newer snap model (the generic edition) there are no modes, picks or break lines:
+// its own files of the texts and gestures (DrawSnapManagerTexts.cpp, DrawSnapManagerLine*.cpp,
+// DrawSnapManagerRectangle*.cpp, DrawSnapManagerPolygon*.cpp, DrawSnapManagerPick.cpp) replace the
+// common ones of those names, and the contracts below say where its rules differ. Its manager
+// keeps the mode, click, break-line, count and people-counting state declared here unused.
 //
 // Threads and locks: every caller runs on the main thread, SetPDCParallelLine included (the engine's
 // additional-data callback copies the lines and hands them to the main thread). m_lock guards the
 // gesture state, the current line and shape, the rubber-band point and the people-counting values;
 // every operation that touches them holds it once for its whole run, and steps reached from another
-// operation run inside the caller's hold (the lock is not recursive). Operations that only hand a text or a count to a shape list take the
-// list's own lock alone. The list locks always come after m_lock.
+// operation run inside the caller's hold (the lock is not recursive). Operations that only hand a
+// text or a count to a shape list take the list's own lock alone; in the generic edition they hold
+// m_lock as well, so that a page's text never meets a drawing pass. The list locks always come
+// after m_lock.
 
 #include <cstdint>
 
@@ -54,6 +62,7 @@ class CDrawSnapManager : public CDrawManager {
   CDrawSnapManager();
   ~CDrawSnapManager() override;
 
+  void Draw(void* context, unsigned width, unsigned height) override;
   void MouseDown(DrawPoint const& point, unsigned width, unsigned height) override;
   void MouseUp(DrawPoint const& point, unsigned width, unsigned height) override;
   void MouseDrag(DrawPoint const& point, unsigned width, unsigned height) override;
@@ -62,6 +71,8 @@ class CDrawSnapManager : public CDrawManager {
   // order) and starts its drag: true when a line was picked. A drag moves what the press hit; in
   // add mode it only records the rubber-band point. A release ends the drag; the release of a press
   // on nothing deselects every line, unless the first selected line is an open break line.
+  // Generic: a press first deselects every line, any line may be picked by its start, end or
+  // segment, and the release keeps the selection.
   virtual bool MouseDown_Line(DrawPoint const& point, unsigned width, unsigned height);
   virtual void MouseUp_Line(DrawPoint const& point, unsigned width, unsigned height);
   virtual void MouseDrag_Line(DrawPoint const& point, unsigned width, unsigned height);
@@ -76,13 +87,15 @@ class CDrawSnapManager : public CDrawManager {
   // Reads a SnapLineList text and goes to select mode, or to add mode with the first selected line
   // as the current line when that is an open break line with an id: the clicks then continue it.
   // Otherwise the current line is dropped, so no click continues a line the text did not select.
-  // The reader's result.
+  // The reader's result. Generic: the reader's result; nothing else changes.
   virtual int SetDrawLineInfo(char const* text);
   // Removes every line, the current one included, and ends the building of a break line; 0.
+  // Generic: the current line stays.
   virtual int ClearLineInfo();
   // Moves the current line by the offset (dx, dy) from the press: the whole line (hit 0), its
   // start (1), end (2) or the picked break point (3), within the line's permission and the range
-  // [0.00001, 0.99999]. 0 when moved and stored, -1 when refused.
+  // [0.00001, 0.99999]. 0 when moved and stored, -1 when refused. Generic: its end (hit 2), its
+  // start (1) or both (any other hit), of a line of any id, when all four coordinates stay in range.
   virtual int UpDateLinePos(int hit, float dx, float dy);
   // Deselects the current line, its count tick and every stored line.
   virtual void SetAllLineNoEdit();
@@ -91,25 +104,34 @@ class CDrawSnapManager : public CDrawManager {
   virtual char const* GetDrawPolygonInfo();
   virtual int SetDrawPolygonInfo(char const* text);
   // The first open shape of that type with an id: the one being drawn. A default shape otherwise.
+  // Generic: the first shape of that type (SnapPolygonListCurrent.cpp).
   virtual CSnapPolygon GetCurPolygon(int type);
   // Removes the rectangles (0), the polygons (1) or all (2) and ends any building; 0. Other modes:
   // -1, nothing changed.
   virtual int ClearPolygonInfo(int mode);
+#if LB_FEATURE_NEWER_SNAP
   // Removes the shapes a SnapPolygonList text lists by id and type and ends any building; the
   // remover's result (0, or -1 for a text that does not parse).
   virtual int ClearTargetPolygon(char const* text);
+#endif
 
   // Rectangles. Add mode: a press fixes one corner of the open rectangle, a drag spans it (with its
   // square ratio when it has one), the release goes to select mode and answers true. Select mode: a
   // press picks a finished rectangle by a corner or its inside (true), a drag moves the corner or
-  // the whole rectangle.
+  // the whole rectangle. Generic: a press inside the first rectangle, when closed, starts its move
+  // (true); any other press fixes the corner a drag spans the first rectangle from (false); the
+  // release answers false.
   virtual bool MouseDown_Rectangle(DrawPoint const& point, unsigned width, unsigned height);
   virtual void MouseDrag_Rectangle(DrawPoint const& point, unsigned width, unsigned height);
   virtual bool MouseUp_Rectangle(DrawPoint const& point, unsigned width, unsigned height);
   // Polygons. Add mode: a press adds a vertex to the open polygon (false); a click near its first
   // vertex adds nothing, a right click closes it. Select mode: a press picks a finished polygon by
   // a vertex or its inside (true), a drag moves the vertex or the whole polygon and answers the
-  // click type while a closed polygon is selected, else 0.
+  // click type while a closed polygon is selected, else 0. Generic: a press inside the first
+  // polygon, when closed, starts its move (true); outside it the outline starts anew at the press;
+  // while open the press adds a vertex under the self-crossing rule, a click near the first vertex
+  // closing it. A drag moves the closed polygon (0) or, while open, tracks the rubber band: 1 while
+  // the pointer is on the first vertex, else 0.
   virtual bool MouseDown_Polygon(DrawPoint const& point, unsigned width, unsigned height);
   virtual void MouseUp_Polygon();
   virtual int MouseDrag_Polygon(DrawPoint const& point, unsigned width, unsigned height);
@@ -134,6 +156,9 @@ class CDrawSnapManager : public CDrawManager {
   virtual _MX_SnapPoint WindowToSnapPoint(DrawPoint const& point, unsigned width, unsigned height);
   virtual DrawPoint SnapPointToWindowPos(_MX_SnapPoint const& point, unsigned width, unsigned height);
 
+#if LB_FEATURE_NEWER_SNAP
+  // The modes, picks, break lines and count ticks of the newer snap model (DrawSnapManagerModes.cpp,
+  // DrawSnapManagerBreakLine.cpp, DrawSnapManagerCountTick.cpp, DrawSnapManagerPick.cpp).
   // Copies of the first selected line, rectangle and polygon (default records when none).
   CSnapLine GetSelectedLine();
   CSnapPolygon GetSelectedRectangle();
@@ -163,13 +188,17 @@ class CDrawSnapManager : public CDrawManager {
   // Closes and deselects the open break line when it has 2 points or more; true then. Ends the
   // building in any case.
   bool MouseRightDown_BreakLine();
-  // Closes the open polygon when it has 3 vertices or more and its closing minimum allows; true
-  // then. Ends the building in any case.
-  bool MouseRightDown_Polygon();
 
   // Picks the closed shape of that type at the point, a vertex before the inside, within its
   // permission; the shape is stored selected and returned. A record with id 0 when none.
   CSnapPolygon GetClickOnPolygon(int type, DrawPoint const& point, unsigned width, unsigned height);
+#endif
+  // Closes the open polygon when it has 3 vertices or more and its closing minimum allows; true
+  // then. Ends the building in any case. Generic: closes the first polygon, open, with an id of 1
+  // or more and 3 points or more (true); when its closing segment crosses an earlier one or its
+  // closing minimum is not reached, the unfinished outline is discarded (false).
+  bool MouseRightDown_Polygon();
+
   // The index of the first vertex of the closed shape within the vertex tolerance of the point, or -1.
   static int IsClickOnPoint(CSnapPolygon const& shape, DrawPoint const& point, unsigned width, unsigned height);
   // Whether the point lies inside the closed shape (a crossing count to the left edge).
@@ -207,7 +236,7 @@ class CDrawSnapManager : public CDrawManager {
   DrawPoint m_rectStartPoint;       // the fixed corner of the rectangle being drawn
   float m_fCountHalfWidth = -1.0f;  // half the count width at the press on a count tick
   bool m_bMouseDown = false;        // a line drag or a rectangle gesture is under way
-  bool m_bMoveShape = false;        // a polygon drag is under way
+  bool m_bMoveShape = false;        // a polygon drag is under way (generic: a whole-shape move)
   CThreadLock m_lock;
   _MX_SnapPoint m_stLastDelta{0.0f, 0.0f};  // the offset applied at the previous line drag event
   bool m_bEditClosed = true;
@@ -222,24 +251,30 @@ class CDrawSnapManager : public CDrawManager {
 
  private:
   // The steps below run under a hold of m_lock that the caller already has.
-  void PickLine(CSnapLine const& line, _MX_SnapPoint const& press);
-  bool PickLineAt(CSnapLine line, _MX_SnapPoint const& press, unsigned width, unsigned height);
-  int MoveCurrentLine(int hit, float dx, float dy);
-  bool MoveBreakPoint(_MX_SnapPoint const& offset);
-  bool MoveLineEnd(int hit, _MX_SnapPoint const& offset);
-  bool MoveWholeLine(_MX_SnapPoint const& offset);
+  int MoveCurrentLine(int hit, float dx, float dy) REQUIRES(m_lock);
+  void DeselectAllLines() REQUIRES(m_lock);
+  // Picks the shape of that type at the press for a drag, keeping the press and the shape as it was.
+  bool PickForDrag(int type, DrawPoint const& point, unsigned width, unsigned height) REQUIRES(m_lock);
+  void SpanRectangle(DrawPoint const& point, unsigned width, unsigned height) REQUIRES(m_lock);
+  void DragRectangle(DrawPoint const& point, unsigned width, unsigned height) REQUIRES(m_lock);
+  void AddPolygonVertex(DrawPoint const& point, unsigned width, unsigned height) REQUIRES(m_lock);
+  void DragPolygon(DrawPoint const& point, unsigned width, unsigned height) REQUIRES(m_lock);
+  // Moves the shape whole from its copy at the press by the offset and stores it, when the shape's
+  // move rule allows it.
+  void MoveShapeWhole(CSnapPolygon shape, _MX_SnapPoint const& offset) REQUIRES(m_lock);
+#if LB_FEATURE_NEWER_SNAP
+  void PickLine(CSnapLine const& line, _MX_SnapPoint const& press) REQUIRES(m_lock);
+  bool PickLineAt(CSnapLine line, _MX_SnapPoint const& press, unsigned width, unsigned height) REQUIRES(m_lock);
+  bool MoveBreakPoint(_MX_SnapPoint const& offset) REQUIRES(m_lock);
+  bool MoveLineEnd(int hit, _MX_SnapPoint const& offset) REQUIRES(m_lock);
+  bool MoveWholeLine(_MX_SnapPoint const& offset) REQUIRES(m_lock);
   // A break line moves all its points by the change since the last event, or none of them.
-  bool MoveBreakLinePoints(_MX_SnapPoint const& offset);
-  void DeselectAllLines();
-  void MoveCountTick(float dx, float dy);
-  bool AddBreakPoint(_MX_SnapPoint const& point);
+  bool MoveBreakLinePoints(_MX_SnapPoint const& offset) REQUIRES(m_lock);
+  void MoveCountTick(float dx, float dy) REQUIRES(m_lock);
+  bool AddBreakPoint(_MX_SnapPoint const& point) REQUIRES(m_lock);
 
-  CSnapPolygon PickPolygon(int type, DrawPoint const& point, unsigned width, unsigned height);
-  bool PickForDrag(int type, DrawPoint const& point, unsigned width, unsigned height);
-  bool FindPickedShape(CSnapPolygon& shape);
-  void SpanRectangle(DrawPoint const& point, unsigned width, unsigned height);
-  void DragRectangle(DrawPoint const& point, unsigned width, unsigned height);
-  void DragRectangleCorner(CSnapPolygon& shape, _MX_SnapPoint offset);
-  void AddPolygonVertex(DrawPoint const& point, unsigned width, unsigned height);
-  void DragPolygon(DrawPoint const& point, unsigned width, unsigned height);
+  CSnapPolygon PickPolygon(int type, DrawPoint const& point, unsigned width, unsigned height) REQUIRES(m_lock);
+  bool FindPickedShape(CSnapPolygon& shape) REQUIRES(m_lock);
+  void DragRectangleCorner(CSnapPolygon& shape, _MX_SnapPoint offset) REQUIRES(m_lock);
+#endif
 };

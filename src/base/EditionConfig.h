@@ -30,6 +30,9 @@ inline constexpr int kSnapLabelCellHeight = 15;
 inline constexpr bool kBreakLineClosesWhenFull = true;
 // The lowest coordinate of a moved rectangle or polygon.
 inline constexpr float kSnapShapeMoveMin = 0.000001f;
+// A near-level detection line's right end is moved down when it lies this far or more below its
+// left end, else up.
+inline constexpr float kDetectLineLowerFrom = 0.000001f;
 // The count ticks of a line are hit only while its mark shows.
 inline constexpr bool kCountTicksNeedMark = true;
 // The views' mouse events reach the page (MouseEvent).

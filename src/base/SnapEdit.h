@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include <SnapLine.h>
+
 #include "DrawCoordinates.h"
 
 namespace SnapEdit {
@@ -13,6 +15,11 @@ namespace SnapEdit {
 constexpr int kEditFree = 0;
 constexpr int kEditWholeOnly = 1;
 constexpr int kEditLocked = 2;
+
+// A locked line is never picked or moved; a line that moves only whole is not picked or moved by a point.
+inline bool EditAllows(int edit, int hit) {
+  return edit != kEditLocked && !(hit >= SNAP_HIT_START && edit == kEditWholeOnly);
+}
 
 // A dragged line keeps every coordinate within [0.00001, 0.99999], bounds included.
 inline bool IsValidCoordinate(float value) { return value >= 0.00001f && value <= 0.99999f; }

@@ -12,9 +12,14 @@
 // (x, y) fills x - trunc(n * cell width / 2) to x + trunc(n * cell width / 2) and y to
 // y + cell height, its characters spread evenly across it.
 //
-// Locks: each pass copies the shape list it draws under that list's lock and holds the manager's
-// lock while it draws (the point passes take the point list's lock inside it). A pass that writes
-// text builds the bitmap font when it has something to draw and releases it at its end.
+// Without the newer snap model (the generic edition) every rule line is a plain line and the
+// detection lines' type chooses their arrows: its DrawSnapLine_mac.cpp, DrawDetectLineRule_mac.cpp
+// and DrawSnapPolygonShape_mac.cpp replace the common pass, rule and shape looks of those names.
+//
+// Locks: each pass holds the manager's lock for its whole run, copies the shape list it draws under
+// it (and that list's own lock) and draws (the point passes take the point list's lock inside it).
+// A pass that writes text builds the bitmap font when it has something to draw and releases it at
+// its end; a pass draws nothing on a layer without a size.
 
 #include <DrawSnapManager.h>
 #include <EditionConfig.h>
@@ -63,7 +68,11 @@ class CDrawSnapManager_mac : public CDrawSnapManager {
                                   int height);
 
   // Rule lines, in list order, each by its kind; any kind outside 0 to 4 is a plain line.
+  // Generic: every line a plain line in its colour, red squares on the ends of the selected line
+  // and a red label at its middle.
   void DrawLine(void* context, unsigned width, unsigned height);
+#if LB_FEATURE_NEWER_SNAP
+  // The line kinds (DrawSnapLineKinds_mac.cpp).
   void DrawNormalLine(void* context, void** extra, unsigned width, unsigned height, CSnapLine const& line);
   // A normal line with the arrowhead at its end.
   void DrawTopArrowLine(void* context, void** extra, unsigned width, unsigned height, CSnapLine const& line);
@@ -91,12 +100,22 @@ class CDrawSnapManager_mac : public CDrawSnapManager {
   // Normalised units; the base must have a length.
   static void DrawParallel(_MX_SnapPoint p1, _MX_SnapPoint p2, float gap, float length, _MX_SnapPoint& out1,
                            _MX_SnapPoint& out2);
+#endif
 
-  // Every line as a detection line, with a red label over its start.
+  // Every line as a detection line, with a red label over its start and the arrows and letters
+  // DetectArrowsOf chooses.
   void DrawDetectLine(void* context, unsigned width, unsigned height);
+  // What chooses a detection line's arrows and letters (DrawDetectLineRule_mac.cpp): its custom
+  // type and move change; in the generic edition its line type, the letters on fixed sides.
+  struct DetectArrows {
+    int customType;
+    int moveChange;
+  };
+  static DetectArrows DetectArrowsOf(CSnapLine const& line);
   // The yellow band of a line, its crossing arrows (custom type 0 into side B, 1 into side A, 2
   // both, others none) and the red side letters, B on the right of start → end for move change 1,
-  // on the left for 2, on a fixed side otherwise.
+  // on the left for 2, on a fixed side otherwise. A level line's right end is tilted by the
+  // edition's rule (EditionConfig::kDetectLineLowerFrom).
   void DrawArrLine(void* context, st_WEB_LINE const& line, int width, int height, int customType, int moveChange);
   // A yellow arrow outline from one point to the other; nothing when they fall on one pixel.
   void DrawArrow(void* context, st_WEB_POINT const& from, st_WEB_POINT const& to, int width, int height);
@@ -112,31 +131,42 @@ class CDrawSnapManager_mac : public CDrawSnapManager {
 #endif
 
  private:
-  // Builds the font, runs the drawing under the manager's lock, releases the font.
-  template <typename Drawing>
-  void DrawTextPass(Drawing drawing) {
-    m_OpenGLDraw.InitDrawText();
-    {
-      CThreadLockGuard hold(m_lock);
-      drawing();
+  // Under the manager's lock: copies the shapes and, when there are any, builds the font, draws
+  // them and releases the font. Nothing on a layer without a size.
+  template <typename Copy, typename Drawing>
+  void DrawTextPass(unsigned width, unsigned height, Copy copy, Drawing drawing) {
+    if (width == 0 || height == 0) {
+      return;
     }
+    CThreadLockGuard hold(m_lock);
+    const auto shapes = copy();
+    if (shapes.empty()) {
+      return;
+    }
+    m_OpenGLDraw.InitDrawText();
+    drawing(shapes);
     m_OpenGLDraw.ReleaseDrawText();
   }
 
   void DrawOnePolygon(CSnapPolygon const& polygon, unsigned width, unsigned height);
+  // The looks of one shape (DrawSnapPolygonShape_mac.cpp). Generic: one rubber band from the last
+  // point, no vertex discs, every closed polygon filled, the label red.
   void DrawPolygonInBuilding(CSnapPolygon const& polygon, OpenGLUtility::CPoint const* points, int count,
                              unsigned width, unsigned height);
   void DrawFinishedPolygon(CSnapPolygon const& polygon, OpenGLUtility::CPoint* points, int count, unsigned width,
                            unsigned height);
+#if LB_FEATURE_NEWER_SNAP
   // The segment of a normal, arrow or plain line and, when selected, the discs on its ends.
   void DrawLineBody(CSnapLine const& line, unsigned width, unsigned height);
   void DrawPlainLine(OpenGLUtility::Pen& pen, OpenGLUtility::SolidBrush& brush, unsigned width, unsigned height,
                      CSnapLine const& line);
   void DrawCountLineBody(OpenGLUtility::Pen& pen, unsigned width, unsigned height, CSnapLine& line);
   void DrawParallels(OpenGLUtility::Pen const& pen, unsigned width, unsigned height, CSnapLine const& line);
-  // A detection line with its label in the box and colour given and its end squares when selected.
-  void DrawMarkedDetectLine(CSnapLine const& line, DrawRect const& labelBox, OpenGLUtility::CColor const& labelColor,
-                            unsigned width, unsigned height);
+#endif
+  // A detection line with the arrows of DrawArrLine, its label in the box and colour given and its
+  // end squares when selected.
+  void DrawMarkedDetectLine(CSnapLine const& line, int customType, int moveChange, DrawRect const& labelBox,
+                            OpenGLUtility::CColor const& labelColor, unsigned width, unsigned height);
 
   // A label by the label rule; nothing for an empty text.
   void DrawLabel(std::string const& text, DrawPoint const& anchor, LabelCell cell, OpenGLUtility::CColor const& color,

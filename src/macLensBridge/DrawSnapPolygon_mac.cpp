@@ -1,21 +1,15 @@
-// Drawing of the snap rectangles and polygons.
+// Drawing of the snap rectangles and polygons: the pass, the choice of a shape's look and the "W"
+// and "H" of a four-cornered polygon.
 
 #include <algorithm>
 #include <list>
 
 #include <DrawSnapManager_mac.h>
 
-using OpenGLUtility::CColor;
 using OpenGLUtility::CPoint;
-using SnapPalette::ToColor;
 
 namespace {
 
-constexpr int kEdgeWidth = 2;
-constexpr int kFillWidth = 1;
-constexpr int kVertexDiscRadius = 4;
-// A polygon's four corners and the closing copy of the first.
-constexpr int kFourCornerPoints = 5;
 constexpr unsigned kCorners = 4;
 
 DrawPoint ToDrawPoint(CPoint const& point) { return {point.x, point.y}; }
@@ -23,15 +17,13 @@ DrawPoint ToDrawPoint(CPoint const& point) { return {point.x, point.y}; }
 }  // namespace
 
 void CDrawSnapManager_mac::DrawPolygon(void* /*context*/, unsigned width, unsigned height) {
-  const std::list<CSnapPolygon> polygons = m_snapPolygonList.GetPolygonList();
-  if (polygons.empty()) {
-    return;
-  }
-  DrawTextPass([&] {
-    for (CSnapPolygon const& polygon : polygons) {
-      DrawOnePolygon(polygon, width, height);
-    }
-  });
+  DrawTextPass(
+      width, height, [this] { return m_snapPolygonList.GetPolygonList(); },
+      [&](std::list<CSnapPolygon> const& polygons) {
+        for (CSnapPolygon const& polygon : polygons) {
+          DrawOnePolygon(polygon, width, height);
+        }
+      });
 }
 
 void CDrawSnapManager_mac::DrawOnePolygon(CSnapPolygon const& polygon, unsigned width, unsigned height) {
@@ -49,37 +41,6 @@ void CDrawSnapManager_mac::DrawOnePolygon(CSnapPolygon const& polygon, unsigned 
     DrawPolygonInBuilding(polygon, points, count, width, height);
   } else if (type == SNAP_POLYGON_RECTANGLE || type == SNAP_POLYGON_POLYGON) {
     DrawFinishedPolygon(polygon, points, count, width, height);
-  }
-}
-
-void CDrawSnapManager_mac::DrawPolygonInBuilding(CSnapPolygon const& polygon, CPoint const* points, int count,
-                                                 unsigned width, unsigned height) {
-  const CColor color = ToColor(polygon.GetPolygonColor());
-  const DrawPoint last = SnapPointToWindowPos(polygon.GetPolygonLastPos(), width, height);
-  const DrawPoint first = SnapPointToWindowPos(polygon.GetPolygonFirstPos(), width, height);
-  DrawSegment(last, m_movePoint, kEdgeWidth, color, width, height);
-  DrawSegment(first, m_movePoint, kEdgeWidth, color, width, height);
-  for (int index = 0; index + 1 < count; ++index) {
-    DrawSegment(ToDrawPoint(points[index]), ToDrawPoint(points[index + 1]), kEdgeWidth, color, width, height);
-  }
-}
-
-void CDrawSnapManager_mac::DrawFinishedPolygon(CSnapPolygon const& polygon, CPoint* points, int count,
-                                               unsigned width, unsigned height) {
-  const CColor color = ToColor(polygon.GetPolygonColor());
-  const auto pointCount = static_cast<unsigned>(count);
-  if (polygon.GetPolygonState()) {
-    for (int index = 0; index < count; ++index) {
-      DrawDisc(ToDrawPoint(points[index]), kVertexDiscRadius, color, width, height);
-    }
-  }
-  m_OpenGLDraw.DrawPolygon(color, points, pointCount, width, height, kEdgeWidth, 0);
-  if (polygon.GetPolygonDrawFull()) {
-    m_OpenGLDraw.DrawPolygon(color, points, pointCount, width, height, kFillWidth, 1);
-  }
-  DrawLabel(polygon.GetPolygonTips(), MeanPoint(points, count), kSmallCell, SnapPalette::kYellow, width, height);
-  if (polygon.GetPolygonType() == SNAP_POLYGON_POLYGON && count == kFourCornerPoints && polygon.GetPolygonDrawWH()) {
-    DrawWH(nullptr, points, width, height);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "SnapPixelTest.h"
+#include "base/SnapVertexRule.h"
 
 // The snap manager's label rule, its point sort and what every drawing pass leaves behind on a
 // 400 × 400 layer.
@@ -46,7 +47,7 @@ TEST_F(SnapPixelTest, EveryPassReleasesItsFontAndTheManagersLock) {
   shape.SetPolygonId(1);
   shape.SetPolygonType(SNAP_POLYGON_POLYGON);
   for (DrawPoint const& vertex : {DrawPoint{100, 100}, DrawPoint{200, 100}, DrawPoint{150, 200}, DrawPoint{100, 100}}) {
-    shape.AddPosToPolygonEx(Normalised(vertex), false);
+    snap_fixtures::AddVertex(shape, Normalised(vertex), false);
   }
   shape.SetPolygonTips("AB");
   snap.polygons().AddPolygon(shape);

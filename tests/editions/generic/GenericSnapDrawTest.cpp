@@ -248,7 +248,7 @@ TEST_F(GenericSnapDrawTest, NothingIsDrawnOnALayerWithoutASize) {
     EXPECT_TRUE(snap.lockIsFree());
   }
   st_WEB_LINE line{{0.25f, 0.5f}, {0.75f, 0.5f}};
-  paint([&](GenericSnapProbe& probe, unsigned, unsigned) { probe.DrawArrLine(nullptr, line, 0, 400, 2); });
+  paint([&](GenericSnapProbe& probe, unsigned, unsigned) { probe.DrawArrLine(nullptr, line, 0, 400, 2, 0); });
   EXPECT_TRUE(nothingLit());
 }
 
