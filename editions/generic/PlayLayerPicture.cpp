@@ -143,6 +143,7 @@ void PlayLayer::copyCurrentYUVData(PlayLayer* other) {
 
 void PlayLayer::setFrame(const appkit::Rect& frame) {
   OpenGLLayer::setFrame(frame);
+  keepFrameSize();
   CThreadLockGuard guard(_renderLock);
   _frameChanged = true;
 }

@@ -12,6 +12,16 @@ PlayLayer::PlayLayer(unsigned backgroundColorVal)
   setBackgroundColor(_backgroundColor.get());
 }
 
+appkit::Size PlayLayer::frameSize() const {
+  CThreadLockGuard guard(_frameSizeLock);
+  return _frameSize;
+}
+
+void PlayLayer::keepFrameSize() {
+  CThreadLockGuard guard(_frameSizeLock);
+  _frameSize = frame().size;
+}
+
 void PlayLayer::rigisterDrawFun(PlayLayerDrawFunc drawFunc, void* userData) {
   _drawfunc = drawFunc;
   _userData = userData;

@@ -7,12 +7,12 @@
 
 #include "Color.h"
 #include "OpenGLLayer.h"
+#include "ThreadLock.h"
 
 #if LB_FEATURE_DECODED_FRAMES
 #include <memory>
 
 #include "PixelPainter.h"
-#include "ThreadLock.h"
 #else
 // A picture area in picture pixels.
 struct tagPXRect {
@@ -87,10 +87,14 @@ class PlayLayer : public appkit::OpenGLLayer {
   // The picture area handed to the render library at the last draw of a frame.
   tagPXRect renderRect() const { return lockedRead(&PlayLayer::_renderRect); }
 
-  // A new size reaches the renderer at the next draw.
-  void setFrame(const appkit::Rect& frame) override;
   void releaseCGLContext(appkit::GLContext& context) override;
 #endif
+
+  // Keeps a copy of the new size (where the edition decodes, the size also reaches the renderer at
+  // the next draw). The view's layout and the autoresizing of a full-screen cell both come here.
+  void setFrame(const appkit::Rect& frame) override;
+  // The frame's size, on any thread: the frame itself is the main thread's.
+  appkit::Size frameSize() const;
 
   // Sets the update mark; any thread.
   void refreshPlay() { _needUpdate.store(true, std::memory_order_relaxed); }
@@ -151,6 +155,8 @@ class PlayLayer : public appkit::OpenGLLayer {
   void drawOverlay();
   // What a draw leaves of the update mark (PlayLayerUpdateRule.cpp).
   void updateMarkAfterDraw();
+  // Called by setFrame with the new frame set.
+  void keepFrameSize();
 #if LB_FEATURE_DECODED_FRAMES
   // The frame drawn through the renderer, made first when there is none. False when no renderer
   // can be made (nothing drawn, the update mark stays).
@@ -182,6 +188,9 @@ class PlayLayer : public appkit::OpenGLLayer {
   bool _isPlaying = false;
 #endif
 
+  // Written on the main thread, read by the engine's fisheye draw callback.
+  mutable CThreadLock _frameSizeLock;
+  appkit::Size _frameSize GUARDED_BY(_frameSizeLock);
   bool _EnableZoom = false;
   tagPXRect _zoomRect;
   std::atomic<bool> _needUpdate{true};

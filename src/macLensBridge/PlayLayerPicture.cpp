@@ -11,6 +11,11 @@ PlayLayer::~PlayLayer() = default;
 
 bool PlayLayer::isPlaying() const { return _isPlaying; }
 
+void PlayLayer::setFrame(const appkit::Rect& frame) {
+  OpenGLLayer::setFrame(frame);
+  keepFrameSize();
+}
+
 int PlayLayer::startPlay() {
   if (_isPlaying) {
     return -1;

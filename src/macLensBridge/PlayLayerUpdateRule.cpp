@@ -7,7 +7,7 @@
 
 void MXDrawFunc(int /*play*/, void* /*context*/, void* user) {
   if (user != nullptr) {
-    static_cast<PlayView*>(user)->curPlayLayer()->refreshPlay();
+    static_cast<PlayView*>(user)->lockedPlayLayer()->refreshPlay();
   }
 }
 

@@ -171,6 +171,11 @@ void PlayView::applyPageCell() {
   _isHidden = _backgroundLayer->isHidden();
 }
 
+appkit::Ref<PlayLayer> PlayView::lockedPlayLayer() {
+  CThreadLockGuard lock(_playLock);
+  return _curPlayLayer;
+}
+
 int PlayView::playLayerX() const { return DrawCoordinates::TruncateToInt(curPlayLayer()->frame().minX()); }
 
 int PlayView::playLayerY() const { return DrawCoordinates::TruncateToInt(curPlayLayer()->frame().minY()); }

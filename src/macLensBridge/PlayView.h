@@ -44,8 +44,8 @@ struct tagRECT {
 // Main thread only, except what the engine calls on its own threads: the per-frame callback
 // MXDrawFunc and the fisheye draw callback FECDrawFun (PlayViewDraw.h), the additional-data
 // callback AdditionFunc and, where the edition decodes, processDisplayData. They read only the
-// atomic members, the current play layer (under the play lock where it can change) and, for the
-// fisheye drawing, the text-overlay manager under its lock.
+// atomic members, the current play layer under the play lock (lockedPlayLayer) with the copy of its
+// size that it keeps, and, for the fisheye drawing, the text-overlay manager under its lock.
 class PlayView : public appkit::Object {
  public:
   // The 4:3 and 16:9 picture ratios of the play-window types 1 and 2.
@@ -80,10 +80,12 @@ class PlayView : public appkit::Object {
   bool selected() const { return _selected; }
   bool isMaximize() const { return _isMaximize; }
   // The current cell layer and play layer. The main thread changes them under the play lock and,
-  // as their only writer, reads them without it; where the edition does not decode, the play layer
-  // never changes after construction, so the engine's callbacks read it as well.
+  // as their only writer, reads them without it.
   appkit::Layer* layer() const NO_THREAD_SAFETY_ANALYSIS { return _curBackgroundLayer.get(); }
   PlayLayer* curPlayLayer() const NO_THREAD_SAFETY_ANALYSIS { return _curPlayLayer.get(); }
+  // The current play layer for the engine's callbacks, read under the play lock; the reference keeps
+  // it while the callback uses it.
+  appkit::Ref<PlayLayer> lockedPlayLayer();
   CDrawRegionManager_mac* drawRegionMgr() const { return _drawRegionMgr.get(); }
   CDrawOSDManager_mac* drawOSDMgr() const { return _drawOSDMgr.get(); }
   CZoomManager_mac* zoomMgr() const { return _zoomMgr.get(); }
@@ -541,8 +543,10 @@ class PlayView : public appkit::Object {
   // cells of its own).
   appkit::Ref<appkit::Layer> _fullScreenBkLayer;
   appkit::Ref<PlayLayer> _fullScreenPlayLayer;
-  // Held while the cell is handed over or taken back and while the border is set; where the edition
-  // decodes, also by the engine thread that hands a frame to the current play layer.
+  // Held while the cell is handed over or taken back and while the border is set, and by the
+  // engine's callbacks while they read the current play layer (where the edition decodes, while they
+  // hand it a frame). Never held while the engine stops a play: its stop waits for a running
+  // callback.
   CThreadLock _playLock;
   appkit::Ref<appkit::Layer> _curBackgroundLayer GUARDED_BY(_playLock);
   appkit::Ref<PlayLayer> _curPlayLayer GUARDED_BY(_playLock);

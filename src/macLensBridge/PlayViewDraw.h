@@ -8,6 +8,7 @@
 #include "PluginError.h"
 
 class CDrawManager;
+class PlayLayer;
 class PlayView;
 struct DrawPoint;
 
@@ -17,6 +18,9 @@ struct OverlaySize {
   unsigned height;
 };
 OverlaySize PlayLayerOverlaySize(const PlayView& view);
+// The same on an engine thread, of the view's play layer taken under its play lock: from the copy of
+// its size that the layer keeps.
+OverlaySize EngineThreadOverlaySize(const PlayLayer& layer);
 
 // The press, release and drag that every overlay manager takes.
 using OverlayMouseOperation = void (CDrawManager::*)(DrawPoint const& point, unsigned width, unsigned height);

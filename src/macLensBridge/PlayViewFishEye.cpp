@@ -134,17 +134,15 @@ void PlayViewFishEye::FEC_SetDrawType(int type) {
   MediaLinkEngine().FEC_SetDrawType(m_View.playID, type != -1 ? type : static_cast<int>(m_iFECDrawMode));
 }
 
-void PlayViewFishEye::DrawFishEyeBox(void* context, unsigned width, unsigned height) {
+void PlayViewFishEye::DrawFishEyeBox(void* context, unsigned width, unsigned height, OverlaySize layer) {
   if (m_View._drawOSDMgr) {
-    const OverlaySize size = PlayLayerOverlaySize(m_View);
-    m_View._drawOSDMgr->DrawFishEyeBox(context, width, height, size.width, size.height);
+    m_View._drawOSDMgr->DrawFishEyeBox(context, width, height, layer.width, layer.height);
   }
 }
 
-void PlayViewFishEye::DrawFishWindId(void* context, unsigned width, unsigned height) {
+void PlayViewFishEye::DrawFishWindId(void* context, unsigned width, unsigned height, OverlaySize layer) {
   if (m_View._drawOSDMgr) {
-    const OverlaySize size = PlayLayerOverlaySize(m_View);
-    m_View._drawOSDMgr->DrawFishWndId(context, width, height, size.width, size.height, m_iFishWndID);
+    m_View._drawOSDMgr->DrawFishWndId(context, width, height, layer.width, layer.height, m_iFishWndID);
   }
 }
 
@@ -229,27 +227,30 @@ void FECDrawFun(void* user, unsigned /*unused*/, unsigned /*unused*/, void* pict
     return;
   }
   PlayView& view = *static_cast<PlayView*>(user);
+  const appkit::Ref<PlayLayer> layer = view.lockedPlayLayer();
   if (picture != nullptr) {
-    view.curPlayLayer()->refreshPlay();
+    layer->refreshPlay();
     return;
   }
   PlayViewFishEye& fishEye = *view.fishEye();
+  const OverlaySize size = EngineThreadOverlaySize(*layer);
   const int type = fishEye.GetFishEyeWndType();
   if (type == kBoxOverviewType || type == kOverview0x400Type) {
     if (fishEye.ShowFishEyeBoxList()) {
-      fishEye.DrawFishEyeBox(nullptr, width, height);
+      fishEye.DrawFishEyeBox(nullptr, width, height, size);
     }
   } else if (type == kPtzWindowType && fishEye.AllowDrawFishEyeWndID() && fishEye.ShowFishEyeWndID() &&
              fishEye.expandMode() == kPageLayout) {
-    fishEye.DrawFishWindId(nullptr, width, height);
+    fishEye.DrawFishWindId(nullptr, width, height, size);
   }
 }
 
 void PlayViewFishEye::DrawLayerOverlay() {
+  const OverlaySize size = PlayLayerOverlaySize(m_View);
   if (ShowFishEyeBoxList()) {
-    DrawFishEyeBox(nullptr, kLayerSurface, kLayerSurface);
+    DrawFishEyeBox(nullptr, kLayerSurface, kLayerSurface, size);
   }
   if (GetFishEyeWndType() == kPtzWindowType && AllowDrawFishEyeWndID() && ShowFishEyeWndID()) {
-    DrawFishWindId(nullptr, kLayerSurface, kLayerSurface);
+    DrawFishWindId(nullptr, kLayerSurface, kLayerSurface, size);
   }
 }

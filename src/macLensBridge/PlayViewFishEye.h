@@ -12,6 +12,7 @@
 #include "Timer.h"
 
 class PlayView;
+struct OverlaySize;
 
 // The fisheye side of one play view, owned by the view: its role in a fisheye layout, the PTZ boxes
 // that the view's text-overlay manager keeps, the window-ID label, the fisheye plays, PTZ, cruise
@@ -76,9 +77,9 @@ class PlayViewFishEye {
   // play started. No engine call without a play.
   void FEC_SetDrawType(int type);
   // The boxes, or this window's ID label, through the manager on a drawing surface of that size
-  // (1 × 1: the play layer itself).
-  void DrawFishEyeBox(void* context, unsigned width, unsigned height);
-  void DrawFishWindId(void* context, unsigned width, unsigned height);
+  // (1 × 1: the play layer itself), for a play layer of the size given.
+  void DrawFishEyeBox(void* context, unsigned width, unsigned height, OverlaySize layer);
+  void DrawFishWindId(void* context, unsigned width, unsigned height, OverlaySize layer);
   // The play layer's size, each side at least 1.
   DrawPoint GetFECWndWH() const;
   // A cell point relative to the play layer's origin.
@@ -236,6 +237,6 @@ class PlayViewFishEye {
 // The engine's overlay callback of a fisheye sub play (`user` the view), on its render thread. With a
 // picture it only marks the view's play layer for an update; without one it draws, with the
 // render layer's context current, the boxes of a box overview that shows them or the ID label of a
-// PTZ window in the page layout, on a surface of width × height. The two numbers after the user
-// are not read.
+// PTZ window in the page layout, on a surface of width × height, for the play layer's size as it
+// was when the callback took the layer. The two numbers after the user are not read.
 void FECDrawFun(void* user, unsigned, unsigned, void* picture, unsigned width, unsigned height);

@@ -40,7 +40,7 @@ int PlayView::stop() {
   }
   // While the play still runs, so that electronic zoom gives it back its whole picture.
   DisableZoom();
-  CThreadLockGuard guard(_playLock);
+  // Without the play lock: the engine's stop waits for a running callback, which takes that lock.
   endEnginePlay();
   return 0;
 }

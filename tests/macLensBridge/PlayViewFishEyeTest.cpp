@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "OverlayPixelTest.h"
 #include "PlayViewDraw.h"
 #include "PlayViewFishEye.h"
@@ -145,6 +148,65 @@ TEST_F(FECDrawFunTest, APtzWindowDrawsItsLabelOnlyInThePageLayoutAndAPictureOnly
   EXPECT_TRUE(nothingLit());
   EXPECT_TRUE(m_view->curPlayLayer()->needsUpdate());
   FECDrawFun(nullptr, 0, 0, nullptr, 400, 300);
+}
+
+// The engine draws a box overview on a render thread of its own while the main thread lays the view
+// out, then lends its play layer to a full-screen cell and takes it back. The main thread starts
+// once the engine draws and the engine draws until the main thread is done; the two flags order
+// nothing, so ThreadSanitizer sees any read of the layer or of its size that the main thread's
+// changes do not guard. Pictures mark the layer, and a later draw is scaled to the layer's last size.
+TEST_F(FECDrawFunTest, DrawsOnAnEngineThreadWhileTheMainThreadLaysOutAndLendsThePlayLayer) {
+  m_view->fishEye()->AddOneFishEyeBox(1, 0.5f, 0.5f, 0.5f, true, false);
+  m_view->fishEye()->SetFishEyeWndType(2);
+  m_view->fishEye()->ShowFishEyeBoxList(true);
+  m_view->curPlayLayer()->setNeedsDisplay();
+  appkit::Compositor::display(*m_view->curPlayLayer());
+  ASSERT_FALSE(m_view->curPlayLayer()->needsUpdate());
+  std::atomic<bool> drawing{false};
+  std::atomic<bool> laidOut{false};
+  std::thread engine([&] {
+    draw(
+        [&] {
+          int picture = 0;
+          drawing.store(true, std::memory_order_relaxed);
+          do {
+            FECDrawFun(m_view.get(), 0, 0, &picture, 0, 0);
+            FECDrawFun(m_view.get(), 0, 0, nullptr, 400, 300);
+          } while (!laidOut.load(std::memory_order_relaxed));
+        },
+        400, 300);
+  });
+  while (!drawing.load(std::memory_order_relaxed)) {
+    std::this_thread::yield();
+  }
+  const appkit::Ref<appkit::Layer> cell = appkit::makeRef<appkit::Layer>();
+  const auto lend = [&](double width, double height) {
+    cell->setFrame(m_view->curPlayLayer()->frame());
+    cell->addSublayer(m_view->curPlayLayer());
+    ASSERT_EQ(m_view->resetPlayLayer(nullptr, cell.get()), 0);
+    cell->setFrame(appkit::makeRect(0, 0, width, height));
+  };
+  constexpr int kRounds = 200;
+  for (int round = 0; round < kRounds; ++round) {
+    m_view->setFrame(appkit::makeRect(0, 0, 300 + round % 3 * 100, 300));
+  }
+  for (int round = 0; round < kRounds; ++round) {
+    lend(500, 400);
+    m_view->restorePlayLayer();
+  }
+  laidOut.store(true, std::memory_order_relaxed);
+  engine.join();
+  EXPECT_TRUE(m_view->curPlayLayer()->needsUpdate());
+
+  // The cell's autoresizing makes the layer 800 pixels wide: the box on the 400-pixel surface is
+  // half its width, 192 to 208 across (215 for a 400-pixel layer).
+  m_view->setFrame(appkit::makeRect(0, 0, 400, 300));
+  lend(800, 300);
+  draw([&] { FECDrawFun(m_view.get(), 0, 0, nullptr, 400, 300); }, 400, 300);
+  const overlay_pixels::LitBox box = litBox();
+  EXPECT_EQ(box.right, 207);
+  EXPECT_EQ(box.bottom, 134);
+  m_view->restorePlayLayer();
 }
 
 }  // namespace
