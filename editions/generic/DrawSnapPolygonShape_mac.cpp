@@ -13,8 +13,6 @@ namespace {
 constexpr int kEdgeWidth = 2;
 constexpr int kFillWidth = 1;
 
-DrawPoint ToDrawPoint(CPoint const& point) { return {point.x, point.y}; }
-
 }  // namespace
 
 void CDrawSnapManager_mac::DrawPolygonInBuilding(CSnapPolygon const& polygon, CPoint const* points, int count,
@@ -22,9 +20,7 @@ void CDrawSnapManager_mac::DrawPolygonInBuilding(CSnapPolygon const& polygon, CP
   const CColor color = ToColor(polygon.GetPolygonColor());
   DrawSegment(SnapPointToWindowPos(polygon.GetPolygonLastPos(), width, height), m_movePoint, kEdgeWidth, color, width,
               height);
-  for (int index = 0; index + 1 < count; ++index) {
-    DrawSegment(ToDrawPoint(points[index]), ToDrawPoint(points[index + 1]), kEdgeWidth, color, width, height);
-  }
+  DrawPath(points, count, kEdgeWidth, color, width, height);
 }
 
 void CDrawSnapManager_mac::DrawFinishedPolygon(CSnapPolygon const& polygon, CPoint* points, int count, unsigned width,

@@ -64,6 +64,14 @@ void CDrawSnapManager_mac::DrawSegment(DrawPoint const& from, DrawPoint const& t
   m_OpenGLDraw.DrawLine(from.x, from.y, to.x, to.y, lineWidth, color, width, height);
 }
 
+void CDrawSnapManager_mac::DrawPath(CPoint const* points, int count, int lineWidth, CColor const& color, unsigned width,
+                                    unsigned height) {
+  for (int index = 0; index + 1 < count; ++index) {
+    DrawSegment({points[index].x, points[index].y}, {points[index + 1].x, points[index + 1].y}, lineWidth, color, width,
+                height);
+  }
+}
+
 void CDrawSnapManager_mac::DrawCross(DrawPoint const& centre, CColor const& color, unsigned width, unsigned height) {
   DrawSegment({centre.x - kCrossHalfLength, centre.y}, {centre.x + kCrossHalfLength, centre.y}, kCrossWidth, color,
               width, height);

@@ -177,6 +177,9 @@ class CDrawSnapManager_mac : public CDrawSnapManager {
                 unsigned height);
   void DrawSegment(DrawPoint const& from, DrawPoint const& to, int lineWidth, OpenGLUtility::CColor const& color,
                    unsigned width, unsigned height);
+  // The open path through `count` points: a segment from each point to the next.
+  void DrawPath(OpenGLUtility::CPoint const* points, int count, int lineWidth, OpenGLUtility::CColor const& color,
+                unsigned width, unsigned height);
   // Strokes 10 pixels to each side of the centre, across and upright, 2 pixels wide.
   void DrawCross(DrawPoint const& centre, OpenGLUtility::CColor const& color, unsigned width, unsigned height);
   void DrawPenSegment(OpenGLUtility::Pen const& pen, DrawPoint const& from, DrawPoint const& to, unsigned width,

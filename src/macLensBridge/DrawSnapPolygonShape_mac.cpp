@@ -27,9 +27,7 @@ void CDrawSnapManager_mac::DrawPolygonInBuilding(CSnapPolygon const& polygon, CP
   const DrawPoint first = SnapPointToWindowPos(polygon.GetPolygonFirstPos(), width, height);
   DrawSegment(last, m_movePoint, kEdgeWidth, color, width, height);
   DrawSegment(first, m_movePoint, kEdgeWidth, color, width, height);
-  for (int index = 0; index + 1 < count; ++index) {
-    DrawSegment(ToDrawPoint(points[index]), ToDrawPoint(points[index + 1]), kEdgeWidth, color, width, height);
-  }
+  DrawPath(points, count, kEdgeWidth, color, width, height);
 }
 
 void CDrawSnapManager_mac::DrawFinishedPolygon(CSnapPolygon const& polygon, CPoint* points, int count, unsigned width,
