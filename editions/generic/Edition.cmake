@@ -46,7 +46,6 @@ set(LB_EDITION_TESTS_ADDED
 # shape looks and view snap input, and of the view's mouse, which there posts every event to the
 # page first; its own rows of those rules are in the Generic* tests.
 list(APPEND LB_EDITION_TESTS_LEFT_OUT
-  base/SnapLineTest.cpp
   base/SnapLineListTest.cpp
   base/SnapPolygonTest.cpp
   base/SnapPolygonListTest.cpp
