@@ -47,7 +47,6 @@ set(LB_EDITION_TESTS_ADDED
 # page first; its own rows of those rules are in the Generic* tests.
 list(APPEND LB_EDITION_TESTS_LEFT_OUT
   base/SnapLineListTest.cpp
-  base/SnapPolygonTest.cpp
   base/SnapPolygonListTest.cpp
   base/DrawSnapManagerTest.cpp
   base/DrawSnapManagerLineTest.cpp
