@@ -52,7 +52,6 @@ list(APPEND LB_EDITION_TESTS_LEFT_OUT
   base/DrawSnapManagerLineTest.cpp
   base/DrawSnapManagerPolygonTest.cpp
   macLensBridge/DrawSnapPolygonMacTest.cpp
-  macLensBridge/DrawDetectLineMacTest.cpp
   macLensBridge/PlayViewSnapTest.cpp
   macLensBridge/PlayViewMouseTest.cpp)
 list(APPEND LB_EDITION_TESTS_ADDED
