@@ -1,3 +1,4 @@
+#include <EditionFeatures.h>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -47,7 +48,7 @@ struct HitCase {
 TEST(SnapLineTest, HitTestsKeepTheirTolerancesAndRefuseDegenerateLines) {
   const CSnapLine horizontal = Line({0.2f, 0.5f}, {0.8f, 0.5f});
   const CSnapLine twoPointBreak = BreakLine({{0.1f, 0.1f}, {0.5f, 0.1f}});
-  const std::vector<HitCase> cases = {
+  std::vector<HitCase> cases = {
       {"0.0149 from the start on both axes", horizontal, {0.2149f, 0.5149f}, 704, 576, SNAP_HIT_START},
       {"0.0151 from the start on one axis", Line({0.2f, 0.2f}, {0.8f, 0.8f}), {0.2151f, 0.2f}, 704, 576, SNAP_HIT_NONE},
       {"near the end", horizontal, {0.79f, 0.51f}, 704, 576, SNAP_HIT_END},
@@ -59,11 +60,18 @@ TEST(SnapLineTest, HitTestsKeepTheirTolerancesAndRefuseDegenerateLines) {
       {"window without width", horizontal, {0.5f, 0.5f}, 0, 576, SNAP_HIT_NONE},
       {"window without height", horizontal, {0.5f, 0.5f}, 704, -1, SNAP_HIT_NONE},
       {"ends that coincide", Line({0.4f, 0.4f}, {0.4f, 0.4f}), {0.4f, 0.4f}, 704, 576, SNAP_HIT_NONE},
-      {"break point", twoPointBreak, {0.505f, 0.105f}, 704, 576, SNAP_HIT_BREAK_POINT},
-      {"break segment", twoPointBreak, {0.3f, 0.1f}, 704, 576, SNAP_HIT_SEGMENT},
-      {"break segment in a window of no size", twoPointBreak, {0.3f, 0.1f}, 0, 0, SNAP_HIT_SEGMENT},
-      {"one break point has no segment", BreakLine({{0.1f, 0.1f}}), {0.3f, 0.1f}, 704, 576, SNAP_HIT_NONE},
   };
+  // Only the newer model hits a break line by its points and segments.
+  if (LB_FEATURE_NEWER_SNAP) {
+    cases.insert(
+        cases.end(),
+        {
+            {"break point", twoPointBreak, {0.505f, 0.105f}, 704, 576, SNAP_HIT_BREAK_POINT},
+            {"break segment", twoPointBreak, {0.3f, 0.1f}, 704, 576, SNAP_HIT_SEGMENT},
+            {"break segment in a window of no size", twoPointBreak, {0.3f, 0.1f}, 0, 0, SNAP_HIT_SEGMENT},
+            {"one break point has no segment", BreakLine({{0.1f, 0.1f}}), {0.3f, 0.1f}, 704, 576, SNAP_HIT_NONE},
+        });
+  }
   for (HitCase const& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(c.line.IsOnLine(c.point, c.width, c.height), c.hit);
@@ -159,13 +167,18 @@ struct ClampCase {
   _MX_SnapPoint end;  // stored over an end of (0.4, 0.6)
 };
 
+// The newer lines clamp each coordinate, and an end that is not a number keeps the stored one; the
+// older ones store a point with any coordinate out of range as the lowest point.
 TEST(SnapLineTest, EndsAreClampedAndNotANumberKeepsTheEnd) {
+  constexpr bool kNewer = LB_FEATURE_NEWER_SNAP;
+  constexpr _MX_SnapPoint kLowest{0.000001f, 0.000001f};
+  constexpr _MX_SnapPoint kHighX{0.999999f, 0.5f};
   const std::vector<ClampCase> cases = {
       {"inside", {0.25f, 0.75f}, {0.25f, 0.75f}, {0.25f, 0.75f}},
-      {"above", {1.2f, 0.5f}, {0.999999f, 0.5f}, {0.999999f, 0.5f}},
-      {"below", {-3.0f, 0.0f}, {0.000001f, 0.000001f}, {0.000001f, 0.000001f}},
+      {"above", {1.2f, 0.5f}, kNewer ? kHighX : kLowest, kNewer ? kHighX : kLowest},
+      {"not a number", {kNaN, kNaN}, kLowest, kNewer ? _MX_SnapPoint{0.4f, 0.6f} : kLowest},
+      {"below", {-3.0f, 0.0f}, kLowest, kLowest},
       {"bounds", {0.000001f, 0.999999f}, {0.000001f, 0.999999f}, {0.000001f, 0.999999f}},
-      {"not a number", {kNaN, kNaN}, {0.000001f, 0.000001f}, {0.4f, 0.6f}},
   };
   for (ClampCase const& c : cases) {
     SCOPED_TRACE(c.name);

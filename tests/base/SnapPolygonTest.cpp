@@ -1,8 +1,10 @@
+#include <EditionFeatures.h>
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "SnapPolygon.h"
+#include "base/SnapVertexRule.h"
 
 // The shape record's rules for adding vertices and corners, closing on the first vertex, and moving
 // a closed shape per axis.
@@ -13,6 +15,9 @@ void ExpectPoint(_MX_SnapPoint actual, _MX_SnapPoint expected) {
   EXPECT_FLOAT_EQ(actual.x, expected.x);
   EXPECT_FLOAT_EQ(actual.y, expected.y);
 }
+
+// Without the newer snap model a vertex whose edge crosses or touches an earlier edge is refused.
+constexpr bool kRefusesCrossings = !LB_FEATURE_NEWER_SNAP;
 
 const std::vector<_MX_SnapPoint> kTriangle = {{0.1f, 0.1f}, {0.5f, 0.1f}, {0.5f, 0.5f}};
 
@@ -41,7 +46,16 @@ TEST(SnapPolygonTest, VerticesCloseNearTheFirstOneAsTheLimitsAllow) {
       {"fourth point within 0.005 closes", kTriangle, 4, 21, {0.103f, 0.1f}, false, 0, 4, true},
       {"before the closing minimum", kTriangle, 5, 21, {0.103f, 0.1f}, false, -1, 3, false},
       {"0.008 away closes when wide", kTriangle, 4, 21, {0.108f, 0.1f}, true, 0, 4, true},
-      {"0.008 away is a vertex when not wide", kTriangle, 4, 21, {0.108f, 0.1f}, false, 0, 4, false},
+      // That vertex lies on the first edge.
+      {"0.008 away is a vertex when not wide",
+       kTriangle,
+       4,
+       21,
+       {0.108f, 0.1f},
+       false,
+       kRefusesCrossings ? -1 : 0,
+       kRefusesCrossings ? 3 : 4,
+       false},
       {"third point near the first is a vertex",
        {{0.1f, 0.1f}, {0.5f, 0.1f}},
        4,
@@ -52,7 +66,16 @@ TEST(SnapPolygonTest, VerticesCloseNearTheFirstOneAsTheLimitsAllow) {
        3,
        false},
       {"last slot refuses a far point", Vertices(20), 4, 21, {0.9f, 0.9f}, false, -1, 20, false},
-      {"last slot takes the closing point", Vertices(20), 4, 21, {0.1f, 0.2f}, false, 0, 21, true},
+      // The closing edge runs across the zigzag.
+      {"last slot takes the closing point",
+       Vertices(20),
+       4,
+       21,
+       {0.1f, 0.2f},
+       false,
+       kRefusesCrossings ? -1 : 0,
+       kRefusesCrossings ? 20 : 21,
+       !kRefusesCrossings},
       {"last slot closes below the minimum", Vertices(3), 9, 4, {0.1f, 0.2f}, false, 0, 4, true},
       {"full shape", {{0.1f, 0.2f}, {0.14f, 0.4f}, {0.1f, 0.2f}}, 4, 3, {0.5f, 0.5f}, false, -1, 3, true},
   };
@@ -62,9 +85,9 @@ TEST(SnapPolygonTest, VerticesCloseNearTheFirstOneAsTheLimitsAllow) {
     shape.SetPolygonCloseMin(c.closeMin);
     shape.SetPolygonPointMax(c.pointMax);
     for (_MX_SnapPoint const& point : c.held) {
-      ASSERT_EQ(shape.AddPosToPolygonEx(point, false), 0);
+      ASSERT_EQ(snap_fixtures::AddVertex(shape, point, false), 0);
     }
-    EXPECT_EQ(shape.AddPosToPolygonEx(c.next, c.wide), c.result);
+    EXPECT_EQ(snap_fixtures::AddVertex(shape, c.next, c.wide), c.result);
     EXPECT_EQ(shape.GetPolygPointNum(), c.count);
     EXPECT_EQ(shape.GetPolygonIsClosed(), c.closed);
     if (c.closed) {
@@ -76,10 +99,11 @@ TEST(SnapPolygonTest, VerticesCloseNearTheFirstOneAsTheLimitsAllow) {
 
 TEST(SnapPolygonTest, ClosedShapeWithFreeSlotsTakesMorePoints) {
   CSnapPolygon shape;
-  for (_MX_SnapPoint const& point : kTriangle) shape.AddPosToPolygonEx(point, false);
-  ASSERT_EQ(shape.AddPosToPolygonEx({0.1f, 0.1f}, false), 0);
-  EXPECT_EQ(shape.AddPosToPolygonEx({0.7f, 0.7f}, false), 0);
-  EXPECT_EQ(shape.GetPolygPointNum(), 5);
+  for (_MX_SnapPoint const& point : kTriangle) snap_fixtures::AddVertex(shape, point, false);
+  ASSERT_EQ(snap_fixtures::AddVertex(shape, {0.1f, 0.1f}, false), 0);
+  // Without the newer model the next edge would start on the first one, so it is refused.
+  EXPECT_EQ(snap_fixtures::AddVertex(shape, {0.7f, 0.7f}, false), kRefusesCrossings ? -1 : 0);
+  EXPECT_EQ(shape.GetPolygPointNum(), kRefusesCrossings ? 4 : 5);
   ExpectPoint(shape.GetPolygonFirstPos(), {0.1f, 0.1f});
 }
 
@@ -126,7 +150,7 @@ struct MoveCase {
 TEST(SnapPolygonTest, ClosedShapeMovesOnEachAxisThatStaysInside) {
   const CSnapPolygon square = ClosedSquare(0.5f, 0.3f, 0.9f, 0.5f);
   CSnapPolygon open;
-  for (_MX_SnapPoint const& point : kTriangle) open.AddPosToPolygonEx(point, false);
+  for (_MX_SnapPoint const& point : kTriangle) snap_fixtures::AddVertex(open, point, false);
   const std::vector<MoveCase> cases = {
       {"both axes", square, {0.05f, 0.1f}, true, {0.55f, 0.4f}},
       {"x would leave: y only", square, {0.2f, 0.1f}, true, {0.5f, 0.4f}},

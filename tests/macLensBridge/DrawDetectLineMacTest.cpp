@@ -1,3 +1,4 @@
+#include <EditionFeatures.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -56,6 +57,9 @@ class DetectLinePixelTest : public SnapPixelTest {
 };
 
 TEST_F(DetectLinePixelTest, TheLettersAndArrowsFollowTheDrawingDirectionAndTheLinesSettings) {
+  if (!LB_FEATURE_NEWER_SNAP) {
+    GTEST_SKIP() << "the older lines have no move change or custom type: their type chooses the arrows";
+  }
   const Region below{0, 210, 399, 399};
   const Region above{0, 0, 399, 190};
   const Region leftSide{0, 0, 190, 399};
@@ -102,21 +106,34 @@ TEST_F(DetectLinePixelTest, TheLabelSitsOverTheStartAndASelectedLineGetsRedEndSq
     Pixel color;
   } rows[] = {
 #if defined(LB_EDITION_Recorder)
-      // Cells 7 wide.
-      {"detection line: three cells, red", DrawDetectLines, SNAP_LINE_NORMAL, {140, 232, 160, 247}, kRed},
+    // Cells 7 wide.
+    {"detection line: three cells, red", DrawDetectLines, SNAP_LINE_NORMAL, {140, 232, 160, 247}, kRed},
+#elif defined(LB_EDITION_Generic)
+    // Cells 7 wide, the label ending 4 pixels above the start.
+    {"detection line: three cells, red", DrawDetectLines, SNAP_LINE_NORMAL, {140, 232, 160, 246}, kRed},
 #else
-      {"detection line: three cells, red", DrawDetectLines, SNAP_LINE_NORMAL, {135, 232, 165, 247}, kRed},
+    {"detection line: three cells, red", DrawDetectLines, SNAP_LINE_NORMAL, {135, 232, 165, 247}, kRed},
 #endif
-      {"cross line: one cell more than its text, yellow",
-       [](SnapDrawProbe& snap, unsigned width, unsigned height) { snap.DrawLine(nullptr, width, height); },
-       SNAP_LINE_CROSS,
+#if LB_FEATURE_NEWER_SNAP
+    {"cross line: one cell more than its text, yellow",
+     [](SnapDrawProbe& snap, unsigned width, unsigned height) { snap.DrawLine(nullptr, width, height); },
+     SNAP_LINE_CROSS,
 #if defined(LB_EDITION_Recorder)
-       {143, 232, 157, 247},
+     {143, 232, 157, 247},
 #else
-       {140, 232, 160, 247},
+     {140, 232, 160, 247},
 #endif
-       kYellow},
+     kYellow},
+#endif
   };
+#if LB_FEATURE_NEWER_SNAP
+  const DrawPoint startSquare{153, 250};
+  const DrawPoint endSquare{247, 247};
+#else
+  // The older squares are centred on the ends.
+  const DrawPoint startSquare{147, 253};
+  const DrawPoint endSquare{253, 247};
+#endif
   for (auto const& row : rows) {
     SCOPED_TRACE(row.name);
     for (bool selected : {true, false}) {
@@ -126,8 +143,8 @@ TEST_F(DetectLinePixelTest, TheLabelSitsOverTheStartAndASelectedLineGetsRedEndSq
       snap.lines().AddLine(line);
       paint(row.pass);
       expectText("A", row.box, row.color);
-      EXPECT_EQ(window(153, 250), selected ? kRed : kBackground) << "square on the start";
-      EXPECT_EQ(window(247, 247), selected ? kRed : kBackground) << "square on the end";
+      EXPECT_EQ(window(startSquare.x, startSquare.y), selected ? kRed : kBackground) << "square on the start";
+      EXPECT_EQ(window(endSquare.x, endSquare.y), selected ? kRed : kBackground) << "square on the end";
     }
   }
 }
