@@ -1,3 +1,4 @@
+#include <EditionFeatures.h>
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -17,6 +18,14 @@
 namespace {
 
 using namespace snap_fixtures;
+
+// The older lines read and write an id, a type, a label and the ends only, and store every id.
+constexpr bool kNewer = LB_FEATURE_NEWER_SNAP;
+#if defined(LB_EDITION_Recorder)
+constexpr bool kRecorder = true;
+#else
+constexpr bool kRecorder = false;
+#endif
 
 class SnapLineListTest : public SnapTextTest {
  protected:
@@ -77,17 +86,35 @@ std::string ThirtyPoints() {
   return points + "</pointList>";
 }
 
+// The page text's kinds, colours, break lines and counts as the older lines write them: dropped.
+std::string OlderLine(int id, char const* tips, char const* ends) {
+  return "<SnapLine><id>" + std::to_string(id) + "</id><LineType>0</LineType>" + tips + ends + "</SnapLine>";
+}
+const std::string kOlderCanonicalLineText = LineListText(
+    OlderLine(1, "<tips>door</tips>",
+              "<StartPos><x>0.100000</x><y>0.200000</y></StartPos><EndPos><x>0.300000</x><y>0.400000</y></EndPos>") +
+    OlderLine(2, "<tips/>",
+              "<StartPos><x>0.600000</x><y>0.100000</y></StartPos><EndPos><x>0.900000</x><y>0.100000</y></EndPos>") +
+    OlderLine(3, "<tips/>",
+              "<StartPos><x>0.100000</x><y>0.600000</y></StartPos><EndPos><x>0.500000</x><y>0.900000</y></EndPos>") +
+    OlderLine(4, "<tips/>",
+              "<StartPos><x>0.700000</x><y>0.300000</y></StartPos><EndPos><x>0.700000</x><y>0.700000</y></EndPos>") +
+    OlderLine(5, "<tips>entrance</tips>",
+              "<StartPos><x>0.200000</x><y>0.500000</y></StartPos><EndPos><x>0.600000</x><y>0.500000</y></EndPos>"));
+
 TEST_F(SnapLineListTest, PageTextOfEveryKindIsWrittenInItsCanonicalForm) {
+  const std::string canonical = kNewer ? kCanonicalLineText : kOlderCanonicalLineText;
   ASSERT_EQ(list.SetSnapLineListInfo(kPageLineText.c_str()), 0);
-  EXPECT_EQ(list.GetSnapLineListInfo(), kCanonicalLineText);
+  EXPECT_EQ(list.GetSnapLineListInfo(), canonical);
   EXPECT_EQ(GetPluginLastError(), static_cast<int>(kEarlierCode));
 
   CSnapLineList again;
-  ASSERT_EQ(again.SetSnapLineListInfo(kCanonicalLineText.c_str()), 0);
-  EXPECT_EQ(again.GetSnapLineListInfo(), kCanonicalLineText) << "the written text reads back to itself";
+  ASSERT_EQ(again.SetSnapLineListInfo(canonical.c_str()), 0);
+  EXPECT_EQ(again.GetSnapLineListInfo(), canonical) << "the written text reads back to itself";
 }
 
 TEST_F(SnapLineListTest, WriterAddsTheCountBlockAndTheBreakArrows) {
+  if (!kNewer) GTEST_SKIP() << "the older lines are written without counts or break lines";
   ASSERT_EQ(list.SetSnapLineListInfo(LineText(Plain(7, SNAP_LINE_SEPARATE_COUNT,
                                                     "<StartPos><x>0.2</x><y>0.5</y></StartPos>"
                                                     "<EndPos><x>0.8</x><y>0.5</y></EndPos>"))
@@ -123,6 +150,7 @@ TEST_F(SnapLineListTest, WriterAddsTheCountBlockAndTheBreakArrows) {
 }
 
 TEST_F(SnapLineListTest, WriterKeepsSignsAndWritesEmptyElements) {
+  if (!kNewer) GTEST_SKIP() << "the older lines are written without kinds, arrows, colours or break lines";
 #if defined(LB_EDITION_Recorder)
   // The arrow flag set on the record is not written.
   constexpr char const* kWrittenArrowFlag = "";
@@ -148,45 +176,19 @@ TEST_F(SnapLineListTest, WriterKeepsSignsAndWritesEmptyElements) {
   EXPECT_EQ(list.GetSnapLineListInfo(), kDeclaration + "<SnapLineList/>");
 }
 
-std::vector<StoreCase> StoreCases() {
-  return {
-      {"same identity twice in one text",
-       {LineListText(Line(1, 0, "<Tips>a</Tips>") + Line(1, 0, "<Tips>b</Tips>"))},
-       0,
-       kEarlierCode,
-       {"1/0 b"}},
+// Rows of the newer lines' kinds, break lines and selection.
+std::vector<StoreCase> NewerStoreCases() {
+  std::vector<StoreCase> cases = {
       {"same id, other kind",
        {LineListText(Line(3, 0) + Break(3, "true", kTwoPoints))},
        0,
        kEarlierCode,
        {"3/0", "3/2 closed 2"}},
-#if defined(LB_EDITION_Recorder)
-      {"an updated line keeps its place",
-       {LineListText(Line(1, 0) + Line(2, 0) + Line(3, 0)), LineListText(Line(1, 0, "<Tips>new</Tips>"))},
-       0,
-       kEarlierCode,
-       {"1/0 new", "2/0", "3/0"}},
-#else
-      {"an updated line moves to the end",
-       {LineListText(Line(1, 0) + Line(2, 0) + Line(3, 0)), LineListText(Line(1, 0, "<Tips>new</Tips>"))},
-       0,
-       kEarlierCode,
-       {"2/0", "3/0", "1/0 new"}},
-#endif
-      {"ids below 1 are not stored", {LineListText(Line(0, 0) + Line(-5, 1) + Line(2, 1))}, 0, kEarlierCode, {"2/1"}},
       {"a second open break line is dropped",
        {LineListText(Break(1, "false", kTwoPoints) + Break(2, "false", kTwoPoints))},
        0,
        kEarlierCode,
        {"1/2 open 2"}},
-#if defined(LB_EDITION_Recorder)
-      {"the second of two open break lines loses its edits",
-       {LineListText(Break(1, "true", kTwoPoints) + Break(2, "false", kTwoPoints)),
-        LineListText(Break(1, "false", kTwoPoints)), LineListText(Break(2, "false", kThreePoints))},
-       0,
-       kEarlierCode,
-       {"1/2 open 2", "2/2 open 2"}},
-#endif
       {"a closed second break line is stored",
        {LineListText(Break(1, "false", kTwoPoints) + Break(2, "true", kTwoPoints))},
        0,
@@ -203,21 +205,14 @@ std::vector<StoreCase> StoreCases() {
        0,
        kEarlierCode,
        {"1/2 open 0", "2/0 selected", "3/1"}},
-#if defined(LB_EDITION_Recorder)
-      {"an update deselects only the break lines stored before it",
+      {kRecorder ? "an update deselects only the break lines stored before it"
+                 : "an update deselects every break line of another id",
        {LineListText(SelectedBreak(1) + Line(5, 0) + SelectedBreak(2)), LineListText(SelectedBreak(1)),
         LineListText(Line(5, 0, "<Tips>new</Tips>"))},
        0,
        kEarlierCode,
-       {"1/2 closed 2", "5/0 new", "2/2 closed 2 selected"}},
-#else
-      {"an update deselects every break line of another id",
-       {LineListText(SelectedBreak(1) + Line(5, 0) + SelectedBreak(2)), LineListText(SelectedBreak(1)),
-        LineListText(Line(5, 0, "<Tips>new</Tips>"))},
-       0,
-       kEarlierCode,
-       {"2/2 closed 2", "1/2 closed 2", "5/0 new"}},
-#endif
+       kRecorder ? std::vector<std::string>{"1/2 closed 2", "5/0 new", "2/2 closed 2 selected"}
+                 : std::vector<std::string>{"2/2 closed 2", "1/2 closed 2", "5/0 new"}},
       {"a break line without points is open and selected",
        {LineListText(Break(4, "true", ""))},
        0,
@@ -228,19 +223,11 @@ std::vector<StoreCase> StoreCases() {
        0,
        kEarlierCode,
        {"4/2 open 0 selected"}},
-#if defined(LB_EDITION_Recorder)
-      {"exactly the limit stays open",
+      {kRecorder ? "exactly the limit stays open" : "exactly the limit closes",
        {LineListText(Break(5, "false", kThreePoints, "<PointNumMax>3</PointNumMax>"))},
        0,
        kEarlierCode,
-       {"5/2 open 3"}},
-#else
-      {"exactly the limit closes",
-       {LineListText(Break(5, "false", kThreePoints, "<PointNumMax>3</PointNumMax>"))},
-       0,
-       kEarlierCode,
-       {"5/2 closed 3"}},
-#endif
+       {kRecorder ? "5/2 open 3" : "5/2 closed 3"}},
       {"a point beyond the limit refuses the line, the rest is read",
        {LineListText(Break(5, "true", kTwoPoints)),
         LineListText(Break(5, "false", kFourPoints, "<PointNumMax>3</PointNumMax>") + Line(6, 0))},
@@ -257,6 +244,38 @@ std::vector<StoreCase> StoreCases() {
        -1,
        PLUGIN_ERROR_BAD_ARGUMENT,
        {"6/2 open 2"}},
+  };
+  if (kRecorder) {
+    cases.push_back({"the second of two open break lines loses its edits",
+                     {LineListText(Break(1, "true", kTwoPoints) + Break(2, "false", kTwoPoints)),
+                      LineListText(Break(1, "false", kTwoPoints)), LineListText(Break(2, "false", kThreePoints))},
+                     0,
+                     kEarlierCode,
+                     {"1/2 open 2", "2/2 open 2"}});
+  }
+  return cases;
+}
+
+std::vector<StoreCase> StoreCases() {
+  // The recorder's and the older lists overwrite a line in place.
+  constexpr bool kKeepsPlace = kRecorder || !kNewer;
+  std::vector<StoreCase> cases = {
+      {"same identity twice in one text",
+       {LineListText(Line(1, 0, "<Tips>a</Tips>") + Line(1, 0, "<Tips>b</Tips>"))},
+       0,
+       kEarlierCode,
+       {"1/0 b"}},
+      {kKeepsPlace ? "an updated line keeps its place" : "an updated line moves to the end",
+       {LineListText(Line(1, 0) + Line(2, 0) + Line(3, 0)), LineListText(Line(1, 0, "<Tips>new</Tips>"))},
+       0,
+       kEarlierCode,
+       kKeepsPlace ? std::vector<std::string>{"1/0 new", "2/0", "3/0"}
+                   : std::vector<std::string>{"2/0", "3/0", "1/0 new"}},
+      {kNewer ? "ids below 1 are not stored" : "every id is stored",
+       {LineListText(Line(0, 0) + Line(-5, 1) + Line(2, 1))},
+       0,
+       kEarlierCode,
+       kNewer ? std::vector<std::string>{"2/1"} : std::vector<std::string>{"0/0", "-5/0", "2/0"}},
       {"no break data for another kind",
        {LineListText(Line(7, 0, "<BreakLine><pointList/></BreakLine>"))},
        0,
@@ -278,6 +297,11 @@ std::vector<StoreCase> StoreCases() {
        PLUGIN_ERROR_XML_ELEMENT,
        {"1/0"}},
   };
+  if (kNewer) {
+    const std::vector<StoreCase> newer = NewerStoreCases();
+    cases.insert(cases.end(), newer.begin(), newer.end());
+  }
+  return cases;
 }
 
 TEST_F(SnapLineListTest, StoringFollowsIdentityAndBreakLineRules) {
@@ -289,7 +313,8 @@ TEST_F(SnapLineListTest, StoringFollowsIdentityAndBreakLineRules) {
 TEST_F(SnapLineListTest, NullTextChangesNothing) {
   ASSERT_EQ(list.SetSnapLineListInfo(LineListText(Line(1, 0)).c_str()), 0);
   EXPECT_EQ(list.SetSnapLineListInfo(nullptr), 0);
-  EXPECT_EQ(Summaries(list), std::vector<std::string>{"1/0"});
+  // The older list is emptied by it.
+  EXPECT_EQ(Summaries(list), kNewer ? std::vector<std::string>{"1/0"} : std::vector<std::string>{});
   EXPECT_EQ(GetPluginLastError(), static_cast<int>(kEarlierCode));
 }
 
@@ -330,7 +355,8 @@ struct FieldCase {
 
 const std::string kEnds = "<StartPos><x>0.2</x><y>0.5</y></StartPos><EndPos><x>0.8</x><y>0.5</y></EndPos>";
 
-std::vector<FieldCase> FieldCases() {
+// Rows of the elements only the newer lines read: flags, kinds, arrows, counts, break lines.
+std::vector<FieldCase> NewerFieldCases() {
   return {
       {"flag tr", "<LineSelected>tr</LineSelected>", "selected", "1"},
       {"flag t", "<PDCShowMark>t</PDCShowMark>", "mark", "1"},
@@ -338,22 +364,11 @@ std::vector<FieldCase> FieldCases() {
       {"flag yes", "<LineSelected>yes</LineSelected>", "selected", "0"},
       {"flag truer", "<LineSelected>truer</LineSelected>", "selected", "0"},
       {"flag without text", "<LineSelected/>", "selected", "0"},
-#if defined(LB_EDITION_Recorder)
-      {"shoulder not read", "<bSpShoulder>true</bSpShoulder>", "shoulder", "0"},
-#else
-      {"shoulder true", "<bSpShoulder>true</bSpShoulder>", "shoulder", "1"},
-#endif
+      // The recorder reads no shoulder and no break arrows.
+      {kRecorder ? "shoulder not read" : "shoulder true", "<bSpShoulder>true</bSpShoulder>", "shoulder",
+       kRecorder ? "0" : "1"},
       {"shoulder t", "<bSpShoulder>t</bSpShoulder>", "shoulder", "0"},
       {"shoulder without text", "<bSpShoulder/>", "shoulder", "0"},
-      {"colour clamps", "<color><r>300</r><g>-1</g><b>128</b></color>", "color", "255,255,128"},
-      {"colour part missing", "<color><r>10</r><g>20</g></color>", "color", "10,20,0"},
-      {"colour of a saturated number", "<color><r>99999999999</r><g>0</g><b>0</b></color>", "color", "255,0,0"},
-      {"no colour", "", "color", "0,0,0"},
-      {"end missing", "<StartPos><x>0.3</x><y>0.3</y></StartPos>", "ends", "0.000001,0.000001 0.000001,0.000001"},
-      {"ends clamped", "<StartPos><x>1.5</x><y>-2</y></StartPos><EndPos><x>0.5</x><y>0.99999999</y></EndPos>", "ends",
-       "0.999990,0.000010 0.500000,0.999990"},
-      {"end without y", "<StartPos><x>0.3</x></StartPos><EndPos><x>0.5</x><y>0.5</y></EndPos>", "ends",
-       "0.000001,0.000001 0.500000,0.500000"},
       {"CustomType", "<CustomType>5</CustomType>", "custom", "5"},
       {"LineType before CustomType", "<LineType>7</LineType><CustomType>5</CustomType>", "custom", "7"},
       {"LineType without text hides CustomType", "<LineType/><CustomType>5</CustomType>", "custom", "0"},
@@ -367,6 +382,7 @@ std::vector<FieldCase> FieldCases() {
       {"count width above the length", kEnds + "<CountWidth>0.9</CountWidth>", "count", "0.600000"},
       {"count width", kEnds + "<CountWidth>0.25</CountWidth>", "count", "0.250000"},
       {"count width below 0", kEnds + "<CountWidth>-1e30</CountWidth>", "count", "0.000001"},
+      {"count width not a number", kEnds + "<CountWidth>NaN</CountWidth>", "count", "0.000001"},
       {"break data without a kind", "<BreakLine>" + kTwoPoints + "</BreakLine>", "points", "2"},
       {"kind stays none", "<BreakLine>" + kTwoPoints + "</BreakLine>", "kind", "-1"},
       {"kind without text reads no break data", "<LineTypeEx/><BreakLine>" + kTwoPoints + "</BreakLine>", "points",
@@ -386,17 +402,34 @@ std::vector<FieldCase> FieldCases() {
        "<LineTypeEx>2</LineTypeEx><BreakLine><MinClosed>-1</MinClosed><PointNumMax>-1</PointNumMax></BreakLine>",
        "limits", "4294967295 20"},
       {"break arrows", "<LineTypeEx>2</LineTypeEx><BreakLine><isShowArrow>tru</isShowArrow></BreakLine>", "show arrow",
-#if defined(LB_EDITION_Recorder)
-       "0"},  // not read
-#else
-       "1"},
-#endif
+       kRecorder ? "0" : "1"},
       {"edit permission", "<EditType>2</EditType>", "edit", "2"},
+  };
+}
+
+// Both ends at the lowest point: a missing end, and in the older lines an end out of range.
+const std::string kLowestEnds = "0.000001,0.000001 0.000001,0.000001";
+
+std::vector<FieldCase> FieldCases() {
+  std::vector<FieldCase> cases = {
+      {"colour clamps", "<color><r>300</r><g>-1</g><b>128</b></color>", "color", "255,255,128"},
+      {"colour part missing", "<color><r>10</r><g>20</g></color>", "color", "10,20,0"},
+      {"colour of a saturated number", "<color><r>99999999999</r><g>0</g><b>0</b></color>", "color", "255,0,0"},
+      {"no colour", "", "color", "0,0,0"},
+      {"end missing", "<StartPos><x>0.3</x><y>0.3</y></StartPos>", "ends", kLowestEnds},
+      {"ends clamped", "<StartPos><x>1.5</x><y>-2</y></StartPos><EndPos><x>0.5</x><y>0.99999999</y></EndPos>", "ends",
+       kNewer ? "0.999990,0.000010 0.500000,0.999990" : kLowestEnds},
+      {"end without y", "<StartPos><x>0.3</x></StartPos><EndPos><x>0.5</x><y>0.5</y></EndPos>", "ends",
+       "0.000001,0.000001 0.500000,0.500000"},
       {"huge id", "<id>99999999999</id>", "id", std::to_string(INT_MAX)},
       {"not a number", "<StartPos><x>nan</x><y>inf</y></StartPos><EndPos><x>1e40</x><y>-1e40</y></EndPos>", "ends",
-       "0.000010,0.000010 0.000010,0.000010"},
-      {"count width not a number", kEnds + "<CountWidth>NaN</CountWidth>", "count", "0.000001"},
+       kNewer ? "0.000010,0.000010 0.000010,0.000010" : kLowestEnds},
   };
+  if (kNewer) {
+    const std::vector<FieldCase> newer = NewerFieldCases();
+    cases.insert(cases.end(), newer.begin(), newer.end());
+  }
+  return cases;
 }
 
 TEST_F(SnapLineListTest, EachElementFollowsItsReadingRule) {
@@ -418,7 +451,8 @@ TEST_F(SnapLineListTest, LabelsWithMarkupAndHighBytesReadBackEqual) {
       0);
   EXPECT_EQ(list.GetSnapLineList().front().GetSnapLineTips(), label);
   const std::string written = list.GetSnapLineListInfo();
-  EXPECT_NE(written.find("<Tips>&lt;&amp;&apos;&quot;&gt; caf"), std::string::npos) << written;
+  const std::string labelElement = kNewer ? "<Tips>" : "<tips>";
+  EXPECT_NE(written.find(labelElement + "&lt;&amp;&apos;&quot;&gt; caf"), std::string::npos) << written;
 
   CSnapLineList again;
   ASSERT_EQ(again.SetSnapLineListInfo(written.c_str()), 0);
@@ -427,6 +461,7 @@ TEST_F(SnapLineListTest, LabelsWithMarkupAndHighBytesReadBackEqual) {
 }
 
 TEST_F(SnapLineListTest, SelectionAndSnapshotFollowTheStoredLines) {
+  if (!kNewer) GTEST_SKIP() << "the older lines read no selection";
   ASSERT_EQ(list.SetSnapLineListInfo(LineListText(Line(1, 0) + Line(2, 1, "<LineSelected>true</LineSelected>") +
                                                   Line(3, 3, "<LineSelected>true</LineSelected>"))
                                          .c_str()),
