@@ -42,12 +42,10 @@ set(LB_EDITION_TESTS_ADDED
   GenericViewInputTest.cpp)
 # This edition's older snap rules: its SnapLine*, SnapPolygon* rule files swapped into the common
 # records and lists, and its DrawSnapManager* gesture and text files and snap drawing files swapped
-# into the common manager. Common tests of the other editions' shape list texts and storing, the
-# newer manager's gestures and picks, shape looks and view snap input, and of the view's mouse,
-# which there posts every event to the page first; its own rows of those rules are in the Generic*
-# tests.
+# into the common manager. Common tests of the newer manager's gestures and picks, shape looks and
+# view snap input, and of the view's mouse, which there posts every event to the page first; its own
+# rows of those rules are in the Generic* tests.
 list(APPEND LB_EDITION_TESTS_LEFT_OUT
-  base/SnapPolygonListTest.cpp
   base/DrawSnapManagerTest.cpp
   base/DrawSnapManagerLineTest.cpp
   base/DrawSnapManagerPolygonTest.cpp

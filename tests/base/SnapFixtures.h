@@ -4,6 +4,7 @@
 // A page text loaded and written gives its canonical text; a canonical text loaded and written gives
 // itself, byte for byte.
 
+#include <EditionFeatures.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,6 +16,15 @@
 #include "PluginError.h"
 
 namespace snap_fixtures {
+
+// The edition's snap lists: the older ones (without the newer snap model) read and write fewer
+// elements and store every id; the recorder's and the older ones replace a shape in its place.
+constexpr bool kNewer = LB_FEATURE_NEWER_SNAP;
+#if defined(LB_EDITION_Recorder)
+constexpr bool kRecorder = true;
+#else
+constexpr bool kRecorder = false;
+#endif
 
 // A code no reader sets: a reader that sets none leaves it.
 constexpr unsigned kEarlierCode = 4242;

@@ -1,4 +1,3 @@
-#include <EditionFeatures.h>
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -18,14 +17,6 @@
 namespace {
 
 using namespace snap_fixtures;
-
-// The older lines read and write an id, a type, a label and the ends only, and store every id.
-constexpr bool kNewer = LB_FEATURE_NEWER_SNAP;
-#if defined(LB_EDITION_Recorder)
-constexpr bool kRecorder = true;
-#else
-constexpr bool kRecorder = false;
-#endif
 
 class SnapLineListTest : public SnapTextTest {
  protected:

@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <numbers>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "PluginError.h"
 #include "SnapPolygonList.h"
 #include "base/SnapFixtures.h"
+#include "base/SnapVertexRule.h"
 
 // The shape list and its SnapPolygonList text: exact bytes, the closing copy, identity, refusals,
 // the reading rules of each element, deletion, selection and removal.
@@ -46,17 +50,22 @@ std::string Shape(int id, int type, std::string const& more) {
 
 const std::string kCorners = PointList({{"0.1", "0.1"}, {"0.4", "0.1"}, {"0.4", "0.3"}, {"0.1", "0.3"}});
 
-// n vertices on a zigzag, none near the first, optionally followed by the first again.
-std::string Zigzag(int count, bool closingCopy) {
+// n vertices on a circle, none near the first and no edge crossing another, optionally followed
+// by the first again.
+std::string Ring(int count, bool closingCopy) {
   std::string points = "<pointList>";
-  for (int index = 0; index < count; ++index) {
-    points += "<point><x>" + std::to_string(0.05 + 0.04 * index) + "</x><y>" + (index % 2 == 0 ? "0.2" : "0.4") +
-              "</y></point>";
-  }
-  if (closingCopy) {
-    points += "<point><x>0.05</x><y>0.2</y></point>";
+  for (int index = 0; index < count + (closingCopy ? 1 : 0); ++index) {
+    const double angle = 2 * std::numbers::pi * (index % count) / count;
+    points += "<point><x>" + std::to_string(0.5 + 0.4 * std::cos(angle)) + "</x><y>" +
+              std::to_string(0.5 + 0.4 * std::sin(angle)) + "</y></point>";
   }
   return points + "</pointList>";
+}
+
+// The older writer's form of a text: its label element is "tips", and it writes no edit permission.
+std::string OlderForm(std::string const& text) {
+  return std::regex_replace(std::regex_replace(text, std::regex("<(/?)Tips"), "<$1tips"),
+                            std::regex("<EditType>[0-9]+</EditType>"), "");
 }
 
 TEST_F(SnapPolygonListTest, PageTextIsWrittenInItsCanonicalFormAndRectanglesGainTheirClosingCopy) {
@@ -65,36 +74,42 @@ TEST_F(SnapPolygonListTest, PageTextIsWrittenInItsCanonicalFormAndRectanglesGain
   const CSnapPolygon rectangle = list.GetPolygonList().front();
   EXPECT_FLOAT_EQ(rectangle.GetPolygonPoint(4).x, 0.1f);
   EXPECT_FLOAT_EQ(rectangle.GetPolygonPoint(4).y, 0.1f);
-  EXPECT_TRUE(rectangle.GetPolygonDrawFull());
-  EXPECT_TRUE(rectangle.GetPolygonDrawWH());
-  EXPECT_FLOAT_EQ(rectangle.GetPolygonDrawSquare(), 0.5f);
-  EXPECT_EQ(list.GetPolygonListInfo(), kCanonicalPolygonText) << "written again with four corners";
+  // The older shapes read no look.
+  EXPECT_EQ(rectangle.GetPolygonDrawFull(), kNewer);
+  EXPECT_EQ(rectangle.GetPolygonDrawWH(), kNewer);
+  EXPECT_FLOAT_EQ(rectangle.GetPolygonDrawSquare(), kNewer ? 0.5f : -1.0f);
+  const std::string canonical = kNewer ? kCanonicalPolygonText : OlderForm(kCanonicalPolygonText);
+  EXPECT_EQ(list.GetPolygonListInfo(), canonical) << "written again with four corners";
   EXPECT_EQ(GetPluginLastError(), static_cast<int>(kEarlierCode));
 
   CSnapPolygonList again;
-  ASSERT_EQ(again.SetPolygonListInfo(kCanonicalPolygonText.c_str()), 0);
-  EXPECT_EQ(again.GetPolygonListInfo(), kCanonicalPolygonText);
+  ASSERT_EQ(again.SetPolygonListInfo(canonical.c_str()), 0);
+  EXPECT_EQ(again.GetPolygonListInfo(), canonical);
 }
 
-TEST_F(SnapPolygonListTest, WriterClampsCoordinatesAndWritesEmptyElements) {
+// The newer writer clamps coordinates into the picture; the older one writes them as stored.
+TEST_F(SnapPolygonListTest, WriterWritesEveryPointAndEmptyElements) {
   CSnapPolygon shape;
   shape.SetPolygonId(4);
   shape.SetPolygonType(SNAP_POLYGON_POLYGON);
-  shape.AddPosToPolygonEx({1.0000001f, 0.0000005f}, false);
-  shape.AddPosToPolygonEx({-0.5f, 2.0f}, false);
+  AddVertex(shape, {1.0000001f, 0.0000005f}, false);
+  AddVertex(shape, {-0.5f, 2.0f}, false);
   list.AddPolygon(shape);
   list.AddPolygon([] {
     CSnapPolygon empty;
     empty.SetPolygonId(5);
     return empty;
   }());
-  EXPECT_EQ(
-      list.GetPolygonListInfo(),
-      PolygonListText("<SnapPolygon><id>4</id><polygonType>1</polygonType><color><r>0</r><g>0</g><b>0</b></color>"
-                      "<Tips/><isClosed>false</isClosed><pointList><point><x>1.000000</x><y>0.000000</y></point>"
-                      "<point><x>0.000000</x><y>1.000000</y></point></pointList><EditType>0</EditType></SnapPolygon>"
-                      "<SnapPolygon><id>5</id><polygonType>0</polygonType><color><r>0</r><g>0</g><b>0</b></color>"
-                      "<Tips/><isClosed>false</isClosed><pointList/><EditType>0</EditType></SnapPolygon>"));
+  const std::string second = kNewer ? "<x>0.000000</x><y>1.000000</y>" : "<x>-0.500000</x><y>2.000000</y>";
+  const std::string written = PolygonListText(
+      "<SnapPolygon><id>4</id><polygonType>1</polygonType><color><r>0</r><g>0</g><b>0</b></color>"
+      "<Tips/><isClosed>false</isClosed><pointList><point><x>1.000000</x><y>0.000000</y></point>"
+      "<point>" +
+      second +
+      "</point></pointList><EditType>0</EditType></SnapPolygon>"
+      "<SnapPolygon><id>5</id><polygonType>0</polygonType><color><r>0</r><g>0</g><b>0</b></color>"
+      "<Tips/><isClosed>false</isClosed><pointList/><EditType>0</EditType></SnapPolygon>");
+  EXPECT_EQ(list.GetPolygonListInfo(), kNewer ? written : OlderForm(written));
 }
 
 std::vector<StoreCase> StoreCases() {
@@ -110,18 +125,25 @@ std::vector<StoreCase> StoreCases() {
        0,
        kEarlierCode,
        {"1/1 closed 5"}},
-      {"twenty vertices and their closing copy are kept",
-       {PolygonListText(Shape(1, 1, Zigzag(20, true)))},
-       0,
-       kEarlierCode,
-       {"1/1 closed 21"}},
+      // The older reader adds a closed shape's first vertex once more after its list, which here has
+      // no room left.
+      kNewer ? StoreCase{"twenty vertices and their closing copy are kept",
+                         {PolygonListText(Shape(1, 1, Ring(20, true)))},
+                         0,
+                         kEarlierCode,
+                         {"1/1 closed 21"}}
+             : StoreCase{"twenty vertices and their closing copy leave no room for the older copy",
+                         {PolygonListText(Shape(1, 1, Ring(20, true)))},
+                         -1,
+                         PLUGIN_ERROR_BAD_ARGUMENT,
+                         {}},
       {"twenty closed vertices get their closing copy",
-       {PolygonListText(Shape(1, 1, closed + Zigzag(20, false)))},
+       {PolygonListText(Shape(1, 1, closed + Ring(20, false)))},
        0,
        kEarlierCode,
        {"1/1 closed 21"}},
       {"twenty-one open vertices are refused",
-       {PolygonListText(Shape(1, 1, Zigzag(21, false)))},
+       {PolygonListText(Shape(1, 1, Ring(21, false)))},
        -1,
        PLUGIN_ERROR_BAD_ARGUMENT,
        {}},
@@ -146,16 +168,14 @@ std::vector<StoreCase> StoreCases() {
         PolygonListText(Shape(2, 1, closed + kCorners))},
        0,
        kEarlierCode,
-#if defined(LB_EDITION_Recorder)
-       {"2/1 closed 5", "3/1 open 4"}},  // in its place
-#else
-       {"3/1 open 4", "2/1 closed 5"}},  // at the end
-#endif
-      {"ids below 1 are not stored",
+       // The recorder's and the older lists replace it in its place, the camera's at the end.
+       kRecorder || !kNewer ? std::vector<std::string>{"2/1 closed 5", "3/1 open 4"}
+                            : std::vector<std::string>{"3/1 open 4", "2/1 closed 5"}},
+      {kNewer ? "ids below 1 are not stored" : "every id is stored",
        {PolygonListText(Shape(0, 0, kCorners) + Shape(-1, 1, kCorners))},
        0,
        kEarlierCode,
-       {}},
+       kNewer ? std::vector<std::string>{} : std::vector<std::string>{"0/0 open 4", "-1/1 open 4"}},
       {"a shape without a point list is stored empty, with code 23",
        {PolygonListText(Shape(1, 1, closed) + Shape(2, 1, kCorners))},
        0,
@@ -230,11 +250,12 @@ std::vector<FieldCase> FieldCases() {
       {"limits", "<MinClosed>6</MinClosed><PointNumMax>9</PointNumMax>", "limits", "6 9"},
       {"limits out of range", "<MinClosed>3</MinClosed><PointNumMax>100</PointNumMax>", "limits", "4 21"},
       {"negative limits", "<MinClosed>-1</MinClosed><PointNumMax>-5</PointNumMax>", "limits", "4294967295 21"},
-      {"look", "<showWH>tru</showWH><fill>false</fill><showSquare>1.5</showSquare>", "look", "10 1.500000"},
+      {"look", "<showWH>tru</showWH><fill>false</fill><showSquare>1.5</showSquare>", "look",
+       kNewer ? "10 1.500000" : "00 -1.000000"},
       {"look without texts", "<showWH/><fill/><showSquare/>", "look", "00 -1.000000"},
       {"colour clamps", "<color><r>256</r><g>-7</g></color>", "color", "255,255,0"},
       {"label without text", "<Tips/>", "tips", ""},
-      {"edit permission", "<EditType>1</EditType>", "edit", "1"},
+      {"edit permission", "<EditType>1</EditType>", "edit", kNewer ? "1" : "0"},
       {"huge id", "<id>99999999999</id>", "id", std::to_string(INT_MAX)},
       {"points clamped", PointList({{"-0.5", "1.5"}, {"0.5", "0.5"}}), "points",
        "0.000000,1.000000 0.500000,0.500000 "},
@@ -302,7 +323,12 @@ TEST_F(StoredShapesTest, SelectedAndCurrentShapesArePickedByType) {
     int currentId;
     int answeredType;
   };
-  for (PickCase const& c : std::vector<PickCase>{{0, 1, 2, 0}, {1, 2, 3, 1}, {2, 0, 0, 0}, {-1, 0, 0, 0}}) {
+  // The newer current shape is the first open one of a shape type; the older one the first of the
+  // type asked for, whatever its state.
+  const std::vector<PickCase> cases =
+      kNewer ? std::vector<PickCase>{{0, 1, 2, 0}, {1, 2, 3, 1}, {2, 0, 0, 0}, {-1, 0, 0, 0}}
+             : std::vector<PickCase>{{0, 1, 1, 0}, {1, 2, 2, 1}, {2, 0, 0, 2}, {-1, 0, 0, -1}};
+  for (PickCase const& c : cases) {
     SCOPED_TRACE(c.type);
     EXPECT_EQ(list.GetSelectedPolygon(c.type).GetPolygonID(), c.selectedId);
     EXPECT_EQ(list.GetCurPolygon(c.type).GetPolygonID(), c.currentId);
@@ -311,7 +337,7 @@ TEST_F(StoredShapesTest, SelectedAndCurrentShapesArePickedByType) {
   list.RemovePolygonByMode(SNAP_POLYGON_RECTANGLE);
   EXPECT_EQ(list.GetSelectedPolygon(0).GetPolygonType(), 0);
   EXPECT_EQ(list.GetSelectedPolygon(0).GetPolygonID(), 0);
-  EXPECT_EQ(list.GetCurPolygon(1).GetPolygonID(), 3);
+  EXPECT_EQ(list.GetCurPolygon(1).GetPolygonID(), kNewer ? 3 : 2);
   list.RemovePolygonByMode(SNAP_POLYGON_POLYGON);
   const CSnapPolygon none = list.GetCurPolygon(1);
   EXPECT_EQ(none.GetPolygonID(), 0);
