@@ -9,7 +9,8 @@
 // turned around on reading. Fractions read from a text are brought into [0, 1] (no number, NaN and
 // infinities give 0), so that no pixel conversion overflows.
 //
-// Every operation that walks or changes the windows holds the list's lock for the walk.
+// Every operation that walks or changes the windows holds the list's lock for the walk; every
+// caller runs on the main thread.
 
 #include <list>
 #include <string>

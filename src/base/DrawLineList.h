@@ -5,6 +5,8 @@
 // a line ("traversePlaneDetection"), 4 a field ("FieldDetection"), any other number a motion area
 // ("motionDetection"). The limit is applied by whoever adds the points; the list holds what it is
 // given.
+//
+// Every caller runs on the main thread: the lock guards nothing that another thread reaches.
 
 #include <list>
 #include <string>

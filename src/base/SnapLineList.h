@@ -12,6 +12,8 @@
 //
 // The generic edition stores every id, replaces a line in its place, has no break lines, and
 // reads and writes its older text (SnapLineListAdd.cpp, SnapLineListText.cpp).
+//
+// Every caller runs on the main thread: the lock guards nothing that another thread reaches.
 
 #include <list>
 #include <string>

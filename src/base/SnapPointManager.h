@@ -7,6 +7,8 @@
 // text's points stay and clicks do nothing. There is no limit on the number of points: the text's
 // maxPointNum is kept and written back only. Positions read from a text are brought into [0, 1];
 // colour parts and types are kept as given.
+//
+// Every caller runs on the main thread: the lock guards nothing that another thread reaches.
 
 #include <list>
 #include <string>

@@ -13,6 +13,8 @@
 // replaces a shape in its place, and reads and writes its older text, whose points go through the
 // self-crossing rule and whose null text empties the list (SnapPolygonListAdd.cpp,
 // SnapPolygonListText.cpp).
+//
+// Every caller runs on the main thread: the lock guards nothing that another thread reaches.
 
 #include <list>
 #include <string>
