@@ -23,10 +23,9 @@ unsigned char g_picture;
 // The frame type a display callback is told: every frame is a whole decoded picture.
 constexpr int kDecodedPictureType = 0;
 
-SimDecodedFrame DecodedFrame(int handle, const SimPlay& play) {
+SimDecodedFrame DecodedFrame(const SimPlay& play) {
   const auto timeStamp = static_cast<int>(static_cast<unsigned long long>(play.frames) * 1000 / play.address.fps);
-  return {SimPatternYuvFrame(handle, play.frames, play.address.width, play.address.height), play.address.width,
-          play.address.height, timeStamp};
+  return {play.frames, play.address.width, play.address.height, timeStamp};
 }
 
 }  // namespace
@@ -35,9 +34,9 @@ void SimFrameCall::Run() const {
   if (fisheyeDraw != nullptr) {
     fisheyeDraw(user, 0, 0, &g_picture, 0, 0);
   } else if (decoded != nullptr) {
-    decoded(play, reinterpret_cast<char*>(const_cast<unsigned char*>(frame.bytes.data())),
-            static_cast<int>(frame.bytes.size()), static_cast<int>(frame.width), static_cast<int>(frame.height),
-            frame.timeStamp, kDecodedPictureType, user);
+    std::vector<unsigned char> bytes = SimPatternYuvFrame(play, frame.number, frame.width, frame.height);
+    decoded(play, reinterpret_cast<char*>(bytes.data()), static_cast<int>(bytes.size()), static_cast<int>(frame.width),
+            static_cast<int>(frame.height), frame.timeStamp, kDecodedPictureType, user);
   } else {
     draw(play, context, user);
   }
@@ -122,7 +121,7 @@ void SimPlays::CollectDueFrames(std::chrono::steady_clock::time_point now, std::
     }
     if (play.decodedFrame != nullptr) {
       due.push_back({handle, nullptr, nullptr, play.decodedFrameUser, nullptr, play.decodedFrame,
-                     DecodedFrame(handle, play)});
+                     DecodedFrame(play)});
     }
     if (play.recording) {
       play.recorder.AppendFrame(handle, play.frames);

@@ -13,9 +13,11 @@
 
 enum class SimPlayState { Playing, Paused, SingleFrame };
 
-// A decoded frame as a display callback gets it (SimPatternYuvFrame).
+// A decoded frame as a display callback gets it: a picture of SimPatternYuvFrame.
 struct SimDecodedFrame {
-  std::vector<unsigned char> bytes;
+  // The play's frame number, whose pattern the bytes show: they are made when the frame is handed
+  // over, outside the engine's lock, so that plays that cannot keep up never starve its callers.
+  unsigned int number = 0;
   unsigned int width = 0;
   unsigned int height = 0;
   // Milliseconds of the play at this frame.
