@@ -165,6 +165,13 @@ TEST(SnapManagerContentTest, ClearsWhileAShapeIsBeingBuilt) {
     m.MouseDown_Line({200, 100}, kWidth, kHeight);
     return result;
   };
+  // After the line clear, a click in add mode.
+  const auto linesThenClick = [](SnapManagerProbe& m) {
+    const int result = m.ClearLineInfo();
+    m.SetOperationMode(SNAP_MODE_ADD);
+    m.MouseDown_Line({200, 100}, kWidth, kHeight);
+    return result;
+  };
   struct Case {
     char const* name;
     Step build;
@@ -174,13 +181,14 @@ TEST(SnapManagerContentTest, ClearsWhileAShapeIsBeingBuilt) {
     std::vector<int> lines;  // the ids left
   };
   const Case cases[] = {
-      {"the line clear ends a break line", breakLine, lines, true, false, {}},
-      {"and one built after a polygon", polygonThenBreakLine, lines, true, false, {}},
-      {"the removed break line is not continued", breakLine, linesThenClosedBreakLine, true, false, {5}},
-      {"the line clear leaves a polygon", polygon, lines, false, true, {}},
+    {"the line clear ends a break line", breakLine, lines, true, false, {}},
+    {"and one built after a polygon", polygonThenBreakLine, lines, true, false, {}},
+    {"the removed break line is not continued", breakLine, linesThenClosedBreakLine, true, false, {5}},
+    {"a click after the line clear continues no removed line", breakLine, linesThenClick, true, false, {}},
+    {"the line clear leaves a polygon", polygon, lines, false, true, {}},
 #if LB_FEATURE_SNAP_POINTS
-      {"the point clear leaves a break line", breakLine, points, false, false, {3}},
-      {"the point clear leaves a polygon", polygon, points, false, true, {}},
+    {"the point clear leaves a break line", breakLine, points, false, false, {3}},
+    {"the point clear leaves a polygon", polygon, points, false, true, {}},
 #endif
   };
   for (Case const& c : cases) {

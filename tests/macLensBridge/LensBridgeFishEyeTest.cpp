@@ -589,15 +589,14 @@ TEST_F(LensBridgeFishEyeTest, BoxEventsInThePageLayout) {
 // their labels no longer expire. A view beyond them keeps its timer.
 TEST_F(LensBridgeFishEyeTest, ArrangingStopsTheLabelTimersOfTheCurrentWindows) {
   Arrange(4);
-  Play(1);
-  Play(3);
+  for (unsigned index : {1u, 2u, 3u}) Play(index);
   for (int mode : {18, 4}) {
     SCOPED_TRACE(mode);
-    View(1).fishEye()->DrawFishEyeWndID(true);
-    View(3).fishEye()->DrawFishEyeWndID(true);
+    for (unsigned index : {1u, 2u, 3u}) View(index).fishEye()->DrawFishEyeWndID(true);
     m_bridge.FishEye()->ArrangeFECWindow(mode, nullptr);
     appkit::RunLoop::main().runFor(5.1);
     EXPECT_TRUE(View(1).fishEye()->AllowDrawFishEyeWndID());
+    EXPECT_TRUE(View(2).fishEye()->AllowDrawFishEyeWndID()) << "the last of the three current windows";
     EXPECT_FALSE(View(3).fishEye()->AllowDrawFishEyeWndID());
   }
 }

@@ -275,4 +275,39 @@ TEST_F(LensBridgeFullScreenTest, TheViewsOverlayAndZoomGoWithItsCurrentLayer) {
   }
 }
 
+// Zoom switched on or off while the instance's full screen holds the view acts on the layer shown
+// there, and the view's own layer follows when it comes back.
+TEST_F(LensBridgeFullScreenTest, ZoomChangedInFullScreenActsOnTheLayerShownThere) {
+  PlayLayer* own = View(0).curPlayLayer();
+  ASSERT_EQ(m_bridge->FullScreenDisplay(true), 0);
+  ASSERT_EQ(m_bridge->EnableZoom(0, 0), 0);
+  EXPECT_TRUE(CellPlayLayer(0).EnableZoom());
+  ASSERT_EQ(m_bridge->FullScreenDisplay(false), 0);
+  EXPECT_TRUE(own->EnableZoom());
+  ASSERT_EQ(m_bridge->FullScreenDisplay(true), 0);
+  m_bridge->DisableZoom(0);
+  EXPECT_FALSE(CellPlayLayer(0).EnableZoom());
+  ASSERT_EQ(m_bridge->FullScreenDisplay(false), 0);
+  EXPECT_FALSE(own->EnableZoom());
+}
+
+// An instance destroyed in full screen gives the window back: a second instance shows its own
+// grid in the same cells.
+TEST_F(LensBridgeFullScreenTest, ASecondInstanceUsesTheCellsAfterTheFirstEndedInFullScreen) {
+  ASSERT_EQ(m_bridge->FullScreenDisplay(true), 0);
+  m_bridge->Shutdown();
+  m_bridge.reset();
+  EXPECT_FALSE(Window().isVisible());
+  EXPECT_EQ(appkit::Application::monitorCount(), 0u);
+
+  m_bridge = std::make_unique<CLensBridge>(&m_npp);
+  m_bridge->SetWindowNumType(2);
+  ShowViews(*m_bridge, 640, 480);
+  ASSERT_EQ(m_bridge->Play(kStream, "admin:secret", 0, "", ""), 0);
+  ASSERT_EQ(m_bridge->FullScreenDisplay(true), 0);
+  EXPECT_EQ(View(0).curPlayLayer(), &CellPlayLayer(0));
+  EXPECT_TRUE(WaitFor([&] { return CellPlayLayer(0).yuvDataSize() != 0; })) << "its play shows in the cell";
+  EXPECT_EQ(m_bridge->FullScreenDisplay(false), 0);
+}
+
 }  // namespace
