@@ -32,12 +32,14 @@ set(LB_COMMON_SOURCES
   base/SnapLineEnds.cpp
   base/SnapLineList.cpp
   base/SnapLineListText.cpp
+  base/SnapLineElement.cpp
   base/SnapLineListAdd.cpp
   base/SnapPolygon.cpp
   base/SnapPolygonOutline.cpp
   base/SnapPolygonPoints.cpp
   base/SnapPolygonList.cpp
   base/SnapPolygonListText.cpp
+  base/SnapPolygonElement.cpp
   base/SnapPolygonListAdd.cpp
   base/SnapPolygonListCurrent.cpp
   base/DrawManager.cpp

@@ -28,6 +28,8 @@ inline constexpr int kSnapLabelCellHeight = 15;
 // A break line closes when an added point fills its last place (else it stays open at its limit
 // until a click is refused or the user closes it).
 inline constexpr bool kBreakLineClosesWhenFull = true;
+// A null SnapLineList or SnapPolygonList text empties the list (otherwise it changes nothing).
+inline constexpr bool kNullSnapTextEmptiesList = false;
 // The lowest coordinate of a moved rectangle or polygon.
 inline constexpr float kSnapShapeMoveMin = 0.000001f;
 // A near-level detection line's right end is moved down when it lies this far or more below its

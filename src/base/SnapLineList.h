@@ -11,7 +11,7 @@
 // break points can always be moved.
 //
 // The generic edition stores every id, replaces a line in its place, has no break lines, and
-// reads and writes its older text (SnapLineListAdd.cpp, SnapLineListText.cpp).
+// reads and writes its older text (SnapLineListAdd.cpp, SnapLineElement.cpp).
 //
 // Every caller runs on the main thread: the lock guards nothing that another thread reaches.
 

@@ -12,7 +12,7 @@
 // The generic edition stores every id (and types other than 0 and 1, never drawn or edited),
 // replaces a shape in its place, and reads and writes its older text, whose points go through the
 // self-crossing rule and whose null text empties the list (SnapPolygonListAdd.cpp,
-// SnapPolygonListText.cpp).
+// SnapPolygonElement.cpp).
 //
 // Every caller runs on the main thread: the lock guards nothing that another thread reaches.
 

@@ -1,7 +1,7 @@
-// The SnapPolygonList text: reading merges shapes with their limits and points (under the
-// self-crossing rule) into the list, and a null text empties it; writing gives no limits.
+// The older SnapPolygon element: limits and points (under the self-crossing rule) are read, no
+// looks or edit permission; the label is written as "tips", with no limits.
 
-#include <SnapPolygonList.h>
+#include "SnapListElements.h"
 
 #include "SnapShapeText.h"
 #include "XMLText.h"
@@ -12,7 +12,6 @@ namespace {
 
 // Closing minimums of 3 or less, taken as unsigned numbers, are taken as the default.
 constexpr unsigned kSmallestCloseMin = 3;
-constexpr int kAllShapes = 2;
 
 void ReadShapeLimits(XMLNode const& element, CSnapPolygon& shape) {
   shape.SetPolygonNCheckGon(ChildFlag(element, "CheckGon").value_or(false));
@@ -67,6 +66,16 @@ void AddPointList(XMLNode& element, CSnapPolygon const& shape) {
   }
 }
 
+}  // namespace
+
+namespace SnapListElements {
+
+PointsRead ReadSnapPolygon(XMLNode const& element, CSnapPolygon& shape) {
+  ReadShapeLimits(element, shape);
+  ReadShapeIdentity(element, shape);
+  return ReadShapePoints(element.getChildNode("pointList"), shape);
+}
+
 void AddSnapPolygonElement(XMLNode& list, CSnapPolygon const& shape) {
   XMLNode element = list.addChild("SnapPolygon");
   AddIntegerChild(element, "id", shape.GetPolygonID());
@@ -77,34 +86,4 @@ void AddSnapPolygonElement(XMLNode& list, CSnapPolygon const& shape) {
   AddPointList(element, shape);
 }
 
-}  // namespace
-
-int CSnapPolygonList::SetPolygonListInfo(char const* text) {
-  if (text == nullptr) {
-    RemovePolygonByMode(kAllShapes);
-    return 0;
-  }
-  return ReadShapeElements(text, "SnapPolygonList", "SnapPolygon", [this](XMLNode const& element) {
-    CSnapPolygon shape;
-    ReadShapeLimits(element, shape);
-    ReadShapeIdentity(element, shape);
-    const PointsRead points = ReadShapePoints(element.getChildNode("pointList"), shape);
-    if (!KeepsShape(points)) {
-      return false;
-    }
-    AddPolygon(shape);
-    return true;
-  });
-}
-
-char const* CSnapPolygonList::GetPolygonListInfo() {
-  XMLNode document = CreateXmlDocument();
-  XMLNode list = document.addChild("SnapPolygonList");
-  {
-    CThreadLockGuard hold(m_lock);
-    for (CSnapPolygon const& shape : m_polygonList) {
-      AddSnapPolygonElement(list, shape);
-    }
-  }
-  return StoreDocumentText(document, m_strXml);
-}
+}  // namespace SnapListElements
