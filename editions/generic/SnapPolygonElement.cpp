@@ -37,19 +37,15 @@ void ReadShapeIdentity(XMLNode const& element, CSnapPolygon& shape) {
   shape.SetPolygonTips(ChildLabel(element, "Tips"));
 }
 
-// A point without both coordinates repeats the one before it ((0, 0) for the first). A closed shape
-// (by its flag or by a closing vertex) gets its first vertex added once more after the list; a list
-// without points leaves the shape empty and open.
+// A closed shape (by its flag or by a closing vertex) gets its first vertex added once more after
+// the list; a list without points leaves the shape empty and open.
 PointsRead ReadShapePoints(XMLNode const& pointList, CSnapPolygon& shape) {
   if (pointList.isEmpty() || pointList.nChildNode("point") == 0) {
     shape.ClearAllPoints();
     return pointList.isEmpty() ? PointsRead::kNoPointList : PointsRead::kTaken;
   }
-  _MX_SnapPoint pos{0.0f, 0.0f};
-  const bool taken = ForEachChild(pointList, "point", [&pos, &shape](XMLNode const& point) {
-    pos = ClampPoint(ChildPoint(point, "x", "y").value_or(pos), 0.0f, 1.0f);
-    return shape.AddPosToPolygon(pos, false) == 0;
-  });
+  const bool taken = ReadPoints(pointList, 0.0f, 1.0f,
+                                [&shape](_MX_SnapPoint const& pos) { return shape.AddPosToPolygon(pos, false) == 0; });
   if (!taken || (shape.GetPolygonIsClosed() && shape.AddPosToPolygon(shape.GetPolygonFirstPos(), false) != 0)) {
     return PointsRead::kRefused;
   }

@@ -85,11 +85,8 @@ bool ReadBreakPoints(XMLNode const& pointList, CSnapLine& line) {
     StartDrawnBreakLine(line);
     return true;
   }
-  _MX_SnapPoint pos{0.0f, 0.0f};
-  return ForEachChild(pointList, "point", [&pos, &line](XMLNode const& point) {
-    pos = ClampPoint(ChildPoint(point, "x", "y").value_or(pos), kReadMin, kReadMax);
-    return line.AddPosToBreakLine(pos) == 0;
-  });
+  return ReadPoints(pointList, kReadMin, kReadMax,
+                    [&line](_MX_SnapPoint const& pos) { return line.AddPosToBreakLine(pos) == 0; });
 }
 
 bool ReadBreakLine(XMLNode const& breakLine, CSnapLine& line) {

@@ -62,11 +62,8 @@ PointsRead ReadShapePoints(XMLNode const& pointList, CSnapPolygon& shape) {
     shape.ClearAllPoints();
     return pointList.isEmpty() ? PointsRead::kNoPointList : PointsRead::kTaken;
   }
-  _MX_SnapPoint pos{0.0f, 0.0f};
-  const bool taken = ForEachChild(pointList, "point", [&pos, &shape](XMLNode const& point) {
-    pos = ClampPoint(ChildPoint(point, "x", "y").value_or(pos), 0.0f, 1.0f);
-    return shape.AddPosToPolygonEx(pos, false) == 0;
-  });
+  const bool taken = ReadPoints(
+      pointList, 0.0f, 1.0f, [&shape](_MX_SnapPoint const& pos) { return shape.AddPosToPolygonEx(pos, false) == 0; });
   return taken && AddClosingCopy(shape) ? PointsRead::kTaken : PointsRead::kRefused;
 }
 

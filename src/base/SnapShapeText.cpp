@@ -118,6 +118,14 @@ _MX_SnapPoint ClampPoint(_MX_SnapPoint const& point, float low, float high) {
   return {std::clamp(point.x, low, high), std::clamp(point.y, low, high)};
 }
 
+bool ReadPoints(XMLNode const& pointList, float low, float high, std::function<bool(_MX_SnapPoint const&)> const& add) {
+  _MX_SnapPoint pos{0.0f, 0.0f};
+  return ForEachChild(pointList, "point", [&](XMLNode const& point) {
+    pos = ClampPoint(ChildPoint(point, "x", "y").value_or(pos), low, high);
+    return add(pos);
+  });
+}
+
 _MX_SnapLinePos ChildLineEnds(XMLNode const& parent, float low, float high) {
   XMLNode start = parent.getChildNode("StartPos");
   XMLNode end = parent.getChildNode("EndPos");

@@ -55,6 +55,10 @@ MX_SnapColor ReadColorParts(XMLNode const& color);
 
 // Each coordinate brought into [low, high].
 _MX_SnapPoint ClampPoint(_MX_SnapPoint const& point, float low, float high);
+// Hands the point children of a point list to `add` in order, each brought into [low, high]; a
+// point without both coordinates repeats the one before it ((0, 0) for the first). Stops at the
+// first point that `add` refuses: false then.
+bool ReadPoints(XMLNode const& pointList, float low, float high, std::function<bool(_MX_SnapPoint const&)> const& add);
 // The ends of a line from its StartPos and EndPos children, both or neither: an end without both
 // coordinates is (0, 0), and so are both ends when one child is missing; the others are brought
 // into [low, high].
