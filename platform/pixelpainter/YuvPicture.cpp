@@ -1,5 +1,6 @@
 #include "YuvPicture.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace {
@@ -8,11 +9,11 @@ namespace {
 constexpr int32_t kNeutralChroma = 128;
 constexpr int kFraction = 8;
 
-uint8_t ClampByte(int32_t value) { return static_cast<uint8_t>(value < 0 ? 0 : (value > 255 ? 255 : value)); }
+uint8_t ClampByte(int32_t value) { return static_cast<uint8_t>(std::min(std::max(value, 0), 255)); }
 
 // BT.601 video range to full-range RGB from Y, U and V of 8 fraction bits, in fixed point of 8
 // fraction bits, rounded: for whole values exactly the one-to-one conversion.
-void YuvToRgba(int32_t y, int32_t u, int32_t v, uint8_t* rgba) {
+[[gnu::always_inline]] inline void YuvToRgba(int32_t y, int32_t u, int32_t v, uint8_t* rgba) {
   const int32_t luma = 298 * (y - (16 << kFraction)) + (128 << kFraction);
   const int32_t cb = u - (128 << kFraction);
   const int32_t cr = v - (128 << kFraction);
@@ -53,15 +54,30 @@ void YuvResampler::Plan(const YuvArea& area, unsigned int width, unsigned int he
 
 void YuvResampler::Fill(Row& row, const uint8_t* frame, unsigned int frameWidth, unsigned int source) const {
   const uint8_t* line = frame + static_cast<std::size_t>(source) * frameWidth * 2;
-  const auto chromaOf = [&](unsigned int pair, int offset) {
-    return pair * 2 + 1 < frameWidth ? static_cast<int32_t>(line[pair * 4 + offset]) : kNeutralChroma;
-  };
+  // Only the last pair of a row of odd width lacks its V byte.
+  const unsigned int wholePairs = frameWidth / 2;
+  const bool allWhole = m_chroma.back().second < wholePairs && m_chroma.back().first < wholePairs;
   for (unsigned int column = 0; column < m_width; ++column) {
     const Tap& luma = m_columns[column];
-    const Tap& chroma = m_chroma[column];
     row.y[column] = Blend(line[luma.first * 2], line[luma.second * 2], luma.weight);
-    row.u[column] = Blend(chromaOf(chroma.first, 1), chromaOf(chroma.second, 1), chroma.weight);
-    row.v[column] = Blend(chromaOf(chroma.first, 3), chromaOf(chroma.second, 3), chroma.weight);
+  }
+  if (allWhole) {
+    for (unsigned int column = 0; column < m_width; ++column) {
+      const Tap& chroma = m_chroma[column];
+      const uint8_t* first = line + chroma.first * 4;
+      const uint8_t* second = line + chroma.second * 4;
+      row.u[column] = Blend(first[1], second[1], chroma.weight);
+      row.v[column] = Blend(first[3], second[3], chroma.weight);
+    }
+  } else {
+    const auto chromaOf = [&](unsigned int pair, int offset) {
+      return pair < wholePairs ? static_cast<int32_t>(line[pair * 4 + offset]) : kNeutralChroma;
+    };
+    for (unsigned int column = 0; column < m_width; ++column) {
+      const Tap& chroma = m_chroma[column];
+      row.u[column] = Blend(chromaOf(chroma.first, 1), chromaOf(chroma.second, 1), chroma.weight);
+      row.v[column] = Blend(chromaOf(chroma.first, 3), chromaOf(chroma.second, 3), chroma.weight);
+    }
   }
   row.source = source;
 }
@@ -90,10 +106,17 @@ const std::vector<uint8_t>& YuvResampler::Resample(const uint8_t* frame, unsigne
     const Row& upper = RowOf(frame, frameWidth, tap.first, tap.second);
     const Row& lower = RowOf(frame, frameWidth, tap.second, tap.first);
     uint8_t* out = m_rgba.data() + static_cast<std::size_t>(height - 1 - outputRow) * width * 4;
-    for (unsigned int column = 0; column < width; ++column, out += 4) {
+    if (tap.weight == 0) {
+      for (unsigned int column = 0; column < width; ++column) {
+        YuvToRgba(BlendRows(upper.y[column], upper.y[column], 0), BlendRows(upper.u[column], upper.u[column], 0),
+                  BlendRows(upper.v[column], upper.v[column], 0), out + column * 4);
+      }
+      continue;
+    }
+    for (unsigned int column = 0; column < width; ++column) {
       YuvToRgba(BlendRows(upper.y[column], lower.y[column], tap.weight),
                 BlendRows(upper.u[column], lower.u[column], tap.weight),
-                BlendRows(upper.v[column], lower.v[column], tap.weight), out);
+                BlendRows(upper.v[column], lower.v[column], tap.weight), out + column * 4);
     }
   }
   return m_rgba;
