@@ -109,16 +109,14 @@ void DrawTexturedViewport(float left, float top, float right, float bottom) {
   glEnd();
 }
 
-// The program converts areas of the output's size up to twice its size each way, whole, from a
-// texture of the area. A smaller area is enlarged faster on the CPU, and a larger one would upload
-// far more than the output shows.
+// The program draws areas shown one to one. This OpenGL rasterizes on one thread: an enlarged
+// picture costs it several times what the CPU takes, and its filter blends in 8 bits, so a scaled
+// picture is resampled on the CPU, by the same rule whatever OpenGL offers.
 bool ProgramDraws(const YuvArea& area, const Renderer& renderer) {
-  const auto within = [](unsigned int size, unsigned int output) { return output <= size && size <= 2 * output; };
-  return within(area.width, renderer.outputWidth) && within(area.height, renderer.outputHeight);
+  return area.width == renderer.outputWidth && area.height == renderer.outputHeight;
 }
 
-// Uploads the area's pairs as they stand and converts them while drawing, each output pixel
-// sampled at the centre of its share of the area.
+// Uploads the area's pairs as they stand and converts them while drawing.
 bool DrawConverting(Renderer& renderer, const uint8_t* frame, unsigned int frameWidth, const YuvArea& area) {
   const PairColumns columns = PairColumnsOf(area, frameWidth);
   const auto width = static_cast<GLsizei>(columns.width);
@@ -126,7 +124,7 @@ bool DrawConverting(Renderer& renderer, const uint8_t* frame, unsigned int frame
   if (!FitsTexture(columns.width, area.height) || !renderer.texture.Bind(GL_RG8, GL_RG, width, height)) {
     return false;
   }
-  SetTextureParameters(GL_LINEAR);
+  SetTextureParameters(GL_NEAREST);
   SetUnpack(static_cast<GLint>(frameWidth), static_cast<GLint>(columns.left));
   const uint8_t* firstRow = frame + static_cast<std::size_t>(area.top) * frameWidth * 2;
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RG, GL_UNSIGNED_BYTE, firstRow);
@@ -135,7 +133,7 @@ bool DrawConverting(Renderer& renderer, const uint8_t* frame, unsigned int frame
   const auto left = static_cast<float>(area.left - columns.left);
   const float right = left + static_cast<float>(area.width);
   const auto bottom = static_cast<float>(area.height);
-  renderer.shader.Use(width, height, left, 0, right, bottom, area.width == renderer.outputWidth);
+  renderer.shader.Use(width, height, left, 0, right, bottom);
   DrawTexturedViewport(left, 0, right, bottom);
   glUseProgram(static_cast<GLuint>(previousProgram));
   return true;

@@ -17,37 +17,22 @@ void main() {
 }
 )";
 
-// Y is read with the texture's linear filter at the output pixel's centre. U and V are read at the
-// centres of a pair's two texels, so that no U mixes with a V: the pixel's own pair where the
-// columns are shown one to one, else blended between the two pairs around the sample (a pair's
-// colour stands at its centre). A pair without its V byte is grey-balanced.
+// Y is read at the pixel's texel; U and V at the centres of the pair's two texels.
 constexpr const char* kFragmentSource = R"(#version 120
 uniform sampler2D frame;
 uniform vec2 textureSize;
 uniform vec4 area;
-uniform bool oneToOne;
 varying vec2 texel;
 
 vec4 at(vec2 position) { return texture2D(frame, position / textureSize); }
 
-vec2 chromaOf(float pair, float row) {
-  if (pair * 2.0 + 1.0 >= textureSize.x) {
-    return vec2(128.0);
-  }
-  return vec2(at(vec2(pair * 2.0 + 0.5, row)).g, at(vec2(pair * 2.0 + 1.5, row)).g) * 255.0;
-}
-
 void main() {
   vec2 position = clamp(texel, area.xy + 0.5, area.zw - 0.5);
   float y = at(position).r * 255.0;
-  vec2 chroma;
-  if (oneToOne) {
-    chroma = chromaOf(floor(position.x * 0.5), position.y);
-  } else {
-    float lastPair = floor((area.z - 1.0) * 0.5);
-    float pair = clamp((position.x - 1.0) * 0.5, floor(area.x * 0.5), lastPair);
-    float first = floor(pair);
-    chroma = mix(chromaOf(first, position.y), chromaOf(min(first + 1.0, lastPair), position.y), pair - first);
+  float pairLeft = floor(position.x * 0.5) * 2.0;
+  vec2 chroma = vec2(128.0);
+  if (pairLeft + 1.0 < textureSize.x) {
+    chroma = vec2(at(vec2(pairLeft + 0.5, position.y)).g, at(vec2(pairLeft + 1.5, position.y)).g) * 255.0;
   }
   float cb = chroma.x - 128.0;
   float cr = chroma.y - 128.0;
@@ -139,17 +124,15 @@ bool YuvShader::Ready() {
   m_frame = glGetUniformLocation(m_program, "frame");
   m_textureSize = glGetUniformLocation(m_program, "textureSize");
   m_area = glGetUniformLocation(m_program, "area");
-  m_oneToOne = glGetUniformLocation(m_program, "oneToOne");
   return true;
 }
 
 void YuvShader::Use(GLsizei textureWidth, GLsizei textureHeight, float left, float top, float right,
-                    float bottom, bool oneToOne) const {
+                    float bottom) const {
   glUseProgram(m_program);
   glUniform1i(m_frame, 0);
   glUniform2f(m_textureSize, static_cast<float>(textureWidth), static_cast<float>(textureHeight));
   glUniform4f(m_area, left, top, right, bottom);
-  glUniform1i(m_oneToOne, oneToOne ? 1 : 0);
 }
 
 void YuvShader::Release() {

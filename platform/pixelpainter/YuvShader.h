@@ -5,8 +5,7 @@
 // The program that draws packed YUV 4:2:2 bytes (PixelPainter.h) uploaded as they stand into a
 // two-channel texture, one texel a pixel: red its Y, green its U or V (U at even columns of the
 // texture, V at odd ones). It converts BT.601 video range to RGB per output pixel, rounded as
-// the CPU conversion (YuvPicture.h) rounds, and shows an area of the texture, each output pixel
-// sampled at the centre of its share of the area, chroma blended between pairs.
+// the CPU conversion (YuvPicture.h) rounds, and shows an area of the texture one to one.
 class YuvShader {
  public:
   YuvShader() = default;
@@ -19,11 +18,9 @@ class YuvShader {
   // Compiles and links the program in the current context once; false when it cannot.
   bool Ready();
   // Uses the program on texture unit 0 for a texture of that size, showing its columns `left` to
-  // `right` and rows `top` to `bottom` (texels, right and bottom exclusive); `oneToOne` where the
-  // columns are shown one to one (each pixel then takes its own pair's colour). The caller puts the
+  // `right` and rows `top` to `bottom` (texels, right and bottom exclusive). The caller puts the
   // earlier program back.
-  void Use(GLsizei textureWidth, GLsizei textureHeight, float left, float top, float right, float bottom,
-           bool oneToOne) const;
+  void Use(GLsizei textureWidth, GLsizei textureHeight, float left, float top, float right, float bottom) const;
   // Deletes the program; the current context must be the one it was made in.
   void Release();
 
@@ -33,5 +30,4 @@ class YuvShader {
   GLint m_frame = -1;
   GLint m_textureSize = -1;
   GLint m_area = -1;
-  GLint m_oneToOne = -1;
 };
