@@ -172,9 +172,9 @@ int DrawPicture(Renderer& renderer, const uint8_t* frame, unsigned int frameWidt
   while (glGetError() != GL_NO_ERROR) {
   }
   // Where the program cannot take the area, the CPU draws it.
-  const bool drawn = (renderer.shader.Ready() && ProgramDraws(area, renderer) &&
-                      DrawConverting(renderer, frame, frameWidth, area)) ||
-                     DrawResampled(renderer, frame, frameWidth, area);
+  const bool drawn =
+      (renderer.shader.Ready() && ProgramDraws(area, renderer) && DrawConverting(renderer, frame, frameWidth, area)) ||
+      DrawResampled(renderer, frame, frameWidth, area);
   PopDrawingState();
   return drawn ? PX_OK : PX_GL_REFUSED;
 }
@@ -199,8 +199,8 @@ int PX_ResetFrameSize(void* handle, unsigned int width, unsigned int height) {
   return PX_OK;
 }
 
-int PX_DisplayPicture(void* handle, unsigned char* buffer, unsigned int size, unsigned int width,
-                      unsigned int height, tagPXRect rect) {
+int PX_DisplayPicture(void* handle, unsigned char* buffer, unsigned int size, unsigned int width, unsigned int height,
+                      tagPXRect rect) {
   if (handle == nullptr) {
     return PX_NO_HANDLE;
   }

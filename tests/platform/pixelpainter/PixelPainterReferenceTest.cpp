@@ -89,7 +89,9 @@ struct Reference {
   tagPXRect rect;
   Size output;
 
-  double Luma(unsigned int x, unsigned int y) const { return frame[(static_cast<std::size_t>(y) * source.width + x) * 2]; }
+  double Luma(unsigned int x, unsigned int y) const {
+    return frame[(static_cast<std::size_t>(y) * source.width + x) * 2];
+  }
   double Chroma(unsigned int pair, unsigned int y, int offset) const {
     if (pair * 2 + 1 >= source.width) return 128;
     return frame[(static_cast<std::size_t>(y) * source.width + pair * 2) * 2 + offset];
@@ -154,13 +156,13 @@ Frame Ramps(Size size, bool alongRows) {
 // 75 % colour bars across: white, yellow, cyan, green, magenta, red, blue, black.
 Frame Bars(Size size) {
   static constexpr std::array<std::array<uint8_t, 3>, 8> kBars = {{{180, 128, 128},
-                                                                  {162, 44, 142},
-                                                                  {131, 156, 44},
-                                                                  {112, 72, 58},
-                                                                  {84, 184, 198},
-                                                                  {65, 100, 212},
-                                                                  {35, 212, 114},
-                                                                  {16, 128, 128}}};
+                                                                   {162, 44, 142},
+                                                                   {131, 156, 44},
+                                                                   {112, 72, 58},
+                                                                   {84, 184, 198},
+                                                                   {65, 100, 212},
+                                                                   {35, 212, 114},
+                                                                   {16, 128, 128}}};
   Frame frame(static_cast<std::size_t>(size.width) * size.height * 2);
   for (unsigned int y = 0; y < size.height; ++y) {
     for (unsigned int x = 0; x < size.width; ++x) {
@@ -209,14 +211,10 @@ struct ScaleCase {
 constexpr tagPXRect kWhole{0, 0, 0, 0};
 
 const ScaleCase kScaleCases[] = {
-    {"OneToOne", {66, 50}, kWhole, {66, 50}, 1},
-    {"OneToOneOddWidthAndOrigin", {67, 40}, {3, 5, 40, 67}, {62, 37}, 1},
-    {"Twice", {64, 48}, kWhole, {128, 96}, 2},
-    {"CifFullScreen", {352, 288}, kWhole, {1920, 1080}, 2},
-    {"Half", {128, 96}, kWhole, {64, 48}, 2},
-    {"HalfFromAnOddOrigin", {131, 97}, {1, 3, 97, 131}, {64, 48}, 2},
-    {"Quarter", {256, 192}, kWhole, {64, 48}, 2},
-    {"GridCell", {704, 576}, kWhole, {100, 75}, 2},
+    {"OneToOne", {66, 50}, kWhole, {66, 50}, 1},  {"OneToOneOddWidthAndOrigin", {67, 40}, {3, 5, 40, 67}, {62, 37}, 1},
+    {"Twice", {64, 48}, kWhole, {128, 96}, 2},    {"CifFullScreen", {352, 288}, kWhole, {1920, 1080}, 2},
+    {"Half", {128, 96}, kWhole, {64, 48}, 2},     {"HalfFromAnOddOrigin", {131, 97}, {1, 3, 97, 131}, {64, 48}, 2},
+    {"Quarter", {256, 192}, kWhole, {64, 48}, 2}, {"GridCell", {704, 576}, kWhole, {100, 75}, 2},
 };
 
 class PixelPainterReferenceTest : public ::testing::TestWithParam<ScaleCase> {};
@@ -377,14 +375,14 @@ TEST(PixelPainterLargeSourceTest, WhatADrawKeepsFollowsTheOutputNotTheSource) {
   void* renderer = PX_CreateHandle(800, 600);
   // What OpenGL sets up at a first draw is not the picture's.
   const Frame small = Bars({800, 600});
-  ASSERT_EQ(PX_DisplayPicture(renderer, const_cast<unsigned char*>(small.data()), static_cast<unsigned int>(small.size()),
-                              800, 600, Whole({800, 600})),
+  ASSERT_EQ(PX_DisplayPicture(renderer, const_cast<unsigned char*>(small.data()),
+                              static_cast<unsigned int>(small.size()), 800, 600, Whole({800, 600})),
             PX_OK);
   const auto heap = [] { return mallinfo2().uordblks + mallinfo2().hblkhd; };
   const std::size_t before = heap();
-  ASSERT_EQ(PX_DisplayPicture(renderer, frame.get(), static_cast<unsigned int>(kBytes), kSide, kSide,
-                              {0, 0, 0xFFFF, 0xFFFF}),
-            PX_OK);
+  ASSERT_EQ(
+      PX_DisplayPicture(renderer, frame.get(), static_cast<unsigned int>(kBytes), kSide, kSide, {0, 0, 0xFFFF, 0xFFFF}),
+      PX_OK);
   EXPECT_LT(heap() - before, std::size_t{16} << 20);
   context->finish();
   EXPECT_LE(Difference(context->pixel(400, 300), Reference::Bt601(0, 0, 0)), 1);
