@@ -137,7 +137,8 @@ void SetPixel(Frame& frame, Size size, unsigned int x, unsigned int y, uint8_t l
   unsigned char* pair = &frame[(static_cast<std::size_t>(y) * size.width + x / 2 * 2) * 2];
   pair[x % 2 * 2] = luma;
   pair[1] = u;
-  pair[3] = v;
+  // The last pixel of a row of odd width has no V byte.
+  if (x / 2 * 2 + 1 < size.width) pair[3] = v;
 }
 
 // Luma and chroma rising along rows or along columns.
