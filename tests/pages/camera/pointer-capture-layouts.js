@@ -39,10 +39,13 @@ function positions(text) {
 // Each change while the band pressed at layer point (280, 60) of window 3 is dragged toward the
 // corner of the area: the band goes to the page at the change, every position within 0 .. 255; the
 // release afterwards sends nothing, nor does a drag and release without a press.
+// In the press's callback the band ends once the press was handed over, so it is this press's band
+// (clamped to the one-point cell), not the one before.
 var changes = [
+  { what: 'a resize to 1 x 1 in the press\'s callback', during: true, change: function () { setWindow(plugin, 1, 1); },
+    band: '255,255,255,255' },
   { what: 'a resize to 64 x 48', during: false, change: function () { setWindow(plugin, 64, 48); } },
   { what: 'a layout of 16 windows', during: false, change: function () { plugin.LBR_ArrangeWindow(4); } },
-  { what: 'a resize to 1 x 1 in the press\'s callback', during: true, change: function () { setWindow(plugin, 1, 1); } },
 ];
 assertEqual(plugin.LBR_EnableZoom(3, 1), 0);
 changes.forEach(function (row) {
@@ -62,6 +65,7 @@ changes.forEach(function (row) {
   var sent = positions(zoomTexts[0]);
   assertEqual(sent.length, 4, row.what + ': ' + zoomTexts[0]);
   sent.forEach(function (value) { assert(value >= 0 && value <= 255, row.what + ': ' + zoomTexts[0]); });
+  if (row.band) assertEqual(sent.join(','), row.band, row.what);
   drag(700, 560);
   release(700, 560);
   drag(10, 10);
