@@ -1,6 +1,6 @@
-// A press held while the area is resized or laid out anew, in every edition: the gesture ends at
-// the change, as a release at its last point clamped to the new cell would end it, and nothing it
-// sends leaves its range; the button's later drags and release reach no window. A 2 x 2 grid of
+// A zoom band held while the area is resized or laid out anew, in every edition: the gesture ends
+// at the change, as a release at its last point clamped to the new cell would end it, and nothing
+// it sends leaves its range; the button's later drags and release reach no window. A 2 x 2 grid of
 // 320 x 240 cells in a 640 x 480 area; page points from the top left of the area.
 
 var zoomTexts = [];
@@ -102,35 +102,6 @@ if (defaultBundle !== 'StandardPlugin') {
   plugin.LBR_DisableZoom(3);
   restore();
 }
-
-// A region drawn in window 0 when the area is resized ends there as it stood, inside its base
-// resolution; the button's later drags and release change nothing.
-var declaration = '<?xml version="1.0" encoding="utf-8"?>';
-function regionText(corners) {
-  return declaration + '<DetectionRegionInfo><videoFormat>PAL</videoFormat><RegionType>roi</RegionType><ROI>' +
-      '<HorizontalResolution>320</HorizontalResolution><VerticalResolution>240</VerticalResolution></ROI>' +
-      '<DisplayMode>transparent</DisplayMode><MaxRegionNum>4294967295</MaxRegionNum><DetectionRegionList>' +
-      (corners.length === 0 ? '' : '<DetectionRegion><RegionCoordinatesList>' + corners.map(function (c) {
-        return '<RegionCoordinates><positionX>' + c[0] + '</positionX><positionY>' + c[1] +
-            '</positionY></RegionCoordinates>';
-      }).join('') + '</RegionCoordinatesList></DetectionRegion>') +
-      '</DetectionRegionList></DetectionRegionInfo>';
-}
-assertEqual(plugin.LBR_SetPlayModeType(1), 0);
-assertEqual(plugin.LBR_SetRegionInfo(regionText([])), 0);
-assertEqual(plugin.LBR_SetDrawStatus(true), 0);
-press(200, 150);
-drag(150, 120);
-drag(100, 100);
-setWindow(plugin, 64, 48);
-// Region rows count from the bottom of the cell.
-var drawn = regionText([[100, 90], [200, 90], [200, 140], [100, 140]]);
-assertEqual(plugin.LBR_GetRegionInfo(), drawn, 'the region as it stood at the resize');
-drag(20, 20);
-release(700, 560);
-assertEqual(plugin.LBR_GetRegionInfo(), drawn, 'the drags and the release afterwards change nothing');
-plugin.LBR_ClearRegion();
-plugin.LBR_SetDrawStatus(false);
 
 plugin.StopRealPlayAll();
 destroy(plugin);

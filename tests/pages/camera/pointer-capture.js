@@ -1,7 +1,7 @@
 // Drags released outside the plug-in area or over another window, in every edition: the window
-// pressed keeps the pointer until the release, at the nearest point of its cell, so the gesture
-// ends there. A 2 x 2 grid of 320 x 240 cells in a 640 x 480 area; page points from the top left
-// of the area.
+// pressed keeps the pointer until the release of the button that pressed, at the nearest point of
+// its cell, so the gesture ends there. A 2 x 2 grid of 320 x 240 cells in a 640 x 480 area; page
+// points from the top left of the area.
 
 var zoomTexts = [];
 function ZoomInfoCallback(text) { zoomTexts.push(text); }
