@@ -4,7 +4,6 @@
 
 #include "LensBridge.h"
 #include "PlayView.h"
-#include "ViewHitTest.h"
 
 namespace {
 
