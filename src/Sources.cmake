@@ -119,6 +119,7 @@ set(LB_COMMON_SOURCES
   macLensBridge/LensBridgeLayout.cpp
   macLensBridge/LensBridgeOverlay.cpp
   macLensBridge/LensBridgeMouse.cpp
+  macLensBridge/PointerCapture.cpp
   macLensBridge/ViewHitTest.cpp
   macLensBridge/FullScreenWindow.cpp
   macLensBridge/PlayViewFullScreen.cpp

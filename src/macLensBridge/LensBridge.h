@@ -15,6 +15,7 @@
 #include "Layer.h"
 #include "MediaLinkTypes.h"
 #include "PluginProperty.h"
+#include "PointerCapture.h"
 #include "ThreadLock.h"
 #include "npapi.h"
 #include "npruntime.h"
@@ -358,9 +359,8 @@ class CLensBridge {
   int KeepVoiceTalk(const char* url, const char* text1, const char* text2, const std::function<int()>& start);
   // A browser mouse event, handed to the view under its point, or to the view that holds the pointer.
   void ProcessMouseEvent(const NPCocoaEvent& event);
-  // The view a press took the pointer for, when the event is one of its drags or its button's
-  // release; null otherwise.
-  PlayView* PointerHolder(const NPCocoaEvent& event) const;
+  // After a layout of the views: a gesture held in a cell that moved ends there.
+  void PointerLayoutChanged();
   // A browser key event: Esc reaches the page.
   void ProcessKeyDownEvent(const NPCocoaEvent& event);
 #if LB_FEATURE_CUSTOM_WINDOWS
@@ -402,9 +402,7 @@ class CLensBridge {
   // The play-source group of every later play; -1 none.
   int m_iPlaySrcGroupIndex = -1;
   int m_iSelectedWndIndex = 0;
-  // The window whose view a press took the pointer for (-1 none), and the button pressed.
-  int m_iPointerWindow = -1;
-  int m_iPointerButton = -1;
+  PointerCapture m_PointerCapture;
 #if LB_FEATURE_HTTP_REQUESTS
   // Taken around changes of m_pHttpIDSet.
   CThreadLock m_HttpLock;
