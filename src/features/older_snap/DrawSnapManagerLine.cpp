@@ -6,7 +6,7 @@
 #include <climits>
 #include <list>
 
-#include <DrawSnapManager.h>
+#include "DrawSnapManager.h"
 
 #include "SnapEdit.h"
 

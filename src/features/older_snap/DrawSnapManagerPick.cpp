@@ -1,6 +1,6 @@
 // The press that starts a whole-shape move in this edition: inside the first shape of its type.
 
-#include <DrawSnapManager.h>
+#include "DrawSnapManager.h"
 
 bool CDrawSnapManager::PickForDrag(int type, DrawPoint const& point, unsigned width, unsigned height) {
   const CSnapPolygon shape = m_snapPolygonList.GetCurPolygon(type);

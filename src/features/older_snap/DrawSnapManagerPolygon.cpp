@@ -2,7 +2,7 @@
 // rule: a press inside it, once closed, moves it whole; a press outside a closed one starts it anew;
 // a click near its first vertex or a right click closes it.
 
-#include <DrawSnapManager.h>
+#include "DrawSnapManager.h"
 
 #include "SnapEdit.h"
 

@@ -1,7 +1,7 @@
 // The drag of this edition's first polygon: a closed one moves whole, an open one tracks the
 // rubber band and tells whether the pointer is on its first vertex.
 
-#include <DrawSnapManager.h>
+#include "DrawSnapManager.h"
 
 #include "SnapEdit.h"
 

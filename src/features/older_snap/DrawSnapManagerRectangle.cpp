@@ -1,7 +1,7 @@
 // Rectangle gestures of the snap manager in this edition: a press inside the first rectangle moves
 // it whole, any other press fixes the corner a drag spans it from; the release answers false.
 
-#include <DrawSnapManager.h>
+#include "DrawSnapManager.h"
 
 #include "SnapEdit.h"
 

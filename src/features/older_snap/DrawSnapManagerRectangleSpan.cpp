@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include <DrawSnapManager.h>
+#include "DrawSnapManager.h"
 
 #include "SnapEdit.h"
 

@@ -2,7 +2,7 @@
 // page's text never meets a drawing pass; reading a line text changes nothing else, and clearing
 // the lines keeps the current line.
 
-#include <DrawSnapManager.h>
+#include "DrawSnapManager.h"
 
 char const* CDrawSnapManager::GetDrawLineInfo() {
   CThreadLockGuard hold(m_lock);

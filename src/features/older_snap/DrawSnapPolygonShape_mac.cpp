@@ -2,7 +2,7 @@
 // band from its last point to the pointer; a finished shape as a closed outline, every closed
 // polygon filled translucent, with a red label at the mean of its points.
 
-#include <DrawSnapManager_mac.h>
+#include "DrawSnapManager_mac.h"
 
 using OpenGLUtility::CColor;
 using OpenGLUtility::CPoint;

@@ -1,7 +1,7 @@
 // Storing a line's ends and finding what a point hits: a point with a coordinate out of range is
 // stored as the lowest point, and every line is hit as a straight line, whatever its type.
 
-#include <SnapLine.h>
+#include "SnapLine.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Storing a line: every id is stored, and a replaced line keeps its place in the list.
 
-#include <SnapLineList.h>
+#include "SnapLineList.h"
 
 void CSnapLineList::AddLine(CSnapLine const& line) {
   CThreadLockGuard hold(m_lock);

@@ -1,6 +1,6 @@
 // Storing a shape: every id is stored, and a replaced shape keeps its place in the list.
 
-#include <SnapPolygonList.h>
+#include "SnapPolygonList.h"
 
 void CSnapPolygonList::AddPolygon(CSnapPolygon const& shape) {
   CThreadLockGuard hold(m_lock);

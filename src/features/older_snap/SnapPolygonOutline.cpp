@@ -1,7 +1,7 @@
 // Adding a vertex under the self-crossing rule: a shape closes near its first vertex, and no new
 // segment may cross or touch an earlier one.
 
-#include <SnapPolygon.h>
+#include "SnapPolygon.h"
 
 namespace {
 
