@@ -40,6 +40,8 @@ lb_feature(FISH_INFO
   SOURCES
     src/macLensBridge/ManagerDelegateFishInfo.cpp
     src/macLensBridge/PluginManagerFishInfo_mac.cpp
+  TESTS
+    tests/features/fish_info/FishMsgInfoTest.cpp
   CLASSES FishMsgInfo CPluginManager_mac::ProcessMXMessageCallBack)
 
 # Fisheye views: their layouts, roles, boxes, labels and the camera's listener.
@@ -174,6 +176,7 @@ lb_feature(HTTP_REQUESTS
     src/macLensBridge/PluginManagerHttp_mac.cpp
   TESTS
     tests/macLensBridge/LensBridgeHttpTest.cpp
+    tests/features/http_requests/ManagerDelegateHttpTest.cpp
   CLASSES HttpMsgInfo CLensBridge::SubmitHttpRequest CPluginManager_mac::ProcessHttpRequestCb)
 
 # The asynchronous upload, the report export, the people-counting lines and the analysis switch by
