@@ -97,6 +97,8 @@ lb_feature(ENCRYPT
 lb_feature(FOLDER_OPENING
   SOURCES
     src/macLensBridge/LensBridgeFolderOpening.cpp
+  TESTS
+    tests/features/folder_opening/LensBridgeOpenDirectoryTest.cpp
   CLASSES CLensBridge::OpenDirectory)
 
 # The page's compression settings that a playback of a transcoding stream hands the engine (else
@@ -184,12 +186,16 @@ lb_feature(HTTP_REQUESTS
 lb_feature(ASYNC_UPLOAD
   SOURCES
     src/macLensBridge/LensBridgeAsyncUpload.cpp
+  TESTS
+    tests/features/async_upload/LensBridgeAsyncUploadTest.cpp
   CLASSES CLensBridge::StartAsynUpload)
 lb_feature(REPORT_EXPORT
   CLASSES CLensBridge::ExportReport)
 lb_feature(PEOPLE_COUNTING
   SOURCES
     src/macLensBridge/PlayViewPeopleCounting.cpp
+  TESTS
+    tests/features/people_counting/PlayViewPeopleCountingTest.cpp
   CLASSES PlayView::EnablePDC CLensBridge::EnablePDC)
 lb_feature(IVS_KINDS
   CLASSES CLensBridge::EnableIVS PlayView::EnableIVS)
@@ -292,6 +298,7 @@ lb_feature(SEARCH_LINES
     tests/base/DrawLineListTest.cpp
     tests/base/DrawSnapManagerSearchLineTest.cpp
     tests/macLensBridge/DrawSearchLineMacTest.cpp
+    tests/features/search_lines/PlayViewSearchLineTest.cpp
   CLASSES CDrawLine CDrawLineList CDrawSnapManager_mac::DrawGeneralLine_GDI)
 
 # Snap points: their list and text, the mouse's snap draw mode 5 and their drawing.
