@@ -84,6 +84,8 @@ lb_feature(DECRYPT
 lb_feature(NETWORK_INFO
   SOURCES
     src/macLensBridge/LensBridgeNetworkInfo.cpp
+  TESTS
+    tests/features/network_info/LensBridgeNetworkInfoTest.cpp
   CLASSES CLensBridge::GetInfo)
 
 # The page's original text with its flag, and the engine's encryption of it (which the decryption
@@ -91,6 +93,8 @@ lb_feature(NETWORK_INFO
 lb_feature(ENCRYPT
   SOURCES
     src/macLensBridge/LensBridgeEncrypt.cpp
+  TESTS
+    tests/features/encrypt/LensBridgeEncryptTest.cpp
   CLASSES CLensBridge::SetOriginalString CLensBridge::GetEncryptString)
 
 # Opening a folder of the computer in the file browser.
@@ -159,6 +163,7 @@ lb_feature(CUSTOM_WINDOWS
     tests/base/CustomWindowListTest.cpp
     tests/base/WindowArrangementCustomTest.cpp
     tests/macLensBridge/LensBridgeCustomLayoutTest.cpp
+    tests/features/custom_windows/FullScreenWindowCustomTest.cpp
   CLASSES CustomWindowList CustomWindow::UpdatePolygonPos WindowArrangement::CustomWindowFrame
           CLensBridge::ArrangeCustomWindow PlayView::dragCustomWindowTo FullScreenWindow::updateCustomWindowPos)
 
