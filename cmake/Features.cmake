@@ -203,6 +203,8 @@ lb_feature(PEOPLE_COUNTING
     tests/features/people_counting/PlayViewPeopleCountingTest.cpp
   CLASSES PlayView::EnablePDC CLensBridge::EnablePDC)
 lb_feature(IVS_KINDS
+  TESTS
+    tests/features/ivs_kinds/LensBridgeAnalysisKindsTest.cpp
   CLASSES CLensBridge::EnableIVS PlayView::EnableIVS)
 
 # The voice talk whose nine arguments the page gives (the edition's own row).
@@ -286,7 +288,8 @@ lb_feature(NEWER_SNAP
     src/features/older_snap/DrawDetectLineRule_mac.cpp
     src/features/older_snap/PlayViewSnap.cpp
   TESTS
-    tests/macLensBridge/DrawSnapLineMacTest.cpp)
+    tests/macLensBridge/DrawSnapLineMacTest.cpp
+    tests/features/newer_snap/LensBridgeSnapPicksTest.cpp)
 
 # The search line that the page's playback draw type lets the mouse draw, its text and drawing.
 lb_feature(SEARCH_LINES
