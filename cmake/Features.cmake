@@ -66,6 +66,7 @@ lb_feature(FISHEYE
     tests/macLensBridge/PlayViewFishEyeTest.cpp
     tests/macLensBridge/LensBridgeFishEyePlayTest.cpp
     tests/macLensBridge/LensBridgeFishEyeFullScreenTest.cpp
+    tests/features/fisheye/PlayViewFishEyeZoomBandTest.cpp
   CLASSES CFishEyeController PlayViewFishEye)
 
 # The page's file export, HTTP error text and decryption.
@@ -230,6 +231,8 @@ lb_feature(DECODED_FRAMES
     src/macLensBridge/PlayViewLayerSwap.cpp
     src/macLensBridge/FullScreenWindowCells.cpp
     src/base/ZoomPictureRegion.cpp
+  TESTS_WITHOUT
+    tests/features/decoded_frames/PlayViewCellLoanTest.cpp
   CLASSES PlayLayer::setYUVDataWithBuf PlayLayer::currentYUVData PlayLayer::copyCurrentYUVData
           PlayView::processDisplayData
   LIBRARIES PixelPainter)
