@@ -114,12 +114,17 @@ lb_feature(PLAYBACK_TRANSCODING
     src/macLensBridge/PlayViewTranscoding.cpp
   SOURCES_WITHOUT
     src/macLensBridge/PlayViewNoTranscoding.cpp
+  TESTS
+    tests/features/playback_transcoding/PlayViewTranscodingTest.cpp
+    tests/features/playback_transcoding/LensBridgeTranscodingTest.cpp
   CLASSES CLensBridge::SetTrsPlayBackParam PlayView::SetTrsPlayBackParam)
 
 # The page's choice of the playback source group.
 lb_feature(PLAYBACK_SOURCE
   SOURCES
     src/macLensBridge/LensBridgePlaybackSource.cpp
+  TESTS
+    tests/features/playback_source/LensBridgePlaybackSourceTest.cpp
   CLASSES CLensBridge::SetPlayBackType)
 
 # The temperature overlay settings (point, line, box) and the private-data capture flag.
