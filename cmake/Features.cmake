@@ -75,6 +75,8 @@ lb_feature(FILE_EXPORT
 lb_feature(HTTP_ERROR_INFO
   SOURCES
     src/macLensBridge/LensBridgeHttpErrorInfo.cpp
+  TESTS
+    tests/features/http_error_info/LensBridgeHttpErrorInfoTest.cpp
   CLASSES CLensBridge::GetHttpErrorInfo)
 lb_feature(DECRYPT
   SOURCES
