@@ -61,11 +61,14 @@ lb_feature(FISHEYE
     src/macLensBridge/FishEyeHooks.cpp
   SOURCES_WITHOUT
     src/macLensBridge/FishEyeHooksNone.cpp
+  TESTS_WITHOUT
+    tests/features/fisheye/ScriptNoFishEyeRows.cpp
   TESTS
     tests/macLensBridge/LensBridgeFishEyeTest.cpp
     tests/macLensBridge/PlayViewFishEyeTest.cpp
     tests/macLensBridge/LensBridgeFishEyePlayTest.cpp
     tests/macLensBridge/LensBridgeFishEyeFullScreenTest.cpp
+    tests/features/fisheye/ScriptFishEyeRows.cpp
     tests/features/fisheye/PlayViewFishEyeZoomBandTest.cpp
   CLASSES CFishEyeController PlayViewFishEye)
 
