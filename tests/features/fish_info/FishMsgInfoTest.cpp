@@ -66,7 +66,16 @@ TEST(FishMsgInfoTest, DataOfAnotherLengthIsCopiedAsItIs) {
   EXPECT_EQ(empty->pData(), nullptr);
 }
 
-TEST(FishMsgInfoTest, RefusesAHugePayloadAndANegativeLength) {
+TEST(FishMsgInfoTest, TakesThePayloadOfTheLongestLengthAndRefusesLongerOnesAndANegativeLength) {
+  EngineFishInfo longest(std::string(FishMsgInfo::kMaxPayloadLength - 1, 'p') + 'q');
+  appkit::Ref<FishMsgInfo> taken =
+      FishMsgInfo::initFishMsgInfo(1, 2, &longest.info, static_cast<int>(sizeof(_MX_FISH_INFO)));
+  ASSERT_TRUE(taken);
+  const auto* copy = static_cast<const _MX_FISH_INFO*>(taken->pData());
+  ASSERT_EQ(copy->uPayloadLength, FishMsgInfo::kMaxPayloadLength);
+  ASSERT_NE(copy->pPayload, longest.info.pPayload);
+  EXPECT_EQ(static_cast<const char*>(copy->pPayload)[FishMsgInfo::kMaxPayloadLength - 1], 'q');
+
   EngineFishInfo engine("ab");
   engine.info.uPayloadLength = FishMsgInfo::kMaxPayloadLength + 1;
   EXPECT_FALSE(FishMsgInfo::initFishMsgInfo(1, 2, &engine.info, static_cast<int>(sizeof(_MX_FISH_INFO))));

@@ -127,13 +127,17 @@ TEST_F(UpgradeFileFinderTest, ZeroBytesOfTheScrambledHeaderAreReadAsThemselves) 
 
 TEST_F(UpgradeFileFinderTest, AStoredKeyReplacesTheBuiltInOne) {
   const appkit::Keychain keychain = appkit::Keychain::userKeychain();
-  ASSERT_EQ(keychain.storeSecret(EditionConfig::kBundleIdentifier, kUpgradeKeyAccount,
-                                 "000102030405060708090a0b0c0d0e0f"),
-            appkit::KeychainStatus::Success);
-  char data[16] = {};
-  ASSERT_EQ(convertData(data, data, 16), 0);
-  for (int j = 0; j < 16; ++j) {
-    EXPECT_EQ(data[j], j);
+  // Hex digits in either case, high and low, read alike.
+  for (const char* stored :
+       {"00112233445566778899aabbccddeeff", "00112233445566778899AABBCCDDEEFF", "00112233445566778899aAbBcCdDeEfF"}) {
+    SCOPED_TRACE(stored);
+    ASSERT_EQ(keychain.storeSecret(EditionConfig::kBundleIdentifier, kUpgradeKeyAccount, stored),
+              appkit::KeychainStatus::Success);
+    char data[16] = {};
+    ASSERT_EQ(convertData(data, data, 16), 0);
+    for (int j = 0; j < 16; ++j) {
+      EXPECT_EQ(static_cast<unsigned char>(data[j]), 0x11 * j) << j;
+    }
   }
   ASSERT_EQ(keychain.storeSecret(EditionConfig::kBundleIdentifier, kUpgradeKeyAccount, "not a key"),
             appkit::KeychainStatus::Success);
