@@ -1,5 +1,8 @@
 #pragma once
 
+// Replaced in the generic edition by editions/generic/EditionConfig.h and in the recorder edition
+// by editions/recorder/EditionConfig.h.
+
 #include <EditionFeatures.h>
 
 // Build-time settings of the camera edition. The recorder and generic editions

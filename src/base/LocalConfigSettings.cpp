@@ -1,3 +1,5 @@
+// Replaced in the generic edition by editions/generic/LocalConfigSettings.cpp.
+
 #include <EditionConfig.h>
 
 #include "LocalConfig.h"

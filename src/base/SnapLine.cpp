@@ -1,4 +1,4 @@
-#include <SnapLine.h>
+#include "SnapLine.h"
 
 #include <EditionConfig.h>
 

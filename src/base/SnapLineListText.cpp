@@ -2,7 +2,7 @@
 // writing gives every stored line (SnapLineElement.cpp reads and writes one).
 
 #include <EditionConfig.h>
-#include <SnapLineList.h>
+#include "SnapLineList.h"
 
 #include "SnapListElements.h"
 #include "SnapShapeText.h"

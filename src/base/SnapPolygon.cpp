@@ -1,4 +1,4 @@
-#include <SnapPolygon.h>
+#include "SnapPolygon.h"
 
 #include <EditionConfig.h>
 

@@ -2,7 +2,7 @@
 // writing gives every stored shape (SnapPolygonElement.cpp reads and writes one).
 
 #include <EditionConfig.h>
-#include <SnapPolygonList.h>
+#include "SnapPolygonList.h"
 
 #include "SnapListElements.h"
 #include "SnapShapeText.h"

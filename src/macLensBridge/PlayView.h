@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include <DrawSnapManager_mac.h>
+#include "DrawSnapManager_mac.h"
 #include <EditionConfig.h>
 
 #include "DrawOSDManager_mac.h"
