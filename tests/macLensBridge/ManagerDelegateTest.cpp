@@ -129,7 +129,7 @@ class HandOffTest : public ::testing::Test {
 #if LB_FEATURE_HTTP_REQUESTS
   // A request of the instance, open in the engine.
   static int Submit(CLensBridge& bridge) {
-    const int handle = bridge.SubmitHttpRequest(0, "sim://device/ISAPI", "", "", 0);
+    const int handle = bridge.SubmitHttpRequest(0, "sim://device/api", "", "", 0);
     EXPECT_GE(handle, 0);
     return handle;
   }
