@@ -10,6 +10,7 @@
 #include "FakeBrowser.h"
 #include "Layer.h"
 #include "LensBridge.h"
+#include "MainThread.h"
 #include "MediaLinkSim.h"
 #include "PluginError.h"
 #include "PluginManager.h"
@@ -272,7 +273,11 @@ TEST_F(NppGateTest, WithoutAnEngineInstancesWorkAndEngineCallsFailWith600) {
   EXPECT_EQ(MXSim_GetCallCount(), 0);
 }
 
-// The browser's calls come on the main thread; a Debug build stops a call from another one.
-TEST(NppGateThreadDeathTest, ACallFromAnotherThreadStopsADebugBuild) {
-  EXPECT_DEBUG_DEATH(std::thread([] { NPP_SetWindow(nullptr, nullptr); }).join(), "isMainThread");
+// The browser's calls come on the main thread; a build with the main-thread checks stops a call from
+// another one, naming the entry point.
+TEST(NppGateThreadDeathTest, ACallFromAnotherThreadStopsABuildWithTheChecks) {
+  if (!kMainThreadChecks) GTEST_SKIP() << "this build leaves the main-thread checks out";
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(std::thread([] { NPP_SetWindow(nullptr, nullptr); }).join(),
+               "NPP_SetWindow: called off the main thread");
 }
