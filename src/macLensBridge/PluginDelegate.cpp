@@ -151,11 +151,10 @@ void PluginDelegate::deliverJSEventOnMainThread(const char* text) {
   if (!copy) {
     return;
   }
-  appkit::RunLoop::main().performAndWait(
-      [self = appkit::Ref<PluginDelegate>(this), copy] {
-        LB_ASSERT_MAIN_THREAD();
-        self->deliverJSEvent(*copy);
-      });
+  appkit::RunLoop::main().performAndWait([self = appkit::Ref<PluginDelegate>(this), copy] {
+    LB_ASSERT_MAIN_THREAD();
+    self->deliverJSEvent(*copy);
+  });
 }
 
 void PluginDelegate::deliverJSEvent(const appkit::String& text) {

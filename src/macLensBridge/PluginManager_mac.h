@@ -35,8 +35,7 @@ class CPluginManager_mac : public CPluginManager {
       REQUIRES(g_mainThread);
 #endif
 #if LB_FEATURE_FISH_INFO
-  void ProcessMXMessageCallBackOnMainThread(int msgType, int fishInfoId, void* data, int length)
-      REQUIRES(g_mainThread);
+  void ProcessMXMessageCallBackOnMainThread(int msgType, int fishInfoId, void* data, int length) REQUIRES(g_mainThread);
 #endif
   // The folder of this module, cached once found; empty (and not cached) when
   // the lookup fails.
