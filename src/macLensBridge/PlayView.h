@@ -21,6 +21,7 @@
 #include "PlayLayer.h"
 #include "PluginProperty.h"
 #include "ThreadLock.h"
+#include "ThreadSafety.h"
 #include "Timer.h"
 #include "ZoomManager_mac.h"
 
@@ -259,7 +260,7 @@ class PlayView : public appkit::Object {
   // results as startSaveWithFileName.
   int capturePictureWithFileName(const char* name);
   bool isRecording() const { return _isRecording; }
-  unsigned recordPartNumber() const { return curRecordPartNumber; }
+  unsigned recordPartNumber() const;
 
   // Detection regions of the view (PlayViewRegions.cpp), passed to its region manager. A view
   // without one answers getRegionInfo, setRegionInfo and clearRegion with last error
@@ -354,7 +355,7 @@ class PlayView : public appkit::Object {
   // Copies of the selected line, and of the selected rectangle (kind 0) or polygon (1).
   CSnapLine GetCurLine();
   CSnapPolygon GetSelectedPolygon(int kind);
-  void SetPDCParallelLine(const char* data, int length);
+  void SetPDCParallelLine(const char* data, int length) REQUIRES(g_mainThread);
 #endif
 #if LB_FEATURE_SNAP_POINTS
   // Snap points (PlayViewSnapPoints.cpp).
@@ -439,12 +440,12 @@ class PlayView : public appkit::Object {
   std::string saveBasePath(SavePurpose purpose) const;
   void recordTimerFireMethod(appkit::Timer& timer);
   // 0, or -1 with the engine's error (the recording goes on in its current part).
-  int switchRecordFile();
+  int switchRecordFile() REQUIRES(g_mainThread);
   // The file of part `part` of the running recording; part 0 is the first part's own name.
-  std::string recordPartPath(unsigned part) const;
+  std::string recordPartPath(unsigned part) const REQUIRES(g_mainThread);
   // One try to give the first part its number; gives up at once when that name is taken.
-  void renameFirstRecordPart();
-  void endRecording();
+  void renameFirstRecordPart() REQUIRES(g_mainThread);
+  void endRecording() REQUIRES(g_mainThread);
 
   // The region editor's share of the mouse in play modes 1 to 3 (PlayViewRegions.cpp).
   void regionMouseDown(DrawPoint point);
@@ -516,12 +517,13 @@ class PlayView : public appkit::Object {
   // The same with the value under the key; a null key adds nothing.
   void postNotificationWith(const char* name, const char* key, unsigned value) const;
 
-  appkit::Ref<appkit::Timer> recordTimer;
-  std::string curDayRecordPath;
-  std::string recordFileName;
-  unsigned curRecordPartNumber = 0;
+  // The running recording: the page's calls and the record timer, on the main thread.
+  appkit::Ref<appkit::Timer> recordTimer GUARDED_BY(g_mainThread);
+  std::string curDayRecordPath GUARDED_BY(g_mainThread);
+  std::string recordFileName GUARDED_BY(g_mainThread);
+  unsigned curRecordPartNumber GUARDED_BY(g_mainThread) = 0;
   // Tries left to rename the first part after the first switch; 0 when none is pending.
-  unsigned m_firstPartRenameTries = 0;
+  unsigned m_firstPartRenameTries GUARDED_BY(g_mainThread) = 0;
 
   // Whether a cell of the full-screen window is the current cell layer.
   bool lentToFullScreen() const { return layer() != _backgroundLayer.get(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "MainThread.h"
 #include "MediaLinkDso.h"
 #include "PlayView.h"
 #include "PluginManager.h"
@@ -47,6 +48,7 @@ void PlayView::AdditionFunc(int /*play*/, _MX_ADDITION_DATA_INFO* info, void* us
   const char* data = static_cast<const char*>(info->pData);
   std::string copy(data, static_cast<std::size_t>(std::min(info->iDataLength, kPeopleCountingBytes)));
   appkit::RunLoop::main().perform([hold = appkit::Ref<PlayView>(view), lines = std::move(copy)] {
+    LB_ASSERT_MAIN_THREAD();
     hold->SetPDCParallelLine(lines.data(), static_cast<int>(lines.size()));
   });
 }

@@ -65,6 +65,7 @@ std::string PlayView::saveBasePath(SavePurpose purpose) const {
 }
 
 int PlayView::startSaveWithFileName(const char* name) {
+  LB_ASSERT_MAIN_THREAD();
   if (playID < 0 || _isRecording) {
     return Refuse(PLUGIN_ERROR_WRONG_STATE);
   }
@@ -87,6 +88,7 @@ int PlayView::startSaveWithFileName(const char* name) {
 }
 
 int PlayView::stopSave() {
+  LB_ASSERT_MAIN_THREAD();
   if (!_isRecording) {
     return EditionConfig::kStopSaveWhenNotRecording;
   }
@@ -109,6 +111,11 @@ void PlayView::endRecording() {
   curRecordPartNumber = 0;
   m_firstPartRenameTries = 0;
   _isRecording = false;
+}
+
+unsigned PlayView::recordPartNumber() const {
+  LB_ASSERT_MAIN_THREAD();
+  return curRecordPartNumber;
 }
 
 void PlayView::recordTimerFireMethod(appkit::Timer& /*timer*/) {

@@ -57,6 +57,7 @@ void PluginDelegate::setPlayViews(const std::vector<appkit::Ref<PlayView>>& view
 void PluginDelegate::removePlayViews() { _playViewArray.clear(); }
 
 int PluginDelegate::startUpdateTimer(appkit::TimeInterval interval) {
+  LB_ASSERT_MAIN_THREAD();
   if (_updateTimer) {
     return -1;
   }
@@ -66,6 +67,7 @@ int PluginDelegate::startUpdateTimer(appkit::TimeInterval interval) {
 }
 
 void PluginDelegate::stopUpdateTimer() {
+  LB_ASSERT_MAIN_THREAD();
   if (_updateTimer) {
     _updateTimer->invalidate();
     _updateTimer.reset();
@@ -149,8 +151,10 @@ void PluginDelegate::deliverJSEventOnMainThread(const char* text) {
   if (!copy) {
     return;
   }
-  appkit::RunLoop::main().performAndWait(
-      [self = appkit::Ref<PluginDelegate>(this), copy] { self->deliverJSEvent(*copy); });
+  appkit::RunLoop::main().performAndWait([self = appkit::Ref<PluginDelegate>(this), copy] {
+    LB_ASSERT_MAIN_THREAD();
+    self->deliverJSEvent(*copy);
+  });
 }
 
 void PluginDelegate::deliverJSEvent(const appkit::String& text) {

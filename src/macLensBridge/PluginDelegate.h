@@ -11,6 +11,7 @@
 #include "Object.h"
 #include "PointerCapture.h"
 #include "String.h"
+#include "ThreadSafety.h"
 #include "Timer.h"
 
 class CLensBridge;
@@ -102,7 +103,7 @@ class PluginDelegate final : public appkit::Object {
   void stopObserving(const char* name);
 
   void updateTimerFired(appkit::Timer& timer);
-  void deliverJSEvent(const appkit::String& text);
+  void deliverJSEvent(const appkit::String& text) REQUIRES(g_mainThread);
   void viewSelectedNotification(const appkit::Notification& notification);
   void viewMouseNotification(const appkit::Notification& notification);
   void onSubWndEvent(const appkit::Notification& notification);
@@ -135,7 +136,7 @@ class PluginDelegate final : public appkit::Object {
 
   CLensBridge* const _plugin;
   std::vector<appkit::Ref<PlayView>> _playViewArray;
-  appkit::Ref<appkit::Timer> _updateTimer;
+  appkit::Ref<appkit::Timer> _updateTimer GUARDED_BY(g_mainThread);
   int _curMaximizeViewIndex = -1;
   bool _fullScreenDisplay = false;
   // The full screen's local event monitor; null when none.

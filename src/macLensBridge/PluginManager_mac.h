@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PluginManager.h"
+#include "ThreadSafety.h"
 
 class CLensBridge;
 
@@ -27,13 +28,14 @@ class CPluginManager_mac : public CPluginManager {
 
   // Main thread: the instance that owns the handle now gets the message; without one it is dropped.
   // Type 3 is a voice-talk message, any other type is about a play. A negative handle is owned by none.
-  void ProcessMXMessageOnMainThread(int id, unsigned type);
+  void ProcessMXMessageOnMainThread(int id, unsigned type) REQUIRES(g_mainThread);
 #if LB_FEATURE_HTTP_REQUESTS
   // The answer is read up to `length` bytes or its first zero byte, and stays the caller's.
-  void ProcessMXHttpRequestOnMainThread(int requestId, char* answer, unsigned length, int reverse);
+  void ProcessMXHttpRequestOnMainThread(int requestId, char* answer, unsigned length, int reverse)
+      REQUIRES(g_mainThread);
 #endif
 #if LB_FEATURE_FISH_INFO
-  void ProcessMXMessageCallBackOnMainThread(int msgType, int fishInfoId, void* data, int length);
+  void ProcessMXMessageCallBackOnMainThread(int msgType, int fishInfoId, void* data, int length) REQUIRES(g_mainThread);
 #endif
   // The folder of this module, cached once found; empty (and not cached) when
   // the lookup fails.

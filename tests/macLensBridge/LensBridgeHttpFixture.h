@@ -12,7 +12,7 @@
 #include "PluginError.h"
 #include "PluginManager_mac.h"
 
-constexpr const char* kAddress = "sim://device/ISAPI/System/status";
+constexpr const char* kAddress = "sim://device/api/status";
 constexpr unsigned kEarlierCode = 4242;
 constexpr unsigned kEngineError = 4711;
 

@@ -97,7 +97,7 @@ TEST_F(LensBridgeHttpTest, AnswerFillingTheWholeBufferIsReadToItsEnd) {
 
 
 TEST_F(LensBridgeLoopbackHttpTest, AnswerOfTheServerReachesGetHttpInfoWithItsHandle) {
-  const int handle = m_bridge->SubmitHttpRequest(1, m_server.url("/ISAPI/a").c_str(), "admin:pw", "<x/>", 0);
+  const int handle = m_bridge->SubmitHttpRequest(1, m_server.url("/api/a").c_str(), "admin:pw", "<x/>", 0);
   ASSERT_GE(handle, 0);
   AwaitAnswer(handle);
   EXPECT_EQ(m_page.urlsOf(&m_npp),
@@ -110,7 +110,7 @@ TEST_F(LensBridgeLoopbackHttpTest, AnswerOfTheServerReachesGetHttpInfoWithItsHan
 }
 
 TEST_F(LensBridgeLoopbackHttpTest, SynchronousRequestAnswersWithTheServerText) {
-  EXPECT_EQ(m_bridge->SendHttpSynRequest(0, m_server.url("/ISAPI/b").c_str(), "", "", 0), "{\"state\":\"it's ok\"}");
+  EXPECT_EQ(m_bridge->SendHttpSynRequest(0, m_server.url("/api/b").c_str(), "", "", 0), "{\"state\":\"it's ok\"}");
   EXPECT_TRUE(m_page.urlsOf(&m_npp).empty());
 }
 

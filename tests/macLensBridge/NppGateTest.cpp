@@ -10,6 +10,7 @@
 #include "FakeBrowser.h"
 #include "Layer.h"
 #include "LensBridge.h"
+#include "MainThread.h"
 #include "MediaLinkSim.h"
 #include "PluginError.h"
 #include "PluginManager.h"
@@ -272,7 +273,21 @@ TEST_F(NppGateTest, WithoutAnEngineInstancesWorkAndEngineCallsFailWith600) {
   EXPECT_EQ(MXSim_GetCallCount(), 0);
 }
 
-// The browser's calls come on the main thread; a Debug build stops a call from another one.
-TEST(NppGateThreadDeathTest, ACallFromAnotherThreadStopsADebugBuild) {
-  EXPECT_DEBUG_DEATH(std::thread([] { NPP_SetWindow(nullptr, nullptr); }).join(), "isMainThread");
+// The builds that look for faults: Debug, and the address and thread sanitizer builds.
+#if !defined(NDEBUG) || defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kFaultFindingBuild = true;
+#elif defined(__clang__)
+constexpr bool kFaultFindingBuild = __has_feature(address_sanitizer) || __has_feature(thread_sanitizer);
+#else
+constexpr bool kFaultFindingBuild = false;
+#endif
+
+// The browser's calls come on the main thread; a build with the main-thread checks, as every build that
+// looks for faults is, stops a call from another one, naming the entry point.
+TEST(NppGateThreadDeathTest, ACallFromAnotherThreadStopsABuildWithTheChecks) {
+  ASSERT_TRUE(kMainThreadChecks || !kFaultFindingBuild) << "this build should have the main-thread checks";
+  if (!kMainThreadChecks) GTEST_SKIP() << "this build leaves the main-thread checks out";
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(std::thread([] { NPP_SetWindow(nullptr, nullptr); }).join(),
+               "NPP_SetWindow: called off the main thread");
 }

@@ -122,8 +122,8 @@ struct UrlCase {
 
 TEST_F(PlayViewPlayTest, AddressGivesChannelAndStreamType) {
   const UrlCase cases[] = {
-      {"rtsp://host/Streaming/Channels/101", 1, 0},
-      {"rtsp://host/Streaming/tracks/201/", 2, 1},
+      {"rtsp://host/live/Channels/101", 1, 0},
+      {"rtsp://host/replay/tracks/201/", 2, 1},
       {"rtsp://host/abc/102", 1, 2},
       {"rtsp://host/TORVANE/x/1702", 17, 0},
       {"rtsp://host/vod/x/301", 3, 1},

@@ -25,7 +25,7 @@ namespace {
 
 // A request of the instance, open in the engine.
 int Submit(CLensBridge& bridge) {
-  const int handle = bridge.SubmitHttpRequest(0, "sim://device/ISAPI", "", "", 0);
+  const int handle = bridge.SubmitHttpRequest(0, "sim://device/api", "", "", 0);
   EXPECT_GE(handle, 0);
   return handle;
 }

@@ -16,7 +16,7 @@ function today() { var d = new Date(); return d.getFullYear() + '-' + pad(d.getM
 function setting(name) { return new RegExp('<' + name + '>([^<]*)</' + name + '>').exec(plugin.LBR_GetLocalConfig())[1]; }
 function callsOf(name) { return engine.calls().filter(function (call) { return call.indexOf(name + '(') === 0; }); }
 
-var deviceInfo = '<DeviceInfo><model>LB-1</model><name>it\'s 100%</name></DeviceInfo>';
+var deviceInfo = '<Info><model>LB-1</model><name>it\'s 100%</name></Info>';
 var device = serveHttp(200, deviceInfo);
 assert(/^http:\/\/127\.0\.0\.1:\d+$/.test(device), 'the device answers at ' + device);
 
@@ -27,7 +27,7 @@ assertEqual(plugin.LBR_Play('sim://pattern?fps=25&w=320&h=240', 'admin:secret', 
 assertEqual(plugin.LBR_StartSave(0, 'session'), 0, 'the recording starts');
 var download = plugin.LBR_StartDownload('sim://clip?size=100000&steps=5&pause=50', 'admin:secret', 'clip', '');
 assert(download >= 0, 'the download starts');
-var request = plugin.LBR_SubmitHttpRequest(0, device + '/ISAPI/System/deviceInfo', 'admin:secret', '', 10);
+var request = plugin.LBR_SubmitHttpRequest(0, device + '/api/info', 'admin:secret', '', 10);
 assert(request >= 0, 'the request is sent');
 
 // A few seconds of play, during which the download ends and the answer arrives.
@@ -42,22 +42,22 @@ assertEqual(plugin.LBR_GetDownloadProgress(download), 100);
 assertEqual(plugin.LBR_CapturePicture(0, 'session'), 0, 'a picture of the playing window');
 assertEqual(plugin.LBR_StopSave(0), 0, 'the recording stops');
 
-var settingTime = '<Time><timeMode>manual</timeMode></Time>';
-serveHttp(200, '<ResponseStatus><statusCode>1</statusCode></ResponseStatus>');
-assertEqual(plugin.LBR_SendHttpSynRequest(2, device + '/ISAPI/System/time', 'admin:secret', settingTime, 10),
-            '<ResponseStatus><statusCode>1</statusCode></ResponseStatus>', 'the synchronous answer');
+var settingTime = '<Clock><mode>manual</mode></Clock>';
+serveHttp(200, '<Reply><code>1</code></Reply>');
+assertEqual(plugin.LBR_SendHttpSynRequest(2, device + '/api/time', 'admin:secret', settingTime, 10),
+            '<Reply><code>1</code></Reply>', 'the synchronous answer');
 
 // A device that drops the connection gives no answer and the reason as the error text.
 serveHttp(200, '', 'close');
-assertEqual(plugin.LBR_SendHttpSynRequest(0, device + '/ISAPI/System/status', '', '', 10), '');
+assertEqual(plugin.LBR_SendHttpSynRequest(0, device + '/api/status', '', '', 10), '');
 assert(/Empty reply/.test(plugin.LBR_GetHttpErrorInfo()), 'the reason: ' + plugin.LBR_GetHttpErrorInfo());
 
 // What the device received.
 var received = httpRequests();
 assertEqual(received.length, 3);
-assertEqual(received[0].method + ' ' + received[0].target, 'GET /ISAPI/System/deviceInfo');
+assertEqual(received[0].method + ' ' + received[0].target, 'GET /api/info');
 assertEqual(received[0].authorization, 'Basic YWRtaW46c2VjcmV0', 'admin:secret as basic authentication');
-assertEqual(received[1].method + ' ' + received[1].target, 'PUT /ISAPI/System/time');
+assertEqual(received[1].method + ' ' + received[1].target, 'PUT /api/time');
 assertEqual(received[1].body, settingTime);
 assertEqual(received[2].authorization, '', 'no authentication when none is given');
 

@@ -15,7 +15,7 @@ var overlay = '<?xml version="1.0" encoding="UTF-8"?><OSD version="2.0" xmlns="u
     '<TextOverlayList><TextOverlay><id>1</id><enabled>true</enabled><displayText>Gate</displayText>' +
     '<positionX>100</positionX><positionY>200</positionY></TextOverlay></TextOverlayList></OSD>';
 var empty = overlay.replace(/<TextOverlayList>.*<\/TextOverlayList>/, '<TextOverlayList></TextOverlayList>');
-var address = 'sim://device/ISAPI/System/deviceInfo';
+var address = 'sim://device/api/info';
 
 function playAll(plugin) {
   for (var i = 0; i < 64; ++i) {

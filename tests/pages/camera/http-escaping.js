@@ -42,7 +42,7 @@ var cases = [
 ];
 
 var handles = cases.map(function (testCase) {
-  var handle = plugin.LBR_SubmitHttpRequest(0, 'sim://device/ISAPI/answer', '', '', 0);
+  var handle = plugin.LBR_SubmitHttpRequest(0, 'sim://device/api/answer', '', '', 0);
   assert(handle >= 0, 'request submitted for ' + testCase.name);
   assertEqual(engine.injectHttpAnswer(handle, testCase.answer), 0, 'answer injected for ' + testCase.name);
   return handle;

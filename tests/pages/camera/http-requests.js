@@ -13,7 +13,7 @@ function GetSelectWndInfo(text) {}
 
 var plugin = embed({});
 
-var address = 'sim://device/ISAPI/System/deviceInfo';
+var address = 'sim://device/api/info';
 
 // Refused without an address, and without reaching the engine.
 engine.clearCalls();
@@ -29,10 +29,10 @@ var submits = engine.calls().filter(function (call) { return call.indexOf('MX_Su
 assertEqual(submits.length, 1);
 assert(/, -1\)$/.test(submits[0]), 'the count reaches the engine as given: ' + submits[0]);
 
-engine.injectHttpAnswer(handle, '<DeviceInfo><name>cam</name></DeviceInfo>');
+engine.injectHttpAnswer(handle, '<Info><name>cam</name></Info>');
 assert(waitFor(function () { return answers.length === 1; }, 10), 'the answer reached the page');
 assertEqual(answers[0].handle, handle);
-assertEqual(answers[0].text, '<DeviceInfo><name>cam</name></DeviceInfo>');
+assertEqual(answers[0].text, '<Info><name>cam</name></Info>');
 assertEqual(answers[0].last, 0);
 assert(!engine.isHttpRequestOpen(handle), 'the answer ended the request');
 
@@ -58,11 +58,11 @@ assertEqual(answers[1].handle, silent);
 assertEqual(answers[1].text, '');
 
 // The synchronous request answers at once and leaves nothing open.
-engine.setText('MX_SendHttpSynRequest', '<ResponseStatus>OK</ResponseStatus>');
+engine.setText('MX_SendHttpSynRequest', '<Reply>OK</Reply>');
 plugin.LBR_SetLocalConfig('');
 var before = plugin.LBR_GetLastError();
 engine.clearCalls();
-assertEqual(plugin.LBR_SendHttpSynRequest(2, address, 'user:pass', '', 0), '<ResponseStatus>OK</ResponseStatus>');
+assertEqual(plugin.LBR_SendHttpSynRequest(2, address, 'user:pass', '', 0), '<Reply>OK</Reply>');
 assertEqual(plugin.LBR_GetLastError(), before, 'the synchronous request leaves the last error');
 var stops = engine.calls().filter(function (call) { return call.indexOf('MX_StopHttpRequest(') === 0; });
 assertEqual(stops.length, 1, 'the answered synchronous request is ended');

@@ -56,7 +56,7 @@ class SimHttpTest : public SimEngineTest {
 };
 
 TEST_F(SimHttpTest, SubmittedRequestIsSentAndItsAnswerDelivered) {
-  const int request = MX_SubmitHttpRequest(1, m_server.url("/ISAPI/x?y=1").c_str(), "admin:pw", "<put/>", 5);
+  const int request = MX_SubmitHttpRequest(1, m_server.url("/api/x?y=1").c_str(), "admin:pw", "<put/>", 5);
   ASSERT_GE(request, 0);
   const std::vector<Answer> answers = AnswersAfter(request);
   ASSERT_EQ(answers.size(), 1u);
@@ -67,7 +67,7 @@ TEST_F(SimHttpTest, SubmittedRequestIsSentAndItsAnswerDelivered) {
   const std::vector<LoopbackHttpServer::Request> sent = m_server.requests();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].method, "POST");
-  EXPECT_EQ(sent[0].target, "/ISAPI/x?y=1");
+  EXPECT_EQ(sent[0].target, "/api/x?y=1");
   EXPECT_EQ(sent[0].authorization, "Basic YWRtaW46cHc=") << "admin:pw";
   EXPECT_EQ(sent[0].body, "<put/>");
   EXPECT_EQ(MXSim_IsJobOpen(MX_SIM_JOB_HTTP_REQUEST, request), 1) << "open until it is stopped";
