@@ -188,6 +188,9 @@ TEST(SnapLineEditTest, DragsMoveWhatThePressHit) {
        {"<id>3</id>", Ends("0.100000", "0.600000", "0.500000", "0.900000"),
         "<point><x>0.100000</x><y>0.600000</y></point><point><x>0.300000</x><y>0.693750</y></point>"
         "<point><x>0.500000</x><y>0.900000</y></point>"}},
+      {"a break point follows the pointer through every event, never ahead of it", kPageLineText, kAsLoaded,
+       {Press(211, 346, 1), Drag(211, 370), Drag(211, 430), Drag(211, 400), Release()}, SNAP_MODE_SELECT, true,
+       {"<id>3</id>", "<point><x>0.300000</x><y>0.693750</y></point>"}},
       {"a whole break line moves its points, not its ends", kPageLineText, kAsLoaded,
        {Press(141, 346, 1), Drag(176, 317), Release()}, SNAP_MODE_SELECT, true,
        {"<id>3</id>", Ends("0.100000", "0.600000", "0.500000", "0.900000"),

@@ -142,7 +142,9 @@ TEST_F(PlayViewSnapTest, SetSnapDrawModeTakesTheKnownModesAndDeselectsForAnyOthe
   EXPECT_EQ(m_view->GetCurLine().GetSnapLineID(), 0) << "mode 4 deselects the picked line";
 }
 
-TEST_F(PlayViewSnapTest, TheSnapDrawModeWaitsWhileAPolygonIsBeingBuilt) {
+// While a polygon is being built the snap draw mode and line texts wait; once it is finished, a
+// line text is taken in the polygon mode.
+TEST_F(PlayViewSnapTest, TheSnapDrawModeAndLineTextsWaitWhileAPolygonIsBeingBuilt) {
   m_view->setPlayModeType(6);
   ASSERT_EQ(m_view->SetSnapPolygonInfo(kOpenShapesText.c_str()), 0);
   m_view->SetSnapDrawMode(2);
@@ -154,6 +156,15 @@ TEST_F(PlayViewSnapTest, TheSnapDrawModeWaitsWhileAPolygonIsBeingBuilt) {
   }
   EXPECT_EQ(m_view->SetSnapLineInfo(kLineText.c_str()), -1);
   EXPECT_FALSE(HasLines());
+
+  Click(150, 200);
+  Click(100, 100);
+  Click(100, 100, kRight);
+  ASSERT_TRUE(Has(m_view->getSnapPolygonInfo(), "<isClosed>true</isClosed>")) << "polygon 4 finished";
+  m_view->SetSnapDrawMode(2);
+  ASSERT_EQ(m_view->snapDrawMode(), 2);
+  EXPECT_EQ(m_view->SetSnapLineInfo(kLineText.c_str()), 0);
+  EXPECT_TRUE(HasLines());
 }
 
 // A clear while a shape is being built ends the snap mode: after a line clear that removed the
