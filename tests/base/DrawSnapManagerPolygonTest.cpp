@@ -158,12 +158,6 @@ TEST(SnapRectangleEditTest, SelectModeDragsACornerOrTheWholeRectangle) {
       {"ratio 0.5: a corner drag out of the layer is dropped", square, kSelectMode, g,
        {Press(422, 346, 1), Drag(800, 346), Release(0)}, SNAP_MODE_SELECT, true,
        {Id(5), WrittenRectangle("0.200000", "0.200000", "0.600000", "0.600000")}},
-      {"permission 2: a corner does not pick it", ClosedRectangle("<EditType>2</EditType>"), kSelectMode, g,
-       {Press(141, 115, 0), Drag(211, 144), Release(0)}, SNAP_MODE_SELECT, true,
-       {Id(5), WrittenRectangle("0.200000", "0.200000", "0.600000", "0.600000")}},
-      {"permission 2: nor its inside", ClosedRectangle("<EditType>2</EditType>"), kSelectMode, g,
-       {Press(282, 230, 0), Drag(352, 259), Release(0)}, SNAP_MODE_SELECT, true,
-       {Id(5), WrittenRectangle("0.200000", "0.200000", "0.600000", "0.600000")}},
       {"permission 1: a corner does not pick it", kPagePolygonText, kSelectMode, g,
        {Press(70, 58, 0), Drag(140, 100), Release(0)}, SNAP_MODE_SELECT, true,
        {Id(1), WrittenRectangle("0.100000", "0.100000", "0.400000", "0.300000")}},
@@ -197,11 +191,6 @@ TEST(SnapPolygonEditTest, AddModeBuildsTheOpenPolygon) {
        SNAP_MODE_ADD, false,
        {Id(3), Written(false, {{"0.200000", "0.600000"}, {"0.300000", "0.700000"}, {"0.200000", "0.800000"},
                                {"0.207386", "0.600694"}})}},
-      {"a layer exactly 512 wide is not narrow: a press 0.007 away adds a vertex", kPagePolygonText, kAddMode, g,
-       {Press(106, 346, 0)}, SNAP_MODE_ADD, false,
-       {Id(3), Written(false, {{"0.200000", "0.600000"}, {"0.300000", "0.700000"}, {"0.200000", "0.800000"},
-                               {"0.207031", "0.600694"}})},
-       512},
       {"the 20th vertex is taken, the 21st refused, a right click closes", OpenPolygon(19), kAddMode, g,
        {Press(600, 500, 0), Press(650, 520, 0), RightClick(1)}, SNAP_MODE_SELECT, true, {Id(6), Written(true, twenty)}},
       {"a right click at 2 vertices leaves it open", OpenPolygon(2), kAddMode, g, {RightClick(0)}, SNAP_MODE_ADD, true,
@@ -218,15 +207,76 @@ TEST(SnapPolygonEditTest, AddModeBuildsTheOpenPolygon) {
   });
 }
 
+// A layer of exactly 512 pixels is not a narrow one: its first-vertex zone is the small one.
+TEST(SnapPolygonEditTest, ALayerExactly512WideHasTheSmallFirstVertexZone) {
+  CheckRows({
+      {"a press 0.007 from the first vertex adds a vertex",
+       kPagePolygonText,
+       kAddMode,
+       PolygonGesture(),
+       {Press(106, 346, 0)},
+       SNAP_MODE_ADD,
+       false,
+       {Id(3),
+        Written(
+            false,
+            {{"0.200000", "0.600000"}, {"0.300000", "0.700000"}, {"0.200000", "0.800000"}, {"0.207031", "0.600694"}})},
+       512},
+  });
+}
+
+// A locked rectangle or polygon (permission 2) is picked neither by a vertex nor by its inside, so
+// no drag moves it.
+TEST(SnapPolygonEditTest, ALockedShapeIsNeitherPickedNorMoved) {
+  const std::string locked = "<EditType>2</EditType>";
+  const std::string square =
+      PolygonListText(Shape(7, SNAP_POLYGON_POLYGON, "true",
+                            PointList({{"0.2", "0.2"}, {"0.4", "0.2"}, {"0.4", "0.4"}, {"0.2", "0.4"}}), locked));
+  const std::vector<std::string> rectangleStays = {Id(5),
+                                                   WrittenRectangle("0.200000", "0.200000", "0.600000", "0.600000")};
+  const std::vector<std::string> squareStays = {Id(7),
+                                                WrittenRectangle("0.200000", "0.200000", "0.400000", "0.400000")};
+  CheckRows({
+      {"a rectangle's corner",
+       ClosedRectangle(locked),
+       kSelectMode,
+       RectangleGesture(),
+       {Press(141, 115, 0), Drag(211, 144), Release(0)},
+       SNAP_MODE_SELECT,
+       true,
+       rectangleStays},
+      {"a rectangle's inside",
+       ClosedRectangle(locked),
+       kSelectMode,
+       RectangleGesture(),
+       {Press(282, 230, 0), Drag(352, 259), Release(0)},
+       SNAP_MODE_SELECT,
+       true,
+       rectangleStays},
+      {"a polygon's vertex",
+       square,
+       kSelectMode,
+       PolygonGesture(),
+       {Press(141, 115, 0), Drag(180, 150, 0), Release()},
+       SNAP_MODE_SELECT,
+       true,
+       squareStays},
+      {"a polygon's inside",
+       square,
+       kSelectMode,
+       PolygonGesture(),
+       {Press(211, 173, 0), Drag(246, 202, 0), Release()},
+       SNAP_MODE_SELECT,
+       true,
+       squareStays},
+  });
+}
+
 TEST(SnapPolygonEditTest, SelectModeDragsAVertexOrTheWholePolygon) {
   const Gesture g = PolygonGesture();
-  const auto square = [](int edit) {
-    return PolygonListText(Shape(7, SNAP_POLYGON_POLYGON, "true",
-                                 PointList({{"0.2", "0.2"}, {"0.4", "0.2"}, {"0.4", "0.4"}, {"0.2", "0.4"}}),
-                                 "<EditType>" + std::to_string(edit) + "</EditType>"));
-  };
-  const std::string unmoved = Written(true, {{"0.200000", "0.200000"}, {"0.400000", "0.200000"},
-                                             {"0.400000", "0.400000"}, {"0.200000", "0.400000"}});
+  const std::string square = PolygonListText(Shape(
+      7, SNAP_POLYGON_POLYGON, "true", PointList({{"0.2", "0.2"}, {"0.4", "0.2"}, {"0.4", "0.4"}, {"0.2", "0.4"}}),
+      "<EditType>1</EditType>"));
   CheckRows({
       {"the inside moves every vertex", kPagePolygonText, kSelectMode, g,
        {Press(493, 374, 1), Drag(458, 345, 2), Release()}, SNAP_MODE_SELECT, true,
@@ -240,14 +290,11 @@ TEST(SnapPolygonEditTest, SelectModeDragsAVertexOrTheWholePolygon) {
        {Press(634, 346, 1), Drag(800, 346, 1), Release()}, SNAP_MODE_SELECT, true,
        {Id(2), Written(true, {{"0.500000", "0.500000"}, {"0.700000", "0.450000"}, {"1.000000", "0.600000"},
                               {"0.800000", "0.900000"}, {"0.550000", "0.800000"}})}},
-      {"permission 1: a vertex outside does not pick it", square(1), kSelectMode, g,
-       {Press(141, 115, 0), Drag(180, 150, 0), Release()}, SNAP_MODE_SELECT, true, {Id(7), unmoved}},
-      {"permission 2: a vertex does not pick it", square(2), kSelectMode, g,
-       {Press(141, 115, 0), Drag(180, 150, 0), Release()}, SNAP_MODE_SELECT, true, {Id(7), unmoved}},
-      {"permission 2: nor its inside", square(2), kSelectMode, g, {Press(211, 173, 0), Drag(246, 202, 0), Release()},
-       SNAP_MODE_SELECT, true, {Id(7), unmoved}},
-      {"permission 1: its inside moves it", square(1), kSelectMode, g,
-       {Press(211, 173, 1), Drag(246, 202, 2), Release()},
+      {"permission 1: a vertex outside does not pick it", square, kSelectMode, g,
+       {Press(141, 115, 0), Drag(180, 150, 0), Release()}, SNAP_MODE_SELECT, true,
+       {Id(7), Written(true, {{"0.200000", "0.200000"}, {"0.400000", "0.200000"}, {"0.400000", "0.400000"},
+                              {"0.200000", "0.400000"}})}},
+      {"permission 1: its inside moves it", square, kSelectMode, g, {Press(211, 173, 1), Drag(246, 202, 2), Release()},
        SNAP_MODE_SELECT, true,
        {Id(7), Written(true, {{"0.249716", "0.250347"}, {"0.449716", "0.250347"}, {"0.449716", "0.450347"},
                               {"0.249716", "0.450347"}})}},
