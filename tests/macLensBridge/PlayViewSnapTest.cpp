@@ -239,6 +239,63 @@ TEST_F(PlayViewSnapTest, AClearWhileAShapeIsBeingBuiltLeavesAModeToGoOn) {
   }
 }
 
+// A text that closes or takes away the shape being built ends its building: the page can choose
+// another snap draw mode at once.
+TEST_F(PlayViewSnapTest, ATextThatTakesTheShapeBeingBuiltAwayLetsThePageDrawOn) {
+#if defined(LB_EDITION_Recorder)
+  constexpr bool kRecorder = true;
+#else
+  constexpr bool kRecorder = false;
+#endif
+  const std::string openBreakLine = kDeclaration +
+                                    "<SnapLineList><SnapLine><id>3</id><LineTypeEx>2</LineTypeEx><BreakLine>"
+                                    "<isClosed>false</isClosed></BreakLine></SnapLine></SnapLineList>";
+  const std::string closedBreakLine = kDeclaration +
+                                      "<SnapLineList><SnapLine><id>3</id><LineTypeEx>2</LineTypeEx><BreakLine>"
+                                      "<isClosed>true</isClosed><pointList>" +
+                                      Point("0.1", "0.6") + Point("0.4", "0.6") +
+                                      "</pointList></BreakLine></SnapLine></SnapLineList>";
+  const std::string otherOpenBreakLine = kDeclaration +
+                                         "<SnapLineList><SnapLine><id>6</id><LineTypeEx>2</LineTypeEx><BreakLine>"
+                                         "<isClosed>false</isClosed></BreakLine></SnapLine></SnapLineList>";
+  const std::string closedPolygonAndOpenNine =
+      kDeclaration +
+      "<SnapPolygonList><SnapPolygon><id>4</id><polygonType>1</polygonType><isClosed>true</isClosed><pointList>" +
+      Point("0.1", "0.1") + Point("0.3", "0.1") + Point("0.2", "0.3") +
+      "</pointList></SnapPolygon><SnapPolygon><id>9</id><polygonType>1</polygonType><isClosed>false</isClosed>"
+      "</SnapPolygon></SnapPolygonList>";
+  const struct {
+    const char* name;
+    bool polygon;  // building polygon 4, else break line 3
+    const std::string& text;
+    bool drawsOn;
+  } rows[] = {
+      {"polygon 4 closed and an open polygon 9", true, closedPolygonAndOpenNine, true},
+      {"break line 3 closed", false, closedBreakLine, true},
+      // The recorder drops line 6 and goes on with line 3.
+      {"another open break line", false, otherOpenBreakLine, !kRecorder},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    m_view->setPlayModeType(6);
+    ASSERT_EQ(m_view->SetSnapPolygonInfo(kOpenShapesText.c_str()), 0);
+    if (row.polygon) {
+      m_view->SetSnapDrawMode(2);
+    } else {
+      ASSERT_EQ(m_view->SetSnapLineInfo(openBreakLine.c_str()), 0);
+    }
+    Click(50, 200);
+    ASSERT_FALSE(m_view->drawSnapMgr()->GetEditClosed()) << "building";
+    const int building = m_view->snapDrawMode();
+    EXPECT_EQ(row.polygon ? m_view->SetSnapPolygonInfo(row.text.c_str()) : m_view->SetSnapLineInfo(row.text.c_str()),
+              0);
+    m_view->SetSnapDrawMode(1);
+    EXPECT_EQ(m_view->snapDrawMode(), row.drawsOn ? 1 : building);
+    m_view->ClearSnapInfo(4);
+    m_view->SetSnapDrawMode(-1);
+  }
+}
+
 TEST_F(PlayViewSnapTest, ClearSnapInfoClearsByKindAndEndsTheSnapModeForMostKinds) {
   const struct {
     int kind;
