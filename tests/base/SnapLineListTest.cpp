@@ -471,6 +471,21 @@ TEST_F(SnapLineListTest, LabelsWithMarkupAndHighBytesReadBackEqual) {
   EXPECT_EQ(again.GetSnapLineListInfo(), written);
 }
 
+// A count line stored with a count width beyond its length reads the same each time.
+TEST_F(SnapLineListTest, ReadingTheTextChangesNoLine) {
+  CSnapLine line;
+  line.SetLineId(1);
+  line.SetLineTypeEx(SNAP_LINE_SEPARATE_COUNT);
+  line.SetLineStartPos({0.2f, 0.5f});
+  line.SetLineEndPos({0.8f, 0.5f});
+  line.SetCountWidth(0.5f);
+  line.SetLineEndPos({0.25f, 0.5f});
+  list.AddLine(line);
+  const std::string first = list.GetSnapLineListInfo();
+  EXPECT_EQ(list.GetSnapLineListInfo(), first);
+  EXPECT_FLOAT_EQ(list.GetSnapLineList().front().GetCountWidth(), 0.5f);
+}
+
 TEST_F(SnapLineListTest, SelectionAndSnapshotFollowTheStoredLines) {
   if (!kNewer) GTEST_SKIP() << "the older lines read no selection";
   ASSERT_EQ(list.SetSnapLineListInfo(LineListText(Line(1, 0) + Line(2, 1, "<LineSelected>true</LineSelected>") +
