@@ -50,6 +50,11 @@ const std::string kOpenShapesText =
     "<SnapPolygonList><SnapPolygon><id>3</id><polygonType>0</polygonType><isClosed>false</isClosed></SnapPolygon>"
     "<SnapPolygon><id>4</id><polygonType>1</polygonType><isClosed>false</isClosed><pointNumMax>10</pointNumMax>"
     "<MinClosed>3</MinClosed></SnapPolygon></SnapPolygonList>";
+// An open break line of id 3 without points, selected: the line the clicks build.
+const std::string kOpenBreakLineText = kDeclaration +
+                                       "<SnapLineList><SnapLine><id>3</id><LineTypeEx>2</LineTypeEx><LineSelected>true"
+                                       "</LineSelected><BreakLine><isClosed>false</isClosed></BreakLine></SnapLine>"
+                                       "</SnapLineList>";
 const std::string kPointText = kDeclaration +
                                "<SnapPointList><mode>0</mode><maxPointNum>1</maxPointNum><SnapPoint><id>1</id>"
                                "<type>1</type><position><positionX>0.5</positionX><positionY>0.5</positionY>"
@@ -86,6 +91,19 @@ class PlayViewSnapTest : public ::testing::Test {
 #if LB_FEATURE_SNAP_POINTS
     ASSERT_EQ(m_view->SetSnapPointInfo(kPointText.c_str()), 0);
 #endif
+  }
+  // Starts building polygon 4 of kOpenShapesText in the polygon mode, or break line 3 in the line
+  // mode, with one click.
+  void StartBuilding(bool polygon) {
+    m_view->setPlayModeType(6);
+    ASSERT_EQ(m_view->SetSnapPolygonInfo(kOpenShapesText.c_str()), 0);
+    if (polygon) {
+      m_view->SetSnapDrawMode(2);
+    } else {
+      ASSERT_EQ(m_view->SetSnapLineInfo(kOpenBreakLineText.c_str()), 0);
+    }
+    Click(50, 200);
+    ASSERT_FALSE(m_view->drawSnapMgr()->GetEditClosed()) << "building";
   }
   // Window points (origin top left) to the cell's points (origin bottom left).
   void Press(int x, int y, int button = kLeft) { m_view->mouseDown(button, 1, Cell(x, y)); }
@@ -172,10 +190,6 @@ TEST_F(PlayViewSnapTest, TheSnapDrawModeAndLineTextsWaitWhileAPolygonIsBeingBuil
 // the removed one back; a shape still under construction takes only its own mode back (the polygon
 // mode, or the line mode with the clicks adding points), so the user can finish it and draw on.
 TEST_F(PlayViewSnapTest, AClearWhileAShapeIsBeingBuiltLeavesAModeToGoOn) {
-  const std::string openBreakLine = kDeclaration +
-                                    "<SnapLineList><SnapLine><id>3</id><LineTypeEx>2</LineTypeEx><LineSelected>true"
-                                    "</LineSelected><BreakLine><isClosed>false</isClosed></BreakLine></SnapLine>"
-                                    "</SnapLineList>";
   const std::string closedBreakLine = kDeclaration +
                                       "<SnapLineList><SnapLine><id>5</id><LineTypeEx>2</LineTypeEx><LineSelected>true"
                                       "</LineSelected><BreakLine><isClosed>true</isClosed><pointList>" +
@@ -200,15 +214,7 @@ TEST_F(PlayViewSnapTest, AClearWhileAShapeIsBeingBuiltLeavesAModeToGoOn) {
       continue;
     }
     SCOPED_TRACE(row.name);
-    m_view->setPlayModeType(6);
-    ASSERT_EQ(m_view->SetSnapPolygonInfo(kOpenShapesText.c_str()), 0);
-    if (row.polygon) {
-      m_view->SetSnapDrawMode(2);
-    } else {
-      ASSERT_EQ(m_view->SetSnapLineInfo(openBreakLine.c_str()), 0);
-    }
-    Click(50, 200);
-    ASSERT_FALSE(m_view->drawSnapMgr()->GetEditClosed()) << "building";
+    ASSERT_NO_FATAL_FAILURE(StartBuilding(row.polygon));
     EXPECT_EQ(m_view->ClearSnapInfo(row.clearKind), 0);
     EXPECT_EQ(m_view->snapDrawMode(), -1);
     for (auto [mode, left] : row.modes) {
@@ -247,9 +253,6 @@ TEST_F(PlayViewSnapTest, ATextThatTakesTheShapeBeingBuiltAwayLetsThePageDrawOn) 
 #else
   constexpr bool kRecorder = false;
 #endif
-  const std::string openBreakLine = kDeclaration +
-                                    "<SnapLineList><SnapLine><id>3</id><LineTypeEx>2</LineTypeEx><BreakLine>"
-                                    "<isClosed>false</isClosed></BreakLine></SnapLine></SnapLineList>";
   const std::string closedBreakLine = kDeclaration +
                                       "<SnapLineList><SnapLine><id>3</id><LineTypeEx>2</LineTypeEx><BreakLine>"
                                       "<isClosed>true</isClosed><pointList>" +
@@ -277,15 +280,7 @@ TEST_F(PlayViewSnapTest, ATextThatTakesTheShapeBeingBuiltAwayLetsThePageDrawOn) 
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    m_view->setPlayModeType(6);
-    ASSERT_EQ(m_view->SetSnapPolygonInfo(kOpenShapesText.c_str()), 0);
-    if (row.polygon) {
-      m_view->SetSnapDrawMode(2);
-    } else {
-      ASSERT_EQ(m_view->SetSnapLineInfo(openBreakLine.c_str()), 0);
-    }
-    Click(50, 200);
-    ASSERT_FALSE(m_view->drawSnapMgr()->GetEditClosed()) << "building";
+    ASSERT_NO_FATAL_FAILURE(StartBuilding(row.polygon));
     const int building = m_view->snapDrawMode();
     EXPECT_EQ(row.polygon ? m_view->SetSnapPolygonInfo(row.text.c_str()) : m_view->SetSnapLineInfo(row.text.c_str()),
               0);
