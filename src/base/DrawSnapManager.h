@@ -24,9 +24,9 @@
 // gesture state, the current line and shape, the rubber-band point and the people-counting values;
 // every operation that touches them holds it once for its whole run, and steps reached from another
 // operation run inside the caller's hold (the lock is not recursive). Operations that only hand a
-// text or a count to a shape list take the list's own lock alone; in the generic edition they hold
-// m_lock as well, so that a page's text never meets a drawing pass. The list locks always come
-// after m_lock.
+// text or a count to a shape list take the list's own lock alone; the texts that set shapes, which
+// may end a building, and in the generic edition all of them hold m_lock as well, so that a page's
+// text never meets a drawing pass. The list locks always come after m_lock.
 
 #include <cstdint>
 
@@ -87,7 +87,8 @@ class CDrawSnapManager : public CDrawManager {
   // Reads a SnapLineList text and goes to select mode, or to add mode with the first selected line
   // as the current line when that is an open break line with an id: the clicks then continue it.
   // Otherwise the current line is dropped, so no click continues a line the text did not select.
-  // The reader's result. Generic: the reader's result; nothing else changes.
+  // A break line being built that the text leaves other than the current line is no longer being
+  // built. The reader's result. Generic: the reader's result; nothing else changes.
   virtual int SetDrawLineInfo(char const* text);
   // Removes every line, the current one included, and ends the building of a break line; 0.
   // Generic: the current line stays.
@@ -102,6 +103,8 @@ class CDrawSnapManager : public CDrawManager {
 
   // The SnapPolygonList text, owned by the polygon list and valid until its next call.
   virtual char const* GetDrawPolygonInfo();
+  // The reader's result. A polygon being built that the text closes, or puts behind another open
+  // one, is no longer being built (generic: nothing else changes).
   virtual int SetDrawPolygonInfo(char const* text);
   // The first open shape of that type with an id: the one being drawn. A default shape otherwise.
   // Generic: the first shape of that type (SnapPolygonListCurrent.cpp).

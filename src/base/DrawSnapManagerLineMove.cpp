@@ -30,6 +30,8 @@ int CDrawSnapManager::MoveCurrentLine(int hit, float dx, float dy) {
   if (!moved) {
     return -1;
   }
+  // As the reader does: a count width beyond the moved line's length is lowered to it.
+  m_curSnapLine.GetAllVerticalLines();
   m_snapLineList.AddLine(m_curSnapLine);
   return 0;
 }

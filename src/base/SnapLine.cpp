@@ -32,6 +32,35 @@ _MX_SnapPoint Midpoint(_MX_SnapPoint const& a, _MX_SnapPoint const& b) {
   return {(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f};
 }
 
+// A segment from its left end (its upper end when vertical), with a length that is never 0.
+struct CountSpan {
+  _MX_SnapPoint left;
+  _MX_SnapPoint right;
+  float length;
+};
+
+CountSpan LeftToRight(_MX_SnapPoint const& a, _MX_SnapPoint const& b) {
+  CountSpan span{a.x <= b.x ? a : b, a.x <= b.x ? b : a, 0.0f};
+  if (a.x == b.x) {
+    span.left.y = std::min(a.y, b.y);
+    span.right.y = std::max(a.y, b.y);
+  }
+  span.length = CSnapLine::GetLength(span.left, span.right);
+  if (-kShortestLength < span.length && span.length < kShortestLength) {
+    span.length = kShortestLength;
+  }
+  return span;
+}
+
+// The count tick across the span at `width` from its left end.
+_MX_SnapLinePos CountTick(CountSpan const& span, float width) {
+  const _MX_SnapPoint d{span.right.x - span.left.x, span.right.y - span.left.y};
+  const _MX_SnapPoint centre{span.left.x + d.x * width / span.length, span.left.y + d.y * width / span.length};
+  const _MX_SnapPoint first{centre.x - d.y * kCountTickHalfLength / span.length,
+                            centre.y + d.x * kCountTickHalfLength / span.length};
+  return {first, {2.0f * centre.x - first.x, 2.0f * centre.y - first.y}};
+}
+
 }  // namespace
 
 CSnapLine::CSnapLine() : m_stVerticalLine{}, m_stBreakPoints{} {}
@@ -161,33 +190,21 @@ void CSnapLine::GetAllVerticalLines() {
 }
 
 _MX_SnapLinePos CSnapLine::GetVerticalLineByWidth(_MX_SnapPoint a, _MX_SnapPoint b) {
-  _MX_SnapPoint left = a.x <= b.x ? a : b;
-  _MX_SnapPoint right = a.x <= b.x ? b : a;
-  if (a.x == b.x) {
-    left.y = std::min(a.y, b.y);
-    right.y = std::max(a.y, b.y);
+  const CountSpan span = LeftToRight(a, b);
+  if (m_fCountWidth >= span.length) {
+    m_fCountWidth = span.length;
   }
-  float length = GetLength(left, right);
-  if (-kShortestLength < length && length < kShortestLength) {
-    length = kShortestLength;
-  }
-  if (m_fCountWidth >= length) {
-    m_fCountWidth = length;
-  }
-  const float width = m_fCountWidth;
-  const _MX_SnapPoint d{right.x - left.x, right.y - left.y};
-  const _MX_SnapPoint centre{left.x + d.x * width / length, left.y + d.y * width / length};
-  const _MX_SnapPoint first{centre.x - d.y * kCountTickHalfLength / length,
-                            centre.y + d.x * kCountTickHalfLength / length};
-  return {first, {2.0f * centre.x - first.x, 2.0f * centre.y - first.y}};
+  return CountTick(span, m_fCountWidth);
 }
 
-_MX_SnapLinePos CSnapLine::GetDemarcationLine() {
+// On the stored line, without lowering its count width: reading a line changes nothing.
+_MX_SnapLinePos CSnapLine::GetDemarcationLine() const {
   _MX_SnapPoint leftEnd = m_stStartPos;
   if (m_stEndPos.x < m_stStartPos.x || (m_stEndPos.x == m_stStartPos.x && m_stStartPos.y > m_stEndPos.y)) {
     leftEnd = m_stEndPos;
   }
-  const _MX_SnapLinePos tick = GetVerticalLineByWidth(m_stStartPos, m_stEndPos);
+  const CountSpan span = LeftToRight(m_stStartPos, m_stEndPos);
+  const _MX_SnapLinePos tick = CountTick(span, std::min(m_fCountWidth, span.length));
   return {leftEnd, Midpoint(tick.start, tick.end)};
 }
 

@@ -142,8 +142,9 @@ class CSnapLine {
   // its left end (its upper end when vertical), whatever the order of a and b. A count width
   // beyond the segment's length is lowered to it.
   _MX_SnapLinePos GetVerticalLineByWidth(_MX_SnapPoint a, _MX_SnapPoint b);
-  // From the left end of the line to the centre of its count tick.
-  _MX_SnapLinePos GetDemarcationLine();
+  // From the left end of the line to the centre of its count tick, the count width taken at most as
+  // the line's length.
+  _MX_SnapLinePos GetDemarcationLine() const;
   // The people-counting arrow: 0.05 long from the line's midpoint, across the line to the side the
   // arrow type picks.
   _MX_SnapLinePos GetPDCCenterArrowPos() const;

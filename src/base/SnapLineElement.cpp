@@ -107,7 +107,7 @@ void AddPointElement(XMLNode& parent, char const* name, _MX_SnapPoint const& pos
   AddPointChildren(element, "x", "y", pos);
 }
 
-void AddCountLineElements(XMLNode& element, CSnapLine& line) {
+void AddCountLineElements(XMLNode& element, CSnapLine const& line) {
   AddFloatChild(element, "CountWidth", line.GetCountWidth());
   AddSegmentChild(element, "Demarcation", line.GetDemarcationLine());
   AddSegmentChild(element, "PDCArrow", line.GetPDCCenterArrowPos());
@@ -147,8 +147,6 @@ bool ReadSnapLine(XMLNode const& element, CSnapLine& line) {
   return taken;
 }
 
-// Computing the demarcation of a separate-count line may lower its stored count width, after the
-// width has been written.
 void AddSnapLineElement(XMLNode& list, CSnapLine& line) {
   XMLNode element = list.addChild("SnapLine");
   AddIntegerChild(element, "id", line.GetSnapLineID());

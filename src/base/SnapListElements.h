@@ -13,8 +13,7 @@ namespace SnapListElements {
 
 // Fills a default line from its SnapLine element; false when the line cannot be stored as written.
 bool ReadSnapLine(XMLNode const& element, CSnapLine& line);
-// Adds the line's SnapLine element to `list`. Computing the demarcation of a separate-count line
-// may lower its stored count width, after the width has been written.
+// Adds the line's SnapLine element to `list`; the line stays as it is.
 void AddSnapLineElement(XMLNode& list, CSnapLine& line);
 
 // Fills a default shape from its SnapPolygon element; what its point list gave.

@@ -226,6 +226,17 @@ TEST(SnapLineEditTest, DragsMoveWhatThePressHit) {
        {Press(70, 115, 1), Drag(140, 115), Release(), Press(140, 115, 1), Drag(140, 173), Release()},
        SNAP_MODE_SELECT, true, {"<id>1</id>", Ends("0.199432", "0.300694", "0.300000", "0.400000")}},
   });
+  // A break point moves by the change of the offset since the event before: it stays under the
+  // pointer whatever the number of events.
+  CheckRows({
+      {"a break point follows the pointer through every event",
+       kPageLineText,
+       kAsLoaded,
+       {Press(211, 346, 1), Drag(211, 370), Drag(211, 430), Drag(211, 400), Release()},
+       SNAP_MODE_SELECT,
+       true,
+       {"<id>3</id>", "<point><x>0.300000</x><y>0.693750</y></point>"}},
+  });
 }
 
 TEST(SnapLineEditTest, BuildingABreakLine) {
@@ -354,6 +365,34 @@ TEST(SnapLineEditTest, UpDateLinePosKeepsToTheRangeAndThePermission) {
       EXPECT_EQ(manager.UpDateLinePos(move.hit, move.dx, move.dy), move.result);
     }
     ExpectInOrder(manager.GetDrawLineInfo(), c.written);
+    EXPECT_TRUE(manager.lockIsFree());
+  }
+}
+
+// A count line from (0.2, 0.5) to (0.8, 0.5) with a count width of 0.5: a drag that shortens it
+// brings the width within its new length, and the text reads the same each time.
+TEST(SnapLineEditTest, ADraggedCountLineKeepsItsWidthWithinItsLength) {
+  struct Case {
+    char const* name;
+    DrawPoint press;
+    DrawPoint drag;
+    char const* width;
+  };
+  const Case cases[] = {
+      {"its end dragged to 0.25", {563, 288}, {176, 288}, "0.050284"},
+      {"its start dragged to 0.75", {141, 288}, {528, 288}, "0.050284"},
+      {"moved whole it keeps its width", {352, 288}, {352, 346}, "0.500000"},
+  };
+  const std::string text = LineListText(
+      PlainLine(9, SNAP_LINE_SEPARATE_COUNT, Ends("0.2", "0.5", "0.8", "0.5") + "<CountWidth>0.5</CountWidth>"));
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.name);
+    SnapManagerProbe manager;
+    ASSERT_EQ(manager.SetDrawLineInfo(text.c_str()), 0);
+    Play(manager, LineGesture(), {Press(c.press.x, c.press.y, 1), Drag(c.drag.x, c.drag.y), Release()});
+    const std::string first = manager.GetDrawLineInfo();
+    ExpectInOrder(first, {std::string("<CountWidth>") + c.width + "</CountWidth>"});
+    EXPECT_EQ(manager.GetDrawLineInfo(), first) << "a second read";
     EXPECT_TRUE(manager.lockIsFree());
   }
 }

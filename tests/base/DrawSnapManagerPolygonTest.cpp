@@ -207,6 +207,71 @@ TEST(SnapPolygonEditTest, AddModeBuildsTheOpenPolygon) {
   });
 }
 
+// A layer of exactly 512 pixels is not a narrow one: its first-vertex zone is the small one.
+TEST(SnapPolygonEditTest, ALayerExactly512WideHasTheSmallFirstVertexZone) {
+  CheckRows({
+      {"a press 0.007 from the first vertex adds a vertex",
+       kPagePolygonText,
+       kAddMode,
+       PolygonGesture(),
+       {Press(106, 346, 0)},
+       SNAP_MODE_ADD,
+       false,
+       {Id(3),
+        Written(
+            false,
+            {{"0.200000", "0.600000"}, {"0.300000", "0.700000"}, {"0.200000", "0.800000"}, {"0.207031", "0.600694"}})},
+       512},
+  });
+}
+
+// A locked rectangle or polygon (permission 2) is picked neither by a vertex nor by its inside, so
+// no drag moves it.
+TEST(SnapPolygonEditTest, ALockedShapeIsNeitherPickedNorMoved) {
+  const std::string locked = "<EditType>2</EditType>";
+  const std::string square =
+      PolygonListText(Shape(7, SNAP_POLYGON_POLYGON, "true",
+                            PointList({{"0.2", "0.2"}, {"0.4", "0.2"}, {"0.4", "0.4"}, {"0.2", "0.4"}}), locked));
+  const std::vector<std::string> rectangleStays = {Id(5),
+                                                   WrittenRectangle("0.200000", "0.200000", "0.600000", "0.600000")};
+  const std::vector<std::string> squareStays = {Id(7),
+                                                WrittenRectangle("0.200000", "0.200000", "0.400000", "0.400000")};
+  CheckRows({
+      {"a rectangle's corner",
+       ClosedRectangle(locked),
+       kSelectMode,
+       RectangleGesture(),
+       {Press(141, 115, 0), Drag(211, 144), Release(0)},
+       SNAP_MODE_SELECT,
+       true,
+       rectangleStays},
+      {"a rectangle's inside",
+       ClosedRectangle(locked),
+       kSelectMode,
+       RectangleGesture(),
+       {Press(282, 230, 0), Drag(352, 259), Release(0)},
+       SNAP_MODE_SELECT,
+       true,
+       rectangleStays},
+      {"a polygon's vertex",
+       square,
+       kSelectMode,
+       PolygonGesture(),
+       {Press(141, 115, 0), Drag(180, 150, 0), Release()},
+       SNAP_MODE_SELECT,
+       true,
+       squareStays},
+      {"a polygon's inside",
+       square,
+       kSelectMode,
+       PolygonGesture(),
+       {Press(211, 173, 0), Drag(246, 202, 0), Release()},
+       SNAP_MODE_SELECT,
+       true,
+       squareStays},
+  });
+}
+
 TEST(SnapPolygonEditTest, SelectModeDragsAVertexOrTheWholePolygon) {
   const Gesture g = PolygonGesture();
   const std::string square = PolygonListText(Shape(

@@ -205,6 +205,75 @@ TEST(SnapManagerContentTest, ClearsWhileAShapeIsBeingBuilt) {
   }
 }
 
+// A text that closes, replaces or deselects the shape being built ends its building, as the clears
+// do, so that the next shape can be drawn at once; a text that leaves it to the clicks does not.
+TEST(SnapManagerContentTest, ATextThatTakesTheShapeBeingBuiltAwayEndsItsBuilding) {
+  using Step = std::function<void(SnapManagerProbe&)>;
+  const Step polygon = [](SnapManagerProbe& m) {
+    ASSERT_EQ(
+        m.SetDrawPolygonInfo(PolygonText("<id>4</id><polygonType>1</polygonType><isClosed>false</isClosed>").c_str()),
+        0);
+    m.MouseDown_Polygon({100, 100}, kWidth, kHeight);
+  };
+  const Step breakLine = [](SnapManagerProbe& m) {
+    ASSERT_EQ(
+        m.SetDrawLineInfo(
+            LineText("<id>3</id><LineTypeEx>2</LineTypeEx><BreakLine><isClosed>false</isClosed></BreakLine>").c_str()),
+        0);
+    ASSERT_FALSE(m.MouseDown_Line({100, 100}, kWidth, kHeight));
+  };
+  const auto polygons = [](std::string const& shapes) {
+    return [text = PolygonListText(shapes)](SnapManagerProbe& m) { return m.SetDrawPolygonInfo(text.c_str()); };
+  };
+  const auto lines = [](std::string const& elements) {
+    return [text = LineText(elements)](SnapManagerProbe& m) { return m.SetDrawLineInfo(text.c_str()); };
+  };
+  const std::string twoPoints = PointList({{"0.1", "0.2"}, {"0.3", "0.2"}});
+  const std::string closedFourAndOpenNine =
+      "<SnapPolygon><id>4</id><polygonType>1</polygonType><isClosed>true</isClosed>" +
+      PointList({{"0.1", "0.1"}, {"0.3", "0.1"}, {"0.2", "0.3"}}) +
+      "</SnapPolygon><SnapPolygon><id>9</id><polygonType>1</polygonType><isClosed>false</isClosed></SnapPolygon>";
+  const auto breakLineThree = [&](char const* selected, char const* closed) {
+    return "<id>3</id><LineTypeEx>2</LineTypeEx><LineSelected>" + std::string(selected) +
+           "</LineSelected><BreakLine><isClosed>" + closed + "</isClosed>" + twoPoints + "</BreakLine>";
+  };
+  struct Case {
+    char const* name;
+    Step build;
+    std::function<int(SnapManagerProbe&)> text;
+    bool editClosed;
+    bool buildingPolygon;
+  };
+  const Case cases[] = {
+      {"polygon 4 closed and an open polygon 9", polygon, polygons(closedFourAndOpenNine), true, false},
+      {"polygon 4 sent again open goes on", polygon,
+       polygons("<SnapPolygon><id>4</id><polygonType>1</polygonType><isClosed>false</isClosed>" +
+                PointList({{"0.1", "0.1"}}) + "</SnapPolygon>"),
+       false, true},
+      {"a line text leaves the polygon", polygon, lines(breakLineThree("false", "true")), false, true},
+      {"break line 3 closed", breakLine, lines(breakLineThree("false", "true")), true, false},
+      {"break line 3 deselected", breakLine, lines(breakLineThree("false", "false")), true, false},
+      {"break line 3 sent again open and selected goes on", breakLine, lines(breakLineThree("true", "false")), false,
+       false},
+      // Break line 6 comes without points: the camera deselects line 3 before it drops line 6; the
+      // recorder drops it at line 3, which stays selected.
+      {kRecorder ? "another open break line is dropped and line 3 goes on" : "another open break line deselects 3",
+       breakLine, lines("<id>6</id><LineTypeEx>2</LineTypeEx><BreakLine><isClosed>false</isClosed></BreakLine>"),
+       !kRecorder, false},
+      {"a polygon text leaves the break line", breakLine, polygons(closedFourAndOpenNine), false, false},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.name);
+    SnapManagerProbe manager;
+    c.build(manager);
+    ASSERT_FALSE(manager.editClosed()) << "building";
+    EXPECT_EQ(c.text(manager), 0);
+    EXPECT_EQ(manager.editClosed(), c.editClosed);
+    EXPECT_EQ(manager.IsBuildingPolygon(), c.buildingPolygon);
+    EXPECT_TRUE(manager.lockIsFree());
+  }
+}
+
 TEST(SnapManagerContentTest, SetDrawLineInfoContinuesAnOpenBreakLine) {
   struct Case {
     char const* name;

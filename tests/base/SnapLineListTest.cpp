@@ -61,10 +61,10 @@ std::string Break(int id, char const* closed, std::string const& points, char co
 
 const std::string kTwoPoints = PointList({{"0.1", "0.1"}, {"0.5", "0.5"}});
 
-// A closed break line of two points, selected.
-std::string SelectedBreak(int id) {
-  return "<SnapLine>" + Plain(id, SNAP_LINE_BREAK, "<LineSelected>true</LineSelected>") +
-         "<BreakLine><isClosed>true</isClosed>" + kTwoPoints + "</BreakLine></SnapLine>";
+// A break line of two points, selected.
+std::string SelectedBreak(int id, char const* closed = "true") {
+  return "<SnapLine>" + Plain(id, SNAP_LINE_BREAK, "<LineSelected>true</LineSelected>") + "<BreakLine><isClosed>" +
+         closed + "</isClosed>" + kTwoPoints + "</BreakLine></SnapLine>";
 }
 const std::string kThreePoints = PointList({{"0.1", "0.1"}, {"0.5", "0.5"}, {"0.9", "0.1"}});
 const std::string kFourPoints = PointList({{"0.1", "0.1"}, {"0.5", "0.5"}, {"0.9", "0.1"}, {"0.9", "0.9"}});
@@ -185,6 +185,20 @@ std::vector<StoreCase> NewerStoreCases() {
        0,
        kEarlierCode,
        {"1/2 open 2", "2/2 closed 2"}},
+      {"a break line sent again closed frees the place of the open one",
+       {LineListText(Break(1, "false", kTwoPoints)), LineListText(Break(1, "true", kTwoPoints)),
+        LineListText(Break(3, "false", kTwoPoints))},
+       0,
+       kEarlierCode,
+       {"1/2 closed 2", "3/2 open 2"}},
+      // A new break line without points deselects the others before it is dropped; the recorder's
+      // walk ends at the open one, before deselecting it.
+      {kRecorder ? "a dropped open break line leaves the stored open one selected"
+                 : "a dropped open break line deselects the stored open one",
+       {LineListText(SelectedBreak(1, "false")), LineListText(Break(2, "false", ""))},
+       0,
+       kEarlierCode,
+       {kRecorder ? "1/2 open 2 selected" : "1/2 open 2"}},
       {"an open break line replaces its own identity",
        {LineListText(Break(1, "false", kTwoPoints)), LineListText(Break(1, "false", kThreePoints))},
        0,
@@ -237,6 +251,12 @@ std::vector<StoreCase> NewerStoreCases() {
        {"6/2 open 2"}},
   };
   if (kRecorder) {
+    cases.push_back({"a stored break line sent again open is refused while another open one is stored",
+                     {LineListText(Break(1, "false", kTwoPoints) + Break(2, "true", kTwoPoints)),
+                      LineListText(Break(2, "false", kThreePoints))},
+                     0,
+                     kEarlierCode,
+                     {"1/2 open 2", "2/2 closed 2"}});
     cases.push_back({"the second of two open break lines loses its edits",
                      {LineListText(Break(1, "true", kTwoPoints) + Break(2, "false", kTwoPoints)),
                       LineListText(Break(1, "false", kTwoPoints)), LineListText(Break(2, "false", kThreePoints))},
@@ -449,6 +469,21 @@ TEST_F(SnapLineListTest, LabelsWithMarkupAndHighBytesReadBackEqual) {
   ASSERT_EQ(again.SetSnapLineListInfo(written.c_str()), 0);
   EXPECT_EQ(again.GetSnapLineList().front().GetSnapLineTips(), label);
   EXPECT_EQ(again.GetSnapLineListInfo(), written);
+}
+
+// A count line stored with a count width beyond its length reads the same each time.
+TEST_F(SnapLineListTest, ReadingTheTextChangesNoLine) {
+  CSnapLine line;
+  line.SetLineId(1);
+  line.SetLineTypeEx(SNAP_LINE_SEPARATE_COUNT);
+  line.SetLineStartPos({0.2f, 0.5f});
+  line.SetLineEndPos({0.8f, 0.5f});
+  line.SetCountWidth(0.5f);
+  line.SetLineEndPos({0.25f, 0.5f});
+  list.AddLine(line);
+  const std::string first = list.GetSnapLineListInfo();
+  EXPECT_EQ(list.GetSnapLineListInfo(), first);
+  EXPECT_FLOAT_EQ(list.GetSnapLineList().front().GetCountWidth(), 0.5f);
 }
 
 TEST_F(SnapLineListTest, SelectionAndSnapshotFollowTheStoredLines) {

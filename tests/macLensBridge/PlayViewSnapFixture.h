@@ -47,6 +47,11 @@ const std::string kOpenShapesText =
     "<SnapPolygonList><SnapPolygon><id>3</id><polygonType>0</polygonType><isClosed>false</isClosed></SnapPolygon>"
     "<SnapPolygon><id>4</id><polygonType>1</polygonType><isClosed>false</isClosed><pointNumMax>10</pointNumMax>"
     "<MinClosed>3</MinClosed></SnapPolygon></SnapPolygonList>";
+// An open break line of id 3 without points, selected: the line the clicks build.
+const std::string kOpenBreakLineText = kDeclaration +
+                                       "<SnapLineList><SnapLine><id>3</id><LineTypeEx>2</LineTypeEx><LineSelected>true"
+                                       "</LineSelected><BreakLine><isClosed>false</isClosed></BreakLine></SnapLine>"
+                                       "</SnapLineList>";
 const std::string kPointText = kDeclaration +
                                "<SnapPointList><mode>0</mode><maxPointNum>1</maxPointNum><SnapPoint><id>1</id>"
                                "<type>1</type><position><positionX>0.5</positionX><positionY>0.5</positionY>"
@@ -85,6 +90,19 @@ class PlayViewSnapTest : public ::testing::Test {
 #endif
   }
   // Window points (origin top left) to the cell's points (origin bottom left).
+  // Starts building polygon 4 of kOpenShapesText in the polygon mode, or break line 3 in the line
+  // mode, with one click.
+  void StartBuilding(bool polygon) {
+    m_view->setPlayModeType(6);
+    ASSERT_EQ(m_view->SetSnapPolygonInfo(kOpenShapesText.c_str()), 0);
+    if (polygon) {
+      m_view->SetSnapDrawMode(2);
+    } else {
+      ASSERT_EQ(m_view->SetSnapLineInfo(kOpenBreakLineText.c_str()), 0);
+    }
+    Click(50, 200);
+    ASSERT_FALSE(m_view->drawSnapMgr()->GetEditClosed()) << "building";
+  }
   void Press(int x, int y, int button = kLeft) { m_view->mouseDown(button, 1, Cell(x, y)); }
   void Release(int x, int y, int button = kLeft) { m_view->mouseUp(button, 1, Cell(x, y)); }
   void Drag(int x, int y) { m_view->mouseDragged(Cell(x, y)); }

@@ -50,7 +50,9 @@ TEST_F(PlayViewSnapTest, SetSnapDrawModeTakesTheKnownModesAndDeselectsForAnyOthe
   EXPECT_EQ(m_view->GetCurLine().GetSnapLineID(), 0) << "mode 4 deselects the picked line";
 }
 
-TEST_F(PlayViewSnapTest, TheSnapDrawModeWaitsWhileAPolygonIsBeingBuilt) {
+// While a polygon is being built the snap draw mode and line texts wait; once it is finished, a
+// line text is taken in the polygon mode.
+TEST_F(PlayViewSnapTest, TheSnapDrawModeAndLineTextsWaitWhileAPolygonIsBeingBuilt) {
   m_view->setPlayModeType(6);
   ASSERT_EQ(m_view->SetSnapPolygonInfo(kOpenShapesText.c_str()), 0);
   m_view->SetSnapDrawMode(2);
@@ -62,6 +64,15 @@ TEST_F(PlayViewSnapTest, TheSnapDrawModeWaitsWhileAPolygonIsBeingBuilt) {
   }
   EXPECT_EQ(m_view->SetSnapLineInfo(kLineText.c_str()), -1);
   EXPECT_FALSE(HasLines());
+
+  Click(150, 200);
+  Click(100, 100);
+  Click(100, 100, kRight);
+  ASSERT_TRUE(Has(m_view->getSnapPolygonInfo(), "<isClosed>true</isClosed>")) << "polygon 4 finished";
+  m_view->SetSnapDrawMode(2);
+  ASSERT_EQ(m_view->snapDrawMode(), 2);
+  EXPECT_EQ(m_view->SetSnapLineInfo(kLineText.c_str()), 0);
+  EXPECT_TRUE(HasLines());
 }
 
 // A clear while a shape is being built ends the snap mode: after a line clear that removed the
@@ -69,10 +80,6 @@ TEST_F(PlayViewSnapTest, TheSnapDrawModeWaitsWhileAPolygonIsBeingBuilt) {
 // the removed one back; a shape still under construction takes only its own mode back (the polygon
 // mode, or the line mode with the clicks adding points), so the user can finish it and draw on.
 TEST_F(PlayViewSnapTest, AClearWhileAShapeIsBeingBuiltLeavesAModeToGoOn) {
-  const std::string openBreakLine = kDeclaration +
-                                    "<SnapLineList><SnapLine><id>3</id><LineTypeEx>2</LineTypeEx><LineSelected>true"
-                                    "</LineSelected><BreakLine><isClosed>false</isClosed></BreakLine></SnapLine>"
-                                    "</SnapLineList>";
   const std::string closedBreakLine = kDeclaration +
                                       "<SnapLineList><SnapLine><id>5</id><LineTypeEx>2</LineTypeEx><LineSelected>true"
                                       "</LineSelected><BreakLine><isClosed>true</isClosed><pointList>" +
@@ -97,15 +104,7 @@ TEST_F(PlayViewSnapTest, AClearWhileAShapeIsBeingBuiltLeavesAModeToGoOn) {
       continue;
     }
     SCOPED_TRACE(row.name);
-    m_view->setPlayModeType(6);
-    ASSERT_EQ(m_view->SetSnapPolygonInfo(kOpenShapesText.c_str()), 0);
-    if (row.polygon) {
-      m_view->SetSnapDrawMode(2);
-    } else {
-      ASSERT_EQ(m_view->SetSnapLineInfo(openBreakLine.c_str()), 0);
-    }
-    Click(50, 200);
-    ASSERT_FALSE(m_view->drawSnapMgr()->GetEditClosed()) << "building";
+    ASSERT_NO_FATAL_FAILURE(StartBuilding(row.polygon));
     EXPECT_EQ(m_view->ClearSnapInfo(row.clearKind), 0);
     EXPECT_EQ(m_view->snapDrawMode(), -1);
     for (auto [mode, left] : row.modes) {
@@ -131,6 +130,52 @@ TEST_F(PlayViewSnapTest, AClearWhileAShapeIsBeingBuiltLeavesAModeToGoOn) {
     Drag(350, 100);
     Release(350, 100);
     EXPECT_EQ(m_view->snapDrawMode(), 3) << "a rectangle is drawn next";
+    m_view->ClearSnapInfo(4);
+    m_view->SetSnapDrawMode(-1);
+  }
+}
+
+// A text that closes or takes away the shape being built ends its building: the page can choose
+// another snap draw mode at once.
+TEST_F(PlayViewSnapTest, ATextThatTakesTheShapeBeingBuiltAwayLetsThePageDrawOn) {
+#if defined(LB_EDITION_Recorder)
+  constexpr bool kRecorder = true;
+#else
+  constexpr bool kRecorder = false;
+#endif
+  const std::string closedBreakLine = kDeclaration +
+                                      "<SnapLineList><SnapLine><id>3</id><LineTypeEx>2</LineTypeEx><BreakLine>"
+                                      "<isClosed>true</isClosed><pointList>" +
+                                      Point("0.1", "0.6") + Point("0.4", "0.6") +
+                                      "</pointList></BreakLine></SnapLine></SnapLineList>";
+  const std::string otherOpenBreakLine = kDeclaration +
+                                         "<SnapLineList><SnapLine><id>6</id><LineTypeEx>2</LineTypeEx><BreakLine>"
+                                         "<isClosed>false</isClosed></BreakLine></SnapLine></SnapLineList>";
+  const std::string closedPolygonAndOpenNine =
+      kDeclaration +
+      "<SnapPolygonList><SnapPolygon><id>4</id><polygonType>1</polygonType><isClosed>true</isClosed><pointList>" +
+      Point("0.1", "0.1") + Point("0.3", "0.1") + Point("0.2", "0.3") +
+      "</pointList></SnapPolygon><SnapPolygon><id>9</id><polygonType>1</polygonType><isClosed>false</isClosed>"
+      "</SnapPolygon></SnapPolygonList>";
+  const struct {
+    const char* name;
+    bool polygon;  // building polygon 4, else break line 3
+    const std::string& text;
+    bool drawsOn;
+  } rows[] = {
+      {"polygon 4 closed and an open polygon 9", true, closedPolygonAndOpenNine, true},
+      {"break line 3 closed", false, closedBreakLine, true},
+      // The recorder drops line 6 and goes on with line 3.
+      {"another open break line", false, otherOpenBreakLine, !kRecorder},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    ASSERT_NO_FATAL_FAILURE(StartBuilding(row.polygon));
+    const int building = m_view->snapDrawMode();
+    EXPECT_EQ(row.polygon ? m_view->SetSnapPolygonInfo(row.text.c_str()) : m_view->SetSnapLineInfo(row.text.c_str()),
+              0);
+    m_view->SetSnapDrawMode(1);
+    EXPECT_EQ(m_view->snapDrawMode(), row.drawsOn ? 1 : building);
     m_view->ClearSnapInfo(4);
     m_view->SetSnapDrawMode(-1);
   }
