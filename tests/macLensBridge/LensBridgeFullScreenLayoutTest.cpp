@@ -38,7 +38,7 @@ void CustomWindowAtTheRight(CLensBridge& bridge) {
       "</CustomWindow></CustomWindowList>");
 }
 // The same window sent again, above the others.
-void CustomWindowAtTheRightAbove(CLensBridge& bridge) {
+void RaisedCustomWindow(CLensBridge& bridge) {
   bridge.ArrangeCustomWindow(
       "<?xml version=\"1.0\" encoding=\"utf-8\"?><CustomWindowList><CustomWindow><id>1</id><zIndex>7</zIndex>"
       "<WHLength><width>0.5</width><height>0.5</height></WHLength><StartPos><x>0.5</x><y>0</y></StartPos>"
@@ -50,23 +50,23 @@ using LensBridgeFullScreenLayoutTest = PlayingGridFullScreenTest;
 
 TEST_F(LensBridgeFullScreenLayoutTest, APageLayoutWaitsForTheWindowToComeBack) {
   const Case cases[] = {
-      {"window 3 alone, one window", 3, nullptr, OneWindow, 3, R(320, 0, 320, 240), true},
-      {"window 3 alone, the same grid", 3, nullptr, SameGrid, 3, R(320, 0, 320, 240), false},
-      {"window 3 alone, a larger page", 3, nullptr, LargerPage, 3, R(400, 0, 400, 300), false},
-      {"the instance, one window: window 0", kInstance, nullptr, OneWindow, 0, R(0, 0, 640, 480), false},
-      {"the instance, one window: window 3", kInstance, nullptr, OneWindow, 3, R(320, 0, 320, 240), true},
-      {"the instance, a larger page", kInstance, nullptr, LargerPage, 1, R(400, 300, 400, 300), false},
+    {"window 3 alone, one window", 3, nullptr, OneWindow, 3, R(320, 0, 320, 240), true},
+    {"window 3 alone, the same grid", 3, nullptr, SameGrid, 3, R(320, 0, 320, 240), false},
+    {"window 3 alone, a larger page", 3, nullptr, LargerPage, 3, R(400, 0, 400, 300), false},
+    {"the instance, one window: window 0", kInstance, nullptr, OneWindow, 0, R(0, 0, 640, 480), false},
+    {"the instance, one window: window 3", kInstance, nullptr, OneWindow, 3, R(320, 0, 320, 240), true},
+    {"the instance, a larger page", kInstance, nullptr, LargerPage, 1, R(400, 300, 400, 300), false},
 #if LB_FEATURE_FULL_SCREEN_LAYOUTS
-      {"the instance's custom window, a grid", kInstance, CustomWindowAtTheRight, SameGrid, 0, R(0, 240, 320, 240),
-       false},
+    {"the instance's custom window, a grid", kInstance, CustomWindowAtTheRight, SameGrid, 0, R(0, 240, 320, 240),
+     false},
 #endif
 #if LB_FEATURE_FULL_SCREEN_LAYOUTS
-      {"the instance's custom window, its layout again", kInstance, CustomWindowAtTheRight, CustomWindowAtTheRightAbove,
-       0, R(320, 240, 320, 240), false, 7.0},
+    {"the instance's custom window again", kInstance, CustomWindowAtTheRight, RaisedCustomWindow, 0,
+     R(320, 240, 320, 240), false, 7.0},
 #endif
 #if LB_FEATURE_FULL_SCREEN_LAYOUTS
-      {"window 0 alone in the custom layout, its layout again", 0, CustomWindowAtTheRight, CustomWindowAtTheRightAbove,
-       0, R(320, 240, 320, 240), false, 7.0},
+    {"window 0 alone, its custom window again", 0, CustomWindowAtTheRight, RaisedCustomWindow, 0, R(320, 240, 320, 240),
+     false, 7.0},
 #endif
   };
   for (const Case& c : cases) {
