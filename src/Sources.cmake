@@ -81,6 +81,7 @@ set(LB_COMMON_SOURCES
   macLensBridge/ScriptEditionRows.cpp
   macLensBridge/OpenGLDraw.cpp
   macLensBridge/OpenGLFont.cpp
+  macLensBridge/LabelRaster.cpp
   macLensBridge/ZoomManager_mac.cpp
   macLensBridge/DrawRegionManager_mac.cpp
   macLensBridge/DrawOSDManager_mac.cpp

@@ -73,4 +73,12 @@ void Application::sendEvent(const Event& event) {
   }
 }
 
+void Application::deactivate() {
+  for (Window* window : Window::windows()) {
+    if (window->hidesOnDeactivate() && window->isVisible()) {
+      window->orderOut();
+    }
+  }
+}
+
 }  // namespace appkit

@@ -1,6 +1,7 @@
 // Application: what the plug-in asks of the browser's application object
 // (NSApplication): its presentation options (recorded, so that tests can read
-// them), local event monitors and the delivery of window-server events.
+// them), local event monitors, the delivery of window-server events and the
+// switch to another application.
 //
 // A local monitor sees every event of its mask before any window does. The
 // monitors run in the order they were added; each returns the event that goes
@@ -38,6 +39,10 @@ class APPKIT_API Application final {
   // Runs the monitors of the event's type, then gives what is left of the
   // event to the key window.
   static void sendEvent(const Event& event);
+
+  // The user switched to another application: every shown window that hides
+  // on deactivation is ordered out.
+  static void deactivate();
 };
 
 }  // namespace appkit

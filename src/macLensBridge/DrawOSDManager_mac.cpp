@@ -12,6 +12,16 @@ constexpr OpenGLUtility::CColor kFrameColor{255, 0, 0};
 constexpr OpenGLUtility::CColor kTextColor{255, 0, 0};
 constexpr int kFrameLineWidth = 0;
 
+// What the overlay shows now. A date overlay's time of drawing is made in the scratch copy, so that
+// a frame copies no other overlay's text, however long.
+char const* ShownText(COSDOverlay const& overlay, COSDOverlay& scratch) {
+  if (overlay.GetOSDType() != OSD_TYPE_DATE_TIME) {
+    return overlay.GetOSDText().c_str();
+  }
+  scratch = overlay;
+  return scratch.GetShownText();
+}
+
 }  // namespace
 
 CDrawOSDManager_mac::CDrawOSDManager_mac() = default;
@@ -24,13 +34,14 @@ void CDrawOSDManager_mac::Draw(void* /*context*/, unsigned width, unsigned heigh
     return;
   }
   m_OpenGLDraw.InitDrawText();
-  for (COSDOverlay overlay : m_OSDOverlayList.GetOSDOverlayList()) {
+  COSDOverlay scratch;
+  for (COSDOverlay const& overlay : m_OSDOverlayList.GetOSDOverlayList()) {
     if (!overlay.GetOSDEnable() || overlay.GetOSDText().empty()) {
       continue;
     }
     const DrawRect box = OverlayToWindowRect(overlay.GetOSDRect(), width, height);
     // A date overlay's time string may come out empty; nothing spreads over no characters.
-    char const* shown = overlay.GetShownText();
+    char const* shown = ShownText(overlay, scratch);
     const std::size_t length = std::strlen(shown);
     if (length == 0) {
       continue;

@@ -2,22 +2,17 @@
 
 #include <GL/gl.h>
 
-#include <algorithm>
-#include <bitset>
-#include <cfloat>
-#include <climits>
 #include <cmath>
 #include <cstring>
 #include <numbers>
-#include <optional>
-#include <utility>
+
+#include "LabelRaster.h"
 
 namespace OpenGLUtility {
 namespace {
 
 constexpr unsigned int c_uiFontLists = 128;
 constexpr double c_dFillAlpha = 0.16;
-constexpr GLint c_iBitmapOriginY = 2;
 
 void SetColor(int red, int green, int blue) { glColor3d(red / 255.0, green / 255.0, blue / 255.0); }
 void SetColor(CColor const& color) { SetColor(color.red, color.green, color.blue); }
@@ -36,7 +31,7 @@ void ClampedVertices(GLenum mode, CPoint const* points, unsigned int count, unsi
 
 void CompileGlyph(GLuint list, GLsizei rows, unsigned char const* bitmap) {
   glNewList(list, GL_COMPILE);
-  glBitmap(c_iGlyphWidth, rows, 0, c_iBitmapOriginY, c_iGlyphWidth, 0, bitmap);
+  glBitmap(c_iGlyphWidth, rows, 0, c_iGlyphOriginY, c_iGlyphWidth, 0, bitmap);
   glEndList();
 }
 
@@ -45,67 +40,6 @@ void CompileGlyphs(GLuint firstList, Glyphs const& glyphs) {
   for (std::size_t i = 0; i < glyphs.size(); ++i) {
     CompileGlyph(firstList + static_cast<GLuint>(i), static_cast<GLsizei>(glyphs[i].size()), glyphs[i].data());
   }
-}
-
-// A bitmap lands on the pixel column floor(x + c_dRasterNudge) of its raster x.
-constexpr double c_dRasterNudge = 0.0001;
-// A raster position this far outside the layer is surely invalid: its bitmap draws nothing.
-constexpr double c_dOffLayer = 1;
-
-bool RasterOnLayer(double position, unsigned int size) {
-  return position >= -c_dOffLayer && position <= size + c_dOffLayer;
-}
-
-// The pixel column a glyph at raster x lands on, when x is far enough from a column's edge that the
-// context's single-precision transform cannot move it into the next column; none otherwise.
-std::optional<long long> SureColumn(double x) {
-  const double nudged = x + c_dRasterNudge;
-  const double column = std::floor(nudged);
-  const double margin = 8 * (std::fabs(x) + 1) * FLT_EPSILON;
-  const double offset = nudged - column;
-  if (offset < margin || offset > 1 - margin) return std::nullopt;
-  return static_cast<long long>(column);
-}
-
-// The bytes drawn so far in the sure column of the last raster x: a glyph drawn again there sets
-// the same pixels. Raster x only grows or only falls along a text, so one column is kept.
-class DrawnInColumn {
- public:
-  // True when the byte was drawn in x's sure column already; otherwise it is recorded there.
-  bool holds(double x, unsigned char byte) {
-    const std::optional<long long> column = SureColumn(x);
-    if (!column) return false;
-    if (*column != m_column) {
-      m_column = *column;
-      m_drawn.reset();
-    }
-    if (m_drawn.test(byte)) return true;
-    m_drawn.set(byte);
-    return false;
-  }
-
- private:
-  long long m_column = LLONG_MIN;
-  std::bitset<UCHAR_MAX + 1> m_drawn;
-};
-
-// The characters i in [first, end) whose raster x = left + step * i may lie on a layer of that
-// width; those outside surely do not.
-struct IndexRange {
-  std::size_t first = 0;
-  std::size_t end = 0;
-};
-
-IndexRange IndicesOnLayer(double left, double step, std::size_t length, unsigned int width) {
-  if (step == 0) return RasterOnLayer(left, width) ? IndexRange{0, length} : IndexRange{};
-  double from = (-c_dOffLayer - left) / step;
-  double to = (width + c_dOffLayer - left) / step;
-  if (from > to) std::swap(from, to);
-  const double count = static_cast<double>(length);
-  // One more on either side for the rounding of the division.
-  const double first = std::clamp(std::floor(from) - 1, 0.0, count);
-  const double end = std::clamp(std::floor(to) + 2, 0.0, count);
-  return {static_cast<std::size_t>(first), static_cast<std::size_t>(end)};
 }
 
 }  // namespace
@@ -155,8 +89,8 @@ void COpenGLDraw::DrawRectangleEx(CPoint const* points, unsigned int count, int 
   if (count <= 4) ClampedVertices(GL_QUADS, points, count, width, height);
 }
 
-void COpenGLDraw::DrawRectangle(int left, int top, int right, int bottom, int red, int green, int blue,
-                                int lineWidth, bool filled, unsigned int width, unsigned int height) {
+void COpenGLDraw::DrawRectangle(int left, int top, int right, int bottom, int red, int green, int blue, int lineWidth,
+                                bool filled, unsigned int width, unsigned int height) {
   SetColor(red, green, blue);
   glLineWidth(static_cast<GLfloat>(lineWidth));
   const long long maxRight = static_cast<long long>(width) - 2;
@@ -229,27 +163,17 @@ void COpenGLDraw::DrawText(int left, int top, int right, int bottom, int red, in
   DrawTextRasterFont(left, top, right, bottom, red, green, blue, text, width, height);
 }
 
-// Only what shows is drawn: a character whose raster position is off the layer would draw nothing,
-// and one that lands on the pixel column of an equal character drawn before would set the same
-// pixels, so a frame costs the visible part of a long text.
+// What a label costs follows the pixels it covers, not its length (LabelRaster).
 void COpenGLDraw::DrawTextRasterFont(int left, int top, int right, int bottom, int red, int green, int blue,
                                      char const* text, unsigned int width, unsigned int height) {
   SetColor(red, green, blue);
   const std::size_t length = text ? std::strlen(text) : 0;
-  if (length == 0) return;
+  if (length == 0 || !m_bFontReady) return;
   const double step = (static_cast<double>(right) - left) / static_cast<double>(length);
   // Centres a text of the font's height in the box.
   const long long baseline =
       (static_cast<long long>(bottom) - top - c_iFontHeight) / 2 + (static_cast<long long>(height) - bottom);
-  if (!RasterOnLayer(static_cast<double>(baseline), height)) return;
-  const IndexRange shown = IndicesOnLayer(left, step, length, width);
-  DrawnInColumn drawn;
-  for (std::size_t i = shown.first; i < shown.end; ++i) {
-    const double x = left + step * static_cast<double>(i);
-    if (!RasterOnLayer(x, width) || drawn.holds(x, static_cast<unsigned char>(text[i]))) continue;
-    glRasterPos2d(x, static_cast<double>(baseline));
-    DrawCharacter(text[i]);
-  }
+  LabelRaster(width, height, static_cast<double>(baseline)).Draw(text, length, left, step);
 }
 
 void COpenGLDraw::DrawCharacter(char character) {

@@ -82,8 +82,8 @@ class COpenGLDraw {
   // already (its lists are kept) or no lists could be had.
   int InitDrawText();
   void ReleaseDrawText();
-  // The text's bytes spread evenly across the box, centred in its height. Characters off the
-  // layer, and repeats that would set the same pixels, are not drawn.
+  // The text's bytes spread evenly across the box, centred in its height. Its cost follows the
+  // pixels it covers, not its length (LabelRaster.h).
   void DrawText(int left, int top, int right, int bottom, int red, int green, int blue, char const* text,
                 unsigned int width, unsigned int height);
   // One glyph at the current raster position; nothing without a font or for

@@ -17,6 +17,8 @@ inline constexpr int c_iFontHeight = 8;
 inline constexpr int c_iGlyphWidth = 8;
 inline constexpr int c_iGlyphRows = 13;
 inline constexpr int c_iShortGlyphRows = 11;
+// Every glyph's bitmap stands this many rows below its raster position.
+inline constexpr int c_iGlyphOriginY = 2;
 inline constexpr unsigned char c_byFirstCharacter = 32;
 inline constexpr unsigned char c_byLastCharacter = 126;
 

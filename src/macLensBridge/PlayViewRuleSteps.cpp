@@ -11,10 +11,13 @@ void EnableAnalysisOverlays(CMediaLinkDso& engine, int play, const CLocalConfig&
   engine.EnableIVS(play, kOsdPicture, settings.GetPicMode() == 1 ? 1 : 0);
 }
 
-void RenderFireOverlay(CMediaLinkDso& engine, int play, const CLocalConfig& settings) {
+std::array<OverlayPart, 4> FireOverlayParts(const CLocalConfig& settings) {
   const int* fire = settings.GetFireOSD();
-  const int fireSubs[][2] = {{1, fire[0]}, {2, fire[2]}, {4, fire[3]}, {8, fire[1]}};
-  for (const auto& [sub, value] : fireSubs) {
+  return {{{1, fire[0]}, {2, fire[2]}, {4, fire[3]}, {8, fire[1]}}};
+}
+
+void RenderFireOverlay(CMediaLinkDso& engine, int play, const CLocalConfig& settings) {
+  for (const auto& [sub, value] : FireOverlayParts(settings)) {
     engine.RenderPrivateDataEx(play, kFire, sub, value);
   }
 }

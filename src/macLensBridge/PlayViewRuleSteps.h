@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 // The steps of a view's analysis-overlay settings that every edition's SetRuleInfoParam
 // (PlayViewRuleInfo.cpp) takes from the settings in the same way.
 
@@ -19,5 +21,14 @@ enum PlayOverlayKind : int {
 // The rules and targets by the IVS mode, the position and picture texts by their flags.
 void EnableAnalysisOverlays(CMediaLinkDso& engine, int play, const CLocalConfig& settings);
 
-// The four parts of the fire overlay: box, maximum temperature, its position, distance.
+// One part of an analysis overlay: its sub-switch and the value the settings give it.
+struct OverlayPart {
+  int sub;
+  int value;
+  bool operator==(const OverlayPart&) const = default;
+};
+
+// The four parts of the fire overlay in the order they are asked for: box, maximum temperature,
+// its position, distance.
+std::array<OverlayPart, 4> FireOverlayParts(const CLocalConfig& settings);
 void RenderFireOverlay(CMediaLinkDso& engine, int play, const CLocalConfig& settings);

@@ -121,6 +121,18 @@ TEST_F(FullScreenWindowTest, ShowsAboveTheMainMenuAndBringsThePresentationOption
   EXPECT_EQ(appkit::Application::presentationOptions(), 4u);
 }
 
+TEST_F(FullScreenWindowTest, HidesWhenTheUserSwitchesToAnotherApplication) {
+  FullScreenWindow& window = Window(640, 360);
+  const auto views = MakeViews(1);
+  ASSERT_TRUE(window.addPlayViews(views, 0, 0));
+  window.setWindowHidden(false);
+  ASSERT_TRUE(window.isVisible());
+  appkit::Application::deactivate();
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_FALSE(window.isKeyWindow());
+  window.removePlayViews();
+}
+
 TEST_F(FullScreenWindowTest, ANewScreenSizeIsTakenWhenShownAgain) {
   FullScreenWindow& window = Window(640, 360);
   const auto views = MakeViews(4);

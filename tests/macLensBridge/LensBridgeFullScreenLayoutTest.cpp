@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "PlayingGridFullScreen.h"
 
@@ -22,6 +23,8 @@ struct Case {
   unsigned window;
   appkit::Rect pageFrame;
   bool pageHidden;
+  // The page cell's z position, from the layout on.
+  std::optional<double> pageDepth = std::nullopt;
 };
 
 void OneWindow(CLensBridge& bridge) { bridge.ArrangeWindow(1); }
@@ -34,21 +37,36 @@ void CustomWindowAtTheRight(CLensBridge& bridge) {
       "<WHLength><width>0.5</width><height>0.5</height></WHLength><StartPos><x>0.5</x><y>0</y></StartPos>"
       "</CustomWindow></CustomWindowList>");
 }
+// The same window sent again, above the others.
+void RaisedCustomWindow(CLensBridge& bridge) {
+  bridge.ArrangeCustomWindow(
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?><CustomWindowList><CustomWindow><id>1</id><zIndex>7</zIndex>"
+      "<WHLength><width>0.5</width><height>0.5</height></WHLength><StartPos><x>0.5</x><y>0</y></StartPos>"
+      "</CustomWindow></CustomWindowList>");
+}
 #endif
 
 using LensBridgeFullScreenLayoutTest = PlayingGridFullScreenTest;
 
 TEST_F(LensBridgeFullScreenLayoutTest, APageLayoutWaitsForTheWindowToComeBack) {
   const Case cases[] = {
-      {"window 3 alone, one window", 3, nullptr, OneWindow, 3, R(320, 0, 320, 240), true},
-      {"window 3 alone, the same grid", 3, nullptr, SameGrid, 3, R(320, 0, 320, 240), false},
-      {"window 3 alone, a larger page", 3, nullptr, LargerPage, 3, R(400, 0, 400, 300), false},
-      {"the instance, one window: window 0", kInstance, nullptr, OneWindow, 0, R(0, 0, 640, 480), false},
-      {"the instance, one window: window 3", kInstance, nullptr, OneWindow, 3, R(320, 0, 320, 240), true},
-      {"the instance, a larger page", kInstance, nullptr, LargerPage, 1, R(400, 300, 400, 300), false},
+    {"window 3 alone, one window", 3, nullptr, OneWindow, 3, R(320, 0, 320, 240), true},
+    {"window 3 alone, the same grid", 3, nullptr, SameGrid, 3, R(320, 0, 320, 240), false},
+    {"window 3 alone, a larger page", 3, nullptr, LargerPage, 3, R(400, 0, 400, 300), false},
+    {"the instance, one window: window 0", kInstance, nullptr, OneWindow, 0, R(0, 0, 640, 480), false},
+    {"the instance, one window: window 3", kInstance, nullptr, OneWindow, 3, R(320, 0, 320, 240), true},
+    {"the instance, a larger page", kInstance, nullptr, LargerPage, 1, R(400, 300, 400, 300), false},
 #if LB_FEATURE_FULL_SCREEN_LAYOUTS
-      {"the instance's custom window, a grid", kInstance, CustomWindowAtTheRight, SameGrid, 0, R(0, 240, 320, 240),
-       false},
+    {"the instance's custom window, a grid", kInstance, CustomWindowAtTheRight, SameGrid, 0, R(0, 240, 320, 240),
+     false},
+#endif
+#if LB_FEATURE_FULL_SCREEN_LAYOUTS
+    {"the instance's custom window again", kInstance, CustomWindowAtTheRight, RaisedCustomWindow, 0,
+     R(320, 240, 320, 240), false, 7.0},
+#endif
+#if LB_FEATURE_FULL_SCREEN_LAYOUTS
+    {"window 0 alone, its custom window again", 0, CustomWindowAtTheRight, RaisedCustomWindow, 0, R(320, 240, 320, 240),
+     false, 7.0},
 #endif
   };
   for (const Case& c : cases) {
@@ -75,6 +93,9 @@ TEST_F(LensBridgeFullScreenLayoutTest, APageLayoutWaitsForTheWindowToComeBack) {
     EXPECT_EQ(view.layer(), cell);
     EXPECT_EQ(cell->frame(), cellFrame);
     EXPECT_EQ(cell->zPosition(), depth);
+    if (c.pageDepth) {
+      EXPECT_EQ(view.pageLayer()->zPosition(), *c.pageDepth);
+    }
     EXPECT_FALSE(view.hidden());
     EXPECT_EQ(view.curPlayLayer()->frame(), pictureFrame);
     view.curPlayLayer()->displayIfNeeded(0);
@@ -86,6 +107,9 @@ TEST_F(LensBridgeFullScreenLayoutTest, APageLayoutWaitsForTheWindowToComeBack) {
     EXPECT_EQ(view.layer(), view.pageLayer());
     EXPECT_EQ(view.layer()->frame(), c.pageFrame);
     EXPECT_EQ(view.hidden(), c.pageHidden);
+    if (c.pageDepth) {
+      EXPECT_EQ(view.layer()->zPosition(), *c.pageDepth);
+    }
     EXPECT_EQ(view.curPlayLayer()->frame(), appkit::makeRect(0, 0, c.pageFrame.width(), c.pageFrame.height()));
     view.curPlayLayer()->displayIfNeeded(0);
     view.setNeedsDisplay();

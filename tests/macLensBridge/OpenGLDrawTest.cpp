@@ -147,11 +147,13 @@ TEST_F(OpenGLDrawTest, ArcsWithAStepThatGetsNowhereDrawNothing) {
 
 class OpenGLTextTest : public OpenGLDrawTest {
  protected:
-  // The glyph's rows drawn bottom row first from OpenGL row `bottom`, 8 columns from `left`.
+  // The glyph's rows drawn bottom row first from OpenGL row `bottom`, in its first `columns` of 8
+  // columns from `left`.
   template <std::size_t Rows>
-  void expectGlyph(const std::array<unsigned char, Rows>& glyph, int left, int bottom) const {
+  void expectGlyph(const std::array<unsigned char, Rows>& glyph, int left, int bottom,
+                   int columns = c_iGlyphWidth) const {
     for (std::size_t row = 0; row < Rows; ++row) {
-      for (int column = 0; column < c_iGlyphWidth; ++column) {
+      for (int column = 0; column < columns; ++column) {
         const bool set = (glyph[row] >> (7 - column)) & 1;
         const int x = left + column;
         const int y = bottom + static_cast<int>(row);
@@ -250,6 +252,38 @@ TEST_F(OpenGLTextTest, WithoutAFontOrAnyTextNothingIsDrawn) {
   EXPECT_TRUE(nothingLit());
 }
 
+// The glyph standing across the right edge of a play view's layer shows its columns left of it,
+// whether it lands on a whole pixel or between two, however many characters follow it; only spaces
+// stand near it.
+TEST_F(OpenGLTextTest, ALabelRunningPastTheRightEdgeKeepsItsLastPartlyVisibleCharacter) {
+  constexpr unsigned kWide = 704;
+  constexpr int kRight = static_cast<int>(kWide);
+  struct Case {
+    const char* name;
+    std::string text;
+    int left;
+    int right;
+    int lastColumn;
+  };
+  const Case cases[] = {
+      {"on a whole pixel, one column left", std::string(20, ' ') + 'M' + std::string(10, ' '), kRight - 41, kRight + 21,
+       kRight - 1},
+      {"between two pixels, six columns left", std::string(19, ' ') + 'M' + std::string(10, ' '), kRight - 53,
+       kRight + 22, kRight - 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    draw(
+        [&, this] {
+          drawer.InitDrawText();
+          drawer.DrawText(c.left, 5, c.right, 21, 255, 255, 255, c.text.c_str(), kWide, kHeight);
+          drawer.ReleaseDrawText();
+        },
+        kWide);
+    expectGlyph(byLowerLetters['M' - 'A'], c.lastColumn, 11, kRight - c.lastColumn);
+  }
+}
+
 // Every character of the text drawn at its place, as the text was always drawn: what DrawText must
 // still show.
 void DrawEveryCharacter(COpenGLDraw& drawer, const std::string& text, int left, int top, int right, int bottom) {
@@ -262,43 +296,70 @@ void DrawEveryCharacter(COpenGLDraw& drawer, const std::string& text, int left, 
   }
 }
 
-TEST_F(OpenGLTextTest, ALongClippedLabelShowsTheSamePixelsAsEveryCharacterDrawn) {
+// A text of every printable character in a mixed order.
+std::string MixedText(std::size_t length) {
   std::string mixed;
-  for (std::size_t i = 0; mixed.size() < 5000; ++i) mixed += static_cast<char>(' ' + (i * 37 + i / 7) % 95);
+  for (std::size_t i = 0; mixed.size() < length; ++i) mixed += static_cast<char>(' ' + (i * 37 + i / 7) % 95);
+  return mixed;
+}
+
+TEST_F(OpenGLTextTest, ALongClippedLabelShowsTheSamePixelsAsEveryCharacterDrawn) {
+  const std::string mixed = MixedText(12000);
+  // Nine of one character 0.0001 pixels apart, from just before a pixel's edge to just past it.
+  std::string acrossAnEdge(20000, ' ');
+  acrossAnEdge.replace(9995, 9, 9, 'I');
+  // Layers as wide as a play view's and a full screen's, where single precision moves raster
+  // positions the most.
+  constexpr unsigned kWide = 704;
+  constexpr unsigned kScreenWide = 1920;
   struct Case {
     const char* name;
     std::string text;
     int left;
     int right;
     int top;
+    unsigned width = kWidth;
   };
   const Case cases[] = {
-      {"stacked in a narrow box", mixed, 5, 35, 5},
+      {"stacked in a narrow box", mixed.substr(0, 5000), 5, 35, 5},
       {"stacked at an uneven step", mixed.substr(0, 997), 10, 33, 5},
       {"equal characters half a pixel apart", "ABBAABBAABBAABBAABBA", 4, 14, 5},
       {"past both edges", mixed.substr(0, 3000), -700, 900, 5},
       {"right to left past both edges", mixed.substr(0, 3001), 600, -450, 5},
       {"all at one place", mixed.substr(0, 400), 12, 12, 5},
       {"below the layer", mixed.substr(0, 200), 0, 40, 40},
-  };
-  const auto pixels = [this] {
-    std::vector<Pixel> all;
-    for (int y = 0; y < static_cast<int>(kHeight); ++y)
-      for (int x = 0; x < static_cast<int>(kWidth); ++x) all.push_back(at(x, y));
-    return all;
+      {"across a wide layer and on past its right edge", mixed, 3, 1973, 5, kWide},
+      {"stacked at the right edge of a wide layer", mixed.substr(0, 5000), 690, 720, 5, kWide},
+      {"one a pixel on whole pixels of a wide layer", mixed.substr(0, 1000), -100, 900, 5, kWide},
+      {"all at one whole pixel of a wide layer", mixed.substr(0, 400), 700, 700, 5, kWide},
+      {"one character repeated across a pixel's edge", acrossAnEdge, 599, 601, 5, kWide},
+      {"one a pixel on whole pixels of a screen-wide layer", mixed.substr(0, 2000), 0, 2000, 5, kScreenWide},
+      {"a pixel less a hundred-thousandth apart", MixedText(100000), 0, 99999, 5, kScreenWide},
+      {"a glyph less a hundred-thousandth apart", MixedText(100000), 0, 799999, 5, kScreenWide},
+      {"the same from the middle of the layer", MixedText(100000), 1000, 800999, 5, kScreenWide},
   };
   for (const Case& c : cases) {
-    draw([&, this] {
-      drawer.InitDrawText();
-      DrawEveryCharacter(drawer, c.text, c.left, c.top, c.right, c.top + 16);
-      drawer.ReleaseDrawText();
-    });
+    const auto pixels = [&, this] {
+      std::vector<Pixel> all;
+      for (int y = 0; y < static_cast<int>(kHeight); ++y)
+        for (int x = 0; x < static_cast<int>(c.width); ++x) all.push_back(at(x, y));
+      return all;
+    };
+    draw(
+        [&, this] {
+          drawer.InitDrawText();
+          DrawEveryCharacter(drawer, c.text, c.left, c.top, c.right, c.top + 16);
+          drawer.ReleaseDrawText();
+        },
+        c.width);
     const std::vector<Pixel> expected = pixels();
-    draw([&, this] {
-      drawer.InitDrawText();
-      drawer.DrawText(c.left, c.top, c.right, c.top + 16, 255, 255, 255, c.text.c_str(), kWidth, kHeight);
-      drawer.ReleaseDrawText();
-    });
+    draw(
+        [&, this] {
+          drawer.InitDrawText();
+          drawer.DrawText(c.left, c.top, c.right, c.top + 16, 255, 255, 255, c.text.c_str(), c.width, kHeight);
+          drawer.ReleaseDrawText();
+        },
+        c.width);
     EXPECT_TRUE(pixels() == expected) << c.name;
   }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "IdleViewTest.h"
+#include "PlayViewRuleSteps.h"
 #include "PluginError.h"
 #include "SettingsScope.h"
 
@@ -50,4 +51,33 @@ TEST_F(PlayViewPlayCallTest, OtherSettingsReachTheirOverlaySwitchesAndTheDisplay
             (std::vector<std::string>{"MX_EnableIVS(" + play + ", 1, 1)", "MX_EnableIVS(" + play + ", 2, 1)",
                                       "MX_EnableIVS(" + play + ", 4, 1)", "MX_EnableIVS(" + play + ", 8, 0)",
                                       "MX_EnableIVS(" + play + ", 16, 1)", "MX_EnableIVS(" + play + ", 32, 1)"}));
+}
+
+// Each of the fire overlay's four parts follows its own setting: each flag on alone switches on its
+// part only, and the overlay as a whole.
+TEST_F(PlayViewPlayCallTest, EachPartOfTheFireOverlayTakesItsOwnSetting) {
+  struct Case {
+    const char* flag;
+    int sub;
+  };
+  const Case cases[] = {{"ShowFireBox", 1}, {"ShowFireMaxTemp", 2}, {"ShowFireMaxTempPos", 4}, {"ShowFireDistance", 8}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flag);
+    std::string text = "<LocalConfigInfo>";
+    for (const Case& other : cases) {
+      text += std::string("<") + other.flag + ">" + (other.flag == c.flag ? "1" : "0") + "</" + other.flag + ">";
+    }
+    const SettingsScope settings(text + "</LocalConfigInfo>");
+    ASSERT_TRUE(settings.applied());
+    std::array<OverlayPart, 4> expected{{{1, 0}, {2, 0}, {4, 0}, {8, 0}}};
+    for (OverlayPart& part : expected) part.value = part.sub == c.sub ? 1 : 0;
+    EXPECT_EQ(FireOverlayParts(*CPluginManager::GetInstance()->GetLocalConfig()), expected);
+
+    MXSim_ClearCalls();
+    ASSERT_EQ(m_view->playWithURL("sim://pattern?w=160&h=120", "", 0, "", "", 0), 0);
+    const std::vector<std::string> enables = EngineSession::CallsOf("MX_EnableIVS");
+    ASSERT_GE(enables.size(), 5u);
+    EXPECT_EQ(enables[4], "MX_EnableIVS(" + std::to_string(m_view->GetPlayID()) + ", 16, 1)");
+    m_view->stop();
+  }
 }

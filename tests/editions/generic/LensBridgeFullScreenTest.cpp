@@ -157,6 +157,33 @@ TEST_F(LensBridgeFullScreenTest, TheLayerSwapCopiesTheLastFrameEachWay) {
   EXPECT_EQ(View(0).curPlayLayer(), own) << "nothing to take back";
 }
 
+// A play started while the instance's full screen holds the view plays into the window's cell; when
+// the full screen ends, the view's own layer in the page takes the play's frames and shows them move.
+TEST_F(LensBridgeFullScreenTest, APlayStartedInTheInstancesFullScreenMovesInThePageCellAfterIt) {
+  ASSERT_EQ(m_bridge->Stop(0), 0);
+  PlayLayer* own = View(0).curPlayLayer();
+  ASSERT_EQ(m_bridge->FullScreenDisplay(true), 0);
+  ASSERT_EQ(m_bridge->Play(kStream, "admin:secret", 0, "", ""), 0);
+  EXPECT_TRUE(CellPlayLayer(0).isPlaying());
+  EXPECT_FALSE(own->isPlaying()) << "the play went to the layer shown";
+  ASSERT_TRUE(WaitFor([&] { return CellPlayLayer(0).yuvDataSize() != 0; }));
+
+  ASSERT_EQ(m_bridge->FullScreenDisplay(false), 0);
+  ASSERT_EQ(View(0).curPlayLayer(), own);
+  EXPECT_TRUE(own->isPlaying());
+  const Bytes copied = FrameOf(*own);
+  ASSERT_TRUE(WaitFor([&] {
+    const Bytes now = FrameOf(*own);
+    return !now.empty() && now != copied;
+  })) << "new frames reach the page cell";
+  const Bytes earlier = PausedFrameOtherThan(0, copied);
+  ASSERT_FALSE(earlier.empty());
+  const Bars shownEarlier = Displayed(0, *m_bridge->GetPluginLayer());
+  const Bytes later = PausedFrameOtherThan(0, earlier);
+  ASSERT_FALSE(later.empty());
+  EXPECT_NE(Displayed(0, *m_bridge->GetPluginLayer()), shownEarlier) << "the picture moves";
+}
+
 TEST_F(LensBridgeFullScreenTest, APausedViewDoubleClickedShowsItsLastFrameThereAtOnceAndBack) {
   const Bytes normal = PausedFrameOtherThan(0, {});
   ASSERT_FALSE(normal.empty());

@@ -129,6 +129,19 @@ TEST(EventMonitorTest, AHandlerMayRemoveMonitorsWhileItRuns) {
   EXPECT_EQ(appkit::Application::monitorCount(), 0u);
 }
 
+TEST(ApplicationTest, SwitchingToAnotherApplicationHidesOnlyTheWindowsThatHideThen) {
+  auto hiding = appkit::makeRef<KeyableWindow>(appkit::makeRect(0, 0, 10, 10));
+  auto staying = appkit::makeRef<appkit::Window>(appkit::makeRect(0, 0, 10, 10));
+  hiding->setHidesOnDeactivate(true);
+  hiding->makeKeyAndOrderFront();
+  staying->makeKeyAndOrderFront();
+  appkit::Application::deactivate();
+  EXPECT_FALSE(hiding->isVisible());
+  EXPECT_EQ(appkit::Window::keyWindow(), nullptr);
+  EXPECT_TRUE(staying->isVisible());
+  staying->orderOut();
+}
+
 TEST(ApplicationTest, KeepsThePresentationOptions) {
   EXPECT_EQ(appkit::Application::presentationOptions(), 0u);
   appkit::Application::setPresentationOptions(34);
