@@ -184,7 +184,9 @@ lb_feature(FULL_SCREEN_LAYOUTS
   SOURCES
     src/macLensBridge/PluginDelegateFullScreen.cpp
   SOURCES_WITHOUT
-    src/macLensBridge/PluginDelegateGridFullScreen.cpp)
+    src/macLensBridge/PluginDelegateGridFullScreen.cpp
+  TESTS
+    tests/features/full_screen_layouts/LensBridgeFullScreenCustomLayoutTest.cpp)
 
 # The engine's HTTP requests with the hand-off of their answers.
 lb_feature(HTTP_REQUESTS
