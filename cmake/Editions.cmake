@@ -1,7 +1,7 @@
 # One source tree, three plug-in modules. An edition is built from the common
 # source list with every file of its edition folder swapped in for the common
 # file of the same name; its folder comes first on the include path, so its
-# headers (EditionConfig.h above all) replace the common ones as well.
+# headers (EditionSettings.h above all) replace the common ones as well.
 
 set(LB_SRC_DIR ${CMAKE_SOURCE_DIR}/src)
 # The description every edition's plug-in gives the browser.
