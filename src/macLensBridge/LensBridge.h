@@ -27,9 +27,6 @@ class PluginDelegate;
 // manager deletes it. Every scriptable method reaches one of its operations.
 // Main thread only.
 class CLensBridge {
-  // The fisheye side lays out, selects and plays the instance's views.
-  friend class CFishEyeController;
-
  public:
   explicit CLensBridge(NPP instance);
   ~CLensBridge();
@@ -297,8 +294,13 @@ class CLensBridge {
   const char* GetTextOverlay();
   int SetTextOverlay(const char* text);
 
-  // The instance's fisheye side (FishEyeController.h), null without fisheye.
+  // The instance's fisheye side (FishEyeController.h), null without fisheye. It lays out, selects
+  // and plays the views through GetPlayView, GetSelectedWndIndex, GetPluginLayer,
+  // Get/SetWindowNumType and these two: every view (none before the first window), and the window
+  // mode set (0 grid windows, 1 custom windows).
   CFishEyeController* FishEye() const { return m_pFishEye.get(); }
+  const std::vector<appkit::Ref<PlayView>>& GetPlayViews() const { return m_pPlayViewArray; }
+  void SetWndModeType(unsigned type) { m_iWndModeType = type; }
 
   // Snap shapes, points, the search line and people counting (LensBridgeSnap.cpp). A window index
   // is checked as for the play methods (PLUGIN_ERROR_BAD_ARGUMENT (5); -1, or null for a text); the

@@ -64,6 +64,8 @@ std::string PlayView::saveBasePath(SavePurpose purpose) const {
   return live ? settings.GetPicturePath() : settings.GetPlaybackPicturePath();
 }
 
+std::string PlayView::pictureBasePath() const { return saveBasePath(SavePurpose::Picture); }
+
 int PlayView::startSaveWithFileName(const char* name) {
   if (playID < 0 || _isRecording) {
     return Refuse(PLUGIN_ERROR_WRONG_STATE);
