@@ -20,15 +20,12 @@ set(LB_COMMON_INCLUDE_DIRS
 #   LB_EDITION_SOURCES_LEFT_OUT   common sources it leaves out as it does their operation another
 #                                 way, relative to src/
 #   LB_EDITION_SOURCES_ADDED      its own further sources, relative to its folder
-#   LB_EDITION_SHARED_SOURCES     variants outside the common list that editions share, relative to src/
 #   LB_EDITION_ENGINE             its build of the stand-in engine (default: the common one)
 #   LB_EDITION_BUNDLE_LIBRARIES   further libraries its bundle carries
 #   LB_EDITION_LINK_LIBRARIES     libraries of its bundle that its module links by name (found beside
 #                                 the module through the run path $ORIGIN)
 #   LB_EDITION_TESTS_LEFT_OUT     common test files it leaves out, relative to tests/
 #   LB_EDITION_TESTS_ADDED        its own further test files, relative to tests/editions/<folder>
-#                                 (../Name: a test file of tests/editions/ that the editions naming
-#                                 it share)
 # Files of the edition folder replace common sources and feature files of the same name, and files of
 # tests/editions/<folder> common test files of the same name. The build writes the resolved list to
 # <build>/<ModuleName>.sources.txt and the feature switches to the edition's EditionFeatures.h.
@@ -88,9 +85,9 @@ function(lb_feature_files out left_out features kind)
 endfunction()
 
 # The source names of an edition, relative to the tree: the common list without what it leaves out,
-# the files of its features, its own sources and the shared variants it takes. `report` gets what
-# it leaves out, each with its reason.
-function(lb_edition_source_names out report edition_dir features left_out added shared)
+# the files of its features and its own sources. `report` gets what it leaves out, each with its
+# reason.
+function(lb_edition_source_names out report edition_dir features left_out added)
   set(names)
   set(others)
   foreach(entry IN LISTS left_out)
@@ -112,8 +109,6 @@ function(lb_edition_source_names out report edition_dir features left_out added 
     list(TRANSFORM added PREPEND ${folder}/)
     list(APPEND names ${added})
   endif()
-  list(TRANSFORM shared PREPEND src/)
-  list(APPEND names ${shared})
   set(${out} ${names} PARENT_SCOPE)
   set(${report} ${others} PARENT_SCOPE)
 endfunction()
@@ -196,7 +191,6 @@ function(lb_add_edition key module edition_dir)
   set(LB_EDITION_FEATURES)
   set(LB_EDITION_SOURCES_LEFT_OUT)
   set(LB_EDITION_SOURCES_ADDED)
-  set(LB_EDITION_SHARED_SOURCES)
   set(LB_EDITION_ENGINE ${LB_ENGINE})
   set(LB_EDITION_BUNDLE_LIBRARIES)
   set(LB_EDITION_LINK_LIBRARIES)
@@ -215,7 +209,7 @@ function(lb_add_edition key module edition_dir)
   set_property(GLOBAL PROPERTY LB_${key}_TESTS_LEFT_OUT ${LB_EDITION_TESTS_LEFT_OUT})
   set_property(GLOBAL PROPERTY LB_${key}_TESTS_ADDED ${LB_EDITION_TESTS_ADDED})
   lb_edition_source_names(names left_out "${edition_dir}" "${LB_EDITION_FEATURES}" "${LB_EDITION_SOURCES_LEFT_OUT}"
-                          "${LB_EDITION_SOURCES_ADDED}" "${LB_EDITION_SHARED_SOURCES}")
+                          "${LB_EDITION_SOURCES_ADDED}")
   lb_swap_by_name(sources "${names}" ${CMAKE_SOURCE_DIR} "${edition_dir}" "")
   lb_write_source_list(${module} "${edition_dir}" "${names}" "${sources}" "${left_out}")
   set_property(GLOBAL PROPERTY LB_${key}_SOURCES ${sources})
