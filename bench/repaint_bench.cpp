@@ -516,6 +516,8 @@ constexpr int kSides[] = {1, 2, 4, 8};
 // StandardPlugin's real-time grid: the engine's picture sizes, shown at 800 x 600.
 constexpr FrameSize kSourceSizes[] = {{352, 288}, {704, 576}, {1920, 1080}};
 constexpr FrameSize kGenericWindow = {800, 600};
+constexpr FrameSize kLargeCell = {1920, 1080};
+constexpr FrameSize kLargeCellSource = {704, 576};
 
 std::string gridName(const char* what, int side, FrameSize size, bool regions) {
   return std::string(what) + "/" + std::to_string(side * side) + "cells/" + sizeName(size) +
@@ -691,6 +693,13 @@ void registerBenchmarks() {
             kGenericBundle, kGenericWindow, realTimeStream(source));
     addOnce("engine-only/64plays/" + sizeName(source), engineOnly, source);
   }
+  // One large cell of a common camera source, StandardPlugin against CameraPlugin in the same run.
+  for (const char* bundle : {kBundle, kGenericBundle}) {
+    add(std::string("one-cell/") + bundle + "/" + sizeName(kLargeCell) + "/" + sizeName(kLargeCellSource),
+        [bundle](benchmark::State& state) {
+          displayGrid(state, 1, kLargeCell, false, realTimeStream(kLargeCellSource).c_str(), bundle);
+        });
+  }
 }
 
 // After the usual table: every display as a multiple of the quad and every flatten as a multiple
@@ -758,6 +767,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
     const std::string frame = name.substr(size, name.find('/', size) - size);
     if (name.starts_with("display/") || name.starts_with("idle-tick/")) return "floor/quad/" + frame;
     if (name.starts_with("flatten/") || name.starts_with("floor/rows-of-64-cells/")) return "floor/memcpy/" + frame;
+    if (name.starts_with(std::string("one-cell/") + kGenericBundle + "/")) {
+      return std::string("one-cell/") + kBundle + name.substr(name.find('/', std::strlen("one-cell/")));
+    }
     return {};
   }
 

@@ -8,13 +8,17 @@
 #   [TESTS file...]             test files run by the editions with the feature
 #   [SOURCES_WITHOUT file...]   built by the editions without it, in its place
 #   [TESTS_WITHOUT file...]     test files run by the editions without it
-#   [CLASSES name...])          classes (or Class::operation) that only its sources define: the
+#   [CLASSES name...]           classes (or Class::operation) that only its sources define: the
 #                               module of an edition with the feature defines each of them, one
 #                               without it none (the ctest check edition_symbols)
-# Files are relative to the tree; a file of an edition's folder (or of tests/editions/<folder>)
-# replaces the feature's file of the same name, as it replaces a common one.
+#   [LIBRARIES target...])      libraries of the bundle that its sources link by name
+# Files are relative to the tree. A feature's own files stand in src/features/<name>/ (tests in
+# tests/features/<name>/) where they take the place of a file of the same name: such a file is
+# listed on the other side of the same feature (SOURCES against SOURCES_WITHOUT), and no other file of
+# an edition's build may share its name. A file of an edition's folder (or of
+# tests/editions/<folder>) replaces the feature's file of the same name, as it replaces a common one.
 function(lb_feature name)
-  cmake_parse_arguments(PARSE_ARGV 1 feature "" "" "SOURCES;TESTS;SOURCES_WITHOUT;TESTS_WITHOUT;CLASSES")
+  cmake_parse_arguments(PARSE_ARGV 1 feature "" "" "SOURCES;TESTS;SOURCES_WITHOUT;TESTS_WITHOUT;CLASSES;LIBRARIES")
   if(feature_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "lb_feature(${name}): unknown arguments ${feature_UNPARSED_ARGUMENTS}")
   endif()
@@ -27,6 +31,7 @@ function(lb_feature name)
     set_property(GLOBAL PROPERTY LB_FEATURE_${name}_${kind} ${feature_${kind}})
   endforeach()
   set_property(GLOBAL PROPERTY LB_FEATURE_${name}_CLASSES ${feature_CLASSES})
+  set_property(GLOBAL PROPERTY LB_FEATURE_${name}_LIBRARIES ${feature_LIBRARIES})
   set_property(GLOBAL APPEND PROPERTY LB_FEATURES ${name})
 endfunction()
 
@@ -35,6 +40,8 @@ lb_feature(FISH_INFO
   SOURCES
     src/macLensBridge/ManagerDelegateFishInfo.cpp
     src/macLensBridge/PluginManagerFishInfo_mac.cpp
+  TESTS
+    tests/features/fish_info/FishMsgInfoTest.cpp
   CLASSES FishMsgInfo CPluginManager_mac::ProcessMXMessageCallBack)
 
 # Fisheye views: their layouts, roles, boxes, labels and the camera's listener.
@@ -54,11 +61,15 @@ lb_feature(FISHEYE
     src/macLensBridge/FishEyeHooks.cpp
   SOURCES_WITHOUT
     src/macLensBridge/FishEyeHooksNone.cpp
+  TESTS_WITHOUT
+    tests/features/fisheye/ScriptNoFishEyeRows.cpp
   TESTS
     tests/macLensBridge/LensBridgeFishEyeTest.cpp
     tests/macLensBridge/PlayViewFishEyeTest.cpp
     tests/macLensBridge/LensBridgeFishEyePlayTest.cpp
     tests/macLensBridge/LensBridgeFishEyeFullScreenTest.cpp
+    tests/features/fisheye/ScriptFishEyeRows.cpp
+    tests/features/fisheye/PlayViewFishEyeZoomBandTest.cpp
   CLASSES CFishEyeController PlayViewFishEye)
 
 # The page's file export, HTTP error text and decryption.
@@ -67,6 +78,8 @@ lb_feature(FILE_EXPORT
 lb_feature(HTTP_ERROR_INFO
   SOURCES
     src/macLensBridge/LensBridgeHttpErrorInfo.cpp
+  TESTS
+    tests/features/http_error_info/LensBridgeHttpErrorInfoTest.cpp
   CLASSES CLensBridge::GetHttpErrorInfo)
 lb_feature(DECRYPT
   SOURCES
@@ -77,6 +90,8 @@ lb_feature(DECRYPT
 lb_feature(NETWORK_INFO
   SOURCES
     src/macLensBridge/LensBridgeNetworkInfo.cpp
+  TESTS
+    tests/features/network_info/LensBridgeNetworkInfoTest.cpp
   CLASSES CLensBridge::GetInfo)
 
 # The page's original text with its flag, and the engine's encryption of it (which the decryption
@@ -84,12 +99,16 @@ lb_feature(NETWORK_INFO
 lb_feature(ENCRYPT
   SOURCES
     src/macLensBridge/LensBridgeEncrypt.cpp
+  TESTS
+    tests/features/encrypt/LensBridgeEncryptTest.cpp
   CLASSES CLensBridge::SetOriginalString CLensBridge::GetEncryptString)
 
 # Opening a folder of the computer in the file browser.
 lb_feature(FOLDER_OPENING
   SOURCES
     src/macLensBridge/LensBridgeFolderOpening.cpp
+  TESTS
+    tests/features/folder_opening/LensBridgeOpenDirectoryTest.cpp
   CLASSES CLensBridge::OpenDirectory)
 
 # The page's compression settings that a playback of a transcoding stream hands the engine (else
@@ -100,12 +119,17 @@ lb_feature(PLAYBACK_TRANSCODING
     src/macLensBridge/PlayViewTranscoding.cpp
   SOURCES_WITHOUT
     src/macLensBridge/PlayViewNoTranscoding.cpp
+  TESTS
+    tests/features/playback_transcoding/PlayViewTranscodingTest.cpp
+    tests/features/playback_transcoding/LensBridgeTranscodingTest.cpp
   CLASSES CLensBridge::SetTrsPlayBackParam PlayView::SetTrsPlayBackParam)
 
 # The page's choice of the playback source group.
 lb_feature(PLAYBACK_SOURCE
   SOURCES
     src/macLensBridge/LensBridgePlaybackSource.cpp
+  TESTS
+    tests/features/playback_source/LensBridgePlaybackSourceTest.cpp
   CLASSES CLensBridge::SetPlayBackType)
 
 # The temperature overlay settings (point, line, box) and the private-data capture flag.
@@ -121,12 +145,12 @@ lb_feature(PACKAGE_TYPE
 # that hands all six texts to the engine).
 lb_feature(UPGRADE_FILE_FINDER
   SOURCES
-    editions/generic/LensBridgeUpgradeFinder.cpp
-    editions/generic/UpgradeFileFinder.cpp
+    src/features/upgrade_file_finder/LensBridgeUpgradeFinder.cpp
+    src/features/upgrade_file_finder/UpgradeFileFinder.cpp
   SOURCES_WITHOUT
     src/macLensBridge/LensBridgeUpgradeEx.cpp
   TESTS
-    tests/editions/generic/UpgradeFileFinderTest.cpp
+    tests/features/upgrade_file_finder/UpgradeFileFinderTest.cpp
   CLASSES FindTargetFile)
 
 # Keys of the plug-in area go to the page (else they are offered to the views).
@@ -150,6 +174,7 @@ lb_feature(CUSTOM_WINDOWS
     tests/base/CustomWindowListTest.cpp
     tests/base/WindowArrangementCustomTest.cpp
     tests/macLensBridge/LensBridgeCustomLayoutTest.cpp
+    tests/features/custom_windows/FullScreenWindowCustomTest.cpp
   CLASSES CustomWindowList CustomWindow::UpdatePolygonPos WindowArrangement::CustomWindowFrame
           CLensBridge::ArrangeCustomWindow PlayView::dragCustomWindowTo FullScreenWindow::updateCustomWindowPos)
 
@@ -169,6 +194,7 @@ lb_feature(HTTP_REQUESTS
     src/macLensBridge/PluginManagerHttp_mac.cpp
   TESTS
     tests/macLensBridge/LensBridgeHttpTest.cpp
+    tests/features/http_requests/ManagerDelegateHttpTest.cpp
   CLASSES HttpMsgInfo CLensBridge::SubmitHttpRequest CPluginManager_mac::ProcessHttpRequestCb)
 
 # The asynchronous upload, the report export, the people-counting lines and the analysis switch by
@@ -176,6 +202,8 @@ lb_feature(HTTP_REQUESTS
 lb_feature(ASYNC_UPLOAD
   SOURCES
     src/macLensBridge/LensBridgeAsyncUpload.cpp
+  TESTS
+    tests/features/async_upload/LensBridgeAsyncUploadTest.cpp
   CLASSES CLensBridge::StartAsynUpload)
 lb_feature(REPORT_EXPORT
   CLASSES CLensBridge::ExportReport)
@@ -195,8 +223,12 @@ lb_feature(TEXT_OR_SHEET_EXPORTS
 lb_feature(PEOPLE_COUNTING
   SOURCES
     src/macLensBridge/PlayViewPeopleCounting.cpp
+  TESTS
+    tests/features/people_counting/PlayViewPeopleCountingTest.cpp
   CLASSES PlayView::EnablePDC CLensBridge::EnablePDC)
 lb_feature(IVS_KINDS
+  TESTS
+    tests/features/ivs_kinds/LensBridgeAnalysisKindsTest.cpp
   CLASSES CLensBridge::EnableIVS PlayView::EnableIVS)
 
 # The voice talk whose nine arguments the page gives (the edition's own row).
@@ -206,15 +238,54 @@ lb_feature(VOICE_TALK_V20)
 # row).
 lb_feature(VOICE_TALK_EX)
 
-# Plays without a window whose decoded frames the play layer draws through the render library.
-lb_feature(DECODED_FRAMES)
+# Plays without a window whose decoded frames the play layer draws through the render library, with
+# the full-screen cells' own layers that the frames move into and electronic zoom of the picture
+# drawn (else the engine draws into the views' layers and zooms through its display region).
+lb_feature(DECODED_FRAMES
+  SOURCES
+    src/features/decoded_frames/PlayLayerPicture.cpp
+    src/features/decoded_frames/PlayViewPlayAttach.cpp
+    src/features/decoded_frames/PlayViewLayerSwap.cpp
+    src/features/decoded_frames/FullScreenWindowCells.cpp
+    src/features/decoded_frames/ZoomPictureRegion.cpp
+  SOURCES_WITHOUT
+    src/macLensBridge/PlayLayerPicture.cpp
+    src/macLensBridge/PlayViewPlayAttach.cpp
+    src/macLensBridge/PlayViewLayerSwap.cpp
+    src/macLensBridge/FullScreenWindowCells.cpp
+    src/base/ZoomPictureRegion.cpp
+  TESTS_WITHOUT
+    tests/features/decoded_frames/PlayViewCellLoanTest.cpp
+  CLASSES PlayLayer::setYUVDataWithBuf PlayLayer::currentYUVData PlayLayer::copyCurrentYUVData
+          PlayView::processDisplayData
+  LIBRARIES PixelPainter)
 
 # The camera manager's snap model with its target-polygon clearing, pick mode, break lines,
 # whole-line moves, shoulder and arrow texts, the drawing of its line kinds, and the page's reports
-# of picked lines and shapes
-# (else the edition's older lines and shapes).
+# of picked lines and shapes, with the rules of its lines, shapes and gestures that the older model
+# has otherwise (else the older model: lines, shapes, gestures, texts and drawing of its own on the
+# common records, lists, manager and drawer, src/features/older_snap/).
 lb_feature(NEWER_SNAP
   SOURCES
+    src/base/SnapLineEnds.cpp
+    src/base/SnapLineElement.cpp
+    src/base/SnapLineListAdd.cpp
+    src/base/SnapPolygonOutline.cpp
+    src/base/SnapPolygonElement.cpp
+    src/base/SnapPolygonListAdd.cpp
+    src/base/SnapPolygonListCurrent.cpp
+    src/base/DrawSnapManagerTexts.cpp
+    src/base/DrawSnapManagerLine.cpp
+    src/base/DrawSnapManagerLineMove.cpp
+    src/base/DrawSnapManagerRectangle.cpp
+    src/base/DrawSnapManagerRectangleSpan.cpp
+    src/base/DrawSnapManagerPolygon.cpp
+    src/base/DrawSnapManagerPolygonDrag.cpp
+    src/base/DrawSnapManagerPick.cpp
+    src/macLensBridge/DrawSnapLine_mac.cpp
+    src/macLensBridge/DrawSnapPolygonShape_mac.cpp
+    src/macLensBridge/DrawDetectLineRule_mac.cpp
+    src/macLensBridge/PlayViewSnap.cpp
     src/macLensBridge/LensBridgeSnapPicks.cpp
     src/base/SnapLineShoulderArrowText.cpp
     src/base/DrawSnapManagerWholeLine.cpp
@@ -222,8 +293,29 @@ lb_feature(NEWER_SNAP
     src/base/DrawSnapManagerModes.cpp
     src/base/DrawSnapManagerCountTick.cpp
     src/macLensBridge/DrawSnapLineKinds_mac.cpp
+  SOURCES_WITHOUT
+    src/features/older_snap/SnapLineEnds.cpp
+    src/features/older_snap/SnapLineElement.cpp
+    src/features/older_snap/SnapLineListAdd.cpp
+    src/features/older_snap/SnapPolygonOutline.cpp
+    src/features/older_snap/SnapPolygonElement.cpp
+    src/features/older_snap/SnapPolygonListAdd.cpp
+    src/features/older_snap/SnapPolygonListCurrent.cpp
+    src/features/older_snap/DrawSnapManagerTexts.cpp
+    src/features/older_snap/DrawSnapManagerLine.cpp
+    src/features/older_snap/DrawSnapManagerLineMove.cpp
+    src/features/older_snap/DrawSnapManagerRectangle.cpp
+    src/features/older_snap/DrawSnapManagerRectangleSpan.cpp
+    src/features/older_snap/DrawSnapManagerPolygon.cpp
+    src/features/older_snap/DrawSnapManagerPolygonDrag.cpp
+    src/features/older_snap/DrawSnapManagerPick.cpp
+    src/features/older_snap/DrawSnapLine_mac.cpp
+    src/features/older_snap/DrawSnapPolygonShape_mac.cpp
+    src/features/older_snap/DrawDetectLineRule_mac.cpp
+    src/features/older_snap/PlayViewSnap.cpp
   TESTS
-    tests/macLensBridge/DrawSnapLineMacTest.cpp)
+    tests/macLensBridge/DrawSnapLineMacTest.cpp
+    tests/features/newer_snap/LensBridgeSnapPicksTest.cpp)
 
 # The search line that the page's playback draw type lets the mouse draw, its text and drawing.
 lb_feature(SEARCH_LINES
@@ -240,6 +332,7 @@ lb_feature(SEARCH_LINES
     tests/base/DrawLineListTest.cpp
     tests/base/DrawSnapManagerSearchLineTest.cpp
     tests/macLensBridge/DrawSearchLineMacTest.cpp
+    tests/features/search_lines/PlayViewSearchLineTest.cpp
   CLASSES CDrawLine CDrawLineList CDrawSnapManager_mac::DrawGeneralLine_GDI)
 
 # Snap points: their list and text, the mouse's snap draw mode 5 and their drawing.

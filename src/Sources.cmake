@@ -29,19 +29,12 @@ set(LB_COMMON_SOURCES
   base/DrawCoordinates.cpp
   base/SnapShapeText.cpp
   base/SnapLine.cpp
-  base/SnapLineEnds.cpp
   base/SnapLineList.cpp
   base/SnapLineListText.cpp
-  base/SnapLineElement.cpp
-  base/SnapLineListAdd.cpp
   base/SnapPolygon.cpp
-  base/SnapPolygonOutline.cpp
   base/SnapPolygonPoints.cpp
   base/SnapPolygonList.cpp
   base/SnapPolygonListText.cpp
-  base/SnapPolygonElement.cpp
-  base/SnapPolygonListAdd.cpp
-  base/SnapPolygonListCurrent.cpp
   base/DrawManager.cpp
   base/DrawSnapManager.cpp
   base/SnapShapeInside.cpp
@@ -62,7 +55,6 @@ set(LB_COMMON_SOURCES
   base/DrawOSDManagerFishEye.cpp
   base/ZoomDisplayRegion.cpp
   base/ZoomManager.cpp
-  base/ZoomPictureRegion.cpp
   base/win/EZoomManager.cpp
   macLensBridge/PluginManager_mac.cpp
   macLensBridge/LensBridge.cpp
@@ -100,7 +92,6 @@ set(LB_COMMON_SOURCES
   macLensBridge/ColorValue.cpp
   macLensBridge/PlayLayer.cpp
   macLensBridge/PlayLayerUpdateRule.cpp
-  macLensBridge/PlayLayerPicture.cpp
   macLensBridge/PlayView.cpp
   macLensBridge/PlayViewDraw.cpp
   macLensBridge/PlayViewOverlay.cpp
@@ -113,37 +104,23 @@ set(LB_COMMON_SOURCES
   macLensBridge/ViewText.cpp
   macLensBridge/PlayViewRecord.cpp
   macLensBridge/PlayViewPlay.cpp
-  macLensBridge/PlayViewPlayAttach.cpp
   macLensBridge/LensBridgeViews.cpp
   macLensBridge/LensBridgeLayout.cpp
   macLensBridge/LensBridgeOverlay.cpp
   macLensBridge/LensBridgeMouse.cpp
+  macLensBridge/PointerCapture.cpp
   macLensBridge/ViewHitTest.cpp
   macLensBridge/FullScreenWindow.cpp
   macLensBridge/PlayViewFullScreen.cpp
   macLensBridge/LensBridgeFullScreen.cpp
   macLensBridge/PluginDelegateFullScreenShow.cpp
-  macLensBridge/FullScreenWindowCells.cpp
-  macLensBridge/PlayViewLayerSwap.cpp
   macLensBridge/PlayViewFullScreenEvents.cpp
-  macLensBridge/PlayViewSnap.cpp
   macLensBridge/PlayViewSnapShapes.cpp
   macLensBridge/LensBridgeSnap.cpp
   macLensBridge/SocketDebug/SocketDebug.cpp
 )
 # Operations that an edition replaces with a file of the same name.
 list(APPEND LB_COMMON_SOURCES
-  base/DrawSnapManagerTexts.cpp
-  base/DrawSnapManagerLine.cpp
-  base/DrawSnapManagerLineMove.cpp
-  base/DrawSnapManagerRectangle.cpp
-  base/DrawSnapManagerRectangleSpan.cpp
-  base/DrawSnapManagerPolygon.cpp
-  base/DrawSnapManagerPolygonDrag.cpp
-  base/DrawSnapManagerPick.cpp
-  macLensBridge/DrawSnapLine_mac.cpp
-  macLensBridge/DrawSnapPolygonShape_mac.cpp
-  macLensBridge/DrawDetectLineRule_mac.cpp
   macLensBridge/LensBridgeVoiceTalk.cpp
   macLensBridge/PlayViewPlayCall.cpp
   macLensBridge/PlayViewRuleInfo.cpp

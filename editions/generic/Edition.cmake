@@ -1,7 +1,8 @@
 # What the generic edition builds otherwise than the common lists (see cmake/Editions.cmake).
 # Its features (cmake/Features.cmake): none of the camera edition's (so no custom windows, longer
-# voice talk form, network information, encryption, folder opening or playback transcoding), its
-# upgrade-file finder, its decoded-frame play and its exports as text or spreadsheet files.
+# voice talk form, network information, encryption, folder opening or playback transcoding, and the
+# older snap model in the place of the newer one), its upgrade-file finder, its decoded-frame play
+# (with the render library in its bundle) and its exports as text or spreadsheet files.
 set(LB_EDITION_FEATURES
   UPGRADE_FILE_FINDER
   DECODED_FRAMES
@@ -12,9 +13,6 @@ set(LB_EDITION_SOURCES_LEFT_OUT
   macLensBridge/PlayViewRuleSteps.cpp)
 set(LB_EDITION_SOURCES_ADDED)
 set(LB_EDITION_ENGINE MediaLinkGeneric)
-# The play layers draw the decoded frames through the render library.
-set(LB_EDITION_BUNDLE_LIBRARIES PixelPainter)
-set(LB_EDITION_LINK_LIBRARIES PixelPainter)
 # Common tests of what this edition does otherwise: the camera edition's settings keys, its method
 # rows, its job forms (voice talk, six-text upgrade, download space), the update rule of a layer the
 # engine draws into and its play call; its text overlays (aligned, a text replacing the list) and
@@ -36,9 +34,7 @@ set(LB_EDITION_TESTS_ADDED
   GenericSettingsTest.cpp
   GenericOverlayTest.cpp
   GenericViewInputTest.cpp)
-# This edition's older snap rules: its SnapLine*, SnapPolygon* rule files swapped into the common
-# records and lists, and its DrawSnapManager* gesture and text files and snap drawing files swapped
-# into the common manager. Common tests of the newer manager's gestures and picks, shape looks and
+# The older snap model (without NEWER_SNAP, src/features/older_snap/). Common tests of the newer manager's gestures and picks, shape looks and
 # view snap input, and of the view's mouse, which there posts every event to the page first; its own
 # rows of those rules are in the Generic* tests.
 list(APPEND LB_EDITION_TESTS_LEFT_OUT

@@ -20,11 +20,11 @@ struct Renderer {
   OSMesaContext context;
   unsigned int outputWidth;
   unsigned int outputHeight;
-  // Holds the last picture drawn: its YUV bytes, or its RGBA pixels where no program converts.
+  // Holds the YUV bytes of the last area the program converted.
   PictureTexture texture;
   YuvShader shader;
-  // The converted pixels where no program converts, kept at the largest area's size.
-  std::vector<uint8_t> rgba;
+  // Resamples and converts on the CPU, at the output's size.
+  YuvResampler resampler;
 };
 
 bool IsCurrent(const Renderer& renderer) { return OSMesaGetCurrentContext() == renderer.context; }
@@ -109,54 +109,56 @@ void DrawTexturedViewport(float left, float top, float right, float bottom) {
   glEnd();
 }
 
-// Neighbouring pixels are blended unless the area is at least twice the output's size each way:
-// there a blend without smaller levels reads only a small part of each output pixel's share of the
-// picture, and the nearest pixel shows it as well at half the cost.
-GLint FilterFor(const YuvArea& area, const Renderer& renderer) {
-  const bool halved = area.width >= 2 * renderer.outputWidth && area.height >= 2 * renderer.outputHeight;
-  return halved ? GL_NEAREST : GL_LINEAR;
+// The program draws areas shown one to one. This OpenGL rasterizes on one thread: an enlarged
+// picture costs it several times what the CPU takes, and its filter blends in 8 bits, so a scaled
+// picture is resampled on the CPU, by the same rule whatever OpenGL offers.
+bool ProgramDraws(const YuvArea& area, const Renderer& renderer) {
+  return area.width == renderer.outputWidth && area.height == renderer.outputHeight;
 }
 
-// Uploads the area's pairs as they stand and converts them while drawing. An area with several rows
-// to each output row is uploaded every so many rows: a scaled-down picture shows no more rows than
-// the output has, and the texture and its upload stay near the output's size.
+// Uploads the area's pairs as they stand and converts them while drawing.
 bool DrawConverting(Renderer& renderer, const uint8_t* frame, unsigned int frameWidth, const YuvArea& area) {
   const PairColumns columns = PairColumnsOf(area, frameWidth);
-  const unsigned int rowStep = std::max(1u, area.height / renderer.outputHeight);
-  const unsigned int rows = (area.height + rowStep - 1) / rowStep;
   const auto width = static_cast<GLsizei>(columns.width);
-  const auto height = static_cast<GLsizei>(rows);
-  if (!FitsTexture(columns.width, rows) || !renderer.texture.Bind(GL_RG8, GL_RG, width, height)) {
+  const auto height = static_cast<GLsizei>(area.height);
+  if (!FitsTexture(columns.width, area.height) || !renderer.texture.Bind(GL_RG8, GL_RG, width, height)) {
     return false;
   }
-  SetTextureParameters(FilterFor(area, renderer));
-  SetUnpack(static_cast<GLint>(frameWidth * rowStep), static_cast<GLint>(columns.left));
+  SetTextureParameters(GL_NEAREST);
+  SetUnpack(static_cast<GLint>(frameWidth), static_cast<GLint>(columns.left));
   const uint8_t* firstRow = frame + static_cast<std::size_t>(area.top) * frameWidth * 2;
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RG, GL_UNSIGNED_BYTE, firstRow);
   GLint previousProgram = 0;
   glGetIntegerv(GL_CURRENT_PROGRAM, &previousProgram);
   const auto left = static_cast<float>(area.left - columns.left);
   const float right = left + static_cast<float>(area.width);
-  const float bottom = static_cast<float>(area.height) / static_cast<float>(rowStep);
+  const auto bottom = static_cast<float>(area.height);
   renderer.shader.Use(width, height, left, 0, right, bottom);
   DrawTexturedViewport(left, 0, right, bottom);
   glUseProgram(static_cast<GLuint>(previousProgram));
   return true;
 }
 
-// Converts the area on the CPU and draws the RGBA pixels.
-bool DrawConverted(Renderer& renderer, const uint8_t* frame, unsigned int frameWidth, const YuvArea& area) {
-  const auto width = static_cast<GLsizei>(area.width);
-  const auto height = static_cast<GLsizei>(area.height);
-  if (!FitsTexture(area.width, area.height) || !renderer.texture.Bind(GL_RGBA8, GL_RGBA, width, height)) {
-    return false;
+// Resamples and converts the area on the CPU and draws the pixels, one to one; false when OpenGL
+// refuses them.
+bool DrawResampled(Renderer& renderer, const uint8_t* frame, unsigned int frameWidth, const YuvArea& area) {
+  const std::vector<uint8_t>& rgba =
+      renderer.resampler.Resample(frame, frameWidth, area, renderer.outputWidth, renderer.outputHeight);
+  GLint previousProgram = 0;
+  if (renderer.shader.Ready()) {
+    glGetIntegerv(GL_CURRENT_PROGRAM, &previousProgram);
+    glUseProgram(0);
   }
-  YuvAreaToRgba(frame, frameWidth, area, renderer.rgba);
-  SetTextureParameters(GL_LINEAR);
+  glDisable(GL_TEXTURE_2D);
   SetUnpack(0, 0);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, renderer.rgba.data());
-  DrawTexturedViewport(0, 0, 1, 1);
-  return true;
+  glWindowPos2i(0, 0);
+  glDrawPixels(static_cast<GLsizei>(renderer.outputWidth), static_cast<GLsizei>(renderer.outputHeight), GL_RGBA,
+               GL_UNSIGNED_BYTE, rgba.data());
+  const bool drawn = glGetError() == GL_NO_ERROR;
+  if (renderer.shader.Ready()) {
+    glUseProgram(static_cast<GLuint>(previousProgram));
+  }
+  return drawn;
 }
 
 int DrawPicture(Renderer& renderer, const uint8_t* frame, unsigned int frameWidth, const YuvArea& area) {
@@ -169,8 +171,10 @@ int DrawPicture(Renderer& renderer, const uint8_t* frame, unsigned int frameWidt
   // An error that earlier drawing left pending is not this upload's.
   while (glGetError() != GL_NO_ERROR) {
   }
-  const bool drawn = renderer.shader.Ready() ? DrawConverting(renderer, frame, frameWidth, area)
-                                             : DrawConverted(renderer, frame, frameWidth, area);
+  // Where the program cannot take the area, the CPU draws it.
+  const bool drawn =
+      (renderer.shader.Ready() && ProgramDraws(area, renderer) && DrawConverting(renderer, frame, frameWidth, area)) ||
+      DrawResampled(renderer, frame, frameWidth, area);
   PopDrawingState();
   return drawn ? PX_OK : PX_GL_REFUSED;
 }
@@ -195,8 +199,8 @@ int PX_ResetFrameSize(void* handle, unsigned int width, unsigned int height) {
   return PX_OK;
 }
 
-int PX_DisplayPicture(void* handle, unsigned char* buffer, unsigned int size, unsigned int width,
-                      unsigned int height, tagPXRect rect) {
+int PX_DisplayPicture(void* handle, unsigned char* buffer, unsigned int size, unsigned int width, unsigned int height,
+                      tagPXRect rect) {
   if (handle == nullptr) {
     return PX_NO_HANDLE;
   }

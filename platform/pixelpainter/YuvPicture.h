@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
-// A part of a packed YUV 4:2:2 frame (PixelPainter.h) as RGBA pixels.
+#include "ResampleTaps.h"
+
+// A part of a packed YUV 4:2:2 frame (PixelPainter.h).
 struct YuvArea {
   unsigned int left;
   unsigned int top;
@@ -11,7 +14,35 @@ struct YuvArea {
   unsigned int height;
 };
 
-// The area of a frame `frameWidth` pixels wide, rows top first, as RGBA bytes (opaque) into `rgba`,
-// which grows to the area's size and is kept for the next picture; the caller has checked that the
-// frame holds the area. This is the conversion where no program converts while drawing.
-void YuvAreaToRgba(const uint8_t* frame, unsigned int frameWidth, const YuvArea& area, std::vector<uint8_t>& rgba);
+inline bool operator==(const YuvArea& a, const YuvArea& b) {
+  return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
+}
+
+// Draws areas of frames at an output size on the CPU: each output pixel is resampled at its centre
+// (ResampleTaps.h), luma and chroma alike, and converted to RGBA. It works row by row at the
+// output's size: what it keeps follows the output, whatever the frame's size.
+class YuvResampler {
+ public:
+  // The area of a frame `frameWidth` pixels wide as width x height RGBA pixels (opaque), rows bottom
+  // first as glDrawPixels reads them; the caller has checked that the frame holds the area. Valid
+  // until the next call.
+  const std::vector<uint8_t>& Resample(const uint8_t* frame, unsigned int frameWidth, const YuvArea& area,
+                                       unsigned int width, unsigned int height);
+
+ private:
+  // One source row resampled along the output's columns: Y, U and V of 8 fraction bits.
+  struct Row {
+    unsigned int source = ~0u;
+    std::vector<int32_t> y, u, v;
+  };
+  void Plan(const YuvArea& area, unsigned int width, unsigned int height);
+  const Row& RowOf(const uint8_t* frame, unsigned int frameWidth, unsigned int source, unsigned int keep);
+  void Fill(Row& row, const uint8_t* frame, unsigned int frameWidth, unsigned int source) const;
+
+  YuvArea m_area{};
+  unsigned int m_width = 0;
+  unsigned int m_height = 0;
+  std::vector<Tap> m_columns, m_chroma, m_rows;
+  std::array<Row, 2> m_cache;
+  std::vector<uint8_t> m_rgba;
+};

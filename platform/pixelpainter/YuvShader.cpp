@@ -17,8 +17,7 @@ void main() {
 }
 )";
 
-// Y is read with the texture's filter (blended between neighbouring pixels where it is linear); U
-// and V are read at the centres of the pair's two texels, so that no U mixes with a V.
+// Y is read at the pixel's texel; U and V at the centres of the pair's two texels.
 constexpr const char* kFragmentSource = R"(#version 120
 uniform sampler2D frame;
 uniform vec2 textureSize;

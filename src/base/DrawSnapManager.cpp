@@ -1,4 +1,4 @@
-#include <DrawSnapManager.h>
+#include "DrawSnapManager.h"
 
 #include <algorithm>
 

@@ -31,8 +31,8 @@
 #include <cstdint>
 
 #include <EditionFeatures.h>
-#include <SnapLineList.h>
-#include <SnapPolygonList.h>
+#include "SnapLineList.h"
+#include "SnapPolygonList.h"
 
 #include "DrawManager.h"
 #include "ThreadLock.h"

@@ -1,6 +1,6 @@
 // Building a break line with the mouse: left clicks add its points, a right click finishes it.
 
-#include <DrawSnapManager.h>
+#include "DrawSnapManager.h"
 
 #include "SnapEdit.h"
 

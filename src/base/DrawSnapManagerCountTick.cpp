@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include <DrawSnapManager.h>
+#include "DrawSnapManager.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
+// Replaced in the editions without NEWER_SNAP by src/features/older_snap/DrawSnapManagerLine.cpp.
 // Line editing of the snap manager: picking a line, the drag of what the press hit and the release.
 
 #include <list>
 
-#include <DrawSnapManager.h>
+#include "DrawSnapManager.h"
 
 #include "SnapEdit.h"
 

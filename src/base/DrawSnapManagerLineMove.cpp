@@ -1,6 +1,8 @@
+// Replaced in the editions without NEWER_SNAP by
+// src/features/older_snap/DrawSnapManagerLineMove.cpp.
 // The snap manager's moves of the current line: the whole line, one end or a break point.
 
-#include <DrawSnapManager.h>
+#include "DrawSnapManager.h"
 
 #include "SnapEdit.h"
 

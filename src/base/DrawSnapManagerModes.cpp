@@ -1,7 +1,7 @@
 // The snap manager's modes, selections, people-counting values and target clearing of the newer
 // snap model.
 
-#include <DrawSnapManager.h>
+#include "DrawSnapManager.h"
 
 #include <algorithm>
 #include <cstring>

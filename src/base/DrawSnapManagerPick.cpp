@@ -1,7 +1,8 @@
+// Replaced in the editions without NEWER_SNAP by src/features/older_snap/DrawSnapManagerPick.cpp.
 // Picking closed rectangles and polygons by a vertex or their inside, and keeping the pick for the
 // drags.
 
-#include <DrawSnapManager.h>
+#include "DrawSnapManager.h"
 
 #include "SnapEdit.h"
 

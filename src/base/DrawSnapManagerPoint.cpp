@@ -1,6 +1,6 @@
 // The snap manager's share of the snap points: their text and the click that places one.
 
-#include <DrawSnapManager.h>
+#include "DrawSnapManager.h"
 
 #include "SnapEdit.h"
 

@@ -1,7 +1,9 @@
+// Replaced in the editions without NEWER_SNAP by
+// src/features/older_snap/DrawSnapManagerPolygon.cpp.
 // Building the open polygon of the snap manager vertex by vertex, and the press that picks a
 // finished one.
 
-#include <DrawSnapManager.h>
+#include "DrawSnapManager.h"
 
 #include "SnapEdit.h"
 

@@ -1,7 +1,9 @@
+// Replaced in the editions without NEWER_SNAP by
+// src/features/older_snap/DrawSnapManagerPolygonDrag.cpp.
 // Dragging a finished polygon of the snap manager or one of its vertices, and the rubber band of
 // the open one.
 
-#include <DrawSnapManager.h>
+#include "DrawSnapManager.h"
 
 #include "SnapEdit.h"
 

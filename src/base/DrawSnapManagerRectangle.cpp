@@ -1,6 +1,8 @@
+// Replaced in the editions without NEWER_SNAP by
+// src/features/older_snap/DrawSnapManagerRectangle.cpp.
 // Rectangle gestures of the snap manager: the press, drag and release in add and select mode.
 
-#include <DrawSnapManager.h>
+#include "DrawSnapManager.h"
 
 #include "SnapEdit.h"
 

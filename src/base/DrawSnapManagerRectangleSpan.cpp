@@ -1,9 +1,11 @@
+// Replaced in the editions without NEWER_SNAP by
+// src/features/older_snap/DrawSnapManagerRectangleSpan.cpp.
 // Rectangle shapes of the snap manager: spanning the open rectangle with a drag, and dragging a
 // finished rectangle or one of its corners.
 
 #include <cmath>
 
-#include <DrawSnapManager.h>
+#include "DrawSnapManager.h"
 
 #include "SnapEdit.h"
 

@@ -1,6 +1,6 @@
 // The snap manager's share of the search line: the clicks that mark it, its point limit and its text.
 
-#include <DrawSnapManager.h>
+#include "DrawSnapManager.h"
 
 #include "SnapEdit.h"
 

@@ -1,6 +1,7 @@
+// Replaced in the editions without NEWER_SNAP by src/features/older_snap/DrawSnapManagerTexts.cpp.
 // The snap manager's line and shape texts, each handed to its list under the list's own lock.
 
-#include <DrawSnapManager.h>
+#include "DrawSnapManager.h"
 
 char const* CDrawSnapManager::GetDrawLineInfo() { return m_snapLineList.GetSnapLineListInfo(); }
 

@@ -1,6 +1,7 @@
+// Replaced in the recorder edition by editions/recorder/DrawSnapManagerWholeLine.cpp.
 // The snap manager's move of a whole line.
 
-#include <DrawSnapManager.h>
+#include "DrawSnapManager.h"
 
 #include "SnapEdit.h"
 

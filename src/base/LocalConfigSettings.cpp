@@ -1,4 +1,6 @@
-#include <EditionConfig.h>
+// Replaced in the generic edition by editions/generic/LocalConfigSettings.cpp.
+
+#include "EditionConfig.h"
 
 #include "LocalConfig.h"
 

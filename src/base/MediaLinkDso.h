@@ -60,7 +60,7 @@ class CMediaLinkDso {
 #define MEDIALINK_CORE_SLOT(slot, function, type)
 #define MEDIALINK_SLOT(operation, function, convention, type) \
   static constexpr MediaLinkOperation<MediaLinkSlot::operation> operation{};
-#include <MediaLinkSlots.def>
+#include "MediaLinkSlots.def"
 
  private:
   template <MediaLinkSlot, typename>

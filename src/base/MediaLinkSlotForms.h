@@ -1,5 +1,7 @@
 #pragma once
 
+// Replaced in the generic edition by editions/generic/MediaLinkSlotForms.h and in the recorder
+// edition by editions/recorder/MediaLinkSlotForms.h.
 // The rows of the engine function table (<MediaLinkSlots.def>) whose engine functions have other
 // signatures in other editions: this edition's forms. Each edition with other forms replaces this
 // file; always included as <MediaLinkSlotForms.h>.

@@ -9,7 +9,7 @@
 
 enum class MediaLinkSlot : int {
 #define MEDIALINK_SLOT(operation, function, convention, type) operation,
-#include <MediaLinkSlots.def>
+#include "MediaLinkSlots.def"
   Count
 };
 
@@ -29,7 +29,7 @@ struct MediaLinkSlotTraits;
     using Function = type;                                     \
     using Convention = MediaLinkConvention::convention;        \
   };
-#include <MediaLinkSlots.def>
+#include "MediaLinkSlots.def"
 
 template <MediaLinkSlot S>
 using MediaLinkFunction = typename MediaLinkSlotTraits<S>::Function;
@@ -38,5 +38,5 @@ using MediaLinkFunction = typename MediaLinkSlotTraits<S>::Function;
 inline constexpr const char* kMediaLinkFunctionNames[kMediaLinkSlotCount] = {
 #define MEDIALINK_EMPTY_SLOT(operation, convention, type) nullptr,
 #define MEDIALINK_SLOT(operation, function, convention, type) #function,
-#include <MediaLinkSlots.def>
+#include "MediaLinkSlots.def"
 };

@@ -1,3 +1,4 @@
+// Replaced in the generic edition by editions/generic/OSDOverlayReadForm.cpp.
 // Every `OSD` text replaces the list; a box is placed by its alignment, which is read before the
 // position and written after it.
 

@@ -1,3 +1,5 @@
+// Replaced in the generic edition by editions/generic/RegionDragBounds.cpp.
+
 #include "RegionDragBounds.h"
 
 namespace RegionEdit {

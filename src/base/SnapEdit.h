@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include <SnapLine.h>
+#include "SnapLine.h"
 
 #include "DrawCoordinates.h"
 

@@ -1,3 +1,4 @@
+// Replaced in the editions without NEWER_SNAP by src/features/older_snap/SnapLineElement.cpp.
 // A line's SnapLine element: its kind, look, ends, count and break line, and its colour.
 
 #include "SnapListElements.h"

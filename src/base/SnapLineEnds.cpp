@@ -1,7 +1,8 @@
+// Replaced in the editions without NEWER_SNAP by src/features/older_snap/SnapLineEnds.cpp.
 // Storing a line's ends and finding what a point hits: each coordinate is brought into range, and
 // a break line is hit by its points and segments.
 
-#include <SnapLine.h>
+#include "SnapLine.h"
 
 #include <algorithm>
 #include <cmath>

@@ -13,7 +13,7 @@
 #include <set>
 #include <unordered_map>
 
-#include <SnapLine.h>
+#include "SnapLine.h"
 
 #include "IndexedList.h"
 

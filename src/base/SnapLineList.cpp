@@ -1,4 +1,4 @@
-#include <SnapLineList.h>
+#include "SnapLineList.h"
 
 #include <algorithm>
 

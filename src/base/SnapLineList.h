@@ -18,7 +18,7 @@
 #include <list>
 #include <string>
 
-#include <SnapLine.h>
+#include "SnapLine.h"
 
 #include "SnapLineIndex.h"
 #include "ThreadLock.h"

@@ -1,6 +1,8 @@
+// Replaced in the recorder edition by editions/recorder/SnapLineListAdd.cpp and in the editions
+// without NEWER_SNAP by src/features/older_snap/SnapLineListAdd.cpp.
 // Storing a line: a replaced line moves to the end of the list.
 
-#include <SnapLineList.h>
+#include "SnapLineList.h"
 
 
 void CSnapLineList::AddLine(CSnapLine const& line) {

@@ -1,3 +1,5 @@
+// Replaced in the recorder edition by editions/recorder/SnapLineShoulderArrowText.cpp.
+
 #include "SnapLineShoulderArrowText.h"
 
 #include <string_view>

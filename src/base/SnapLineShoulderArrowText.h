@@ -1,6 +1,6 @@
 #pragma once
 
-#include <SnapLine.h>
+#include "SnapLine.h"
 
 #include "XMLDocument.h"
 

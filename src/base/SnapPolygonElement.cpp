@@ -1,3 +1,4 @@
+// Replaced in the editions without NEWER_SNAP by src/features/older_snap/SnapPolygonElement.cpp.
 // A shape's SnapPolygon element: its options, limits, identity and points, and its edit type.
 
 #include "SnapListElements.h"

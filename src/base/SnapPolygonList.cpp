@@ -1,4 +1,4 @@
-#include <SnapPolygonList.h>
+#include "SnapPolygonList.h"
 
 #include <algorithm>
 

@@ -19,7 +19,7 @@
 #include <list>
 #include <string>
 
-#include <SnapPolygon.h>
+#include "SnapPolygon.h"
 
 #include "IndexedList.h"
 #include "ThreadLock.h"

@@ -1,6 +1,8 @@
+// Replaced in the editions without NEWER_SNAP by
+// src/features/older_snap/SnapPolygonListCurrent.cpp.
 // The shape being drawn: the first open one of its type.
 
-#include <SnapPolygonList.h>
+#include "SnapPolygonList.h"
 
 CSnapPolygon CSnapPolygonList::GetCurPolygon(int type) {
   if (!IsShapeType(type)) {

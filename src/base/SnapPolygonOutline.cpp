@@ -1,6 +1,7 @@
+// Replaced in the editions without NEWER_SNAP by src/features/older_snap/SnapPolygonOutline.cpp.
 // Adding a vertex: a shape closes near its first vertex.
 
-#include <SnapPolygon.h>
+#include "SnapPolygon.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // colour, points held, the first-vertex zone, rectangle corners and the closing copy. Compiled in
 // each edition against that edition's record.
 
-#include <SnapPolygon.h>
+#include "SnapPolygon.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // The inside test of a closed rectangle or polygon that every edition's snap manager makes, and the
 // segment test it rests on. Compiled in each edition against that edition's shape record.
 
-#include <SnapPolygon.h>
+#include "SnapPolygon.h"
 
 #include "DrawCoordinates.h"
 

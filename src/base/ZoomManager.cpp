@@ -54,6 +54,11 @@ int FollowInside(int coordinate, unsigned size, bool sizeIsInside, int& last) {
   return last;
 }
 
+// A point held from before the window changed size lies inside it again, both edges inside.
+DrawPoint InsideWindow(DrawPoint const& point, unsigned width, unsigned height) {
+  return {std::clamp(point.x, 0, static_cast<int>(width)), std::clamp(point.y, 0, static_cast<int>(height))};
+}
+
 int ScaleToPosition(int coordinate, unsigned size) {
   return TruncateToInt(static_cast<float>(coordinate) / static_cast<float>(size) * kPositionScale);
 }
@@ -141,12 +146,14 @@ void CZoomManager::MouseUp(DrawPoint const& point, unsigned width, unsigned heig
   if (!m_bEnabled) {
     return;
   }
-  const DrawPoint end{FollowInside(point.x, width, true, m_dLastPoint.x),
-                      FollowInside(point.y, height, true, m_dLastPoint.y)};
+  const DrawPoint end = InsideWindow(
+      {FollowInside(point.x, width, true, m_dLastPoint.x), FollowInside(point.y, height, true, m_dLastPoint.y)}, width,
+      height);
+  const DrawPoint start = InsideWindow(m_dStartPoint, width, height);
   if (m_iZoomMode == ZOOM_MODE_3D) {
-    Process3DZoom(m_dStartPoint, end, width, height);
+    Process3DZoom(start, end, width, height);
   } else if (m_iZoomMode == ZOOM_MODE_ELECTRONIC) {
-    ProcessEZoom(m_dStartPoint, end, width, height);
+    ProcessEZoom(start, end, width, height);
   }
   Clear();
 }

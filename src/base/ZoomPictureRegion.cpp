@@ -1,3 +1,5 @@
+// Replaced in the editions with DECODED_FRAMES by
+// src/features/decoded_frames/ZoomPictureRegion.cpp.
 // Electronic zoom shows its region through the media engine's display region of the play.
 
 #include "ZoomDisplayRegion.h"

@@ -1,8 +1,8 @@
 // The detection line as drawn: a narrow yellow band, arrows for the crossing directions that count
 // and the red letters of the two sides, with its label and end squares.
 
-#include <DrawSnapManager_mac.h>
-#include <EditionConfig.h>
+#include "DrawSnapManager_mac.h"
+#include "EditionConfig.h"
 
 using OpenGLUtility::CColor;
 

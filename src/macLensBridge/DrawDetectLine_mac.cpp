@@ -3,7 +3,7 @@
 
 #include <list>
 
-#include <DrawSnapManager_mac.h>
+#include "DrawSnapManager_mac.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <list>
 
-#include <DrawSnapManager_mac.h>
+#include "DrawSnapManager_mac.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <climits>
 #include <cmath>
 
-#include <DrawSnapManager_mac.h>
+#include "DrawSnapManager_mac.h"
 
 using DrawCoordinates::TruncateToInt;
 using OpenGLUtility::CColor;

@@ -1,8 +1,9 @@
+// Replaced in the editions without NEWER_SNAP by src/features/older_snap/DrawSnapLine_mac.cpp.
 // Drawing of the snap rule lines: the pass, each line by its kind (DrawSnapLineKinds_mac.cpp).
 
 #include <list>
 
-#include <DrawSnapManager_mac.h>
+#include "DrawSnapManager_mac.h"
 
 using OpenGLUtility::Pen;
 using OpenGLUtility::SolidBrush;

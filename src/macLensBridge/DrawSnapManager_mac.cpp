@@ -1,7 +1,7 @@
 // The snap manager's drawer and the helpers its drawing passes share: label boxes, discs, segments
 // and the window points of lines.
 
-#include <DrawSnapManager_mac.h>
+#include "DrawSnapManager_mac.h"
 
 #include <climits>
 #include <utility>

@@ -21,8 +21,8 @@
 // A pass that writes text builds the bitmap font when it has something to draw and releases it at
 // its end; a pass draws nothing on a layer without a size.
 
-#include <DrawSnapManager.h>
-#include <EditionConfig.h>
+#include "DrawSnapManager.h"
+#include "EditionConfig.h"
 
 #include <string>
 

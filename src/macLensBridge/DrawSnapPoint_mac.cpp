@@ -1,6 +1,6 @@
 // Drawing of the snap points.
 
-#include <DrawSnapManager_mac.h>
+#include "DrawSnapManager_mac.h"
 
 using OpenGLUtility::CColor;
 using SnapPalette::ToColor;

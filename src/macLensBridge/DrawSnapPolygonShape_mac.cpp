@@ -1,8 +1,10 @@
+// Replaced in the editions without NEWER_SNAP by
+// src/features/older_snap/DrawSnapPolygonShape_mac.cpp.
 // The looks of one snap rectangle or polygon: a polygon being built as its edges and two rubber
 // bands to the pointer; a finished shape as a closed outline, filled translucent when it says so,
 // with its corner discs when selected, its yellow label and the "W" and "H" it may ask for.
 
-#include <DrawSnapManager_mac.h>
+#include "DrawSnapManager_mac.h"
 
 using OpenGLUtility::CColor;
 using OpenGLUtility::CPoint;

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <list>
 
-#include <DrawSnapManager_mac.h>
+#include "DrawSnapManager_mac.h"
 
 using OpenGLUtility::CPoint;
 

@@ -29,6 +29,7 @@ const FishEyeWindowMode* CFishEyeController::ApplyFishEyeMode(unsigned mode) {
   m_Bridge.SetWindowNumType(static_cast<unsigned>(table->windowCount));
   m_iFECWndMode = mode;
   ResetFishSubWindowPos(true, 0, true);
+  m_Bridge.PointerLayoutChanged();
   return table;
 }
 

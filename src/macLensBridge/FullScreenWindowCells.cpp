@@ -1,3 +1,5 @@
+// Replaced in the editions with DECODED_FRAMES by
+// src/features/decoded_frames/FullScreenWindowCells.cpp.
 // The cells of the full-screen window where the engine draws into the views' own play layers: a
 // cell has no play layer of its own; while it shows a view it holds the view's, and gives it back.
 

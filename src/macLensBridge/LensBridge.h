@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include <EditionConfig.h>
+#include "EditionConfig.h"
 
 #include "Color.h"
 #include "CustomWindowList.h"
@@ -15,6 +15,7 @@
 #include "Layer.h"
 #include "MediaLinkTypes.h"
 #include "PluginProperty.h"
+#include "PointerCapture.h"
 #include "ThreadLock.h"
 #include "npapi.h"
 #include "npruntime.h"
@@ -296,11 +297,13 @@ class CLensBridge {
 
   // The instance's fisheye side (FishEyeController.h), null without fisheye. It lays out, selects
   // and plays the views through GetPlayView, GetSelectedWndIndex, GetPluginLayer,
-  // Get/SetWindowNumType and these two: every view (none before the first window), and the window
-  // mode set (0 grid windows, 1 custom windows).
+  // Get/SetWindowNumType and these: every view (none before the first window); the window mode set
+  // (0 grid windows, 1 custom windows); and after a layout of the views, a gesture held in a cell
+  // that moved ends there.
   CFishEyeController* FishEye() const { return m_pFishEye.get(); }
   const std::vector<appkit::Ref<PlayView>>& GetPlayViews() const { return m_pPlayViewArray; }
   void SetWndModeType(unsigned type) { m_iWndModeType = type; }
+  void PointerLayoutChanged();
 
   // Snap shapes, points, the search line and people counting (LensBridgeSnap.cpp). A window index
   // is checked as for the play methods (PLUGIN_ERROR_BAD_ARGUMENT (5); -1, or null for a text); the
@@ -360,9 +363,6 @@ class CLensBridge {
   int KeepVoiceTalk(const char* url, const char* text1, const char* text2, const std::function<int()>& start);
   // A browser mouse event, handed to the view under its point, or to the view that holds the pointer.
   void ProcessMouseEvent(const NPCocoaEvent& event);
-  // The view a press took the pointer for, when the event is one of its drags or its button's
-  // release; null otherwise.
-  PlayView* PointerHolder(const NPCocoaEvent& event) const;
   // A browser key event: Esc reaches the page.
   void ProcessKeyDownEvent(const NPCocoaEvent& event);
 #if LB_FEATURE_CUSTOM_WINDOWS
@@ -404,9 +404,7 @@ class CLensBridge {
   // The play-source group of every later play; -1 none.
   int m_iPlaySrcGroupIndex = -1;
   int m_iSelectedWndIndex = 0;
-  // The window whose view a press took the pointer for (-1 none), and the button pressed.
-  int m_iPointerWindow = -1;
-  int m_iPointerButton = -1;
+  PointerCapture m_PointerCapture;
 #if LB_FEATURE_HTTP_REQUESTS
   // Taken around changes of m_pHttpIDSet.
   CThreadLock m_HttpLock;

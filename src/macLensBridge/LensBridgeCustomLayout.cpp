@@ -38,6 +38,7 @@ void CLensBridge::ResetCustomWindowPos(bool all, int index) {
   }
   ShowCustomWindows(count);
   if (all) {
+    PointerLayoutChanged();
     WindowSelected(static_cast<unsigned>(index));
   }
 }

@@ -34,6 +34,7 @@ void CLensBridge::ArrangeWindow(int n) {
     view.setPageFrame(appkit::makeRect(frame.x, frame.y, frame.width, frame.height));
     view.setPageHidden(false);
   }
+  PointerLayoutChanged();
   if constexpr (EditionConfig::kLayoutSelectsFirstWindow) {
     WindowSelected(0);
   }

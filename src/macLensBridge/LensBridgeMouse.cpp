@@ -1,14 +1,9 @@
-// Browser mouse and key events: the instance finds the view under the pointer and hands a mouse
-// event to it; keys go to the edition's key rule (LensBridgeKeyDown.cpp).
-// A press takes the pointer for its view, as desktop toolkits do: the drags and the release of
-// that button go to that view wherever the pointer is, at the nearest point of its cell, so a
-// gesture released outside the plug-in or over another view still ends where it began.
-
-#include <algorithm>
+// Browser mouse and key events: the instance hands a mouse event to the view under the pointer,
+// or to the view a press took the pointer for (PointerCapture.h); keys go to the edition's key rule
+// (LensBridgeKeyDown.cpp).
 
 #include "LensBridge.h"
 #include "PlayView.h"
-#include "ViewHitTest.h"
 
 namespace {
 
@@ -27,8 +22,17 @@ bool IsMouseEvent(NPCocoaEventType type) {
   }
 }
 
-appkit::Point InsideBounds(appkit::Point point, const appkit::Rect& bounds) {
-  return {std::clamp(point.x, bounds.minX(), bounds.maxX()), std::clamp(point.y, bounds.minY(), bounds.maxY())};
+PointerCapture::Step CaptureStep(NPCocoaEventType type) {
+  switch (type) {
+    case NPCocoaEventMouseDown:
+      return PointerCapture::Step::Press;
+    case NPCocoaEventMouseUp:
+      return PointerCapture::Step::Release;
+    case NPCocoaEventMouseDragged:
+      return PointerCapture::Step::Drag;
+    default:
+      return PointerCapture::Step::Other;
+  }
 }
 
 }  // namespace
@@ -50,24 +54,19 @@ void CLensBridge::ProcessMouseEvent(const NPCocoaEvent& event) {
   // The browser counts y from the top, the root layer from the bottom.
   const appkit::Point point{static_cast<float>(event.data.mouse.pluginX),
                             static_cast<float>(m_pPluginLayer->frame().height() - event.data.mouse.pluginY)};
-  PlayView* holder = PointerHolder(event);
-  PlayView* view = holder != nullptr ? holder : ViewUnderPoint(m_pPlayViewArray, point);
-  if (event.type == NPCocoaEventMouseDown) {
-    m_iPointerWindow = view != nullptr ? view->index() : -1;
-    m_iPointerButton = event.data.mouse.buttonNumber;
-  } else if (holder != nullptr && event.type == NPCocoaEventMouseUp) {
-    m_iPointerWindow = -1;
-  }
-  if (view == nullptr) {
+  const PointerCapture::Target target = m_PointerCapture.route(
+      m_pPlayViewArray, *m_pPluginLayer, CaptureStep(event.type), event.data.mouse.buttonNumber, point);
+  if (target.view == nullptr) {
     return;
   }
+  // Keeps the view while its handlers run, whatever they end.
+  const appkit::Ref<PlayView> view(target.view);
+  const PointerCapture::Dispatch dispatch(m_PointerCapture, m_pPlayViewArray, *m_pPluginLayer);
 #if LB_FEATURE_CUSTOM_WINDOWS
   DragCustomWindow(*view, event, point);
+  m_PointerCapture.keepCell(m_pPlayViewArray);
 #endif
-  appkit::Point inCell = m_pPluginLayer->convertPoint(point, view->layer());
-  if (holder != nullptr) {
-    inCell = InsideBounds(inCell, view->layer()->bounds());
-  }
+  const appkit::Point inCell = PointerCapture::pointInCell(target, *m_pPluginLayer, point);
   switch (event.type) {
     case NPCocoaEventMouseDown:
       view->mouseDown(event.data.mouse.buttonNumber, event.data.mouse.clickCount, inCell);
@@ -95,8 +94,8 @@ void CLensBridge::ProcessMouseEvent(const NPCocoaEvent& event) {
   }
 }
 
-PlayView* CLensBridge::PointerHolder(const NPCocoaEvent& event) const {
-  const bool held = event.type == NPCocoaEventMouseDragged ||
-                    (event.type == NPCocoaEventMouseUp && event.data.mouse.buttonNumber == m_iPointerButton);
-  return held && m_iPointerWindow >= 0 ? GetPlayView(static_cast<unsigned>(m_iPointerWindow)) : nullptr;
+void CLensBridge::PointerLayoutChanged() {
+  if (m_pPluginLayer) {
+    m_PointerCapture.layoutChanged(m_pPlayViewArray, *m_pPluginLayer);
+  }
 }

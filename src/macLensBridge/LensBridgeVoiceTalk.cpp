@@ -1,3 +1,6 @@
+// Replaced in the generic edition by editions/generic/LensBridgeVoiceTalk.cpp and in the recorder
+// edition by editions/recorder/LensBridgeVoiceTalk.cpp.
+
 #include "LensBridge.h"
 #include "MediaLinkDso.h"
 #include "PluginManager.h"

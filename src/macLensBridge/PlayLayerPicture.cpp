@@ -1,3 +1,4 @@
+// Replaced in the editions with DECODED_FRAMES by src/features/decoded_frames/PlayLayerPicture.cpp.
 // The pictures of a play layer where the engine draws them: the engine's render layers, attached to
 // the layer as its sublayers, draw into the layer's context.
 

@@ -1,3 +1,4 @@
+// Replaced in the recorder edition by editions/recorder/PlayLayerUpdateRule.cpp.
 // When a playing layer draws: once for each new picture. The engine's per-frame callback sets the
 // update mark of the view's current play layer, and every draw clears it.
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include <DrawSnapManager_mac.h>
-#include <EditionConfig.h>
+#include "DrawSnapManager_mac.h"
+#include "EditionConfig.h"
 
 #include "DrawOSDManager_mac.h"
 #include "DrawRegionManager_mac.h"

@@ -1,3 +1,4 @@
+// Replaced in the generic edition by editions/generic/PlayViewFullScreenEvents.cpp.
 // The monitor of a view's own full screen: the window's left-button presses, releases and drags
 // reach the view in its layer's coordinates, and Esc leaves.
 

@@ -1,3 +1,5 @@
+// Replaced in the editions with DECODED_FRAMES by
+// src/features/decoded_frames/PlayViewLayerSwap.cpp.
 // A view lent a cell of the full-screen window where the engine draws into the view's own play
 // layer: the window moved that layer into its cell, and the view takes the cell as its current
 // one; taking back puts the layer into the own cell again.

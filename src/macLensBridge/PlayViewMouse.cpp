@@ -1,3 +1,4 @@
+// Replaced in the generic edition by editions/generic/PlayViewMouse.cpp.
 // Mouse input of a view. Every press, release, move and drag that the view takes is posted as a
 // "MouseEvent" notification first, then handed to the manager of the view's play mode: the
 // selection and the drag zoom in the normal and fisheye modes, the region editor in modes 1 to 3,

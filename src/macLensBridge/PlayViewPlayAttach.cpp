@@ -1,3 +1,5 @@
+// Replaced in the editions with DECODED_FRAMES by
+// src/features/decoded_frames/PlayViewPlayAttach.cpp.
 // How a view's play is attached and ended where the engine draws the pictures itself: the view
 // hands its current play layer to the engine as the play's window, and the engine's per-frame
 // callback marks it for a redraw.

@@ -1,3 +1,6 @@
+// Replaced in the generic edition by editions/generic/PlayViewPlayCall.cpp and in the recorder
+// edition by editions/recorder/PlayViewPlayCall.cpp.
+
 #include "PlayViewPlayCall.h"
 
 #include "MediaLinkDso.h"

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include <EditionConfig.h>
+#include "EditionConfig.h"
 
 #include "DatedPath.h"
 #include "LocalConfig.h"

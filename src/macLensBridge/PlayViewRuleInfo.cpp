@@ -1,3 +1,6 @@
+// Replaced in the generic edition by editions/generic/PlayViewRuleInfo.cpp and in the recorder
+// edition by editions/recorder/PlayViewRuleInfo.cpp.
+
 #include "LocalConfig.h"
 #include "MediaLinkDso.h"
 #include "PlayView.h"

@@ -1,3 +1,4 @@
+// Replaced in the editions without NEWER_SNAP by src/features/older_snap/PlayViewSnap.cpp.
 // Snap shapes of a view: the page's snap operations on the view's snap manager and its share of the
 // mouse (the shapes by snap draw mode in the snap modes 6, 8 and 9; the search line is in
 // PlayViewSearchLine.cpp, the people-counting lines in PlayViewPeopleCounting.cpp).

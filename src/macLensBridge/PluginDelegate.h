@@ -1,6 +1,6 @@
 #pragma once
 
-#include <EditionConfig.h>
+#include "EditionConfig.h"
 
 #include <cstdint>
 #include <string_view>
@@ -9,6 +9,7 @@
 #include "Event.h"
 #include "Notification.h"
 #include "Object.h"
+#include "PointerCapture.h"
 #include "String.h"
 #include "Timer.h"
 
@@ -142,6 +143,8 @@ class PluginDelegate final : public appkit::Object {
 #if LB_FEATURE_FULL_SCREEN_LAYOUTS
   // The view that last took a full-screen mouse event; -1 at first.
   int _selectedIndex = -1;
+  // The full-screen view a left press took the pointer for.
+  PointerCapture _pointerCapture;
 #endif
   // The views handed to the full-screen window, while it shows them.
   std::vector<appkit::Ref<PlayView>> _fullScreenViews;

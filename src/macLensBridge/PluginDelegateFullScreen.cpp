@@ -1,6 +1,6 @@
 // The instance's windows shown full screen: the first windows of its layout, or its custom
 // windows, arranged by its window and fisheye modes; the monitor watches the left button (press,
-// release, drag) and the keys.
+// release, drag) and the keys. A left press takes the pointer for its view as in the page.
 
 #include <algorithm>
 
@@ -10,12 +10,24 @@
 #include "LensBridge.h"
 #include "PlayView.h"
 #include "PluginDelegate.h"
-#include "ViewHitTest.h"
 
 namespace {
 
 bool IsSingleLeftPress(const appkit::Event& event) {
   return event.type == appkit::EventType::LeftMouseDown && event.buttonNumber == 0 && event.clickCount == 1;
+}
+
+PointerCapture::Step CaptureStep(appkit::EventType type) {
+  switch (type) {
+    case appkit::EventType::LeftMouseDown:
+      return PointerCapture::Step::Press;
+    case appkit::EventType::LeftMouseUp:
+      return PointerCapture::Step::Release;
+    case appkit::EventType::LeftMouseDragged:
+      return PointerCapture::Step::Drag;
+    default:
+      return PointerCapture::Step::Other;
+  }
 }
 
 }  // namespace
@@ -29,9 +41,11 @@ int PluginDelegate::enterFullScreen() {
   const std::vector<appkit::Ref<PlayView>> views(
       _playViewArray.begin(), _playViewArray.begin() + std::min<std::ptrdiff_t>(count, _playViewArray.size()));
   FullScreenWindow* window = FullScreenWindow::sharedInstance();
-  if (!window->addPlayViews(views, static_cast<int>(FishEyeHooks::LayoutWindowMode(*_plugin)), static_cast<int>(mode))) {
+  if (!window->addPlayViews(views, static_cast<int>(FishEyeHooks::LayoutWindowMode(*_plugin)),
+                            static_cast<int>(mode))) {
     return -1;
   }
+  _pointerCapture.clear();
   return showFullScreen(views, FullScreenWindow::kEventMonitorMask, &PluginDelegate::processMouseEvent);
 }
 
@@ -47,10 +61,15 @@ int PluginDelegate::leaveFullScreen() {
 
 void PluginDelegate::processMouseEvent(const appkit::Event& event) {
   FullScreenWindow* window = FullScreenWindow::existingInstance();
+  if (window == nullptr || _plugin == nullptr) {
+    return;
+  }
   const appkit::Point location = event.locationInWindow;
+  const PointerCapture::Target target =
+      _pointerCapture.route(_fullScreenViews, *window->layer(), CaptureStep(event.type), event.buttonNumber, location);
   // Keeps the view while the handlers below run, whatever they end.
-  const appkit::Ref<PlayView> view(window != nullptr ? ViewUnderPoint(_fullScreenViews, location) : nullptr);
-  if (!view || _plugin == nullptr) {
+  const appkit::Ref<PlayView> view(target.view);
+  if (!view) {
     return;
   }
   _selectedIndex = view->index();
@@ -61,7 +80,7 @@ void PluginDelegate::processMouseEvent(const appkit::Event& event) {
       window->updateCustomWindowPos(_selectedIndex);
     }
   }
-  const appkit::Point point = window->layer()->convertPoint(location, view->layer());
+  const appkit::Point point = PointerCapture::pointInCell(target, *window->layer(), location);
   switch (event.type) {
     case appkit::EventType::LeftMouseDown:
       view->mouseDown(event.buttonNumber, event.clickCount, point);

@@ -1,3 +1,6 @@
+// Replaced in the generic edition by editions/generic/ScriptEditionRows.cpp and in the recorder
+// edition by editions/recorder/ScriptEditionRows.cpp.
+
 #include "LensBridge.h"
 #include "NPArgsManager.h"
 #include "ScriptBinding.h"

@@ -171,7 +171,7 @@ const std::vector<OperationCase>& Operations() {
   {#operation, #function, [](std::string& logged) {                                                  \
      return Invocation<MediaLinkSlot::operation>::Run(CMediaLinkDso::operation, #function, logged); \
    }},
-#include <MediaLinkSlots.def>
+#include "MediaLinkSlots.def"
   };
   return operations;
 }

@@ -1,3 +1,6 @@
+// Replaced in the generic edition's tests by tests/editions/generic/MediaLinkTableTest.cpp and in
+// the recorder edition's tests by tests/editions/recorder/MediaLinkTableTest.cpp.
+
 #include <gtest/gtest.h>
 
 #include <cstring>

@@ -18,7 +18,7 @@
 #define MEDIALINK_SLOT(operation, function, convention, type)                                      \
   static_assert(std::is_same_v<MediaLinkFunction<MediaLinkSlot::operation>, decltype(function)>, \
                 #function " is declared otherwise by the engine");
-#include <MediaLinkSlots.def>
+#include "MediaLinkSlots.def"
 
 namespace {
 

@@ -97,7 +97,13 @@ TEST_F(DetectLinePixelTest, TheLettersAndArrowsFollowTheDrawingDirectionAndTheLi
 }
 
 TEST_F(DetectLinePixelTest, TheLabelSitsOverTheStartAndASelectedLineGetsRedEndSquares) {
-  // A line from (150, 250) to (250, 250); its label ends 3 pixels above the start.
+  // A line from (150, 250) to (250, 250); its label ends 3 pixels above the start. A cross line's
+  // label box (recorder cells 7 wide):
+#if defined(LB_EDITION_Recorder)
+  [[maybe_unused]] const DrawRect crossLabel{143, 232, 157, 247};
+#else
+  [[maybe_unused]] const DrawRect crossLabel{140, 232, 160, 247};
+#endif
   const struct {
     char const* name;
     void (*pass)(SnapDrawProbe&, unsigned, unsigned);
@@ -117,13 +123,7 @@ TEST_F(DetectLinePixelTest, TheLabelSitsOverTheStartAndASelectedLineGetsRedEndSq
 #if LB_FEATURE_NEWER_SNAP
     {"cross line: one cell more than its text, yellow",
      [](SnapDrawProbe& snap, unsigned width, unsigned height) { snap.DrawLine(nullptr, width, height); },
-     SNAP_LINE_CROSS,
-#if defined(LB_EDITION_Recorder)
-     {143, 232, 157, 247},
-#else
-     {140, 232, 160, 247},
-#endif
-     kYellow},
+     SNAP_LINE_CROSS, crossLabel, kYellow},
 #endif
   };
 #if LB_FEATURE_NEWER_SNAP

@@ -1,4 +1,4 @@
-#include <EditionConfig.h>
+#include "EditionConfig.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,30 +10,9 @@
 #include "PlayView.h"
 #include "PluginError.h"
 #include "ShowViews.h"
+#include "LensBridgeEventsFixture.h"
 
 namespace {
-
-constexpr unsigned kEarlierCode = 4242;
-constexpr const char* kStream = "sim://pattern?w=320&h=240";
-const std::string kDeclaration = "<?xml version=\\\"1.0\\\" encoding=\\\"utf-8\\\"?>";
-
-// An instance with its 64 views, the page calls of its first window left behind.
-class LensBridgeEventsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ShowViews(m_bridge);
-    m_skip = m_page.count();
-    SetPluginLastError(kEarlierCode);
-  }
-  void TearDown() override { m_bridge.Shutdown(); }
-  // The page calls since the last look.
-  std::vector<std::string> NewCalls() { return m_page.newUrlsOf(&m_npp, m_skip); }
-
-  PageCallRecorder m_page;
-  NPP_t m_npp{};
-  CLensBridge m_bridge{&m_npp};
-  size_t m_skip = 0;
-};
 
 TEST_F(LensBridgeEventsTest, EngineMessagesBecomeEventHandlerCalls) {
   m_bridge.ProcessMXCallBack(5, 2, 99);
@@ -65,52 +44,6 @@ TEST_F(LensBridgeEventsTest, ZoomReportReachesThePageWhenTheViewHasOne) {
   m_bridge.Send3dZoomInfo(64);
   EXPECT_EQ(NewCalls(), std::vector<std::string>{"javascript:ZoomInfoCallback('<Set3DZoom><x>10%25</x></Set3DZoom>')"});
 }
-
-bool StartsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
-
-// The view input of the instance: a 2 x 2 grid in a 640 x 480 area in the normal mode, with the
-// stand-in engine for plays.
-class LensBridgeInputTest : public LensBridgeEventsTest {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(m_engine.started());
-    LensBridgeEventsTest::SetUp();
-    m_bridge.SetPlayModeType(0);
-    m_bridge.ArrangeWindow(2);
-    NewCalls();
-  }
-  // Browser points count from the top left of the plug-in area.
-  void Send(NPCocoaEventType type, double x, double y, int clicks = 1) {
-    NPCocoaEvent event{};
-    event.type = type;
-    event.data.mouse.pluginX = x;
-    event.data.mouse.pluginY = y;
-    event.data.mouse.clickCount = clicks;
-    EXPECT_FALSE(m_bridge.HandleNPEvent(&event));
-  }
-  void Key(NPCocoaEventType type, uint16_t code) {
-    NPCocoaEvent event{};
-    event.type = type;
-    event.data.key.keyCode = code;
-    EXPECT_FALSE(m_bridge.HandleNPEvent(&event));
-  }
-  // A drag over window 1, the top right cell.
-  void DragInWindowOne() {
-    Send(NPCocoaEventMouseDown, 400, 60);
-    Send(NPCocoaEventMouseDragged, 560, 180);
-    Send(NPCocoaEventMouseUp, 560, 180);
-  }
-  PlayView& View(unsigned index) { return *m_bridge.GetPlayView(index); }
-  // A 3D-positioning report of the view, as its zoom manager gives it.
-  static void Report(PlayView& view) {
-    _ZOOM_MSG_INFO message{};
-    message.iMsgType = ZOOM_MSG_3D_TEXT;
-    message.uMsgInfo.pszXml = "<Set3DZoom/>";
-    PlayView::ZoomInfoCallback(&message, &view);
-  }
-
-  EngineSession m_engine;
-};
 
 TEST_F(LensBridgeInputTest, ViewTextsReachThePageForAWindowOnly) {
   m_bridge.MouseEvent(6, 2, 0);
@@ -208,23 +141,6 @@ TEST_F(LensBridgeInputTest, ZoomAndAnalysisSwitchesNeedAWindowIndex) {
   EXPECT_EQ(GetPluginLastError(), kEarlierCode);
 }
 
-#if LB_FEATURE_IVS_KINDS
-TEST_F(LensBridgeInputTest, EnableIVSSwitchesAnAnalysisKindOfTheWindowsPlay) {
-  ASSERT_EQ(m_bridge.Play(kStream, "user:secret", 1, "", ""), 0);
-  const int play = View(1).GetPlayID();
-  MXSim_PlayInfo info{};
-  ASSERT_EQ(MXSim_GetPlayInfo(play, &info), 0);
-  const unsigned before = info.analysisKinds;
-  ASSERT_EQ(before & 64u, 0u);
-  EXPECT_EQ(m_bridge.EnableIVS(1, 64, true), 0);
-  ASSERT_EQ(MXSim_GetPlayInfo(play, &info), 0);
-  EXPECT_EQ(info.analysisKinds, before | 64u);
-  EXPECT_EQ(m_bridge.EnableIVS(1, 64, false), 0);
-  ASSERT_EQ(MXSim_GetPlayInfo(play, &info), 0);
-  EXPECT_EQ(info.analysisKinds, before);
-}
-#endif
-
 TEST_F(LensBridgeInputTest, EachWindowsReportsReachThePageOnceUntilThatWindowDisablesZoom) {
   ASSERT_EQ(m_bridge.Play(kStream, "user:secret", 1, "", ""), 0);
   ASSERT_EQ(m_bridge.Play(kStream, "user:secret", 2, "", ""), 0);
@@ -297,55 +213,6 @@ TEST_F(LensBridgeInputTest, APageFunctionMayStopThePlayOrEndZoomInsideTheEvent) 
 namespace {
 
 // Snap shapes: the page events of a shape picked with the mouse and the instance's snap methods.
-const std::string kXmlDeclaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
-const std::string kSnapLineText = kXmlDeclaration +
-                              "<SnapLineList><SnapLine><id>7</id><LineTypeEx>3</LineTypeEx><LineSelected>true"
-                              "</LineSelected><StartPos><x>0.1</x><y>0.5</y></StartPos><EndPos><x>0.4</x><y>0.5"
-                              "</y></EndPos></SnapLine></SnapLineList>";
-const std::string kSnapPolygonText = kXmlDeclaration +
-                                 "<SnapPolygonList><SnapPolygon><id>9</id><polygonType>1</polygonType><isClosed>"
-                                 "true</isClosed><pointList><point><x>0.1</x>"
-                                 "<y>0.1</y></point><point><x>0.3</x><y>0.1</y></point><point><x>0.2</x><y>0.3</y>"
-                                 "</point></pointList></SnapPolygon></SnapPolygonList>";
-
-
-#if LB_FEATURE_NEWER_SNAP
-TEST_F(LensBridgeEventsTest, PickedShapesReachThePageWithTheirIdAndType) {
-  m_bridge.OnSubWndEvent(17, 0);
-  m_bridge.OnSubWndEvent(18, 0);
-  m_bridge.OnSubWndEvent(19, 0);
-  EXPECT_EQ(NewCalls(), (std::vector<std::string>{"javascript:PluginEventHandler(67, 0, -1)",
-                                                  "javascript:PluginEventHandler(68, 0, 1)",
-                                                  "javascript:PluginEventHandler(68, 0, 0)"}))
-      << "nothing selected: default records of the kind";
-  ASSERT_EQ(m_bridge.SetSnapLineInfo(kSnapLineText.c_str()), 0);
-  ASSERT_EQ(m_bridge.SetSnapPolygonInfo(kSnapPolygonText.c_str()), 0);
-  ASSERT_EQ(m_bridge.SetPlayModeType(6), 0);
-  ASSERT_EQ(m_bridge.SetSnapDrawMode(0, 3), 0);
-  // Window 0 fills the 640 x 480 area: the line at y 240, the triangle's inside at (128, 72).
-  PlayView& view = *m_bridge.GetPlayView(0);
-  for (appkit::Point point : {appkit::Point{160, 240}, appkit::Point{128, 408}}) {
-    view.mouseDown(0, 1, point);
-    view.mouseUp(0, 1, point);
-  }
-  std::vector<std::string> picks;
-  for (const std::string& call : NewCalls()) {
-    if (call.rfind("javascript:PluginEventHandler(", 0) == 0) {
-      picks.push_back(call);
-    }
-  }
-  EXPECT_EQ(picks, (std::vector<std::string>{"javascript:PluginEventHandler(67, 7, 3)",
-                                             "javascript:PluginEventHandler(68, 9, 1)"}));
-  EXPECT_EQ(GetPluginLastError(), static_cast<int>(kEarlierCode));
-
-  for (unsigned event : {17u, 18u, 19u}) {
-    SetPluginLastError(kEarlierCode);
-    m_bridge.OnSubWndEvent(event, 64);
-    EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_BAD_ARGUMENT) << event;
-  }
-  EXPECT_TRUE(NewCalls().empty());
-}
-#endif
 
 TEST_F(LensBridgeEventsTest, WindowMethodsCheckTheIndexAndWindowZeroMethodsTheirText) {
   const struct {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "Application.h"
@@ -158,6 +159,51 @@ TEST_F(LensBridgeFishEyeFullScreenTest, TheWindowsOfAModeAreArrangedByThatMode) 
     EXPECT_EQ(View(index).layer()->frame(), R(frame.x, frame.y, frame.width, frame.height)) << "view " << index;
   }
   ASSERT_EQ(m_bridge.FullScreenDisplay(false), 0);
+}
+
+// Mode 4 arranged while mode 9's windows are in full screen: the full-screen cells stay as they are
+// and keep showing, and each window takes its place and visibility in mode 4 when it comes back.
+TEST_F(LensBridgeFishEyeFullScreenTest, ArrangingAModeInFullScreenChangesOnlyThePageCells) {
+  constexpr int kInstance = -1;
+  const appkit::Rect modeFour[] = {R(0, 300, 800, 300), R(0, 0, 400, 300), R(400, 0, 400, 300)};
+  for (int alone : {kPtzWindow, 5, kInstance}) {
+    SCOPED_TRACE(alone == kInstance ? std::string("the instance") : "window " + std::to_string(alone) + " alone");
+    m_bridge.FishEye()->ArrangeFECWindow(9, nullptr);
+    if (alone == kInstance) {
+      ASSERT_EQ(m_bridge.FullScreenDisplay(true), 0);
+    } else {
+      View(static_cast<unsigned>(alone)).enterFullScreenMode();
+    }
+    std::vector<unsigned> shown;
+    std::vector<appkit::Rect> cellFrames;
+    for (const appkit::Ref<PlayView>& view : Window().playViews()) {
+      shown.push_back(static_cast<unsigned>(view->index()));
+      cellFrames.push_back(view->layer()->frame());
+    }
+    ASSERT_EQ(shown.size(), alone == kInstance ? 9u : 1u);
+
+    m_bridge.FishEye()->ArrangeFECWindow(4, nullptr);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      PlayView& view = View(shown[i]);
+      EXPECT_NE(view.layer(), view.pageLayer()) << "view " << shown[i];
+      EXPECT_EQ(view.layer()->frame(), cellFrames[i]) << "view " << shown[i];
+      EXPECT_FALSE(view.hidden()) << "view " << shown[i];
+    }
+
+    if (alone == kInstance) {
+      ASSERT_EQ(m_bridge.FullScreenDisplay(false), 0);
+    } else {
+      View(static_cast<unsigned>(alone)).exitFullScreenMode();
+    }
+    for (unsigned index : shown) {
+      PlayView& view = View(index);
+      EXPECT_EQ(view.layer(), view.pageLayer()) << "view " << index;
+      EXPECT_EQ(view.hidden(), index >= 3) << "view " << index;
+      if (index < 3) {
+        EXPECT_EQ(view.layer()->frame(), modeFour[index]) << "view " << index;
+      }
+    }
+  }
 }
 
 // The stop first takes the window out of the full screen, which takes the view's play lock: the

@@ -88,11 +88,11 @@ class LensBridgeFishEyeTest : public ::testing::Test {
     m_bridge.FishEye()->SetCorrectionType(1);
     m_bridge.FishEye()->ArrangeFECWindow(mode, boxes);
   }
-  // The page layout: view 0 the main view holding boxes 1 to 8 at (0.1 × id, 0.05 × id), zoom 0.
-  void PageLayout() {
+  // The page layout: view 0 the main view holding boxes 1 to `boxes` at (0.1 × id, 0.05 × id), zoom 0.
+  void PageLayout(int boxes = 8) {
     m_bridge.FishEye()->SetCorrectionType(0);
     m_bridge.FishEye()->SetFishWndPty(0, 3, 0);
-    ASSERT_EQ(m_bridge.FishEye()->SetFishBoxListInfo(BoxList(NumberedBoxes(8)).c_str()), 0);
+    ASSERT_EQ(m_bridge.FishEye()->SetFishBoxListInfo(BoxList(NumberedBoxes(boxes)).c_str()), 0);
   }
   void Play(unsigned index) { ASSERT_EQ(View(index).playWithURL(kStream, "user:secret", 0, "", "", -1), 0); }
   void Deliver(FishRecord& record) {
@@ -225,6 +225,9 @@ TEST_F(LensBridgeFishEyeTest, BoxListsAreTakenWholeOrTheModesDefaultsApply) {
     boxes[6] = seventh;
     return BoxList(boxes);
   };
+  // More boxes than the list holds, each of them valid (ID 0 is).
+  std::vector<BoxText> ten = NumberedBoxes(9);
+  ten.push_back({"0", "0.7", "0.35", "0.5"});
   struct Case {
     std::string name;
     std::string text;
@@ -233,7 +236,7 @@ TEST_F(LensBridgeFishEyeTest, BoxListsAreTakenWholeOrTheModesDefaultsApply) {
   const Case cases[] = {
       {"nine boxes", BoxList(NumberedBoxes(9)), true},
       {"eight", BoxList(NumberedBoxes(8)), false},
-      {"ten", BoxList(NumberedBoxes(10)), false},
+      {"ten", BoxList(ten), false},
       {"ID 0", withSeventh({"0", "0.7", "0.35", "0.5"}), true},
       {"ID 9 twice", withSeventh({"9", "0.7", "0.35", "0.5"}), true},
       {"ID 10", withSeventh({"10", "0.7", "0.35", "0.5"}), false},
@@ -446,25 +449,44 @@ TEST_F(LensBridgeFishEyeTest, CameraMessagesMoveTheMastersBoxes) {
     _FishBoxPos position;
   };
   Case cases[] = {
-      {"fish mode 1: source 2 is box 1", 1, FishRecord(2, MX_FISH_INFO_BOX_POSITION, PositionBytes(0.7f, 0.8f)), 1,
+      {"fish mode 1: source 2 is box 1",
+       1,
+       FishRecord(2, MX_FISH_INFO_BOX_POSITION, PositionBytes(0.7f, 0.8f)),
+       1,
        {0.7f, 0.8f}},
-      {"fish mode 2: source 9 is box 8", 2, FishRecord(9, MX_FISH_INFO_BOX_POSITION, PositionBytes(0.6f, 0.6f)), 8,
+      {"fish mode 2: source 9 is box 8",
+       2,
+       FishRecord(9, MX_FISH_INFO_BOX_POSITION, PositionBytes(0.6f, 0.6f)),
+       8,
        {0.6f, 0.6f}},
-      {"fish mode 0: source 4 is box 2", 0, FishRecord(4, MX_FISH_INFO_BOX_POSITION, PositionBytes(0.3f, 0.3f)), 2,
+      {"fish mode 0: source 4 is box 2",
+       0,
+       FishRecord(4, MX_FISH_INFO_BOX_POSITION, PositionBytes(0.3f, 0.3f)),
+       2,
        {0.3f, 0.3f}},
       {"fish mode 0: source 2 is box 0", 0, FishRecord(2, MX_FISH_INFO_BOX_POSITION, PositionBytes(0.3f, 0.3f)), 0, {}},
-      {"fish mode 0: the lowest source is none", 0,
-       FishRecord(INT_MIN, MX_FISH_INFO_BOX_POSITION, PositionBytes(0.3f, 0.3f)), 0, {}},
+      // Box 9 lies beyond the camera's eight.
+      {"mode 1: source 10 is box 9", 1, FishRecord(10, MX_FISH_INFO_BOX_POSITION, PositionBytes(0.3f, 0.3f)), 0, {}},
+      {"mode 0: source 11 is box 9", 0, FishRecord(11, MX_FISH_INFO_BOX_POSITION, PositionBytes(0.3f, 0.3f)), 0, {}},
+      {"fish mode 0: the lowest source is none",
+       0,
+       FishRecord(INT_MIN, MX_FISH_INFO_BOX_POSITION, PositionBytes(0.3f, 0.3f)),
+       0,
+       {}},
       {"fish mode 3", 3, FishRecord(3, MX_FISH_INFO_BOX_POSITION, PositionBytes(0.3f, 0.3f)), 0, {}},
       {"a payload of 7 bytes", 1, FishRecord(3, MX_FISH_INFO_BOX_POSITION, std::vector<unsigned char>(7)), 0, {}},
       {"another kind", 1, FishRecord(3, 4, PositionBytes(0.3f, 0.3f)), 0, {}},
-      {"a position that is not finite", 1, FishRecord(4, MX_FISH_INFO_BOX_POSITION, PositionBytes(nan, 0.9f)), 3,
+      {"a position that is not finite",
+       1,
+       FishRecord(4, MX_FISH_INFO_BOX_POSITION, PositionBytes(nan, 0.9f)),
+       3,
        {16.0f / 704, 0.9f}},
   };
   View(0).setFrame(appkit::makeRect(0, 0, 704, 576));
   for (Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PageLayout();
+    // The page's list holds a box 9 too, which no camera message may move.
+    PageLayout(9);
     const std::string before = m_bridge.FishEye()->FEC_GetBoxPosList();
     SetFishMode(c.fishMode);
     EXPECT_EQ(m_bridge.FishEye()->GetFishMode(), c.fishMode);

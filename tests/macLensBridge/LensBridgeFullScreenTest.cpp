@@ -1,3 +1,6 @@
+// Replaced in the generic edition's tests by tests/editions/generic/LensBridgeFullScreenTest.cpp
+// and in the recorder edition's tests by tests/editions/recorder/LensBridgeFullScreenTest.cpp.
+
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -9,33 +9,10 @@
 #include "PageCallRecorder.h"
 #include "PluginError.h"
 #include "PluginManager_mac.h"
+#include "LensBridgeHttpFixture.h"
 
 namespace {
 
-constexpr const char* kAddress = "sim://device/ISAPI/System/status";
-constexpr unsigned kEarlierCode = 4242;
-constexpr unsigned kEngineError = 4711;
-
-// One instance against the stand-in engine, with a last-error code set before each case so that a
-// case can tell whether it was left alone.
-class LensBridgeHttpTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(m_engine.started());
-    SetPluginLastError(kEarlierCode);
-  }
-  void TearDown() override {
-    m_bridge.Shutdown();
-    MXSim_SetText("MX_SendHttpSynRequest", nullptr);
-    MXSim_SetText("MX_GetHTTPErrorInfo", nullptr);
-  }
-  static bool IsOpen(int handle) { return MXSim_IsJobOpen(MX_SIM_JOB_HTTP_REQUEST, handle) == 1; }
-
-  PageCallRecorder m_page;
-  EngineSession m_engine;
-  NPP_t m_npp{};
-  CLensBridge m_bridge{&m_npp};
-};
 
 TEST_F(LensBridgeHttpTest, SubmittedRequestJoinsTheInstanceSet) {
   const int handle = m_bridge.SubmitHttpRequest(1, kAddress, "user:secret", "<body/>", 4294967295u);
@@ -118,47 +95,6 @@ TEST_F(LensBridgeHttpTest, AnswerFillingTheWholeBufferIsReadToItsEnd) {
   EXPECT_EQ(m_bridge.SendHttpSynRequest(0, kAddress, "", "", 0), std::string(MX_LONG_TEXT_CAPACITY, 'a'));
 }
 
-#if LB_FEATURE_HTTP_ERROR_INFO
-TEST_F(LensBridgeHttpTest, ErrorTextComesFromTheEngine) {
-  ASSERT_EQ(MXSim_SetText("MX_GetHTTPErrorInfo", "401 Unauthorized"), 0);
-  EXPECT_EQ(m_bridge.GetHttpErrorInfo(), "401 Unauthorized");
-  const auto calls = EngineSession::CallsOf("MX_GetHTTPErrorInfo");
-  ASSERT_EQ(calls.size(), 1u);
-  EXPECT_NE(calls[0].find(", " + std::to_string(MX_LONG_TEXT_CAPACITY) + ")"), std::string::npos) << calls[0];
-
-  ASSERT_EQ(MXSim_SetNextResult("MX_GetHTTPErrorInfo", -1, kEngineError), 0);
-  EXPECT_EQ(m_bridge.GetHttpErrorInfo(), "");
-}
-#endif
-
-// An instance of the plug-in manager, so that answers reach it, against a loopback HTTP server.
-class LensBridgeLoopbackHttpTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(m_engine.started());
-    ASSERT_TRUE(m_server.started());
-    m_bridge = static_cast<CLensBridge*>(g_PluginManager.CreatePluginInstance(&m_npp));
-    ASSERT_NE(m_bridge, nullptr);
-  }
-  void TearDown() override {
-    m_server.release();
-    if (m_bridge != nullptr) {
-      m_bridge->Shutdown();
-      g_PluginManager.DestroyPluginInstance(m_bridge);
-    }
-  }
-  // Waits until the request's answer has been handed to the page.
-  static void AwaitAnswer(int handle) {
-    MXSim_WaitJob(MX_SIM_JOB_HTTP_REQUEST, handle);
-    EngineSession::Deliver();
-  }
-
-  PageCallRecorder m_page;
-  EngineSession m_engine;
-  LoopbackHttpServer m_server{200, "{\"state\":\"it's ok\"}"};
-  NPP_t m_npp{};
-  CLensBridge* m_bridge = nullptr;
-};
 
 TEST_F(LensBridgeLoopbackHttpTest, AnswerOfTheServerReachesGetHttpInfoWithItsHandle) {
   const int handle = m_bridge->SubmitHttpRequest(1, m_server.url("/ISAPI/a").c_str(), "admin:pw", "<x/>", 0);
@@ -177,20 +113,6 @@ TEST_F(LensBridgeLoopbackHttpTest, SynchronousRequestAnswersWithTheServerText) {
   EXPECT_EQ(m_bridge->SendHttpSynRequest(0, m_server.url("/ISAPI/b").c_str(), "", "", 0), "{\"state\":\"it's ok\"}");
   EXPECT_TRUE(m_page.urlsOf(&m_npp).empty());
 }
-
-#if LB_FEATURE_HTTP_ERROR_INFO
-TEST_F(LensBridgeLoopbackHttpTest, ServerClosingEarlyGivesTheErrorText) {
-  m_server.setMode(LoopbackHttpServer::Mode::CloseEarly);
-  EXPECT_EQ(m_bridge->SendHttpSynRequest(0, m_server.url("/c").c_str(), "", "", 0), "");
-  EXPECT_NE(m_bridge->GetHttpErrorInfo().find("Empty reply"), std::string::npos) << m_bridge->GetHttpErrorInfo();
-
-  const int handle = m_bridge->SubmitHttpRequest(0, m_server.url("/d").c_str(), "", "", 0);
-  AwaitAnswer(handle);
-  EXPECT_EQ(m_page.urlsOf(&m_npp),
-            std::vector<std::string>{"javascript:GetHttpInfo(" + std::to_string(handle) + ",'', 0)"});
-  EXPECT_NE(m_bridge->GetHttpErrorInfo().find("Empty reply"), std::string::npos);
-}
-#endif
 
 TEST_F(LensBridgeLoopbackHttpTest, StoppedRequestsNeverReachThePage) {
   m_server.setMode(LoopbackHttpServer::Mode::Hold);

@@ -1,3 +1,5 @@
+// Replaced in the generic edition's tests by tests/editions/generic/PlayLayerTest.cpp.
+
 #include "PlayLayer.h"
 
 #include <GL/gl.h>

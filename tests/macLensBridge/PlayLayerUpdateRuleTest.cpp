@@ -1,3 +1,5 @@
+// Replaced in the recorder edition's tests by tests/editions/recorder/PlayLayerUpdateRuleTest.cpp.
+
 #include <gtest/gtest.h>
 
 #include <thread>

@@ -1,3 +1,5 @@
+// Replaced in the recorder edition's tests by tests/editions/recorder/PlayViewPlayCallTest.cpp.
+
 #include <gtest/gtest.h>
 
 #include <cstdio>

@@ -10,29 +10,9 @@
 #include "PlayView.h"
 #include "PluginError.h"
 #include "PluginProperty.h"
+#include "PlayViewPlayFixture.h"
 
 namespace {
-
-constexpr unsigned kEarlierCode = 4242;
-constexpr unsigned kEngineError = 4711;
-constexpr const char* kStream = "sim://pattern?w=160&h=120";
-
-std::string Handle(int play) { return std::to_string(play); }
-
-// A fresh idle view against the stand-in engine, the last-error code set before each case.
-class PlayViewPlayTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(m_engine.started());
-    SetPluginLastError(kEarlierCode);
-  }
-  void TearDown() override { m_view->stop(); }
-
-  int Play(const char* url = kStream) { return m_view->playWithURL(url, "user:secret", 0, "", "", -1); }
-
-  EngineSession m_engine;
-  appkit::Ref<PlayView> m_view = appkit::makeRef<PlayView>(0, *CPluginProperty().GetColorProperty());
-};
 
 TEST_F(PlayViewPlayTest, PlayRunsUntilStopAndRefusesASecondPlay) {
   ASSERT_EQ(Play(), 0);
@@ -111,30 +91,6 @@ TEST_F(PlayViewPlayTest, LayerRefusalStopsTheEnginePlay) {
   EXPECT_EQ(EngineSession::CallsOf("MX_Stop").size(), 1u);
   m_view->curPlayLayer()->stopPlay();
 }
-
-#if LB_FEATURE_PLAYBACK_TRANSCODING
-TEST_F(PlayViewPlayTest, TranscodedPlaybackPassesTheStoredRecord) {
-  MX_COMPRESSION_INFO_V30 record{};
-  record.dwVideoBitrate = 512;
-  EXPECT_EQ(m_view->SetTrsPlayBackParam(nullptr), -1);
-  EXPECT_EQ(m_view->SetTrsPlayBackParam(&record), 0);
-  struct Case {
-    const char* url;
-    bool passesRecord;
-  };
-  const Case cases[] = {{"sim://pattern/Transcoding/tracks/101", true},
-                        {"sim://pattern/transcoding/channels/101", false},
-                        {"sim://pattern/tracks/101", false}};
-  for (const Case& c : cases) {
-    MXSim_ClearCalls();
-    ASSERT_EQ(Play(c.url), 0) << c.url;
-    const std::string call = EngineSession::CallsOf("MX_Play").at(0);
-    // The record follows the fisheye flag 0 in every edition's form of the play.
-    EXPECT_EQ(call.find(", 0, NULL") == std::string::npos, c.passesRecord) << call;
-    m_view->stop();
-  }
-}
-#endif
 
 TEST_F(PlayViewPlayTest, VolumeIsClampedAndScaled) {
   ASSERT_EQ(Play(), 0);

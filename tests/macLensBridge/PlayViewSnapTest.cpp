@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include <EditionConfig.h>
+#include "EditionConfig.h"
 
 #include "NotificationCenter.h"
 #include "Number.h"
@@ -15,105 +15,13 @@
 #include "PluginError.h"
 #include "RunLoop.h"
 #include "TestPlayView.h"
+#include "PlayViewSnapFixture.h"
 
-// The snap operations of a view on a 400 × 300 play layer: the snap draw mode and its rules, the
-// mouse of the snap modes and of the search line, and the engine's people-counting lines.
+// The snap operations of a view on a 400 × 300 play layer: the snap draw mode and its rules and the
+// mouse of the snap modes (the search line's and the people-counting lines' are files of their
+// features).
 
 namespace {
-
-constexpr int kLeft = 0;
-constexpr int kRight = 1;
-constexpr int kWidth = 400;
-constexpr int kHeight = 300;
-constexpr unsigned kEarlierCode = 4242;
-const std::string kDeclaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
-
-std::string Point(const char* x, const char* y) {
-  return std::string("<point><x>") + x + "</x><y>" + y + "</y></point>";
-}
-
-// A closed normal line across the left half at mid height: window (40, 150) to (160, 150).
-const std::string kLineText = kDeclaration +
-                              "<SnapLineList><SnapLine><id>7</id><LineTypeEx>0</LineTypeEx>"
-                              "<StartPos><x>0.1</x><y>0.5</y></StartPos><EndPos><x>0.4</x><y>0.5</y></EndPos>"
-                              "</SnapLine></SnapLineList>";
-// A closed rectangle top right (x 240 to 360, y 30 to 120), a closed triangle bottom right and an
-// open rectangle and polygon, the shapes the mouse builds.
-const std::string kPolygonText =
-    kDeclaration + "<SnapPolygonList><SnapPolygon><id>1</id><polygonType>0</polygonType><isClosed>true</isClosed>" +
-    "<pointList>" + Point("0.6", "0.1") + Point("0.9", "0.1") + Point("0.9", "0.4") + Point("0.6", "0.4") +
-    "</pointList></SnapPolygon><SnapPolygon><id>2</id><polygonType>1</polygonType><isClosed>true</isClosed>" +
-    "<pointList>" + Point("0.6", "0.6") + Point("0.9", "0.6") + Point("0.75", "0.95") +
-    "</pointList></SnapPolygon></SnapPolygonList>";
-const std::string kOpenShapesText =
-    kDeclaration +
-    "<SnapPolygonList><SnapPolygon><id>3</id><polygonType>0</polygonType><isClosed>false</isClosed></SnapPolygon>"
-    "<SnapPolygon><id>4</id><polygonType>1</polygonType><isClosed>false</isClosed><pointNumMax>10</pointNumMax>"
-    "<MinClosed>3</MinClosed></SnapPolygon></SnapPolygonList>";
-const std::string kPointText = kDeclaration +
-                               "<SnapPointList><mode>0</mode><maxPointNum>1</maxPointNum><SnapPoint><id>1</id>"
-                               "<type>1</type><position><positionX>0.5</positionX><positionY>0.5</positionY>"
-                               "</position></SnapPoint></SnapPointList>";
-
-// The sub-window events the view posts.
-class SubWndLog {
- public:
-  explicit SubWndLog(const PlayView& view) {
-    appkit::NotificationCenter::defaultCenter().addObserver(
-        this, PluginDelegate::kSubWndEvent, &view, [this](const appkit::Notification& n) {
-          m_types.push_back(n.userInfo()->number(PluginDelegate::kEventType)->unsignedIntValue());
-        });
-  }
-  ~SubWndLog() { appkit::NotificationCenter::defaultCenter().removeObserver(this); }
-  SubWndLog(const SubWndLog&) = delete;
-  SubWndLog& operator=(const SubWndLog&) = delete;
-  std::vector<unsigned> Take() { return std::exchange(m_types, {}); }
-
- private:
-  std::vector<unsigned> m_types;
-};
-
-class PlayViewSnapTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    m_view->setFrame(appkit::makeRect(0, 0, kWidth, kHeight));
-    SetPluginLastError(kEarlierCode);
-  }
-  // The page's shapes: a line, a rectangle and a triangle, and the snap point.
-  void SetShapes() {
-    ASSERT_EQ(m_view->SetSnapLineInfo(kLineText.c_str()), 0);
-    ASSERT_EQ(m_view->SetSnapPolygonInfo(kPolygonText.c_str()), 0);
-#if LB_FEATURE_SNAP_POINTS
-    ASSERT_EQ(m_view->SetSnapPointInfo(kPointText.c_str()), 0);
-#endif
-  }
-  // Window points (origin top left) to the cell's points (origin bottom left).
-  void Press(int x, int y, int button = kLeft) { m_view->mouseDown(button, 1, Cell(x, y)); }
-  void Release(int x, int y, int button = kLeft) { m_view->mouseUp(button, 1, Cell(x, y)); }
-  void Drag(int x, int y) { m_view->mouseDragged(Cell(x, y)); }
-  void Click(int x, int y, int button = kLeft) {
-    Press(x, y, button);
-    Release(x, y, button);
-  }
-  static appkit::Point Cell(int x, int y) {
-    return appkit::Point{static_cast<double>(x), static_cast<double>(kHeight - y)};
-  }
-  bool Has(const char* text, const std::string& part) {
-    return text != nullptr && std::string(text).find(part) != std::string::npos;
-  }
-  bool HasLines() { return Has(m_view->GetSnapLineInfo(), "<SnapLine>"); }
-  bool HasShape(int type) {
-    return Has(m_view->getSnapPolygonInfo(), "<polygonType>" + std::to_string(type) + "</polygonType>");
-  }
-#if LB_FEATURE_SNAP_POINTS
-  bool HasPoints() { return Has(m_view->GetSnapPointInfo(), "<SnapPoint>"); }
-#else
-  static bool HasPoints() { return false; }
-#endif
-
-  appkit::Ref<TestView> m_view = appkit::makeRef<TestView>(5, *CPluginProperty().GetColorProperty());
-  SubWndLog m_log{*m_view};
-};
 
 TEST_F(PlayViewSnapTest, AViewStartsWithASnapManagerAndNoSnapModeOrPick) {
   EXPECT_NE(m_view->drawSnapMgr(), nullptr);
@@ -284,29 +192,6 @@ TEST_F(PlayViewSnapTest, ClearTargetPolygonRemovesTheListedShapesAndEndsTheSnapM
   EXPECT_EQ(m_view->snapDrawMode(), -1);
 }
 
-#if LB_FEATURE_SEARCH_LINES
-TEST_F(PlayViewSnapTest, TheSearchLineNeedsAPlayAndItsPointCountCompletesIt) {
-  EXPECT_EQ(m_view->SetPlaybackDrawType(4), -1);
-  EXPECT_EQ(m_view->playbackDrawType(), 0u) << "an idle view stores nothing";
-  EXPECT_EQ(GetPluginLastError(), static_cast<int>(kEarlierCode));
-
-  m_view->SetPlayID(3);
-  ASSERT_EQ(m_view->SetPlaybackDrawType(2), 0);
-  Click(100, 150);
-  EXPECT_TRUE(m_log.Take().empty());
-  Click(300, 75);
-  EXPECT_EQ(m_log.Take(), std::vector<unsigned>{21}) << "the second point completes it";
-  EXPECT_TRUE(Has(m_view->GetDrawLineInfo(), "<positionX>0.750000</positionX><positionY>0.250000</positionY>"));
-
-  m_view->setPlayModeType(1);
-  Click(200, 200);
-  EXPECT_TRUE(m_log.Take().empty()) << "only the normal mode draws it";
-  EXPECT_EQ(m_view->ClearDrawLineInfo(), 0);
-  EXPECT_EQ(m_view->playbackDrawType(), 0u);
-  EXPECT_FALSE(Has(m_view->GetDrawLineInfo(), "<RegionCoordinates>"));
-}
-#endif
-
 // Which shape a press picks by play mode and snap draw mode, what the page is told and where the
 // mode goes on the release.
 TEST_F(PlayViewSnapTest, PressesPickByPlayModeAndSnapModeAndReleasesSwitchToPickMode) {
@@ -427,88 +312,5 @@ TEST_F(PlayViewSnapTest, TheOverlayFunctionDrawsTheSnapPassesOfThePlayMode) {
   }
   m_view->SetPlayID(-1);
 }
-
-#if LB_FEATURE_PEOPLE_COUNTING
-// The people-counting line of the view: a selected count line whose parallels show the engine's values.
-class PeopleCountingTest : public PlayViewSnapTest {
- protected:
-  void SetUp() override {
-    PlayViewSnapTest::SetUp();
-    const std::string countLine =
-        kDeclaration +
-        "<SnapLineList><SnapLine><id>5</id><LineTypeEx>4</LineTypeEx><LineSelected>true</LineSelected>"
-        "<StartPos><x>0.25</x><y>0.5</y></StartPos><EndPos><x>0.75</x><y>0.5</y></EndPos>"
-        "<CountWidth>0.375</CountWidth><PDCShowMark>true</PDCShowMark></SnapLine></SnapLineList>";
-    ASSERT_EQ(m_view->SetSnapLineInfo(countLine.c_str()), 0);
-    m_view->setPlayModeType(6);
-    m_view->setBEnablePDC(true);
-  }
-  // Engine data as the callback gets it: 16 values in thousandths, `value` for the first eight.
-  static std::vector<std::uint32_t> Values(std::uint32_t value) {
-    std::vector<std::uint32_t> values(16, 0);
-    std::fill(values.begin(), values.begin() + 8, value);
-    return values;
-  }
-  void Send(unsigned type, const void* data, int length) {
-    _MX_ADDITION_DATA_INFO info{};
-    info.iDataType = static_cast<int>(type);
-    info.iDataLength = length;
-    info.pData = const_cast<void*>(data);
-    PlayView::AdditionFunc(3, &info, m_view.get());
-  }
-  int CyanPixels() {
-    appkit::RunLoop::main().runUntilIdle();
-    m_layer.display();
-    int count = 0;
-    for (int y = 0; y < kHeight; ++y)
-      for (int x = 0; x < kWidth; ++x) count += m_layer.pixel(x, y) == appkit::Pixel{0, 240, 240, 255} ? 1 : 0;
-    return count;
-  }
-
-  PlayingLayer m_layer{*m_view};
-};
-
-TEST_F(PeopleCountingTest, OnlyCountingLinesOfASnapViewWithCountingOnAreTaken) {
-  const std::vector<std::uint32_t> values = Values(200);
-  const int bytes = static_cast<int>(values.size() * sizeof(std::uint32_t));
-  EXPECT_EQ(CyanPixels(), 0) << "no parallels before data";
-  Send(2050, values.data(), bytes);
-  Send(MX_ADDITION_PEOPLE_COUNTING_LINES, nullptr, bytes);
-  Send(MX_ADDITION_PEOPLE_COUNTING_LINES, values.data(), 0);
-  m_view->setBEnablePDC(false);
-  Send(MX_ADDITION_PEOPLE_COUNTING_LINES, values.data(), bytes);
-  m_view->setBEnablePDC(true);
-  m_view->setPlayModeType(8);
-  Send(MX_ADDITION_PEOPLE_COUNTING_LINES, values.data(), bytes);
-  m_view->setPlayModeType(6);
-  EXPECT_EQ(CyanPixels(), 0);
-  Send(MX_ADDITION_PEOPLE_COUNTING_LINES, values.data(), bytes);
-  EXPECT_GT(CyanPixels(), 0);
-}
-
-TEST_F(PeopleCountingTest, ALongerRecordIsReadForItsFirst64BytesOnly) {
-  // A heap block of exactly 64 bytes: the checked build catches a read past it.
-  std::vector<std::uint32_t> values = Values(200);
-  values.shrink_to_fit();
-  Send(MX_ADDITION_PEOPLE_COUNTING_LINES, values.data(), 100);
-  EXPECT_GT(CyanPixels(), 0);
-}
-
-TEST_F(PeopleCountingTest, AnEngineThreadSendsWhileTheMainThreadDraws) {
-  std::atomic<bool> sent = false;
-  std::thread engine([&] {
-    for (std::uint32_t record = 0; record < 400; ++record) {
-      const std::vector<std::uint32_t> values = Values(record % 2 == 0 ? 100 : 200);
-      Send(MX_ADDITION_PEOPLE_COUNTING_LINES, values.data(), 64);
-    }
-    sent = true;
-  });
-  while (!sent) {
-    CyanPixels();
-  }
-  engine.join();
-  EXPECT_GT(CyanPixels(), 0);
-}
-#endif
 
 }  // namespace

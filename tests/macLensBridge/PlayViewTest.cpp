@@ -11,42 +11,10 @@
 #include "PlayViewFishEye.h"
 #include "PluginDelegate.h"
 #include "TestPlayView.h"
+#include "PlayViewFixture.h"
 
 namespace {
 
-using appkit::Pixel;
-
-constexpr unsigned kCellColor = 0x202020;
-constexpr unsigned kBorderColor = 0x0000FF;  // red, 0x00BBGGRR
-constexpr unsigned kSelectColor = 0x00FF00;  // green
-const Pixel kCellPixel{0x20, 0x20, 0x20, 255};
-const Pixel kBorderPixel{255, 0, 0, 255};
-const Pixel kSelectPixel{0, 255, 0, 255};
-
-_COLOR_PROPERTY TestColors() {
-  _COLOR_PROPERTY colors = *CPluginProperty().GetColorProperty();
-  colors.SubBkColor = kCellColor;
-  colors.SubBorderColor = kBorderColor;
-  colors.SubBorderSelectColor = kSelectColor;
-  return colors;
-}
-
-class PlayViewTest : public ::testing::Test {
- protected:
-  void TearDown() override { SetPlayWndType(0); }
-
-  // The view's cell alone on a root of the cell's size.
-  appkit::Image Snapshot() {
-    appkit::Ref<appkit::Layer> root = appkit::makeRef<appkit::Layer>();
-    root->setFrame(m_view->layer()->frame());
-    root->addSublayer(m_view->layer());
-    appkit::Image image = appkit::Compositor::snapshot(*root);
-    m_view->layer()->removeFromSuperlayer();
-    return image;
-  }
-
-  appkit::Ref<TestView> m_view = appkit::makeRef<TestView>(5, TestColors());
-};
 
 TEST_F(PlayViewTest, ACellHasItsBackgroundABorderAndAPlayLayerInside) {
   appkit::Layer* cell = m_view->layer();
@@ -157,34 +125,6 @@ TEST_F(PlayViewTest, AHiddenViewIgnoresTheRepaintTick) {
 }
 
 // Where the edition decodes, the window lends a play layer of its own instead (its full-screen test).
-#if !LB_FEATURE_DECODED_FRAMES
-TEST_F(PlayViewTest, TheFullScreenWindowBorrowsTheCellAndGivesItBack) {
-  appkit::Layer* own = m_view->layer();
-  PlayLayer* playLayer = m_view->curPlayLayer();
-  own->setFrame(appkit::makeRect(0, 0, 40, 30));
-  appkit::Ref<appkit::Layer> windowCell = appkit::makeRef<appkit::Layer>();
-  EXPECT_EQ(m_view->resetPlayLayer(playLayer, nullptr), -1);
-
-  windowCell->addSublayer(playLayer);
-  ASSERT_EQ(m_view->resetPlayLayer(playLayer, windowCell.get()), 0);
-  EXPECT_EQ(m_view->layer(), windowCell.get());
-  EXPECT_EQ(windowCell->backgroundColor(), own->backgroundColor());
-  EXPECT_EQ(windowCell->retainCount(), 2u) << "the view holds the borrowed cell";
-  m_view->setSelected(true);
-  EXPECT_EQ(windowCell->borderColor(), own->borderColor());
-  m_view->setFrame(appkit::makeRect(100, 100, 80, 60));
-  EXPECT_EQ(windowCell->frame(), appkit::makeRect(100, 100, 80, 60));
-  EXPECT_EQ(playLayer->frame().size, (appkit::Size{80, 60}));
-
-  m_view->restorePlayLayer();
-  EXPECT_EQ(m_view->layer(), own);
-  EXPECT_EQ(playLayer->superlayer(), own);
-  EXPECT_TRUE(windowCell->sublayers().empty());
-  EXPECT_EQ(windowCell->retainCount(), 1u);
-  EXPECT_EQ(playLayer->frame().size, (appkit::Size{40, 30})) << "the box follows the own cell again";
-}
-#endif
-
 TEST_F(PlayViewTest, PlainSettersKeepTheirRules) {
   m_view->setCanFullScreen(1);
   EXPECT_EQ(m_view->canFullScreen(), 1u);
@@ -210,68 +150,5 @@ TEST_F(PlayViewTest, TheViewTextTellsTheWindowAndItsPlay) {
   EXPECT_NE(m_view->getPlayViewInfo().find("<RealPlaying>1</RealPlaying>"), std::string::npos);
 }
 
-// An engine's render layer that paints every picture black.
-class BlackPicture : public appkit::OpenGLLayer {
- public:
-  BlackPicture() { setHidden(true); }
-  void drawInCGLContext(appkit::GLContext& context, const appkit::GLPixelFormat& pixelFormat,
-                        appkit::TimeInterval layerTime, const appkit::DisplayTime& displayTime) override {
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    OpenGLLayer::drawInCGLContext(context, pixelFormat, layerTime, displayTime);
-  }
-};
-
-// The overlay of each play mode, drawn over a playing layer.
-class DrawFunTest : public PlayViewTest {
- protected:
-  static constexpr int kWidth = 60;
-  static constexpr int kHeight = 40;
-
-  void SetUp() override {
-    m_view->setFrame(appkit::makeRect(0, 0, kWidth, kHeight));
-    m_view->curPlayLayer()->addSublayer(appkit::makeRef<BlackPicture>().get());
-    ASSERT_EQ(m_view->curPlayLayer()->startPlay(), 0);
-    m_view->curPlayLayer()->rigisterDrawFun(&DrawFun, m_view.get());
-    CZoomManager_mac& zoom = *m_view->zoomMgr();
-    ASSERT_EQ(zoom.EnableZoom(ZOOM_MODE_3D, nullptr, nullptr), 0);
-    zoom.MouseDown({10, 10}, kWidth, kHeight);
-    zoom.MouseDrag({30, 25}, kWidth, kHeight);
-  }
-
-  // Red pixels of the zoom rubber band in the layer's buffer.
-  int BandPixels() {
-    PlayLayer* layer = m_view->curPlayLayer();
-    layer->refreshPlay();
-    layer->setNeedsDisplay();
-    appkit::Compositor::display(*layer);
-    int count = 0;
-    for (int y = 0; y < kHeight; ++y) {
-      for (int x = 0; x < kWidth; ++x) count += layer->context()->pixel(x, y) == Pixel{255, 0, 0, 255};
-    }
-    return count;
-  }
-};
-
-#if LB_FEATURE_FISHEYE
-TEST_F(DrawFunTest, TheZoomBandShowsInTheNormalModeAndInAFisheyeViewThatIsNotExpanded) {
-  struct Case {
-    unsigned mode;
-    bool zoom;
-    int expandMode;
-    bool band;
-  };
-  const Case cases[] = {
-      {0, true, -1, true}, {0, false, -1, false}, {1, true, -1, false}, {6, true, 0, false},
-      {7, true, 0, true},  {7, true, -1, false},  {7, true, 1, false},  {7, false, 0, false},
-  };
-  for (const Case& c : cases) {
-    m_view->setPlayModeType(c.mode);
-    m_view->SetZoomEnable(c.zoom);
-    m_view->fishEye()->SetExpandMode(c.expandMode);
-    EXPECT_EQ(BandPixels() > 0, c.band) << "mode " << c.mode << " zoom " << c.zoom << " expand " << c.expandMode;
-  }
-}
-#endif
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include <EditionConfig.h>
+#include "EditionConfig.h"
 
 #include "ScriptMethodTable.h"
 
@@ -31,6 +31,7 @@
 #include "base/DatedPathSources.h"
 #include "base/ScratchFolder.h"
 #include "editions/EditionMethodTable.h"
+#include "ScriptRowCall.h"
 
 namespace {
 
@@ -124,21 +125,6 @@ class ScriptMethodTableTest : public ::testing::Test {
   std::string m_upload;
 };
 
-// One page call of a row, with the Part's argument types, and what it must
-// do: the engine call the stand-in logs for it (a pattern, * for pointers;
-// empty: no engine call at all), the kind of its result with, for Int32 and
-// Bool, its value, and for some rows without an engine call what the
-// operation changed; for some rows what the engine is made to answer first.
-struct RowCall {
-  const char* name;
-  std::vector<NPVariant> args;
-  std::string engineCall;
-  NPVariantType resultType;
-  std::optional<int> answer = std::nullopt;
-  std::function<bool()> changed = nullptr;
-  std::function<void()> before = nullptr;
-};
-
 }  // namespace
 
 // The calls run in order, as a page would make them: a play on window 3
@@ -177,7 +163,7 @@ TEST_F(ScriptMethodTableTest, EveryRowReachesItsOperationWithThePagesArguments) 
     return text != nullptr && std::string(text).find(part) != std::string::npos;
   };
   const std::string downloaded = m_scratch.path() + "/DownloadPath/" + DatedPathSources::kDateName;
-  const RowCall calls[] = {
+  std::vector<RowCall> calls = {
       {"LBR_ArrangeWindow", {Int(2)}, "", NPVariantType_Void, std::nullopt,
        [&] { return m_bridge.GetWindowNumType() == 2; }},
       {"LBR_SetPlayBackType", {Int(1)}, "", NPVariantType_Int32, 0},
@@ -324,57 +310,17 @@ TEST_F(ScriptMethodTableTest, EveryRowReachesItsOperationWithThePagesArguments) 
        [&] {
          return std::string(m_bridge.GetTextOverlay()).find("<ChannelName>Gate</ChannelName>") != std::string::npos;
        }},
-#if LB_FEATURE_FISHEYE
-      {"LBR_SetCorrectionType", {Int(1)}, "", NPVariantType_Void, std::nullopt,
-       [&] { return m_bridge.FishEye()->GetCorrectionType() == 1; }},
-      {"LBR_SetPlaceType", {Int(2)}, "", NPVariantType_Void, std::nullopt,
-       [&] { return m_bridge.FishEye()->GetPlaceType() == 3; }},
-      {"LBR_SetFishWndPty", {Int(2), Int(3), Int(0)}, "", NPVariantType_Void, std::nullopt,
-       [&] { return m_bridge.FishEye()->GetMasterWndIndex() == 2; }},
-      {"LBR_SetFishBoxListInfo",
-       {Text("<?xml version=\"1.0\" encoding=\"utf-8\"?><FishBoxList><PointPos><id>1</id>"
-             "<xPoint>0.5</xPoint><yPoint>0.5</yPoint></PointPos></FishBoxList>")},
-       "", NPVariantType_Int32, 0, [&] { return m_bridge.GetPlayView(2)->fishEye()->HasFishEyeBoxes(); }},
-      {"LBR_ClearAllWndFishBoxInfo", {}, "", NPVariantType_Void, std::nullopt,
-       [&] { return !m_bridge.GetPlayView(2)->fishEye()->HasFishEyeBoxes(); }},
-      {"LBR_ArrangeFECWindow", {Int(4), Text("")}, "", NPVariantType_Void, std::nullopt,
-       [&] { return m_bridge.FishEye()->GetFECWndMode() == 4; }},
-      {"LBR_FECGetBoxPosList", {}, "", NPVariantType_String},
-      {"LBR_SetFishParams",
-       {Text("<?xml version=\"1.0\" encoding=\"utf-8\"?><FishParams><CoreParams><top>0.1</top><right>0.9</right><bottom>0.9</bottom><left>0.1</left>"
-             "</CoreParams></FishParams>")},
-       "", NPVariantType_Int32, 0, [&] { return m_bridge.FishEye()->GetFishCycleValid(); }},
-      // Without a fisheye play the steering rows refuse before any engine call.
-      {"LBR_FECPTZ", {Int(3), Int(4)}, "", NPVariantType_Int32, -1},
-      {"LBR_FECGetPreset", {}, "", NPVariantType_String},
-      {"LBR_FECSetPreset", {Text("<FishEyePreset/>")}, "", NPVariantType_Int32, -1},
-      {"LBR_StartFECCruise", {Text("<FishEyePresetList/>")}, "", NPVariantType_Int32, -1},
-      {"LBR_StartFECScan", {Int(3)}, "", NPVariantType_Int32, -1},
-      // With a play in the nine windows and PTZ window 1 (box 2) selected the twins differ: a zoom step
-      // in, then one out, leave different zooms; a single-view mode stops a cruise but has no scan to stop.
-      {"LBR_FECZoomIn", {Int(3)}, "MX_FEC_UpDateParam(*)", NPVariantType_Int32, 0,
-       [&] { return m_bridge.FishEye()->GetFishBoxZoomById(2) == 0.025f; },
-       [&] {
-         m_bridge.FishEye()->ArrangeFECWindow(9, nullptr);
-         ASSERT_EQ(m_bridge.Play(kStream, "admin:secret", 0, "", ""), 0);
-         m_bridge.WindowSelected(1);
-       }},
-      {"LBR_FECZoomOut", {Int(3)}, "MX_FEC_UpDateParam(*)", NPVariantType_Int32, 0,
-       [&] { return m_bridge.FishEye()->GetFishBoxZoomById(2) == 0.0f; }},
-      {"LBR_StopFECCruise", {}, "", NPVariantType_Int32, 0, nullptr,
-       [&] { m_bridge.FishEye()->ArrangeFECWindow(11, nullptr); }},
-      {"LBR_StopFECScan", {}, "", NPVariantType_Int32, -1},
-      {"LBR_StartFishListener", {Text("sim://fish"), Text("a"), Text("b")},
-       "MX_StartFishListener(\"sim://fish\", ***, ***)", NPVariantType_Int32, 0},
-      {"LBR_StopFishListener", {}, "MX_StopFishListener(*)", NPVariantType_Int32, 0},
-#endif
+  };
+  const std::vector<RowCall> fishEye = FishEyeRows(m_bridge, kStream);
+  calls.insert(calls.end(), fishEye.begin(), fishEye.end());
+  calls.insert(calls.end(), {
 #if LB_FEATURE_CUSTOM_WINDOWS
       {"LBR_ArrangeCustomWindow", {Text(customWindows.c_str())}, "", NPVariantType_Void, std::nullopt,
        [&] { return m_bridge.GetWndModeType() == 1 && m_bridge.GetCusWindowNum() == 1; }},
 #endif
       {"LBR_FullScreenDisplay", {Boolean(false)}, "", NPVariantType_Int32, -1},
       {"LBR_GetLastError", {}, "", NPVariantType_Int32, 4242},
-  };
+  });
 
   std::set<std::string> called;
   for (const RowCall& c : calls) {

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include <EditionConfig.h>
+#include "EditionConfig.h"
 
 namespace {
 int FormatForTest(char (&line)[SocketDebug::kLineCapacity], const char* format, ...) {

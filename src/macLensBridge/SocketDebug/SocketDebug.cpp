@@ -3,7 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include <EditionConfig.h>
+#include "EditionConfig.h"
 
 int SocketDebug::formatLine(char (&line)[kLineCapacity], const char* format, va_list arguments) {
   int length = vsnprintf(line, kLineCapacity - 1, format, arguments);

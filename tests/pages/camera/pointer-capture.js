@@ -1,7 +1,7 @@
 // Drags released outside the plug-in area or over another window, in every edition: the window
-// pressed keeps the pointer until the release, at the nearest point of its cell, so the gesture
-// ends there. A 2 x 2 grid of 320 x 240 cells in a 640 x 480 area; page points from the top left
-// of the area.
+// pressed keeps the pointer until the release of the button that pressed, at the nearest point of
+// its cell, so the gesture ends there. A 2 x 2 grid of 320 x 240 cells in a 640 x 480 area; page
+// points from the top left of the area.
 
 var zoomTexts = [];
 function ZoomInfoCallback(text) { zoomTexts.push(text); }
@@ -15,9 +15,9 @@ for (var window = 0; window < 4; ++window) {
   assertEqual(plugin.LBR_Play('sim://pattern?w=640&h=480', 'user:secret', window, '', ''), 0, 'window ' + window);
 }
 
-function press(x, y) { sendEvent(plugin, { type: 'mouseDown', x: x, y: y }); }
+function press(x, y, button) { sendEvent(plugin, { type: 'mouseDown', x: x, y: y, button: button || 0 }); }
 function drag(x, y) { sendEvent(plugin, { type: 'mouseDragged', x: x, y: y }); }
-function release(x, y) { sendEvent(plugin, { type: 'mouseUp', x: x, y: y }); }
+function release(x, y, button) { sendEvent(plugin, { type: 'mouseUp', x: x, y: y, button: button || 0 }); }
 function gesture(from, to) {
   press(from[0], from[1]);
   drag((from[0] + to[0]) / 2, (from[1] + to[1]) / 2);
@@ -56,18 +56,28 @@ function regionText(corners) {
       }).join('') + '</RegionCoordinatesList></DetectionRegion>') +
       '</DetectionRegionList></DetectionRegionInfo>';
 }
+// The capture belongs to the left button until its release: a right click over window 1 meanwhile
+// (or a right release alone, its press having come before) neither takes nor ends it.
 assertEqual(plugin.LBR_SetPlayModeType(1), 0);
-assertEqual(plugin.LBR_SetRegionInfo(regionText([])), 0);
-assertEqual(plugin.LBR_SetDrawStatus(true), 0);
-gesture([200, 150], [-60, -40]);
 // Region rows count from the bottom of the cell.
 var drawn = regionText([[0, 90], [200, 90], [200, 240], [0, 240]]);
-assertEqual(plugin.LBR_GetRegionInfo(), drawn);
-drag(100, 100);
-drag(250, 200);
-assertEqual(plugin.LBR_GetRegionInfo(), drawn, 'the drawing ended at the release');
-plugin.LBR_ClearRegion();
-plugin.LBR_SetDrawStatus(false);
+[{ what: 'alone', between: function () {} },
+ { what: 'with a right click over window 1', between: function () { press(480, 100, 1); release(480, 100, 1); } },
+ { what: 'with a right release over window 1', between: function () { release(480, 100, 1); } }].forEach(function (row) {
+  assertEqual(plugin.LBR_SetRegionInfo(regionText([])), 0);
+  assertEqual(plugin.LBR_SetDrawStatus(true), 0);
+  press(200, 150);
+  drag(70, 55);
+  row.between();
+  drag(-60, -40);
+  release(-60, -40);
+  assertEqual(plugin.LBR_GetRegionInfo(), drawn, 'a region drawn ' + row.what);
+  drag(100, 100);
+  drag(250, 200);
+  assertEqual(plugin.LBR_GetRegionInfo(), drawn, 'the drawing ended at the left release, ' + row.what);
+  plugin.LBR_ClearRegion();
+  plugin.LBR_SetDrawStatus(false);
+});
 
 // A rectangle drawn in window 0 past the left edge of the area, then one released over window 1:
 // both end in window 0, the second at its right edge.
