@@ -1,7 +1,7 @@
 # One source tree, three plug-in modules. An edition is built from the common
 # source list with every file of its edition folder swapped in for the common
 # file of the same name; its folder comes first on the include path, so its
-# headers (EditionConfig.h above all) replace the common ones as well.
+# headers (EditionSettings.h above all) replace the common ones as well.
 
 set(LB_SRC_DIR ${CMAKE_SOURCE_DIR}/src)
 # The description every edition's plug-in gives the browser.
@@ -20,15 +20,12 @@ set(LB_COMMON_INCLUDE_DIRS
 #   LB_EDITION_SOURCES_LEFT_OUT   common sources it leaves out as it does their operation another
 #                                 way, relative to src/
 #   LB_EDITION_SOURCES_ADDED      its own further sources, relative to its folder
-#   LB_EDITION_SHARED_SOURCES     variants outside the common list that editions share, relative to src/
 #   LB_EDITION_ENGINE             its build of the stand-in engine (default: the common one)
 #   LB_EDITION_BUNDLE_LIBRARIES   further libraries its bundle carries
 #   LB_EDITION_LINK_LIBRARIES     libraries of its bundle that its module links by name (found beside
 #                                 the module through the run path $ORIGIN)
 #   LB_EDITION_TESTS_LEFT_OUT     common test files it leaves out, relative to tests/
 #   LB_EDITION_TESTS_ADDED        its own further test files, relative to tests/editions/<folder>
-#                                 (../Name: a test file of tests/editions/ that the editions naming
-#                                 it share)
 # Files of the edition folder replace common sources and feature files of the same name, and files of
 # tests/editions/<folder> common test files of the same name. The build writes the resolved list to
 # <build>/<ModuleName>.sources.txt and the feature switches to the edition's EditionFeatures.h.
@@ -128,10 +125,9 @@ function(lb_check_unique_names what files)
 endfunction()
 
 # The source names of an edition, relative to the tree: the common list without what it leaves out,
-# the files of its features, its own sources and the shared variants it takes. `places` gets, for each
-# name, the file it takes the place of with its reason, or "-". `report` gets what it leaves out,
-# each with its reason.
-function(lb_edition_source_names out places report edition_dir features left_out added shared)
+# the files of its features and its own sources. `places` gets, for each name, the file it takes
+# the place of with its reason, or "-". `report` gets what it leaves out, each with its reason.
+function(lb_edition_source_names out places report edition_dir features left_out added)
   set(names)
   set(others)
   foreach(entry IN LISTS left_out)
@@ -161,9 +157,7 @@ function(lb_edition_source_names out places report edition_dir features left_out
     list(TRANSFORM added PREPEND ${folder}/)
     list(APPEND names ${added})
   endif()
-  list(TRANSFORM shared PREPEND src/)
-  list(APPEND names ${shared})
-  foreach(entry IN LISTS added shared)
+  foreach(entry IN LISTS added)
     list(APPEND stands "-")
   endforeach()
   set(what "The camera edition's source list")
@@ -328,7 +322,6 @@ function(lb_add_edition key module edition_dir)
   set(LB_EDITION_FEATURES)
   set(LB_EDITION_SOURCES_LEFT_OUT)
   set(LB_EDITION_SOURCES_ADDED)
-  set(LB_EDITION_SHARED_SOURCES)
   set(LB_EDITION_ENGINE ${LB_ENGINE})
   set(LB_EDITION_BUNDLE_LIBRARIES)
   set(LB_EDITION_LINK_LIBRARIES)
@@ -347,8 +340,7 @@ function(lb_add_edition key module edition_dir)
   set_property(GLOBAL PROPERTY LB_${key}_TESTS_LEFT_OUT ${LB_EDITION_TESTS_LEFT_OUT})
   set_property(GLOBAL PROPERTY LB_${key}_TESTS_ADDED ${LB_EDITION_TESTS_ADDED})
   lb_edition_source_names(names places left_out "${edition_dir}" "${LB_EDITION_FEATURES}"
-                          "${LB_EDITION_SOURCES_LEFT_OUT}" "${LB_EDITION_SOURCES_ADDED}"
-                          "${LB_EDITION_SHARED_SOURCES}")
+                          "${LB_EDITION_SOURCES_LEFT_OUT}" "${LB_EDITION_SOURCES_ADDED}")
   lb_swap_by_name(sources "${names}" ${CMAKE_SOURCE_DIR} "${edition_dir}" "")
   lb_write_source_list(${module} "${edition_dir}" "${names}" "${places}" "${sources}" "${left_out}")
   lb_record_replacements("${names}" "${places}" "${sources}" "${edition_dir}")

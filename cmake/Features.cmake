@@ -209,6 +209,19 @@ lb_feature(ASYNC_UPLOAD
   CLASSES CLensBridge::StartAsynUpload)
 lb_feature(REPORT_EXPORT
   CLASSES CLensBridge::ExportReport)
+
+# The exports' dialogs take logs and reports as text or spreadsheet files, typed by the chosen name,
+# and a configuration under any name (else logs and reports as text files, a configuration as a
+# spreadsheet or under the page's name).
+lb_feature(TEXT_OR_SHEET_EXPORTS
+  SOURCES
+    src/macLensBridge/ExportDialogsTextOrSheet.cpp
+  SOURCES_WITHOUT
+    src/macLensBridge/ExportDialogs.cpp
+  TESTS
+    tests/editions/LensBridgeExportsTest.cpp
+  TESTS_WITHOUT
+    tests/macLensBridge/LensBridgeExportsTest.cpp)
 lb_feature(PEOPLE_COUNTING
   SOURCES
     src/macLensBridge/PlayViewPeopleCounting.cpp

@@ -61,7 +61,6 @@ set(LB_COMMON_SOURCES
   macLensBridge/LensBridgeEvents.cpp
   macLensBridge/LensBridgeJobs.cpp
   macLensBridge/LensBridgeFiles.cpp
-  macLensBridge/ExportDialogs.cpp
   macLensBridge/LensBridgeInfo.cpp
   macLensBridge/MySavePanel.cpp
   macLensBridge/MySavePanelProcess.cpp

@@ -1,26 +1,23 @@
 # What the generic edition builds otherwise than the common lists (see cmake/Editions.cmake).
 # Its features (cmake/Features.cmake): none of the camera edition's (so no custom windows, longer
 # voice talk form, network information, encryption, folder opening or playback transcoding, and the
-# older snap model in the place of the newer one), its upgrade-file finder and its decoded-frame play
-# (with the render library in its bundle).
+# older snap model in the place of the newer one), its upgrade-file finder, its decoded-frame play
+# (with the render library in its bundle) and its exports as text or spreadsheet files.
 set(LB_EDITION_FEATURES
   UPGRADE_FILE_FINDER
-  DECODED_FRAMES)
-# Logs exported as text or spreadsheet files, as in the recorder edition; its analysis-overlay rule
-# (PlayViewRuleInfo.cpp) asks for the IVS flag only, without the other editions' steps.
+  DECODED_FRAMES
+  TEXT_OR_SHEET_EXPORTS)
+# Its analysis-overlay rule (PlayViewRuleInfo.cpp) asks for the IVS flag only, without the other
+# editions' steps.
 set(LB_EDITION_SOURCES_LEFT_OUT
-  macLensBridge/ExportDialogs.cpp
   macLensBridge/PlayViewRuleSteps.cpp)
 set(LB_EDITION_SOURCES_ADDED)
-set(LB_EDITION_SHARED_SOURCES
-  macLensBridge/ExportDialogsTextOrSheet.cpp)
 set(LB_EDITION_ENGINE MediaLinkGeneric)
 # Common tests of what this edition does otherwise: the camera edition's settings keys, its method
 # rows, its job forms (voice talk, six-text upgrade, download space), the update rule of a layer the
 # engine draws into and its play call; its text overlays (aligned, a text replacing the list) and
 # electronic zoom through the engine.
 set(LB_EDITION_TESTS_LEFT_OUT
-  macLensBridge/LensBridgeExportsTest.cpp
   base/LocalConfigTest.cpp
   macLensBridge/ScriptMethodTableTest.cpp
   macLensBridge/LensBridgeJobsTest.cpp
@@ -32,7 +29,6 @@ set(LB_EDITION_TESTS_LEFT_OUT
   base/ZoomManagerTest.cpp
   macLensBridge/PlayViewZoomTest.cpp)
 set(LB_EDITION_TESTS_ADDED
-  ../LensBridgeExportsTest.cpp
   GenericMethodTableTest.cpp
   PlayViewDecodedPlayTest.cpp
   GenericSettingsTest.cpp

@@ -8,6 +8,5 @@
 int PlayViewEnginePlay(const char* url, const char* auth, unsigned protocolType, void* window, const char* startTime,
                        const char* stopTime, const MX_COMPRESSION_INFO_V30* /*compression*/,
                        int /*playSrcGroupIndex*/) {
-  return CPluginManager::GetInstance()->GetMediaLinkDso()->Play(url, auth, protocolType, window, startTime, stopTime,
-                                                                0);
+  return MediaLinkEngine().Play(url, auth, protocolType, window, startTime, stopTime, 0);
 }

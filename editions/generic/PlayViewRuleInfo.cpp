@@ -7,5 +7,5 @@
 // engine table leaves empty, so every play start ends with PLUGIN_ERROR_NO_ENGINE_FUNCTION (600).
 void PlayView::SetRuleInfoParam() {
   const CLocalConfig& settings = *CPluginManager::GetInstance()->GetLocalConfig();
-  CPluginManager::GetInstance()->GetMediaLinkDso()->EnableIVS(playID, settings.GetIVSMode() == 1 ? 1 : 0);
+  MediaLinkEngine().EnableIVS(playID, settings.GetIVSMode() == 1 ? 1 : 0);
 }

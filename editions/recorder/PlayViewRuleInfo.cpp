@@ -8,7 +8,7 @@
 // through a slot that its engine table leaves empty, so every play start ends with
 // PLUGIN_ERROR_NO_ENGINE_FUNCTION (600).
 void PlayView::SetRuleInfoParam() {
-  CMediaLinkDso& engine = *CPluginManager::GetInstance()->GetMediaLinkDso();
+  CMediaLinkDso& engine = MediaLinkEngine();
   const CLocalConfig& settings = *CPluginManager::GetInstance()->GetLocalConfig();
   EnableAnalysisOverlays(engine, playID, settings);
   RenderFireOverlay(engine, playID, settings);

@@ -3,7 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include <EditionConfig.h>
+#include "EditionConfig.h"
 
 namespace {
 constexpr int kTraceBufferSize = 51200;

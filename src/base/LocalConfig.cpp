@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <strings.h>
 
-#include <EditionConfig.h>
+#include "EditionConfig.h"
 
 #include "DecimalText.h"
 #include "FileHelpers.h"

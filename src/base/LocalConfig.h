@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include <EditionConfig.h>
+#include "EditionConfig.h"
 
 class XMLNode;
 

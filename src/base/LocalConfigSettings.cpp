@@ -1,6 +1,6 @@
 // Replaced in the generic edition by editions/generic/LocalConfigSettings.cpp.
 
-#include <EditionConfig.h>
+#include "EditionConfig.h"
 
 #include "LocalConfig.h"
 

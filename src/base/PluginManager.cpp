@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include <EditionConfig.h>
+#include "EditionConfig.h"
 
 #include "DecimalText.h"
 #include "PluginError.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include <EditionConfig.h>
+#include "EditionConfig.h"
 
 #include "LocalConfig.h"
 #include "MediaLinkDso.h"

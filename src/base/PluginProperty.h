@@ -1,7 +1,6 @@
 #pragma once
 
-// Angle brackets: the edition's own copy comes first on the include path.
-#include <EditionConfig.h>
+#include "EditionConfig.h"
 
 // The colours of an instance, each stored as 0x00BBGGRR (red in the lowest
 // byte, top byte 0). The fields, their keys and built-in values are the

@@ -1,6 +1,6 @@
 #include "SnapLine.h"
 
-#include <EditionConfig.h>
+#include "EditionConfig.h"
 
 #include <algorithm>
 #include <cmath>

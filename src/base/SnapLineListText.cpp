@@ -1,7 +1,7 @@
 // The SnapLineList text: reading merges the lines of its SnapLine elements into the list;
 // writing gives every stored line (SnapLineElement.cpp reads and writes one).
 
-#include <EditionConfig.h>
+#include "EditionConfig.h"
 #include "SnapLineList.h"
 
 #include "SnapListElements.h"

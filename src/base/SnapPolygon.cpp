@@ -1,6 +1,6 @@
 #include "SnapPolygon.h"
 
-#include <EditionConfig.h>
+#include "EditionConfig.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The SnapPolygonList text: reading merges the shapes of its SnapPolygon elements into the list;
 // writing gives every stored shape (SnapPolygonElement.cpp reads and writes one).
 
-#include <EditionConfig.h>
+#include "EditionConfig.h"
 #include "SnapPolygonList.h"
 
 #include "SnapListElements.h"

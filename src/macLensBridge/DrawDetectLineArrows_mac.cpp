@@ -2,7 +2,7 @@
 // and the red letters of the two sides, with its label and end squares.
 
 #include "DrawSnapManager_mac.h"
-#include <EditionConfig.h>
+#include "EditionConfig.h"
 
 using OpenGLUtility::CColor;
 

@@ -22,7 +22,7 @@
 // its end; a pass draws nothing on a layer without a size.
 
 #include "DrawSnapManager.h"
-#include <EditionConfig.h>
+#include "EditionConfig.h"
 
 #include <string>
 

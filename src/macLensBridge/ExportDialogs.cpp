@@ -1,6 +1,7 @@
 #include "ExportDialogs.h"
 
-// Logs and reports are text files; a configuration is a spreadsheet unless the page names the file.
+// The editions without the feature TEXT_OR_SHEET_EXPORTS: logs and reports are text files; a
+// configuration is a spreadsheet unless the page names the file.
 
 ExportDialog DeviceLogDialog() { return {DialogModeByBrowser(), {"txt"}, {}, true}; }
 

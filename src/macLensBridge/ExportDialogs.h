@@ -4,7 +4,8 @@
 #include <vector>
 
 // The save dialog that each device export shows, which differs between
-// editions (ExportDialogs.cpp): where it runs, the file types it offers, the
+// editions (ExportDialogs.cpp, or ExportDialogsTextOrSheet.cpp with the feature
+// TEXT_OR_SHEET_EXPORTS): where it runs, the file types it offers, the
 // name it suggests, and whether the chosen name must end in one of those types.
 
 struct ExportDialog {

@@ -1,8 +1,8 @@
 #include "ExportDialogs.h"
 
-// The recorder and generic editions (both name this file in their Edition.cmake): logs and reports
-// are text or spreadsheet files, typed by the chosen name; a configuration may have any name, and
-// a name from the page is suggested in the in-process dialog.
+// The editions with the feature TEXT_OR_SHEET_EXPORTS, in the place of ExportDialogs.cpp: logs and
+// reports are text or spreadsheet files, typed by the chosen name; a configuration may have any
+// name, and a name from the page is suggested in the in-process dialog.
 
 namespace {
 

@@ -86,7 +86,7 @@ void CFishEyeController::SetCorrectionType(int type) {
   } else {
     m_iCorrectionType = FISH_LAYOUT_NONE;
   }
-  for (const appkit::Ref<PlayView>& view : m_Bridge.m_pPlayViewArray) {
+  for (const appkit::Ref<PlayView>& view : m_Bridge.GetPlayViews()) {
     view->fishEye()->SetExpandMode(m_iCorrectionType);
   }
 }

@@ -10,6 +10,7 @@
 
 class CLensBridge;
 class PlayView;
+struct FishEyeViewReport;
 
 // The fisheye side of one instance: its correction and mount type, window layouts and roles, boxes,
 // play by mode, PTZ and the camera's fish-information listener. Owned by the instance, which
@@ -119,6 +120,9 @@ class CFishEyeController {
   float FishEyeValueToSetp(int kind, int speed) const;
   // The page's GetFishPTZInfo for a view's PTZ change made with the mouse.
   void SendFishPtzInfo(int id, int windowType, const _FishPtzInof& report);
+  // What a view's fisheye side reports (its callback, FishEyeHooks.cpp): a box moved or zoomed in
+  // the master view's list, a PTZ change for the page.
+  void OnViewReport(const FishEyeViewReport& report);
 
   // A message of the listener, as the manager hands it over (FishEyeController.cpp).
   void ProcessMXMessageCallBack(int msgType, int fishInfoId, void* data, unsigned length);

@@ -223,7 +223,7 @@ void CFishEyeController::ShowOnFishBoxById(unsigned id) {
 }
 
 void CFishEyeController::ShowCurrentFishBox() {
-  const PlayView* selected = m_Bridge.GetPlayView(static_cast<unsigned>(m_Bridge.m_iSelectedWndIndex));
+  const PlayView* selected = m_Bridge.GetPlayView(static_cast<unsigned>(m_Bridge.GetSelectedWndIndex()));
   if (selected == nullptr || selected->fishEye()->GetFishEyeWndID() == 0) {
     return;
   }
@@ -244,7 +244,7 @@ void CFishEyeController::ShowAllFishWndID() {
 }
 
 void CFishEyeController::ShowCurrentWndID() {
-  const PlayView* selected = m_Bridge.GetPlayView(static_cast<unsigned>(m_Bridge.m_iSelectedWndIndex));
+  const PlayView* selected = m_Bridge.GetPlayView(static_cast<unsigned>(m_Bridge.GetSelectedWndIndex()));
   if (selected == nullptr || selected->fishEye()->GetFishEyeWndID() < 1 ||
       selected->fishEye()->GetFishEyeWndType() != 0) {
     return;
@@ -284,6 +284,23 @@ void CFishEyeController::SetFishEyeBoxZoomById(int id, float zoom) {
 void CFishEyeController::SetCurrentFishEyeBoxPos(const _FishBoxPos* pos) {
   if (PlayView* master = FishMasterView()) {
     master->fishEye()->SetCurrentFishEyeBoxPos(pos);
+  }
+}
+
+void CFishEyeController::OnViewReport(const FishEyeViewReport& report) {
+  switch (report.kind) {
+    case FishEyeViewReport::Kind::kBoxMoved:
+      SetFishEyeBoxPosById(report.id, report.position.x, report.position.y);
+      break;
+    case FishEyeViewReport::Kind::kCurrentBoxMoved:
+      SetCurrentFishEyeBoxPos(&report.position);
+      break;
+    case FishEyeViewReport::Kind::kBoxZoomed:
+      SetFishEyeBoxZoomById(report.id, report.zoom);
+      break;
+    case FishEyeViewReport::Kind::kPtzChanged:
+      SendFishPtzInfo(report.id, report.windowType, report.ptz);
+      break;
   }
 }
 

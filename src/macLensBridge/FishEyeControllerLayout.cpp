@@ -20,13 +20,13 @@ const FishEyeWindowMode* CFishEyeController::ApplyFishEyeMode(unsigned mode) {
   if (m_iCorrectionType != kPluginLayout) {
     return nullptr;
   }
-  FreeFECTimer(static_cast<int>(m_Bridge.m_iWindowNumType));
+  FreeFECTimer(static_cast<int>(m_Bridge.GetWindowNumType()));
   const FishEyeWindowMode* table = FishEyeModes::Find(mode);
   if (table == nullptr) {
     return nullptr;
   }
-  m_Bridge.m_iWndModeType = 0;
-  m_Bridge.m_iWindowNumType = static_cast<unsigned>(table->windowCount);
+  m_Bridge.SetWndModeType(0);
+  m_Bridge.SetWindowNumType(static_cast<unsigned>(table->windowCount));
   m_iFECWndMode = mode;
   ResetFishSubWindowPos(true, 0, true);
   m_Bridge.PointerLayoutChanged();
@@ -87,8 +87,8 @@ void CFishEyeController::AssignFishEyeRoles(const FishEyeWindowMode& mode) {
   }
   m_iFECMainWindIndex = mode.mainView;
   const _FEC_COLOR noColour{};
-  for (unsigned index = 0; index < m_Bridge.m_pPlayViewArray.size(); ++index) {
-    PlayView& view = *m_Bridge.m_pPlayViewArray[index];
+  for (unsigned index = 0; index < m_Bridge.GetPlayViews().size(); ++index) {
+    PlayView& view = *m_Bridge.GetPlayViews()[index];
     view.fishEye()->SetFECPlaceType(m_iPlaceType);
     view.fishEye()->SetFECArrangeMode(static_cast<int>(m_iFECWndMode));
     const bool shown = index < static_cast<unsigned>(mode.windowCount);
@@ -121,10 +121,10 @@ void CFishEyeController::AssignFishEyeRoles(const FishEyeWindowMode& mode) {
 }
 
 void CFishEyeController::GetFishSubWindowPos(int position, int* x, int* y, int* width, int* height) const {
-  const appkit::Rect area = m_Bridge.m_pPluginLayer ? m_Bridge.m_pPluginLayer->frame() : appkit::Rect{};
+  const appkit::Rect area = m_Bridge.GetPluginLayer() ? m_Bridge.GetPluginLayer()->frame() : appkit::Rect{};
   const WindowFrame frame = WindowArrangement::FishSubWindowFrame(
-      DrawCoordinates::TruncateToInt(area.width()), DrawCoordinates::TruncateToInt(area.height()), static_cast<int>(m_Bridge.m_iWindowNumType),
-      static_cast<int>(m_iFECWndMode), position);
+      DrawCoordinates::TruncateToInt(area.width()), DrawCoordinates::TruncateToInt(area.height()),
+      static_cast<int>(m_Bridge.GetWindowNumType()), static_cast<int>(m_iFECWndMode), position);
   *x = frame.x;
   *y = frame.y;
   *width = frame.width;

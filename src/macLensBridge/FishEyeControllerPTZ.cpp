@@ -49,7 +49,9 @@ bool InUnitRange(float value) { return value >= 0.0f && value <= 1.0f; }
 }  // namespace
 
 PlayView* CFishEyeController::SelectedView() const {
-  return m_Bridge.m_iSelectedWndIndex < 0 ? nullptr : m_Bridge.GetPlayView(static_cast<unsigned>(m_Bridge.m_iSelectedWndIndex));
+  return m_Bridge.GetSelectedWndIndex() < 0
+             ? nullptr
+             : m_Bridge.GetPlayView(static_cast<unsigned>(m_Bridge.GetSelectedWndIndex()));
 }
 
 float CFishEyeController::FishEyeValueToSetp(int kind, int speed) const {
@@ -217,7 +219,7 @@ std::string CFishEyeController::FEC_GetPreset() {
   const PlayView* selected = SteeredView();
   _MX_FISHEYEPARAM param{};
   if (selected == nullptr || selected->fishEye()->GetFishEyeWndType() != kPtzWindowType ||
-      !IsBoxId(selected->fishEye()->GetFishEyeWndID()) || GetPtzInfo(m_Bridge.m_iSelectedWndIndex, &param) != 0) {
+      !IsBoxId(selected->fishEye()->GetFishEyeWndID()) || GetPtzInfo(m_Bridge.GetSelectedWndIndex(), &param) != 0) {
     return {};
   }
   XMLNode document = CreateXmlDocument();

@@ -137,11 +137,11 @@ void CFishEyeController::EndFishEyePlay() {
   StopFishTimers();
   m_FishPlay = {};
   m_iFishMainPlayID = -1;
-  SetWndMainPlayID(static_cast<int>(m_Bridge.m_pPlayViewArray.size()), -1);
+  SetWndMainPlayID(static_cast<int>(m_Bridge.GetPlayViews().size()), -1);
 }
 
 void CFishEyeController::StopFishTimers() {
-  for (const appkit::Ref<PlayView>& view : m_Bridge.m_pPlayViewArray) {
+  for (const appkit::Ref<PlayView>& view : m_Bridge.GetPlayViews()) {
     view->fishEye()->StopTestScan();
     view->fishEye()->StopCruise();
     view->fishEye()->SetFECScanMark(false);

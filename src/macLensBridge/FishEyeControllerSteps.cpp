@@ -65,7 +65,7 @@ void CFishEyeController::StopLayoutPlay() {
   if (PlayView* main = m_FishPlay.mainView >= 0 ? m_Bridge.GetPlayView(static_cast<unsigned>(m_FishPlay.mainView))
                                                 : nullptr) {
     main->stop();
-    FreeFECSubPlayID(static_cast<int>(m_Bridge.m_pPlayViewArray.size()));
+    FreeFECSubPlayID(static_cast<int>(m_Bridge.GetPlayViews().size()));
   }
   EndFishEyePlay();
 }
@@ -82,11 +82,11 @@ bool CFishEyeController::LayoutWindowCount(unsigned& count) const {
   if (m_iCorrectionType != 1) {
     return false;
   }
-  count = std::min(m_Bridge.m_iWindowNumType, kViewCount);
+  count = std::min(m_Bridge.GetWindowNumType(), kViewCount);
   return true;
 }
 
-void CFishEyeController::StopLabelTimers() { FreeFECTimer(static_cast<int>(m_Bridge.m_pPlayViewArray.size())); }
+void CFishEyeController::StopLabelTimers() { FreeFECTimer(static_cast<int>(m_Bridge.GetPlayViews().size())); }
 
 bool CFishEyeController::OnSubWndEvent(unsigned type, unsigned window) {
   for (const FishSubWndAnswer& entry : kFishSubWndAnswers) {

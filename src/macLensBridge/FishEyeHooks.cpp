@@ -50,7 +50,14 @@ void ListenerMessage(CLensBridge& bridge, int msgType, int fishInfoId, void* dat
   bridge.FishEye()->ProcessMXMessageCallBack(msgType, fishInfoId, data, length);
 }
 
-ViewPtr NewViewFishEye(PlayView& view) { return ViewPtr(new PlayViewFishEye(view)); }
+// The view's side reports to the fisheye side of the instance that holds the view, if any.
+ViewPtr NewViewFishEye(PlayView& view) {
+  return ViewPtr(new PlayViewFishEye(view, [&view](const FishEyeViewReport& report) {
+    if (CLensBridge* bridge = view.pluginPointer()) {
+      bridge->FishEye()->OnViewReport(report);
+    }
+  }));
+}
 
 unsigned WindowMode(const PlayView& view) { return view.fishEye()->fecArrangeMode(); }
 

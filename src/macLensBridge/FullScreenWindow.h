@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include <EditionConfig.h>
+#include "EditionConfig.h"
 
 #include "Event.h"
 #include "InstanceLimits.h"

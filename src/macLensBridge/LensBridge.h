@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include <EditionConfig.h>
+#include "EditionConfig.h"
 
 #include "Color.h"
 #include "CustomWindowList.h"
@@ -28,9 +28,6 @@ class PluginDelegate;
 // manager deletes it. Every scriptable method reaches one of its operations.
 // Main thread only.
 class CLensBridge {
-  // The fisheye side lays out, selects and plays the instance's views.
-  friend class CFishEyeController;
-
  public:
   explicit CLensBridge(NPP instance);
   ~CLensBridge();
@@ -298,8 +295,15 @@ class CLensBridge {
   const char* GetTextOverlay();
   int SetTextOverlay(const char* text);
 
-  // The instance's fisheye side (FishEyeController.h), null without fisheye.
+  // The instance's fisheye side (FishEyeController.h), null without fisheye. It lays out, selects
+  // and plays the views through GetPlayView, GetSelectedWndIndex, GetPluginLayer,
+  // Get/SetWindowNumType and these: every view (none before the first window); the window mode set
+  // (0 grid windows, 1 custom windows); and after a layout of the views, a gesture held in a cell
+  // that moved ends there.
   CFishEyeController* FishEye() const { return m_pFishEye.get(); }
+  const std::vector<appkit::Ref<PlayView>>& GetPlayViews() const { return m_pPlayViewArray; }
+  void SetWndModeType(unsigned type) { m_iWndModeType = type; }
+  void PointerLayoutChanged();
 
   // Snap shapes, points, the search line and people counting (LensBridgeSnap.cpp). A window index
   // is checked as for the play methods (PLUGIN_ERROR_BAD_ARGUMENT (5); -1, or null for a text); the
@@ -359,8 +363,6 @@ class CLensBridge {
   int KeepVoiceTalk(const char* url, const char* text1, const char* text2, const std::function<int()>& start);
   // A browser mouse event, handed to the view under its point, or to the view that holds the pointer.
   void ProcessMouseEvent(const NPCocoaEvent& event);
-  // After a layout of the views: a gesture held in a cell that moved ends there.
-  void PointerLayoutChanged();
   // A browser key event: Esc reaches the page.
   void ProcessKeyDownEvent(const NPCocoaEvent& event);
 #if LB_FEATURE_CUSTOM_WINDOWS

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include <EditionConfig.h>
+#include "EditionConfig.h"
 
 #include "AutoreleasePool.h"
 #include "FishEyeHooks.h"

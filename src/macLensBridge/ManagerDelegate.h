@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <memory>
 
-#include <EditionConfig.h>
+#include "EditionConfig.h"
 
 #include "Object.h"
 

@@ -3,7 +3,7 @@
 #include <atomic>
 #include <cstdint>
 
-#include <EditionConfig.h>
+#include "EditionConfig.h"
 
 #include "Color.h"
 #include "OpenGLLayer.h"

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "DrawSnapManager_mac.h"
-#include <EditionConfig.h>
+#include "EditionConfig.h"
 
 #include "DrawOSDManager_mac.h"
 #include "DrawRegionManager_mac.h"
@@ -99,6 +99,21 @@ class PlayView : public appkit::Object {
   void setSz3dZoomInfo(std::string text) { _sz3dZoomInfo = std::move(text); }
   // The view's fisheye side (FishEyeHooks.h); null in an edition without fisheye views.
   PlayViewFishEye* fishEye() const { return _fishEye.get(); }
+  // What the fisheye side (PlayViewFishEye) does with the view beyond reading it through GetPlayID,
+  // selected, channelNumber, drawOSDMgr, pluginPointer and isInFullScreenMode:
+  // Steps after the engine accepted a play: the layer start (or the engine stop when it refuses),
+  // the overlay and per-frame callbacks and the overlay switches. 0 or -1.
+  int attachPlay(int handle, bool reverse);
+  // A sub play's handle taken for the current play layer: 0, or -1 after the engine stop when the
+  // layer refuses.
+  int takePlay(int handle);
+  // The play forgotten without an engine stop: the normal play layer stopped and the view idle.
+  void forgetPlay();
+  // The settings' folder of the view's pictures, by its stream type.
+  std::string pictureBasePath() const;
+  // Tells the instance that the view was selected (selectView).
+  void postSelectView() const;
+
   bool bEnablePDC() const { return _enablePDC; }
   void setBEnablePDC(bool enable) { _enablePDC = enable; }
 
@@ -411,12 +426,6 @@ class PlayView : public appkit::Object {
 #endif
 
  private:
-  // The fisheye side works on the view's play, layers and managers.
-  friend class PlayViewFishEye;
-
-  // Steps after the engine accepted a play: the layer start (or the engine stop when it refuses),
-  // the overlay and per-frame callbacks and the overlay switches. 0 or -1.
-  int attachPlay(int handle, bool reverse);
   // What every play start does first: false with PLUGIN_ERROR_WRONG_STATE (6) when already playing;
   // else the channel and stream type taken from the address and the engine's display buffers set.
   bool preparePlay(const char* url);

@@ -3,7 +3,7 @@
 // The frame road of a play view: the engine's per-frame callback and the overlay function that the
 // view registers on its play layer; and how the view hands its overlay managers their work.
 
-#include <EditionConfig.h>
+#include "EditionConfig.h"
 
 #include "PluginError.h"
 

@@ -55,94 +55,95 @@ void PlayViewFishEye::SetFECArrangeMode(int mode) {
 }
 
 void PlayViewFishEye::AddOneFishEyeBox(int id, float x, float y, float zoom, bool show, bool check) {
-  if (m_View._drawOSDMgr) {
-    m_View._drawOSDMgr->AddOneFishEyeBox(id, x, y, zoom, show, m_View.playLayerWidth(), m_View.playLayerHeight(), check);
+  if (m_View.drawOSDMgr()) {
+    m_View.drawOSDMgr()->AddOneFishEyeBox(id, x, y, zoom, show, m_View.playLayerWidth(), m_View.playLayerHeight(),
+                                          check);
   }
 }
 
 void PlayViewFishEye::ClearFishDrawInfo() {
-  if (m_View._drawOSDMgr) {
-    m_View._drawOSDMgr->ClearFishEyeDrawContent();
+  if (m_View.drawOSDMgr()) {
+    m_View.drawOSDMgr()->ClearFishEyeDrawContent();
   }
 }
 
-bool PlayViewFishEye::HasFishEyeBoxes() const { return m_View._drawOSDMgr && m_View._drawOSDMgr->HasFishEyeBoxes(); }
+bool PlayViewFishEye::HasFishEyeBoxes() const { return m_View.drawOSDMgr() && m_View.drawOSDMgr()->HasFishEyeBoxes(); }
 
 _FishBoxPos PlayViewFishEye::GetFishBoxPosById(int id) const {
-  return IsBoxId(id) && m_View._drawOSDMgr ? m_View._drawOSDMgr->GetFishEyeBoxPosById(id) : _FishBoxPos{};
+  return IsBoxId(id) && m_View.drawOSDMgr() ? m_View.drawOSDMgr()->GetFishEyeBoxPosById(id) : _FishBoxPos{};
 }
 
 float PlayViewFishEye::GetFishBoxZoomById(int id) const {
-  return m_View._drawOSDMgr ? m_View._drawOSDMgr->GetFishEyeBoxZoomById(id) : CFishEyeBox().GetZoom();
+  return m_View.drawOSDMgr() ? m_View.drawOSDMgr()->GetFishEyeBoxZoomById(id) : CFishEyeBox().GetZoom();
 }
 
 void PlayViewFishEye::SetFishEyeBoxPosById(int id, float x, float y) {
-  if (IsBoxId(id) && m_View._drawOSDMgr) {
+  if (IsBoxId(id) && m_View.drawOSDMgr()) {
     const OverlaySize size = PlayLayerOverlaySize(m_View);
-    m_View._drawOSDMgr->SetFishEyeBoxPosById(id, {x, y}, size.width, size.height);
+    m_View.drawOSDMgr()->SetFishEyeBoxPosById(id, {x, y}, size.width, size.height);
   }
 }
 
 void PlayViewFishEye::SetFishEyeBoxZoomById(int id, float zoom) {
-  if (IsBoxId(id) && zoom >= 0 && zoom <= 1 && m_View._drawOSDMgr) {
-    m_View._drawOSDMgr->SetFishEyeBoxZoomById(id, zoom);
+  if (IsBoxId(id) && zoom >= 0 && zoom <= 1 && m_View.drawOSDMgr()) {
+    m_View.drawOSDMgr()->SetFishEyeBoxZoomById(id, zoom);
   }
 }
 
 void PlayViewFishEye::SetFishEyeBoxInfoById(int id, float x, float y, float zoom) {
-  if (IsBoxId(id) && m_View._drawOSDMgr) {
+  if (IsBoxId(id) && m_View.drawOSDMgr()) {
     const OverlaySize size = PlayLayerOverlaySize(m_View);
-    m_View._drawOSDMgr->SetFishEyeBoxInfoById(id, {x, y}, zoom, size.width, size.height);
+    m_View.drawOSDMgr()->SetFishEyeBoxInfoById(id, {x, y}, zoom, size.width, size.height);
   }
 }
 
 void PlayViewFishEye::SetCurrentFishEyeBoxPos(const _FishBoxPos* pos) {
-  if (pos != nullptr && m_View._drawOSDMgr) {
+  if (pos != nullptr && m_View.drawOSDMgr()) {
     const OverlaySize size = PlayLayerOverlaySize(m_View);
-    m_View._drawOSDMgr->SetCurrentFishEyeBoxPos(*pos, size.width, size.height);
+    m_View.drawOSDMgr()->SetCurrentFishEyeBoxPos(*pos, size.width, size.height);
   }
 }
 
 _FishBoxPos PlayViewFishEye::GetCurrentPTZToWndPos() const {
-  return m_View._drawOSDMgr ? m_View._drawOSDMgr->GetCurrentPTZToWndPos() : _FishBoxPos{};
+  return m_View.drawOSDMgr() ? m_View.drawOSDMgr()->GetCurrentPTZToWndPos() : _FishBoxPos{};
 }
 
 void PlayViewFishEye::SetCurrentFishEyeBoxOriginPoint() {
-  if (m_View._drawOSDMgr) {
+  if (m_View.drawOSDMgr()) {
     const OverlaySize size = PlayLayerOverlaySize(m_View);
-    m_View._drawOSDMgr->SetCurrentFishEyeBoxOriginPoint(size.width, size.height);
+    m_View.drawOSDMgr()->SetCurrentFishEyeBoxOriginPoint(size.width, size.height);
   }
 }
 
 void PlayViewFishEye::ShowOneFishEyeBox(unsigned id) {
-  if (m_View._drawOSDMgr) {
+  if (m_View.drawOSDMgr()) {
     const OverlaySize size = PlayLayerOverlaySize(m_View);
-    m_View._drawOSDMgr->ShowOneFishEyeBox(id, size.width, size.height);
+    m_View.drawOSDMgr()->ShowOneFishEyeBox(id, size.width, size.height);
   }
 }
 
 void PlayViewFishEye::ShowAssignFishEyeBox(unsigned id, unsigned width, unsigned height) {
-  if (m_View._drawOSDMgr) {
-    m_View._drawOSDMgr->ShowAssignFishEyeBox(id, width, height);
+  if (m_View.drawOSDMgr()) {
+    m_View.drawOSDMgr()->ShowAssignFishEyeBox(id, width, height);
   }
 }
 
 void PlayViewFishEye::FEC_SetDrawType(int type) {
-  if (m_View.playID < 0) {
+  if (!m_View.isPlaying()) {
     return;
   }
-  MediaLinkEngine().FEC_SetDrawType(m_View.playID, type != -1 ? type : static_cast<int>(m_iFECDrawMode));
+  MediaLinkEngine().FEC_SetDrawType(m_View.GetPlayID(), type != -1 ? type : static_cast<int>(m_iFECDrawMode));
 }
 
 void PlayViewFishEye::DrawFishEyeBox(void* context, unsigned width, unsigned height, OverlaySize layer) {
-  if (m_View._drawOSDMgr) {
-    m_View._drawOSDMgr->DrawFishEyeBox(context, width, height, layer.width, layer.height);
+  if (m_View.drawOSDMgr()) {
+    m_View.drawOSDMgr()->DrawFishEyeBox(context, width, height, layer.width, layer.height);
   }
 }
 
 void PlayViewFishEye::DrawFishWindId(void* context, unsigned width, unsigned height, OverlaySize layer) {
-  if (m_View._drawOSDMgr) {
-    m_View._drawOSDMgr->DrawFishWndId(context, width, height, layer.width, layer.height, m_iFishWndID);
+  if (m_View.drawOSDMgr()) {
+    m_View.drawOSDMgr()->DrawFishWndId(context, width, height, layer.width, layer.height, m_iFishWndID);
   }
 }
 
@@ -213,7 +214,7 @@ void PlayViewFishEye::onTimer(appkit::Timer& timer) {
   } else if (selector == kScanTimer) {
     SetTestScan();
   } else if (selector == kLabelTimer && m_iDrawFishWndIDTimerID) {
-    if (m_View._plugin != nullptr && m_View.isPlaying()) {
+    if (m_View.pluginPointer() != nullptr && m_View.isPlaying()) {
       m_View.PostMessage(nullptr, kSubWindowEvent, kHideAllBoxesEvent, 0);
     }
     m_bDrawFishWndID = false;

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "DrawCoordinates.h"
 #include "FishEyeBox.h"
@@ -14,6 +16,20 @@
 class PlayView;
 struct OverlaySize;
 
+// What a view's fisheye side reports up to the instance's, through the one callback it is given at
+// construction: a box it moved (id 1 to 9 to `position`; the current box of the master view) or
+// zoomed, or a PTZ change made with the mouse (window `id` of `windowType`) for the page.
+struct FishEyeViewReport {
+  enum class Kind { kBoxMoved, kCurrentBoxMoved, kBoxZoomed, kPtzChanged };
+  Kind kind = Kind::kBoxMoved;
+  int id = 0;
+  _FishBoxPos position{};
+  float zoom = 0;
+  int windowType = 0;
+  _FishPtzInof ptz{};
+};
+using FishEyeReporter = std::function<void(const FishEyeViewReport&)>;
+
 // The fisheye side of one play view, owned by the view: its role in a fisheye layout, the PTZ boxes
 // that the view's text-overlay manager keeps, the window-ID label, the fisheye plays, PTZ, cruise
 // and scan, and the mouse on fisheye views.
@@ -21,7 +37,7 @@ struct OverlaySize;
 // Main thread only, except the atomic flags that the engine's fisheye draw callback reads.
 class PlayViewFishEye {
  public:
-  explicit PlayViewFishEye(PlayView& view) : m_View(view) {}
+  PlayViewFishEye(PlayView& view, FishEyeReporter report) : m_View(view), m_Report(std::move(report)) {}
   PlayViewFishEye(const PlayViewFishEye&) = delete;
   PlayViewFishEye& operator=(const PlayViewFishEye&) = delete;
 
@@ -159,6 +175,8 @@ class PlayViewFishEye {
 
  private:
   PlayView& m_View;
+  // Tells the instance's fisheye side what this view's did (FishEyeViewReport).
+  FishEyeReporter m_Report;
   // The instance's correction type: -1 none, 0 page layout, 1 plug-in layout.
   std::atomic<int> m_iExpandMode{-1};
   // Set by a double click; the first fisheye drag after it is dropped.
@@ -198,6 +216,9 @@ class PlayViewFishEye {
     std::array<_FishBoxPos, kMaxPresets> fPresetList{};
   };
   static _MX_FISHEYEPARAM FishPositionParam(float x, float y);
+  // Reports the box moved, or a PTZ change of the mouse.
+  void ReportBoxMoved(int id, float x, float y);
+  void ReportPtzChange(int id, int windowType, const _FishPtzInof& ptz);
   // Sub-window events, posted in order.
   void PostFishEvents(std::initializer_list<int> events);
   // The box events of a press or drag on a view whose boxes the mouse works.

@@ -71,7 +71,7 @@ void PlayViewFishEye::PostFishEvents(std::initializer_list<int> events) {
 }
 
 void PlayViewFishEye::postBoxSelectionEvents() {
-  if (m_View._selected) {
+  if (m_View.selected()) {
     PostFishEvents({EVENT_SHOW_ASSIGNED_BOXES, EVENT_SHOW_ALL_BOXES, EVENT_SHOW_ALL_LABELS});
   } else {
     PostFishEvents({EVENT_SHOW_CURRENT_LABEL, EVENT_SHOW_CURRENT_BOX, EVENT_SHOW_ALL_BOXES});
@@ -84,16 +84,17 @@ bool PlayViewFishEye::TurnsPanorama() const {
 }
 
 void PlayViewFishEye::FEC_MouseDown() {
-  if (m_View._plugin == nullptr || !m_View.isPlaying()) {
+  if (m_View.pluginPointer() == nullptr || !m_View.isPlaying()) {
     return;
   }
   const DrawPoint size = GetFECWndWH();
   if (m_iExpandMode == kPageLayout) {
     if (m_bSetFishEyeBoxList) {
       postBoxSelectionEvents();
-      m_bInBoxArea = m_View._drawOSDMgr && m_View._drawOSDMgr->FishEyeMouseDown(m_PrePoint, static_cast<unsigned>(size.x),
-                                                                  static_cast<unsigned>(size.y)) != 0;
-    } else if (m_View._selected && m_iFishEyeWndType == kPtzWindowType) {
+      m_bInBoxArea =
+          m_View.drawOSDMgr() && m_View.drawOSDMgr()->FishEyeMouseDown(m_PrePoint, static_cast<unsigned>(size.x),
+                                                                       static_cast<unsigned>(size.y)) != 0;
+    } else if (m_View.selected() && m_iFishEyeWndType == kPtzWindowType) {
       if (m_bShowFIshWndID) {
         PostFishEvents({EVENT_SHOW_CURRENT_LABEL});
       }
@@ -115,22 +116,23 @@ void PlayViewFishEye::FEC_MouseDown() {
     if (m_bInBoxArea && GetFECParam(m_iInSubPlayID, &param) == 0) {
       m_stFishDrawPos.stOrigFps = {param.stPTZParam.fPTZPositionX, param.stPTZParam.fPTZPositionY};
     }
-  } else if (m_iFishEyeWndType == kPtzWindowType && m_View._selected) {
-    if (GetFECParam(m_View.playID, &param) == 0) {
+  } else if (m_iFishEyeWndType == kPtzWindowType && m_View.selected()) {
+    if (GetFECParam(m_View.GetPlayID(), &param) == 0) {
       m_stPrePTZPos = param.stPTZParam;
     }
     if (m_bShowFIshWndID) {
       PostFishEvents({EVENT_SHOW_ALL_BOXES});
     }
-  } else if (m_View._selected && (m_iFishEyeWndType == kWideScanType || (m_emPlaceType != kCeilingMount && m_iFECWndMode == 1))) {
-    if (GetFECParam(m_View.playID, &param) == 0) {
+  } else if (m_View.selected() &&
+             (m_iFishEyeWndType == kWideScanType || (m_emPlaceType != kCeilingMount && m_iFECWndMode == 1))) {
+    if (GetFECParam(m_View.GetPlayID(), &param) == 0) {
       m_fFECWideScanOffset = param.fWideScanAngle;
     }
   }
 }
 
 void PlayViewFishEye::FEC_MouseMove(const DrawPoint* point) {
-  if (m_View._plugin == nullptr || point == nullptr) {
+  if (m_View.pluginPointer() == nullptr || point == nullptr) {
     return;
   }
   m_bMoved = true;
@@ -145,22 +147,21 @@ void PlayViewFishEye::FEC_MouseMove(const DrawPoint* point) {
 void PlayViewFishEye::pluginLayoutDrag(DrawPoint point, DrawPoint size) {
   float x = 0;
   float y = 0;
-  if (m_View._selected && m_iFishEyeWndType == kPtzWindowType) {
-    if (MediaLinkEngine().FEC_PTZ2WindowEx(m_iFECMainPlayID, m_View.playID, m_View.playID, m_stPrePTZPos,
+  if (m_View.selected() && m_iFishEyeWndType == kPtzWindowType) {
+    if (MediaLinkEngine().FEC_PTZ2WindowEx(m_iFECMainPlayID, m_View.GetPlayID(), m_View.GetPlayID(), m_stPrePTZPos,
                                            Normalised(m_PrePoint, size), Normalised(point, size), &x, &y) != 0) {
       return;
     }
     const _MX_FISHEYEPARAM param = FishPositionParam(x, y);
-    if (UpDateFECParam(m_View.playID, &param) == 0) {
-      const _FishBoxPos position{x, y};
-      m_View._plugin->FishEye()->SetCurrentFishEyeBoxPos(&position);
+    if (UpDateFECParam(m_View.GetPlayID(), &param) == 0) {
+      m_Report({.kind = FishEyeViewReport::Kind::kCurrentBoxMoved, .position = {x, y}});
     }
-  } else if (m_View._selected && TurnsPanorama()) {
+  } else if (m_View.selected() && TurnsPanorama()) {
     UpDateWideScanOffset(&point, size.x);
   } else if (FEC_JudgeToShow() && m_bInBoxArea && m_iInSubPlayID >= 0) {
     if (m_iFishEyeWndType == kBoxOverviewType) {
       const _FishBoxPos& origin = m_stFishDrawPos.stOrigFps;
-      if (MediaLinkEngine().FEC_PTZ2WindowEx(m_iFECMainPlayID, m_iInSubPlayID, m_View.playID, {origin.x, origin.y},
+      if (MediaLinkEngine().FEC_PTZ2WindowEx(m_iFECMainPlayID, m_iInSubPlayID, m_View.GetPlayID(), {origin.x, origin.y},
                                              Normalised(m_PrePoint, size), Normalised(point, size), &x, &y) == 0) {
         const _MX_FISHEYEPARAM param = FishPositionParam(x, y);
         UpDateFECParam(m_iInSubPlayID, &param);
@@ -184,14 +185,14 @@ void PlayViewFishEye::pageLayoutDrag(DrawPoint point, DrawPoint size) {
   const _MX_PTZPARAM press = Normalised(m_PrePoint, size);
   _FishPtzInof report{0, press.fPTZPositionX, press.fPTZPositionY, 0, 0, 0};
   if (m_iFishEyeWndType == kPtzWindowType) {
-    if (!m_View._selected) {
+    if (!m_View.selected()) {
       return;
     }
     const _MX_PTZPARAM now = Normalised(point, size);
     report.fX2 = now.fPTZPositionX;
     report.fY2 = now.fPTZPositionY;
     if (m_View.isPlaying()) {
-      m_View._plugin->FishEye()->SendFishPtzInfo(m_iFishWndID, kPtzWindowType, report);
+      ReportPtzChange(m_iFishWndID, kPtzWindowType, report);
     }
     if (m_bShowFIshWndID) {
       PostFishEvents({EVENT_SHOW_CURRENT_LABEL});
@@ -203,35 +204,35 @@ void PlayViewFishEye::pageLayoutDrag(DrawPoint point, DrawPoint size) {
     return;
   }
   postBoxSelectionEvents();
-  if (!m_bInBoxArea || !m_View._drawOSDMgr) {
+  if (!m_bInBoxArea || !m_View.drawOSDMgr()) {
     return;
   }
   const auto width = static_cast<unsigned>(size.x);
   const auto height = static_cast<unsigned>(size.y);
-  const _FishBoxPos position = m_View._drawOSDMgr->GetUpdatePos(point, width, height);
-  const int id = m_View._drawOSDMgr->GetCurFishEyeBoxID();
+  const _FishBoxPos position = m_View.drawOSDMgr()->GetUpdatePos(point, width, height);
+  const int id = m_View.drawOSDMgr()->GetCurFishEyeBoxID();
   if (id < 0) {
     return;
   }
-  m_View._drawOSDMgr->FishEyeMouseDrag(position, width, height);
+  m_View.drawOSDMgr()->FishEyeMouseDrag(position, width, height);
   const _FishBoxPos box = GetCurrentPTZToWndPos();
   report.fX2 = box.x;
   report.fY2 = box.y;
   if (m_View.isPlaying()) {
-    m_View._plugin->FishEye()->SendFishPtzInfo(id, m_iFishEyeWndType, report);
+    ReportPtzChange(id, m_iFishEyeWndType, report);
   }
 }
 
 void PlayViewFishEye::FEC_MouseUp() {
   if (!m_View.isPlaying()) {
-    m_View.postNotification(PluginDelegate::kSelectView);
+    m_View.postSelectView();
     return;
   }
   const bool movedInBox = m_bMoved && m_bInBoxArea;
   if (m_iExpandMode == kPluginLayout) {
     if (m_iFishEyeWndType == kPtzWindowType) {
       FEC_SetFishDraw();
-      if (m_View._selected) {
+      if (m_View.selected()) {
         PostFishEvents({EVENT_SHOW_ALL_LABELS});
       } else {
         PostFishEvents({EVENT_NONE});
@@ -246,7 +247,7 @@ void PlayViewFishEye::FEC_MouseUp() {
     }
   } else if (m_iExpandMode == kPageLayout) {
     if (m_iFishEyeWndType == kPtzWindowType) {
-      if (!m_View._selected) {
+      if (!m_View.selected()) {
         PostFishEvents({EVENT_NONE});
       }
       if (m_bShowFIshWndID) {
@@ -264,12 +265,12 @@ void PlayViewFishEye::FEC_MouseUp() {
 
 // A release after a drag inside a box shows the current window's box; any other the assigned ones.
 void PlayViewFishEye::postBoxViewRelease(bool movedInBox) {
-  if (!m_View._selected && movedInBox) {
+  if (!m_View.selected() && movedInBox) {
     PostFishEvents({EVENT_SHOW_CURRENT_LABEL, EVENT_SHOW_CURRENT_BOX, EVENT_SHOW_ALL_BOXES});
     return;
   }
   PostFishEvents({EVENT_SHOW_ASSIGNED_BOXES, EVENT_SHOW_ALL_BOXES, EVENT_SHOW_ALL_LABELS});
-  if (!m_View._selected) {
+  if (!m_View.selected()) {
     PostFishEvents({EVENT_NONE});
   }
 }

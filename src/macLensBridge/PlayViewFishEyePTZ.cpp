@@ -80,6 +80,14 @@ _MX_FISHEYEPARAM PlayViewFishEye::FishPositionParam(float x, float y) {
   return param;
 }
 
+void PlayViewFishEye::ReportBoxMoved(int id, float x, float y) {
+  m_Report({.kind = FishEyeViewReport::Kind::kBoxMoved, .id = id, .position = {x, y}});
+}
+
+void PlayViewFishEye::ReportPtzChange(int id, int windowType, const _FishPtzInof& ptz) {
+  m_Report({.kind = FishEyeViewReport::Kind::kPtzChanged, .id = id, .windowType = windowType, .ptz = ptz});
+}
+
 int PlayViewFishEye::UpDateFECParam(int subPlay, const _MX_FISHEYEPARAM* param) {
   if (subPlay < 0 || param == nullptr) {
     return -1;
@@ -95,8 +103,8 @@ int PlayViewFishEye::GetFECParam(int subPlay, _MX_FISHEYEPARAM* param) {
 }
 
 int PlayViewFishEye::FECPTZ(int boxId, int subPlay, int direction, float step, const _FishBoxPos* pos) {
-  if (m_View._plugin == nullptr || !m_View.isPlaying() || subPlay < 0 || !IsBoxId(boxId) || m_iFECMainPlayID < 0 ||
-      pos == nullptr) {
+  if (m_View.pluginPointer() == nullptr || !m_View.isPlaying() || subPlay < 0 || !IsBoxId(boxId) ||
+      m_iFECMainPlayID < 0 || pos == nullptr) {
     return -1;
   }
   float x = pos->x;
@@ -120,25 +128,25 @@ int PlayViewFishEye::FECPTZ(int boxId, int subPlay, int direction, float step, c
   if (result != 0) {
     return result;
   }
-  m_View._plugin->FishEye()->SetFishEyeBoxPosById(boxId, x, y);
+  ReportBoxMoved(boxId, x, y);
   return 0;
 }
 
 int PlayViewFishEye::FECZoom(float step) {
-  if (m_iFishEyeWndType != kPtzWindowType || m_View._plugin == nullptr || !m_View.isPlaying()) {
+  if (m_iFishEyeWndType != kPtzWindowType || m_View.pluginPointer() == nullptr || !m_View.isPlaying()) {
     return -1;
   }
   _MX_FISHEYEPARAM current{};
-  if (GetFECParam(m_View.playID, &current) != 0) {
+  if (GetFECParam(m_View.GetPlayID(), &current) != 0) {
     return -1;
   }
   m_fFECWheelZoom = current.fZoom + step;
   _MX_FISHEYEPARAM param{};
   param.uValidFlags = MX_FISHEYE_ZOOM_VALID;
   param.fZoom = m_fFECWheelZoom;
-  const int result = UpDateFECParam(m_View.playID, &param);
+  const int result = UpDateFECParam(m_View.GetPlayID(), &param);
   if (result != -1) {
-    m_View._plugin->FishEye()->SetFishEyeBoxZoomById(m_iFishWndID, m_fFECWheelZoom);
+    m_Report({.kind = FishEyeViewReport::Kind::kBoxZoomed, .id = m_iFishWndID, .zoom = m_fFECWheelZoom});
   }
   return result;
 }
@@ -151,7 +159,7 @@ int PlayViewFishEye::UpDateWideScanOffset(const DrawPoint* point, int width) {
   _MX_FISHEYEPARAM param{};
   param.uValidFlags = MX_FISHEYE_WIDE_SCAN_VALID;
   param.fWideScanAngle = m_fFECWideScanOffset + turn;
-  return UpDateFECParam(m_View.playID, &param);
+  return UpDateFECParam(m_View.GetPlayID(), &param);
 }
 
 int PlayViewFishEye::StartCruise(int subPlay, int boxId, const char* text) {
@@ -210,7 +218,7 @@ int PlayViewFishEye::ReadCruisePresets(int subPlay, int boxId, const char* text)
 }
 
 int PlayViewFishEye::FECCruiseFun() {
-  if (m_View._plugin == nullptr) {
+  if (m_View.pluginPointer() == nullptr) {
     return -1;
   }
   _CRUISE_PARAM& cruise = m_stFECCruisePrarm;
@@ -221,7 +229,7 @@ int PlayViewFishEye::FECCruiseFun() {
   param.uValidFlags |= MX_FISHEYE_ZOOM_VALID;
   param.fZoom = cruise.fZoom[slot];
   if (UpDateFECParam(cruise.iPlayId, &param) == 0) {
-    m_View._plugin->FishEye()->SetFishEyeBoxPosById(cruise.iBoxId, position.x, position.y);
+    ReportBoxMoved(cruise.iBoxId, position.x, position.y);
   }
   cruise.iCurIndex = index >= cruise.iPresetNum - 1 ? 0 : index + 1;
   KillTimer(kCruiseTimer);
@@ -252,7 +260,7 @@ int PlayViewFishEye::StartTestScan(int subPlay, int boxId, float x, float y, flo
 
 int PlayViewFishEye::SetTestScan() {
   const _SCAN_PARAM& scan = m_stFECScanParam;
-  if (m_View._plugin == nullptr || !IsBoxId(scan.iBoxId) || scan.iPlayId < 0) {
+  if (m_View.pluginPointer() == nullptr || !IsBoxId(scan.iBoxId) || scan.iPlayId < 0) {
     return -1;
   }
   float x = scan.fx;
@@ -265,7 +273,7 @@ int PlayViewFishEye::SetTestScan() {
       const _MX_FISHEYEPARAM param = FishPositionParam(x, y);
       result = UpDateFECParam(scan.iPlayId, &param);
       if (result == 0) {
-        m_View._plugin->FishEye()->SetFishEyeBoxPosById(scan.iBoxId, x, y);
+        ReportBoxMoved(scan.iBoxId, x, y);
       }
     }
   }

@@ -89,13 +89,10 @@ int PlayViewFishEye::FishEyeSubPlay(int mainPlay, const _MX_FISHEYEPARAM* param,
   if (handle < 0) {
     return -1;
   }
-  m_View.playID = handle;
-  if (m_View.curPlayLayer()->startPlay() == -1) {
-    MediaLinkEngine().Stop(m_View.playID);
-    m_View.playID = -1;
+  if (m_View.takePlay(handle) != 0) {
     return -1;
   }
-  MediaLinkEngine().FECRigisterDrawFun(mainPlay, m_View.playID, FECDrawFun, &m_View);
+  MediaLinkEngine().FECRigisterDrawFun(mainPlay, handle, FECDrawFun, &m_View);
   return 0;
 }
 
@@ -103,12 +100,10 @@ void PlayViewFishEye::StopFECSubPlay() {
   if (!m_View.isPlaying()) {
     return;
   }
-  if (m_View._isInfullScreenMode) {
+  if (m_View.isInFullScreenMode()) {
     m_View.showNormal();
   }
-  m_View._playLayer->stopPlay();
-  m_View.playID = -1;
-  m_View.playStat = 0;
+  m_View.forgetPlay();
 }
 
 int PlayViewFishEye::FEC_IsInFishDraw(float x, float y) {
@@ -121,7 +116,7 @@ int PlayViewFishEye::FEC_SetFishDraw() {
   if (!m_View.isPlaying()) {
     return -1;
   }
-  return MediaLinkEngine().FEC_SetFishDraw(m_iFECMainPlayID, m_View.playID);
+  return MediaLinkEngine().FEC_SetFishDraw(m_iFECMainPlayID, m_View.GetPlayID());
 }
 
 int PlayViewFishEye::FEC_Capture(const char* name) {
@@ -132,12 +127,12 @@ int PlayViewFishEye::FEC_Capture(const char* name) {
   std::string fileName = name;
   if (fileName.empty()) {
     char prefix[64];
-    std::snprintf(prefix, sizeof prefix, "_%02d_", m_View._channelNumber);
+    std::snprintf(prefix, sizeof prefix, "_%02d_", m_View.channelNumber());
     fileName = m_strDeviceIp + prefix + TimeStamp() + "." + defaultExtension;
   } else if (!Holds(fileName, ".bmp") && !Holds(fileName, ".jpg")) {
     fileName += std::string(".") + defaultExtension;
   }
-  const DatedFile file = PrepareDatedFile(m_View.saveBasePath(PlayView::SavePurpose::Picture), fileName.c_str(), kPictureFreeBytes);
+  const DatedFile file = PrepareDatedFile(m_View.pictureBasePath(), fileName.c_str(), kPictureFreeBytes);
   if (file.error != 0) {
     return DatedFileRefusal(file.error);
   }

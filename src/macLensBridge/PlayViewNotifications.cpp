@@ -30,6 +30,8 @@ void PlayView::postNotificationWith(const char* name, const char* key, unsigned 
   appkit::NotificationCenter::defaultCenter().post(name, this, std::move(userInfo));
 }
 
+void PlayView::postSelectView() const { postNotification(PluginDelegate::kSelectView); }
+
 void PlayView::PostMessage(void* /*unused*/, int eventType, int subEventType, int /*param*/) {
   if (eventType == kSubWindowEvent) {
     postNotification(PluginDelegate::kSubWndEvent, static_cast<unsigned>(subEventType));

@@ -69,9 +69,23 @@ bool PlayView::preparePlay(const char* url) {
 void PlayView::endEnginePlay() {
   MediaLinkEngine().SetDisplayCallBack(playID, nullptr, nullptr);
   MediaLinkEngine().Stop(playID);
+  forgetPlay();
+}
+
+void PlayView::forgetPlay() {
   _playLayer->stopPlay();
   playStat = kStopped;
   playID = -1;
+}
+
+int PlayView::takePlay(int handle) {
+  playID = handle;
+  if (curPlayLayer()->startPlay() == -1) {
+    MediaLinkEngine().Stop(playID);
+    playID = -1;
+    return -1;
+  }
+  return 0;
 }
 
 int PlayView::RefusedPlay(int handle) {

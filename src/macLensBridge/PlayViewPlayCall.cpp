@@ -9,6 +9,6 @@
 // The camera edition plays without super-resolution and from the page's play source group.
 int PlayViewEnginePlay(const char* url, const char* auth, unsigned protocolType, void* window, const char* startTime,
                        const char* stopTime, const MX_COMPRESSION_INFO_V30* compression, int playSrcGroupIndex) {
-  return CPluginManager::GetInstance()->GetMediaLinkDso()->Play(url, auth, protocolType, window, startTime, stopTime,
-                                                                0, compression, nullptr, playSrcGroupIndex);
+  return MediaLinkEngine().Play(url, auth, protocolType, window, startTime, stopTime, 0, compression, nullptr,
+                                playSrcGroupIndex);
 }

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include <EditionConfig.h>
+#include "EditionConfig.h"
 
 #include "DatedPath.h"
 #include "LocalConfig.h"
@@ -63,6 +63,8 @@ std::string PlayView::saveBasePath(SavePurpose purpose) const {
   }
   return live ? settings.GetPicturePath() : settings.GetPlaybackPicturePath();
 }
+
+std::string PlayView::pictureBasePath() const { return saveBasePath(SavePurpose::Picture); }
 
 int PlayView::startSaveWithFileName(const char* name) {
   LB_ASSERT_MAIN_THREAD();

@@ -10,7 +10,7 @@
 // The camera edition also switches the fire overlay as a whole and draws the temperature overlay
 // and its private-data capture.
 void PlayView::SetRuleInfoParam() {
-  CMediaLinkDso& engine = *CPluginManager::GetInstance()->GetMediaLinkDso();
+  CMediaLinkDso& engine = MediaLinkEngine();
   const CLocalConfig& settings = *CPluginManager::GetInstance()->GetLocalConfig();
   EnableAnalysisOverlays(engine, playID, settings);
 

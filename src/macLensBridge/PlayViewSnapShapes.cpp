@@ -1,7 +1,7 @@
 // Snap shapes of a view in every edition: the page's clearing, line and polygon texts on the view's
 // snap manager, and its presses and polygon moves at a point with the layer's size.
 
-#include <EditionConfig.h>
+#include "EditionConfig.h"
 
 #include "PlayView.h"
 #include "PlayViewDraw.h"

@@ -1,7 +1,7 @@
 // Drag zoom of a view: switching the zoom manager on and off for the running play, and the
 // manager's messages, which come back while it handles a release.
 
-#include <EditionConfig.h>
+#include "EditionConfig.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <EditionConfig.h>
+#include "EditionConfig.h"
 
 #include <cstdint>
 #include <string_view>

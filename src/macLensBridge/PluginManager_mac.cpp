@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include <EditionConfig.h>
+#include "EditionConfig.h"
 
 #include "Bundle.h"
 #include "LensBridge.h"

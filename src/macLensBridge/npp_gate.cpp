@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include <EditionConfig.h>
+#include "EditionConfig.h"
 
 #include "AutoreleasePool.h"
 #include "EngineCallbacks.h"

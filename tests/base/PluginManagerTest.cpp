@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include <EditionConfig.h>
+#include "EditionConfig.h"
 
 #include "PluginError.h"
 #include "ScratchFolder.h"

@@ -3,7 +3,7 @@
 // The fixture of an older edition's method-table tests: its rows by name and the checks every
 // edition's table makes.
 
-#include <EditionConfig.h>
+#include "EditionConfig.h"
 
 #include <gtest/gtest.h>
 

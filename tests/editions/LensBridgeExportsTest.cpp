@@ -5,7 +5,7 @@
 
 #include "LensBridgeFilesFixture.h"
 
-// The exports of the recorder and generic editions (both name this file in their Edition.cmake):
+// The exports of the editions with the feature TEXT_OR_SHEET_EXPORTS (the recorder and generic):
 // logs and reports as text or spreadsheet files, typed by the chosen name, and a configuration
 // under any name, the page's suggested in the browser's process.
 

@@ -3,7 +3,7 @@
 // The forms of the operations whose arguments differ between editions, as the common tests call
 // them and as the stand-in engine logs them (EditionConfig.h says which form the edition has).
 
-#include <EditionConfig.h>
+#include "EditionConfig.h"
 
 #include "LensBridge.h"
 

@@ -786,6 +786,18 @@ TEST_F(LensBridgeFishEyePlayTest, APtzDragSteersFromThePressState) {
       << "a window that is not selected does not move";
 }
 
+TEST_F(LensBridgeFishEyePlayTest, APtzDragMovesTheCurrentBoxWithIt) {
+  SteerIn(7, 0);
+  PlayView& view = View(0);
+  const _FishBoxPos before = m_bridge.FishEye()->GetCurrentPTZToWndPos();
+  Press(view, 100, 100);
+  Drag(view, 140, 120);
+  const _MX_PTZPARAM moved = ParamOf(0).stPTZParam;
+  ASSERT_NE((_FishBoxPos{moved.fPTZPositionX, moved.fPTZPositionY}), before);
+  EXPECT_EQ(m_bridge.FishEye()->GetCurrentPTZToWndPos(), (_FishBoxPos{moved.fPTZPositionX, moved.fPTZPositionY}))
+      << "the master view's current box follows the dragged window";
+}
+
 TEST_F(LensBridgeFishEyePlayTest, ADragAcrossHalfTheWideScanWindowTurnsItByPi) {
   SteerIn(3, 0);
   ASSERT_EQ(m_bridge.FishEye()->FEC_PTZ(2, 1), 0);

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include <EditionConfig.h>
+#include "EditionConfig.h"
 
 #include "NotificationCenter.h"
 #include "Number.h"

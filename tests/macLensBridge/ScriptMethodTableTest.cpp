@@ -1,4 +1,4 @@
-#include <EditionConfig.h>
+#include "EditionConfig.h"
 
 #include "ScriptMethodTable.h"
 

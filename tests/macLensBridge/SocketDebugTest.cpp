@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "EditionConfig.h"
+
 namespace {
 int FormatForTest(char (&line)[SocketDebug::kLineCapacity], const char* format, ...) {
   va_list arguments;
@@ -27,4 +29,12 @@ TEST(SocketDebug, TruncatesWithinItsBufferAndEndsTheLine) {
   EXPECT_EQ(FormatForTest(line, "play %d", 3), 7);
   EXPECT_STREQ(line, "play 3\n");
   EXPECT_EQ(SocketDebug::print("trace %s", "line"), 0);
+}
+
+// The edition's switch comes before the formatting: where it is off, not even the format runs
+// (%n would store the count of bytes formatted so far).
+TEST(SocketDebug, FormatsOnlyWhereTheEditionPrints) {
+  int formatted = -1;
+  EXPECT_EQ(SocketDebug::print("trace%n", &formatted), 0);
+  EXPECT_EQ(formatted, EditionConfig::kSocketDebugPrints ? 5 : -1);
 }

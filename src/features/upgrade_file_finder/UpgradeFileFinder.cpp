@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include <EditionConfig.h>
+#include "EditionConfig.h"
 
 #include "Keychain.h"
 

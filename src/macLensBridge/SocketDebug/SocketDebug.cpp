@@ -3,7 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include <EditionConfig.h>
+#include "EditionConfig.h"
 
 int SocketDebug::formatLine(char (&line)[kLineCapacity], const char* format, va_list arguments) {
   int length = vsnprintf(line, kLineCapacity - 1, format, arguments);
@@ -18,12 +18,12 @@ int SocketDebug::formatLine(char (&line)[kLineCapacity], const char* format, va_
 }
 
 int SocketDebug::print(const char* format, ...) {
-  char line[kLineCapacity];
-  va_list arguments;
-  va_start(arguments, format);
-  int length = formatLine(line, format, arguments);
-  va_end(arguments);
   if constexpr (EditionConfig::kSocketDebugPrints) {
+    char line[kLineCapacity];
+    va_list arguments;
+    va_start(arguments, format);
+    const int length = formatLine(line, format, arguments);
+    va_end(arguments);
     fwrite(line, 1, static_cast<size_t>(length), stdout);
   }
   return 0;

@@ -5,7 +5,7 @@
 // The plug-in's debug print facility: printf-style trace lines from entry
 // points, script methods and state changes, on any thread. The editions that
 // trace (EditionConfig::kSocketDebugPrints) write each line to standard
-// output; the others format and discard it. Never pass a secret to it.
+// output; in the others it does nothing, not even format. Never pass a secret to it.
 class SocketDebug {
  public:
   static int print(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -1,4 +1,4 @@
-#include <EditionConfig.h>
+#include "EditionConfig.h"
 #include <gtest/gtest.h>
 
 #include <string>

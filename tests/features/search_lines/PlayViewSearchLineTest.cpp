@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include <EditionConfig.h>
+#include "EditionConfig.h"
 
 #include "NotificationCenter.h"
 #include "Number.h"

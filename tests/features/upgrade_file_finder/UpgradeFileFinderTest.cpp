@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include <EditionConfig.h>
+#include "EditionConfig.h"
 
 #include "Keychain.h"
 #include "ScratchFolder.h"
