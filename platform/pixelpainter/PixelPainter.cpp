@@ -142,7 +142,7 @@ bool DrawConverting(Renderer& renderer, const uint8_t* frame, unsigned int frame
 // Resamples and converts the area on the CPU and draws the pixels, one to one; false when OpenGL
 // refuses them.
 bool DrawResampled(Renderer& renderer, const uint8_t* frame, unsigned int frameWidth, const YuvArea& area) {
-  const std::vector<uint8_t>& rgba =
+  const uint8_t* rgba =
       renderer.resampler.Resample(frame, frameWidth, area, renderer.outputWidth, renderer.outputHeight);
   GLint previousProgram = 0;
   if (renderer.shader.Ready()) {
@@ -153,7 +153,7 @@ bool DrawResampled(Renderer& renderer, const uint8_t* frame, unsigned int frameW
   SetUnpack(0, 0);
   glWindowPos2i(0, 0);
   glDrawPixels(static_cast<GLsizei>(renderer.outputWidth), static_cast<GLsizei>(renderer.outputHeight), GL_RGBA,
-               GL_UNSIGNED_BYTE, rgba.data());
+               GL_UNSIGNED_BYTE, rgba);
   const bool drawn = glGetError() == GL_NO_ERROR;
   if (renderer.shader.Ready()) {
     glUseProgram(static_cast<GLuint>(previousProgram));
