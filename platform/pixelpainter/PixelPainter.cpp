@@ -63,6 +63,9 @@ void PushDrawingState() {
   glMatrixMode(GL_PROJECTION);
   glPushMatrix();
   glLoadIdentity();
+  glMatrixMode(GL_TEXTURE);
+  glPushMatrix();
+  glLoadIdentity();
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
   glLoadIdentity();
@@ -70,6 +73,8 @@ void PushDrawingState() {
 
 void PopDrawingState() {
   glMatrixMode(GL_MODELVIEW);
+  glPopMatrix();
+  glMatrixMode(GL_TEXTURE);
   glPopMatrix();
   glMatrixMode(GL_PROJECTION);
   glPopMatrix();
@@ -139,6 +144,29 @@ bool DrawConverting(Renderer& renderer, const uint8_t* frame, unsigned int frame
   return true;
 }
 
+// The RGBA pixels (rows bottom first) uploaded into the renderer's texture and drawn one to one:
+// the texture's storage is kept, where OpenGL's own glDrawPixels copies into new storage each time.
+bool DrawTexture(Renderer& renderer, const uint8_t* rgba) {
+  const auto width = static_cast<GLsizei>(renderer.outputWidth);
+  const auto height = static_cast<GLsizei>(renderer.outputHeight);
+  if (!FitsTexture(renderer.outputWidth, renderer.outputHeight) ||
+      !renderer.texture.Bind(GL_RGBA8, GL_RGBA, width, height)) {
+    return false;
+  }
+  SetTextureParameters(GL_NEAREST);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  DrawTexturedViewport(0, 1, 1, 0);
+  return glGetError() == GL_NO_ERROR;
+}
+
+bool DrawPixels(const Renderer& renderer, const uint8_t* rgba) {
+  glDisable(GL_TEXTURE_2D);
+  glWindowPos2i(0, 0);
+  glDrawPixels(static_cast<GLsizei>(renderer.outputWidth), static_cast<GLsizei>(renderer.outputHeight), GL_RGBA,
+               GL_UNSIGNED_BYTE, rgba);
+  return glGetError() == GL_NO_ERROR;
+}
+
 // Resamples and converts the area on the CPU and draws the pixels, one to one; false when OpenGL
 // refuses them.
 bool DrawResampled(Renderer& renderer, const uint8_t* frame, unsigned int frameWidth, const YuvArea& area) {
@@ -149,12 +177,9 @@ bool DrawResampled(Renderer& renderer, const uint8_t* frame, unsigned int frameW
     glGetIntegerv(GL_CURRENT_PROGRAM, &previousProgram);
     glUseProgram(0);
   }
-  glDisable(GL_TEXTURE_2D);
   SetUnpack(0, 0);
-  glWindowPos2i(0, 0);
-  glDrawPixels(static_cast<GLsizei>(renderer.outputWidth), static_cast<GLsizei>(renderer.outputHeight), GL_RGBA,
-               GL_UNSIGNED_BYTE, rgba);
-  const bool drawn = glGetError() == GL_NO_ERROR;
+  // An output wider or taller than any texture is drawn by glDrawPixels.
+  const bool drawn = DrawTexture(renderer, rgba) || DrawPixels(renderer, rgba);
   if (renderer.shader.Ready()) {
     glUseProgram(static_cast<GLuint>(previousProgram));
   }
@@ -167,6 +192,8 @@ int DrawPicture(Renderer& renderer, const uint8_t* frame, unsigned int frameWidt
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   glDisable(GL_LIGHTING);
+  glDisable(GL_TEXTURE_GEN_S);
+  glDisable(GL_TEXTURE_GEN_T);
   glEnable(GL_TEXTURE_2D);
   // An error that earlier drawing left pending is not this upload's.
   while (glGetError() != GL_NO_ERROR) {
