@@ -45,13 +45,31 @@ int32_t ClampByte(int32_t value) { return std::min(std::max(value, 0), 255); }
   return (Blend(a, b, weight) + 128) >> 8;
 }
 
-// One row of bytes (`line`, every `stride` from the taps' offsets) resampled into `out`.
-PX_VECTOR_CLONES void ResampleBytes(const uint8_t* __restrict line, const uint32_t* __restrict first,
-                                    const uint32_t* __restrict second, const uint16_t* __restrict weight,
-                                    unsigned int offset, uint16_t* __restrict out, unsigned int count) {
+// A frame's pair Y0 U Y1 V as one word, read wherever it lies.
+using PairWord = uint32_t __attribute__((may_alias, aligned(1)));
+
+[[gnu::always_inline]] inline int32_t LumaOf(const PairWord* pairs, uint32_t pixel) {
+  return static_cast<int32_t>(pairs[pixel / 2] >> (pixel % 2 * 16) & 0xFF);
+}
+
+// One row of whole pairs resampled into Y, U and V at the taps.
+PX_VECTOR_CLONES void ResampleLuma(const PairWord* __restrict pairs, const uint32_t* __restrict first,
+                                   const uint32_t* __restrict second, const uint16_t* __restrict weight,
+                                   uint16_t* __restrict out, unsigned int count) {
   for (unsigned int column = 0; column < count; ++column) {
     out[column] =
-        static_cast<uint16_t>(Blend(line[first[column] + offset], line[second[column] + offset], weight[column]));
+        static_cast<uint16_t>(Blend(LumaOf(pairs, first[column]), LumaOf(pairs, second[column]), weight[column]));
+  }
+}
+
+PX_VECTOR_CLONES void ResampleChroma(const PairWord* __restrict pairs, const uint32_t* __restrict first,
+                                     const uint32_t* __restrict second, const uint16_t* __restrict weight,
+                                     uint16_t* __restrict u, uint16_t* __restrict v, unsigned int count) {
+  for (unsigned int column = 0; column < count; ++column) {
+    const uint32_t a = pairs[first[column]];
+    const uint32_t b = pairs[second[column]];
+    u[column] = static_cast<uint16_t>(Blend(a >> 8 & 0xFF, b >> 8 & 0xFF, weight[column]));
+    v[column] = static_cast<uint16_t>(Blend(a >> 24, b >> 24, weight[column]));
   }
 }
 
@@ -73,32 +91,26 @@ PX_VECTOR_CLONES void ConvertRows(RowPair upper, RowPair lower, int32_t weight, 
 
 }  // namespace
 
-void YuvResampler::Taps::Assign(const std::vector<Tap>& taps, unsigned int bytesApart, unsigned int offset) {
+void YuvResampler::Taps::Assign(const std::vector<Tap>& taps) {
   first.resize(taps.size());
   second.resize(taps.size());
   weight.resize(taps.size());
   for (std::size_t index = 0; index < taps.size(); ++index) {
-    first[index] = taps[index].first * bytesApart + offset;
-    second[index] = taps[index].second * bytesApart + offset;
+    first[index] = taps[index].first;
+    second[index] = taps[index].second;
     weight[index] = static_cast<uint16_t>(taps[index].weight);
   }
 }
 
-void YuvResampler::Plan(const YuvArea& area, unsigned int width, unsigned int height, unsigned int frameWidth) {
-  if (area == m_area && width == m_width && height == m_height && frameWidth == m_frameWidth) {
+void YuvResampler::Plan(const YuvArea& area, unsigned int width, unsigned int height) {
+  if (area == m_area && width == m_width && height == m_height) {
     return;
   }
   m_area = area;
   m_width = width;
   m_height = height;
-  m_frameWidth = frameWidth;
-  // Y at each pixel's first byte, U at the pair's second (V two bytes on).
-  m_columns.Assign(LumaTaps(area.left, area.width, width), 2, 0);
-  const std::vector<Tap> chroma = ChromaTaps(area.left, area.width, width);
-  m_chroma.Assign(chroma, 4, 1);
-  // Only the last pair of a row of odd width lacks its V byte.
-  const unsigned int wholePairs = frameWidth / 2;
-  m_neutralPair = chroma.back().first >= wholePairs || chroma.back().second >= wholePairs;
+  m_columns.Assign(LumaTaps(area.left, area.width, width));
+  m_chroma.Assign(ChromaTaps(area.left, area.width, width));
   m_rows = LumaTaps(area.top, area.height, height);
   for (Row& row : m_cache) {
     row.source = ~0u;
@@ -111,27 +123,29 @@ void YuvResampler::Plan(const YuvArea& area, unsigned int width, unsigned int he
 
 void YuvResampler::Fill(Row& row, const uint8_t* frame, unsigned int frameWidth, unsigned int source) const {
   const uint8_t* line = frame + static_cast<std::size_t>(source) * frameWidth * 2;
-  ResampleBytes(line, m_columns.first.data(), m_columns.second.data(), m_columns.weight.data(), 0, row.y.data(),
-                m_width);
-  if (!m_neutralPair) {
-    ResampleBytes(line, m_chroma.first.data(), m_chroma.second.data(), m_chroma.weight.data(), 0, row.u.data(),
-                  m_width);
-    ResampleBytes(line, m_chroma.first.data(), m_chroma.second.data(), m_chroma.weight.data(), 2, row.v.data(),
-                  m_width);
-  } else {
-    const unsigned int wholePairs = frameWidth / 2;
-    const auto chromaAt = [&](uint32_t offset) {
-      return offset / 4 < wholePairs ? static_cast<int32_t>(line[offset]) : kNeutralChroma;
-    };
-    for (unsigned int column = 0; column < m_width; ++column) {
-      const uint32_t first = m_chroma.first[column];
-      const uint32_t second = m_chroma.second[column];
-      const int32_t weight = m_chroma.weight[column];
-      row.u[column] = static_cast<uint16_t>(Blend(chromaAt(first), chromaAt(second), weight));
-      row.v[column] = static_cast<uint16_t>(Blend(chromaAt(first + 2), chromaAt(second + 2), weight));
-    }
-  }
   row.source = source;
+  if (frameWidth % 2 == 0) {
+    const auto* pairs = reinterpret_cast<const PairWord*>(line);
+    ResampleLuma(pairs, m_columns.first.data(), m_columns.second.data(), m_columns.weight.data(), row.y.data(),
+                 m_width);
+    ResampleChroma(pairs, m_chroma.first.data(), m_chroma.second.data(), m_chroma.weight.data(), row.u.data(),
+                   row.v.data(), m_width);
+    return;
+  }
+  // A row of odd width, read byte by byte: its last pair is one pixel without V.
+  const unsigned int wholePairs = frameWidth / 2;
+  const auto chromaOf = [&](uint32_t pair, unsigned int offset) {
+    return pair < wholePairs ? static_cast<int32_t>(line[pair * 4 + offset]) : kNeutralChroma;
+  };
+  for (unsigned int column = 0; column < m_width; ++column) {
+    row.y[column] = static_cast<uint16_t>(
+        Blend(line[m_columns.first[column] * 2], line[m_columns.second[column] * 2], m_columns.weight[column]));
+    const uint32_t first = m_chroma.first[column];
+    const uint32_t second = m_chroma.second[column];
+    const int32_t weight = m_chroma.weight[column];
+    row.u[column] = static_cast<uint16_t>(Blend(chromaOf(first, 1), chromaOf(second, 1), weight));
+    row.v[column] = static_cast<uint16_t>(Blend(chromaOf(first, 3), chromaOf(second, 3), weight));
+  }
 }
 
 const YuvResampler::Row& YuvResampler::RowOf(const uint8_t* frame, unsigned int frameWidth, unsigned int source,
@@ -148,7 +162,7 @@ const YuvResampler::Row& YuvResampler::RowOf(const uint8_t* frame, unsigned int 
 
 const uint8_t* YuvResampler::Resample(const uint8_t* frame, unsigned int frameWidth, const YuvArea& area,
                                       unsigned int width, unsigned int height) {
-  Plan(area, width, height, frameWidth);
+  Plan(area, width, height);
   // A new frame: no row of the last one is kept.
   for (Row& row : m_cache) {
     row.source = ~0u;

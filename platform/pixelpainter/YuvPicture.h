@@ -36,25 +36,22 @@ class YuvResampler {
     unsigned int source = ~0u;
     std::vector<uint16_t> y, u, v;
   };
-  // The taps of one axis as plain arrays, for loops the compiler vectorises: byte offsets into a
-  // row of the frame and the second's weight.
+  // The taps of one axis as plain arrays, for loops the compiler vectorises: pixels (or pairs) of a
+  // row and the second's weight.
   struct Taps {
     std::vector<uint32_t> first, second;
     std::vector<uint16_t> weight;
-    void Assign(const std::vector<Tap>& taps, unsigned int bytesApart, unsigned int offset);
+    void Assign(const std::vector<Tap>& taps);
   };
-  void Plan(const YuvArea& area, unsigned int width, unsigned int height, unsigned int frameWidth);
+  void Plan(const YuvArea& area, unsigned int width, unsigned int height);
   const Row& RowOf(const uint8_t* frame, unsigned int frameWidth, unsigned int source, unsigned int keep);
   void Fill(Row& row, const uint8_t* frame, unsigned int frameWidth, unsigned int source) const;
 
   YuvArea m_area{};
   unsigned int m_width = 0;
   unsigned int m_height = 0;
-  unsigned int m_frameWidth = 0;
   Taps m_columns, m_chroma;
   std::vector<Tap> m_rows;
-  // Whether some pixel takes its chroma from the V-less last pair of a row of odd width.
-  bool m_neutralPair = false;
   std::array<Row, 2> m_cache;
   std::vector<uint32_t> m_rgba;
 };
