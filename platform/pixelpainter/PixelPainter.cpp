@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 #include "PictureTexture.h"
@@ -25,6 +26,8 @@ struct Renderer {
   YuvShader shader;
   // Resamples and converts on the CPU, at the output's size.
   YuvResampler resampler;
+  // Reads the texture when resampled pixels are copied from it.
+  GLuint readFramebuffer = 0;
 };
 
 bool IsCurrent(const Renderer& renderer) { return OSMesaGetCurrentContext() == renderer.context; }
@@ -58,12 +61,10 @@ bool FitsTexture(unsigned int width, unsigned int height) {
 }
 
 void PushDrawingState() {
-  glPushAttrib(GL_ENABLE_BIT | GL_VIEWPORT_BIT | GL_TEXTURE_BIT | GL_CURRENT_BIT | GL_TRANSFORM_BIT);
+  glPushAttrib(GL_ENABLE_BIT | GL_VIEWPORT_BIT | GL_TEXTURE_BIT | GL_CURRENT_BIT | GL_TRANSFORM_BIT |
+               GL_PIXEL_MODE_BIT);
   glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
   glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadIdentity();
-  glMatrixMode(GL_TEXTURE);
   glPushMatrix();
   glLoadIdentity();
   glMatrixMode(GL_MODELVIEW);
@@ -73,8 +74,6 @@ void PushDrawingState() {
 
 void PopDrawingState() {
   glMatrixMode(GL_MODELVIEW);
-  glPopMatrix();
-  glMatrixMode(GL_TEXTURE);
   glPopMatrix();
   glMatrixMode(GL_PROJECTION);
   glPopMatrix();
@@ -144,24 +143,45 @@ bool DrawConverting(Renderer& renderer, const uint8_t* frame, unsigned int frame
   return true;
 }
 
-// The RGBA pixels (rows bottom first) uploaded into the renderer's texture and drawn one to one:
-// the texture's storage is kept, where OpenGL's own glDrawPixels copies into new storage each time.
-bool DrawTexture(Renderer& renderer, const uint8_t* rgba) {
+// Whether the context copies between framebuffers (OpenGL 3.0).
+bool BlitsFramebuffers() {
+  int major = 0;
+  const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  return version != nullptr && std::sscanf(version, "%d", &major) == 1 && major >= 3;
+}
+
+// The RGBA pixels (rows top first) uploaded into the renderer's texture and copied one to one into
+// the drawing framebuffer, the rows turned over by the copy. This OpenGL copies such a block as it
+// stands (a full-HD picture in about a tenth of a textured quad's time), where a quad or
+// glDrawPixels rasterizes every pixel on the drawing thread.
+bool BlitTexture(Renderer& renderer, const uint8_t* rgba) {
   const auto width = static_cast<GLsizei>(renderer.outputWidth);
   const auto height = static_cast<GLsizei>(renderer.outputHeight);
-  if (!FitsTexture(renderer.outputWidth, renderer.outputHeight) ||
+  if (!BlitsFramebuffers() || !FitsTexture(renderer.outputWidth, renderer.outputHeight) ||
       !renderer.texture.Bind(GL_RGBA8, GL_RGBA, width, height)) {
     return false;
   }
-  SetTextureParameters(GL_NEAREST);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-  DrawTexturedViewport(0, 1, 1, 0);
-  return glGetError() == GL_NO_ERROR;
+  GLint previousRead = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previousRead);
+  if (renderer.readFramebuffer == 0) {
+    glGenFramebuffers(1, &renderer.readFramebuffer);
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, renderer.readFramebuffer);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, renderer.texture.Name(), 0);
+  const bool complete = glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  if (complete) {
+    glBlitFramebuffer(0, height, width, 0, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previousRead));
+  return complete && glGetError() == GL_NO_ERROR;
 }
 
+// The RGBA pixels (rows top first) drawn down from the top left.
 bool DrawPixels(const Renderer& renderer, const uint8_t* rgba) {
   glDisable(GL_TEXTURE_2D);
-  glWindowPos2i(0, 0);
+  glWindowPos2i(0, static_cast<GLint>(renderer.outputHeight));
+  glPixelZoom(1, -1);
   glDrawPixels(static_cast<GLsizei>(renderer.outputWidth), static_cast<GLsizei>(renderer.outputHeight), GL_RGBA,
                GL_UNSIGNED_BYTE, rgba);
   return glGetError() == GL_NO_ERROR;
@@ -178,8 +198,8 @@ bool DrawResampled(Renderer& renderer, const uint8_t* frame, unsigned int frameW
     glUseProgram(0);
   }
   SetUnpack(0, 0);
-  // An output wider or taller than any texture is drawn by glDrawPixels.
-  const bool drawn = DrawTexture(renderer, rgba) || DrawPixels(renderer, rgba);
+  // Where the context copies no framebuffers or no texture is so large, glDrawPixels draws them.
+  const bool drawn = BlitTexture(renderer, rgba) || DrawPixels(renderer, rgba);
   if (renderer.shader.Ready()) {
     glUseProgram(static_cast<GLuint>(previousProgram));
   }
@@ -192,8 +212,6 @@ int DrawPicture(Renderer& renderer, const uint8_t* frame, unsigned int frameWidt
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   glDisable(GL_LIGHTING);
-  glDisable(GL_TEXTURE_GEN_S);
-  glDisable(GL_TEXTURE_GEN_T);
   glEnable(GL_TEXTURE_2D);
   // An error that earlier drawing left pending is not this upload's.
   while (glGetError() != GL_NO_ERROR) {
@@ -213,7 +231,7 @@ void* PX_CreateHandle(unsigned int width, unsigned int height) {
   if (context == nullptr) {
     return nullptr;
   }
-  return new Renderer{context, width, height, {}, {}, {}};
+  return new Renderer{context, width, height, {}, {}, {}, 0};
 }
 
 int PX_ResetFrameSize(void* handle, unsigned int width, unsigned int height) {
@@ -253,6 +271,9 @@ int PX_DestroyHandle(void* handle) {
   if (IsCurrent(*renderer)) {
     renderer->texture.Release();
     renderer->shader.Release();
+    if (renderer->readFramebuffer != 0) {
+      glDeleteFramebuffers(1, &renderer->readFramebuffer);
+    }
   }
   delete renderer;
   return PX_OK;

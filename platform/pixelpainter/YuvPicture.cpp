@@ -172,8 +172,7 @@ const uint8_t* YuvResampler::Resample(const uint8_t* frame, unsigned int frameWi
     const Row& upper = RowOf(frame, frameWidth, tap.first, tap.second);
     const Row& lower = RowOf(frame, frameWidth, tap.second, tap.first);
     ConvertRows({upper.y.data(), upper.u.data(), upper.v.data()}, {lower.y.data(), lower.u.data(), lower.v.data()},
-                static_cast<int32_t>(tap.weight),
-                m_rgba.data() + static_cast<std::size_t>(height - 1 - outputRow) * width, width);
+                static_cast<int32_t>(tap.weight), m_rgba.data() + static_cast<std::size_t>(outputRow) * width, width);
   }
   return reinterpret_cast<const uint8_t*>(m_rgba.data());
 }

@@ -23,9 +23,8 @@ inline bool operator==(const YuvArea& a, const YuvArea& b) {
 // output's size: what it keeps follows the output, whatever the frame's size.
 class YuvResampler {
  public:
-  // The area of a frame `frameWidth` pixels wide as width x height RGBA pixels (opaque), rows bottom
-  // first as glDrawPixels reads them; the caller has checked that the frame holds the area. Valid
-  // until the next call.
+  // The area of a frame `frameWidth` pixels wide as width x height RGBA pixels (opaque), rows top
+  // first; the caller has checked that the frame holds the area. Valid until the next call.
   const uint8_t* Resample(const uint8_t* frame, unsigned int frameWidth, const YuvArea& area, unsigned int width,
                           unsigned int height);
 
