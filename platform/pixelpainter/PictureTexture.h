@@ -12,6 +12,7 @@ class PictureTexture {
 
   // Binds the texture, with storage of that format and size; false when OpenGL refuses the storage.
   bool Bind(GLint internalFormat, GLenum format, GLsizei width, GLsizei height);
+  GLuint Name() const { return m_name; }
   // Deletes the texture; the current context must be the one it was made in.
   void Release();
 

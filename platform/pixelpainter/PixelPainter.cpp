@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 #include "PictureTexture.h"
@@ -25,6 +26,8 @@ struct Renderer {
   YuvShader shader;
   // Resamples and converts on the CPU, at the output's size.
   YuvResampler resampler;
+  // Reads the texture when resampled pixels are copied from it.
+  GLuint readFramebuffer = 0;
 };
 
 bool IsCurrent(const Renderer& renderer) { return OSMesaGetCurrentContext() == renderer.context; }
@@ -58,7 +61,8 @@ bool FitsTexture(unsigned int width, unsigned int height) {
 }
 
 void PushDrawingState() {
-  glPushAttrib(GL_ENABLE_BIT | GL_VIEWPORT_BIT | GL_TEXTURE_BIT | GL_CURRENT_BIT | GL_TRANSFORM_BIT);
+  glPushAttrib(GL_ENABLE_BIT | GL_VIEWPORT_BIT | GL_TEXTURE_BIT | GL_CURRENT_BIT | GL_TRANSFORM_BIT |
+               GL_PIXEL_MODE_BIT);
   glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
   glMatrixMode(GL_PROJECTION);
   glPushMatrix();
@@ -139,22 +143,63 @@ bool DrawConverting(Renderer& renderer, const uint8_t* frame, unsigned int frame
   return true;
 }
 
+// Whether the context copies between framebuffers (OpenGL 3.0).
+bool BlitsFramebuffers() {
+  int major = 0;
+  const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  return version != nullptr && std::sscanf(version, "%d", &major) == 1 && major >= 3;
+}
+
+// The RGBA pixels (rows top first) uploaded into the renderer's texture and copied one to one into
+// the drawing framebuffer, the rows turned over by the copy. This OpenGL copies such a block as it
+// stands (a full-HD picture in about a tenth of a textured quad's time), where a quad or
+// glDrawPixels rasterizes every pixel on the drawing thread.
+bool BlitTexture(Renderer& renderer, const uint8_t* rgba) {
+  const auto width = static_cast<GLsizei>(renderer.outputWidth);
+  const auto height = static_cast<GLsizei>(renderer.outputHeight);
+  if (!BlitsFramebuffers() || !FitsTexture(renderer.outputWidth, renderer.outputHeight) ||
+      !renderer.texture.Bind(GL_RGBA8, GL_RGBA, width, height)) {
+    return false;
+  }
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  GLint previousRead = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previousRead);
+  if (renderer.readFramebuffer == 0) {
+    glGenFramebuffers(1, &renderer.readFramebuffer);
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, renderer.readFramebuffer);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, renderer.texture.Name(), 0);
+  const bool complete = glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  if (complete) {
+    glBlitFramebuffer(0, height, width, 0, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previousRead));
+  return complete && glGetError() == GL_NO_ERROR;
+}
+
+// The RGBA pixels (rows top first) drawn down from the top left.
+bool DrawPixels(const Renderer& renderer, const uint8_t* rgba) {
+  glDisable(GL_TEXTURE_2D);
+  glWindowPos2i(0, static_cast<GLint>(renderer.outputHeight));
+  glPixelZoom(1, -1);
+  glDrawPixels(static_cast<GLsizei>(renderer.outputWidth), static_cast<GLsizei>(renderer.outputHeight), GL_RGBA,
+               GL_UNSIGNED_BYTE, rgba);
+  return glGetError() == GL_NO_ERROR;
+}
+
 // Resamples and converts the area on the CPU and draws the pixels, one to one; false when OpenGL
 // refuses them.
 bool DrawResampled(Renderer& renderer, const uint8_t* frame, unsigned int frameWidth, const YuvArea& area) {
-  const std::vector<uint8_t>& rgba =
+  const uint8_t* rgba =
       renderer.resampler.Resample(frame, frameWidth, area, renderer.outputWidth, renderer.outputHeight);
   GLint previousProgram = 0;
   if (renderer.shader.Ready()) {
     glGetIntegerv(GL_CURRENT_PROGRAM, &previousProgram);
     glUseProgram(0);
   }
-  glDisable(GL_TEXTURE_2D);
   SetUnpack(0, 0);
-  glWindowPos2i(0, 0);
-  glDrawPixels(static_cast<GLsizei>(renderer.outputWidth), static_cast<GLsizei>(renderer.outputHeight), GL_RGBA,
-               GL_UNSIGNED_BYTE, rgba.data());
-  const bool drawn = glGetError() == GL_NO_ERROR;
+  // Where the context copies no framebuffers or no texture is so large, glDrawPixels draws them.
+  const bool drawn = BlitTexture(renderer, rgba) || DrawPixels(renderer, rgba);
   if (renderer.shader.Ready()) {
     glUseProgram(static_cast<GLuint>(previousProgram));
   }
@@ -186,7 +231,7 @@ void* PX_CreateHandle(unsigned int width, unsigned int height) {
   if (context == nullptr) {
     return nullptr;
   }
-  return new Renderer{context, width, height, {}, {}, {}};
+  return new Renderer{context, width, height, {}, {}, {}, 0};
 }
 
 int PX_ResetFrameSize(void* handle, unsigned int width, unsigned int height) {
@@ -226,6 +271,9 @@ int PX_DestroyHandle(void* handle) {
   if (IsCurrent(*renderer)) {
     renderer->texture.Release();
     renderer->shader.Release();
+    if (renderer->readFramebuffer != 0) {
+      glDeleteFramebuffers(1, &renderer->readFramebuffer);
+    }
   }
   delete renderer;
   return PX_OK;

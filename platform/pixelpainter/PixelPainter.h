@@ -12,13 +12,15 @@
 //   is the size given at creation or by the last PX_ResetFrameSize.
 // - PX_DisplayPicture draws the picture area of a frame (rows nTop to nBottom, columns nLeft to
 //   nRight, bottom and right exclusive, clamped to the picture) scaled over the whole output, the
-//   area's first row at the top. It uploads the area's bytes as they stand into the renderer's
-//   texture (storage made once per size; of an area with several rows to each output row, every so
-//   many rows) and converts them to RGB per output pixel in a GLSL 1.20 program; where the context
-//   runs no such program it converts the area on the CPU instead (and says so once in the system
-//   log). It draws nothing and answers non-zero for a null handle,
+//   area's first row at the top, each output pixel showing the source around its own centre. An
+//   area shown one to one is uploaded as it stands into the renderer's texture (storage made once
+//   per size) and converted per pixel in a GLSL 1.20 program; a scaled area, or any area where the
+//   context runs no such program (said once in the system log), is resampled and converted on the
+//   CPU at the output's size and copied into the framebuffer (glDrawPixels where OpenGL copies no
+//   framebuffers). It draws nothing and answers non-zero for a null handle,
 //   another context, an empty area or output, or a frame shorter than its picture. It leaves the
-//   context's matrices, viewport, bound texture, program and enabled state as it found them.
+//   context's matrices, viewport, bound texture, framebuffers, program, pixel zoom and enabled
+//   state as it found them.
 
 #include <cstdint>
 

@@ -1,37 +1,106 @@
 #include "YuvPicture.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 
+// The row loops below are built once more for AVX2, taken where the processor has it.
+#if defined(__x86_64__)
+#define PX_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define PX_VECTOR_CLONES
+#endif
+
 namespace {
+
+static_assert(std::endian::native == std::endian::little, "RGBA bytes are packed into words low byte first");
 
 // The last pixel of a row of odd width has no V byte of its own: it is shown grey-balanced.
 constexpr int32_t kNeutralChroma = 128;
 constexpr int kFraction = 8;
+constexpr uint32_t kOpaque = 0xFF000000u;
 
-uint8_t ClampByte(int32_t value) { return static_cast<uint8_t>(std::min(std::max(value, 0), 255)); }
+int32_t ClampByte(int32_t value) { return std::min(std::max(value, 0), 255); }
 
 // BT.601 video range to full-range RGB from Y, U and V of 8 fraction bits, in fixed point of 8
-// fraction bits, rounded: for whole values exactly the one-to-one conversion.
-[[gnu::always_inline]] inline void YuvToRgba(int32_t y, int32_t u, int32_t v, uint8_t* rgba) {
+// fraction bits, rounded: for whole values exactly the one-to-one conversion. R, G, B and A in
+// memory order.
+[[gnu::always_inline]] inline uint32_t YuvToRgba(int32_t y, int32_t u, int32_t v) {
   const int32_t luma = 298 * (y - (16 << kFraction)) + (128 << kFraction);
   const int32_t cb = u - (128 << kFraction);
   const int32_t cr = v - (128 << kFraction);
   constexpr int kShift = 8 + kFraction;
-  rgba[0] = ClampByte((luma + 409 * cr) >> kShift);
-  rgba[1] = ClampByte((luma - 100 * cb - 208 * cr) >> kShift);
-  rgba[2] = ClampByte((luma + 516 * cb) >> kShift);
-  rgba[3] = 255;
+  const auto red = static_cast<uint32_t>(ClampByte((luma + 409 * cr) >> kShift));
+  const auto green = static_cast<uint32_t>(ClampByte((luma - 100 * cb - 208 * cr) >> kShift));
+  const auto blue = static_cast<uint32_t>(ClampByte((luma + 516 * cb) >> kShift));
+  return red | green << 8 | blue << 16 | kOpaque;
 }
 
-int32_t Blend(int32_t a, int32_t b, unsigned int weight) {
-  return a * static_cast<int32_t>(kWholeWeight - weight) + b * static_cast<int32_t>(weight);
+[[gnu::always_inline]] inline int32_t Blend(int32_t a, int32_t b, int32_t weight) {
+  return a * (static_cast<int32_t>(kWholeWeight) - weight) + b * weight;
 }
 
 // Two rows' values of 8 fraction bits blended, rounded back to 8 fraction bits.
-int32_t BlendRows(int32_t a, int32_t b, unsigned int weight) { return (Blend(a, b, weight) + 128) >> 8; }
+[[gnu::always_inline]] inline int32_t BlendRows(int32_t a, int32_t b, int32_t weight) {
+  return (Blend(a, b, weight) + 128) >> 8;
+}
+
+// A frame's pair Y0 U Y1 V as one word, read wherever it lies.
+using PairWord = uint32_t __attribute__((may_alias, aligned(1)));
+
+[[gnu::always_inline]] inline int32_t LumaOf(const PairWord* pairs, uint32_t pixel) {
+  return static_cast<int32_t>(pairs[pixel / 2] >> (pixel % 2 * 16) & 0xFF);
+}
+
+// One row of whole pairs resampled into Y, U and V at the taps.
+PX_VECTOR_CLONES void ResampleLuma(const PairWord* __restrict pairs, const uint32_t* __restrict first,
+                                   const uint32_t* __restrict second, const uint16_t* __restrict weight,
+                                   uint16_t* __restrict out, unsigned int count) {
+  for (unsigned int column = 0; column < count; ++column) {
+    out[column] =
+        static_cast<uint16_t>(Blend(LumaOf(pairs, first[column]), LumaOf(pairs, second[column]), weight[column]));
+  }
+}
+
+PX_VECTOR_CLONES void ResampleChroma(const PairWord* __restrict pairs, const uint32_t* __restrict first,
+                                     const uint32_t* __restrict second, const uint16_t* __restrict weight,
+                                     uint16_t* __restrict u, uint16_t* __restrict v, unsigned int count) {
+  for (unsigned int column = 0; column < count; ++column) {
+    const uint32_t a = pairs[first[column]];
+    const uint32_t b = pairs[second[column]];
+    u[column] = static_cast<uint16_t>(Blend(a >> 8 & 0xFF, b >> 8 & 0xFF, weight[column]));
+    v[column] = static_cast<uint16_t>(Blend(a >> 24, b >> 24, weight[column]));
+  }
+}
+
+struct RowPair {
+  const uint16_t* __restrict y;
+  const uint16_t* __restrict u;
+  const uint16_t* __restrict v;
+};
+
+// Two resampled rows blended with the lower's `weight` and converted into `out`.
+PX_VECTOR_CLONES void ConvertRows(RowPair upper, RowPair lower, int32_t weight, uint32_t* __restrict out,
+                                  unsigned int count) {
+  for (unsigned int column = 0; column < count; ++column) {
+    out[column] = YuvToRgba(BlendRows(upper.y[column], lower.y[column], weight),
+                            BlendRows(upper.u[column], lower.u[column], weight),
+                            BlendRows(upper.v[column], lower.v[column], weight));
+  }
+}
 
 }  // namespace
+
+void YuvResampler::Taps::Assign(const std::vector<Tap>& taps) {
+  first.resize(taps.size());
+  second.resize(taps.size());
+  weight.resize(taps.size());
+  for (std::size_t index = 0; index < taps.size(); ++index) {
+    first[index] = taps[index].first;
+    second[index] = taps[index].second;
+    weight[index] = static_cast<uint16_t>(taps[index].weight);
+  }
+}
 
 void YuvResampler::Plan(const YuvArea& area, unsigned int width, unsigned int height) {
   if (area == m_area && width == m_width && height == m_height) {
@@ -40,8 +109,8 @@ void YuvResampler::Plan(const YuvArea& area, unsigned int width, unsigned int he
   m_area = area;
   m_width = width;
   m_height = height;
-  m_columns = LumaTaps(area.left, area.width, width);
-  m_chroma = ChromaTaps(area.left, area.width, width);
+  m_columns.Assign(LumaTaps(area.left, area.width, width));
+  m_chroma.Assign(ChromaTaps(area.left, area.width, width));
   m_rows = LumaTaps(area.top, area.height, height);
   for (Row& row : m_cache) {
     row.source = ~0u;
@@ -49,37 +118,34 @@ void YuvResampler::Plan(const YuvArea& area, unsigned int width, unsigned int he
     row.u.resize(width);
     row.v.resize(width);
   }
-  m_rgba.resize(static_cast<std::size_t>(width) * height * 4);
+  m_rgba.resize(static_cast<std::size_t>(width) * height);
 }
 
 void YuvResampler::Fill(Row& row, const uint8_t* frame, unsigned int frameWidth, unsigned int source) const {
   const uint8_t* line = frame + static_cast<std::size_t>(source) * frameWidth * 2;
-  // Only the last pair of a row of odd width lacks its V byte.
-  const unsigned int wholePairs = frameWidth / 2;
-  const bool allWhole = m_chroma.back().second < wholePairs && m_chroma.back().first < wholePairs;
-  for (unsigned int column = 0; column < m_width; ++column) {
-    const Tap& luma = m_columns[column];
-    row.y[column] = Blend(line[luma.first * 2], line[luma.second * 2], luma.weight);
-  }
-  if (allWhole) {
-    for (unsigned int column = 0; column < m_width; ++column) {
-      const Tap& chroma = m_chroma[column];
-      const uint8_t* first = line + chroma.first * 4;
-      const uint8_t* second = line + chroma.second * 4;
-      row.u[column] = Blend(first[1], second[1], chroma.weight);
-      row.v[column] = Blend(first[3], second[3], chroma.weight);
-    }
-  } else {
-    const auto chromaOf = [&](unsigned int pair, int offset) {
-      return pair < wholePairs ? static_cast<int32_t>(line[pair * 4 + offset]) : kNeutralChroma;
-    };
-    for (unsigned int column = 0; column < m_width; ++column) {
-      const Tap& chroma = m_chroma[column];
-      row.u[column] = Blend(chromaOf(chroma.first, 1), chromaOf(chroma.second, 1), chroma.weight);
-      row.v[column] = Blend(chromaOf(chroma.first, 3), chromaOf(chroma.second, 3), chroma.weight);
-    }
-  }
   row.source = source;
+  if (frameWidth % 2 == 0) {
+    const auto* pairs = reinterpret_cast<const PairWord*>(line);
+    ResampleLuma(pairs, m_columns.first.data(), m_columns.second.data(), m_columns.weight.data(), row.y.data(),
+                 m_width);
+    ResampleChroma(pairs, m_chroma.first.data(), m_chroma.second.data(), m_chroma.weight.data(), row.u.data(),
+                   row.v.data(), m_width);
+    return;
+  }
+  // A row of odd width, read byte by byte: its last pair is one pixel without V.
+  const unsigned int wholePairs = frameWidth / 2;
+  const auto chromaOf = [&](uint32_t pair, unsigned int offset) {
+    return pair < wholePairs ? static_cast<int32_t>(line[pair * 4 + offset]) : kNeutralChroma;
+  };
+  for (unsigned int column = 0; column < m_width; ++column) {
+    row.y[column] = static_cast<uint16_t>(
+        Blend(line[m_columns.first[column] * 2], line[m_columns.second[column] * 2], m_columns.weight[column]));
+    const uint32_t first = m_chroma.first[column];
+    const uint32_t second = m_chroma.second[column];
+    const int32_t weight = m_chroma.weight[column];
+    row.u[column] = static_cast<uint16_t>(Blend(chromaOf(first, 1), chromaOf(second, 1), weight));
+    row.v[column] = static_cast<uint16_t>(Blend(chromaOf(first, 3), chromaOf(second, 3), weight));
+  }
 }
 
 const YuvResampler::Row& YuvResampler::RowOf(const uint8_t* frame, unsigned int frameWidth, unsigned int source,
@@ -94,8 +160,8 @@ const YuvResampler::Row& YuvResampler::RowOf(const uint8_t* frame, unsigned int 
   return free;
 }
 
-const std::vector<uint8_t>& YuvResampler::Resample(const uint8_t* frame, unsigned int frameWidth, const YuvArea& area,
-                                                   unsigned int width, unsigned int height) {
+const uint8_t* YuvResampler::Resample(const uint8_t* frame, unsigned int frameWidth, const YuvArea& area,
+                                      unsigned int width, unsigned int height) {
   Plan(area, width, height);
   // A new frame: no row of the last one is kept.
   for (Row& row : m_cache) {
@@ -105,19 +171,8 @@ const std::vector<uint8_t>& YuvResampler::Resample(const uint8_t* frame, unsigne
     const Tap& tap = m_rows[outputRow];
     const Row& upper = RowOf(frame, frameWidth, tap.first, tap.second);
     const Row& lower = RowOf(frame, frameWidth, tap.second, tap.first);
-    uint8_t* out = m_rgba.data() + static_cast<std::size_t>(height - 1 - outputRow) * width * 4;
-    if (tap.weight == 0) {
-      for (unsigned int column = 0; column < width; ++column) {
-        YuvToRgba(BlendRows(upper.y[column], upper.y[column], 0), BlendRows(upper.u[column], upper.u[column], 0),
-                  BlendRows(upper.v[column], upper.v[column], 0), out + column * 4);
-      }
-      continue;
-    }
-    for (unsigned int column = 0; column < width; ++column) {
-      YuvToRgba(BlendRows(upper.y[column], lower.y[column], tap.weight),
-                BlendRows(upper.u[column], lower.u[column], tap.weight),
-                BlendRows(upper.v[column], lower.v[column], tap.weight), out + column * 4);
-    }
+    ConvertRows({upper.y.data(), upper.u.data(), upper.v.data()}, {lower.y.data(), lower.u.data(), lower.v.data()},
+                static_cast<int32_t>(tap.weight), m_rgba.data() + static_cast<std::size_t>(outputRow) * width, width);
   }
-  return m_rgba;
+  return reinterpret_cast<const uint8_t*>(m_rgba.data());
 }

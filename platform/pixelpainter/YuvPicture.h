@@ -23,17 +23,24 @@ inline bool operator==(const YuvArea& a, const YuvArea& b) {
 // output's size: what it keeps follows the output, whatever the frame's size.
 class YuvResampler {
  public:
-  // The area of a frame `frameWidth` pixels wide as width x height RGBA pixels (opaque), rows bottom
-  // first as glDrawPixels reads them; the caller has checked that the frame holds the area. Valid
-  // until the next call.
-  const std::vector<uint8_t>& Resample(const uint8_t* frame, unsigned int frameWidth, const YuvArea& area,
-                                       unsigned int width, unsigned int height);
+  // The area of a frame `frameWidth` pixels wide as width x height RGBA pixels (opaque), rows top
+  // first; the caller has checked that the frame holds the area. Valid until the next call.
+  const uint8_t* Resample(const uint8_t* frame, unsigned int frameWidth, const YuvArea& area, unsigned int width,
+                          unsigned int height);
 
  private:
-  // One source row resampled along the output's columns: Y, U and V of 8 fraction bits.
+  // One source row resampled along the output's columns: Y, U and V of 8 fraction bits (at most
+  // 255 << 8, so 16 bits hold them).
   struct Row {
     unsigned int source = ~0u;
-    std::vector<int32_t> y, u, v;
+    std::vector<uint16_t> y, u, v;
+  };
+  // The taps of one axis as plain arrays, for loops the compiler vectorises: pixels (or pairs) of a
+  // row and the second's weight.
+  struct Taps {
+    std::vector<uint32_t> first, second;
+    std::vector<uint16_t> weight;
+    void Assign(const std::vector<Tap>& taps);
   };
   void Plan(const YuvArea& area, unsigned int width, unsigned int height);
   const Row& RowOf(const uint8_t* frame, unsigned int frameWidth, unsigned int source, unsigned int keep);
@@ -42,7 +49,8 @@ class YuvResampler {
   YuvArea m_area{};
   unsigned int m_width = 0;
   unsigned int m_height = 0;
-  std::vector<Tap> m_columns, m_chroma, m_rows;
+  Taps m_columns, m_chroma;
+  std::vector<Tap> m_rows;
   std::array<Row, 2> m_cache;
-  std::vector<uint8_t> m_rgba;
+  std::vector<uint32_t> m_rgba;
 };

@@ -195,11 +195,20 @@ TEST_F(PixelPainterTest, ADrawLeavesTheContextsStateAsItWas) {
   EXPECT_TRUE(std::equal(std::begin(projectionBefore), std::end(projectionBefore), projectionAfter));
   EXPECT_EQ(matrixMode, GL_PROJECTION);
   EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+  GLfloat zoom[2] = {};
+  glGetFloatv(GL_ZOOM_X, &zoom[0]);
+  glGetFloatv(GL_ZOOM_Y, &zoom[1]);
+  EXPECT_EQ(zoom[0], 1.0F);
+  EXPECT_EQ(zoom[1], 1.0F);
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-  // No program is left in use (an OpenGL without programs answers an error instead).
+  // No program and no framebuffer of the renderer's are left bound (an OpenGL without them answers
+  // an error instead).
   GLint program = 0;
   glGetIntegerv(GL_CURRENT_PROGRAM, &program);
   EXPECT_EQ(program, 0);
+  GLint readFramebuffer = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);
+  EXPECT_EQ(readFramebuffer, 0);
   glGetError();
 }
 
