@@ -162,6 +162,17 @@ TEST_F(ScriptMethodTableTest, EveryRowReachesItsOperationWithThePagesArguments) 
   const auto Contains = [](const char* text, const char* part) {
     return text != nullptr && std::string(text).find(part) != std::string::npos;
   };
+  // The feature rows' checks, named so that each row stays one line.
+#if LB_FEATURE_SEARCH_LINES
+  const auto playbackDrawTypeIs = [&](unsigned type) {
+    return [&, type] { return m_bridge.GetPlayView(3)->playbackDrawType() == type; };
+  };
+#endif
+#if LB_FEATURE_SNAP_POINTS
+  const auto holdsSnapPoint6 = [&] {
+    return Contains(m_bridge.GetPlayView(3)->GetSnapPointInfo(), "<SnapPoint><id>6</id>");
+  };
+#endif
   const std::string downloaded = m_scratch.path() + "/DownloadPath/" + DatedPathSources::kDateName;
   std::vector<RowCall> calls = {
       {"LBR_ArrangeWindow", {Int(2)}, "", NPVariantType_Void, std::nullopt,
@@ -187,16 +198,13 @@ TEST_F(ScriptMethodTableTest, EveryRowReachesItsOperationWithThePagesArguments) 
        [&] { return m_bridge.GetPlayView(3)->snapDrawMode() == 2; }},
       {"LBR_EnablePDC", {Int(3), Int(1)}, "MX_RegAdditionFun(0, 2049, *)", NPVariantType_Int32, 0},
 #if LB_FEATURE_SEARCH_LINES
-      {"LBR_SetPlaybackDrawType", {Int(3), Int(4)}, "", NPVariantType_Int32, 0,
-       [&] { return m_bridge.GetPlayView(3)->playbackDrawType() == 4; }},
+      {"LBR_SetPlaybackDrawType", {Int(3), Int(4)}, "", NPVariantType_Int32, 0, playbackDrawTypeIs(4u)},
       {"LBR_GetDrawLineInfo", {Int(3)}, "", NPVariantType_String},
-      {"LBR_ClearDrawLineInfo", {Int(3)}, "", NPVariantType_Int32, 0,
-       [&] { return m_bridge.GetPlayView(3)->playbackDrawType() == 0; }},
+      {"LBR_ClearDrawLineInfo", {Int(3)}, "", NPVariantType_Int32, 0, playbackDrawTypeIs(0u)},
 #endif
 #if LB_FEATURE_SNAP_POINTS
       {"LBR_SetSnapPointInfo", {Int(3), Text(snapPoints.c_str())}, "", NPVariantType_Int32, 0},
-      {"LBR_GetSnapPointInfo", {Int(3)}, "", NPVariantType_String, std::nullopt,
-       [&] { return Contains(m_bridge.GetPlayView(3)->GetSnapPointInfo(), "<SnapPoint><id>6</id>"); }},
+      {"LBR_GetSnapPointInfo", {Int(3)}, "", NPVariantType_String, std::nullopt, holdsSnapPoint6},
 #endif
       {"LBR_SetSnapLineInfo", {Text(snapLines.c_str())}, "", NPVariantType_Int32, 0},
       {"LBR_GetSnapLineInfo", {}, "", NPVariantType_String, std::nullopt,
