@@ -53,9 +53,8 @@ std::string TextOverlayText(int count) {
 }
 
 void CountPerElement(benchmark::State& state, int count) {
-  state.counters["ns_per_element"] =
-      benchmark::Counter(static_cast<double>(count) / 1e9, benchmark::Counter::kIsIterationInvariantRate |
-                                                               benchmark::Counter::kInvert);
+  state.counters["ns_per_element"] = benchmark::Counter(
+      static_cast<double>(count) / 1e9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // Runs `read` on a new list of `List` each iteration, with the text of state.range(0) elements.

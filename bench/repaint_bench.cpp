@@ -332,15 +332,16 @@ void realTime(benchmark::State& state, const char* bundle, FrameSize size, const
   std::size_t changed = 0;
   double longest = 0;
   double displaySeconds = 0;
-  const appkit::Ref<appkit::Timer> compositor = appkit::Timer::scheduled(kCompositorInterval, true, [&](appkit::Timer&) {
-    const auto start = std::chrono::steady_clock::now();
-    appkit::Compositor::display(grid.root());
-    displaySeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    appkit::Compositor::snapshot(grid.root(), frame);
-    longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    changed += pictures.changedSinceLastLook();
-    ++composites;
-  });
+  const appkit::Ref<appkit::Timer> compositor =
+      appkit::Timer::scheduled(kCompositorInterval, true, [&](appkit::Timer&) {
+        const auto start = std::chrono::steady_clock::now();
+        appkit::Compositor::display(grid.root());
+        displaySeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        appkit::Compositor::snapshot(grid.root(), frame);
+        longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        changed += pictures.changedSinceLastLook();
+        ++composites;
+      });
   double seconds = 0;
   double cpuSeconds = 0;
   for (auto _ : state) {
@@ -463,8 +464,8 @@ void floorQuad(benchmark::State& state, FrameSize size) {
 void floorUpload(benchmark::State& state, FrameSize source) {
   const appkit::Ref<appkit::GLContext> context = floorContext(state, {16, 16});
   if (!context) return;
-  const std::vector<std::uint8_t> frame(static_cast<std::size_t>(source.width) * static_cast<std::size_t>(source.height) * 2,
-                                        128);
+  const std::vector<std::uint8_t> frame(
+      static_cast<std::size_t>(source.width) * static_cast<std::size_t>(source.height) * 2, 128);
   GLuint texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
@@ -531,10 +532,10 @@ void add(const std::string& name, Arguments&&... arguments) {
 // The overlay soak: 64 plays at 25 fps under a 25 Hz compositor on the real clock, in snap play
 // mode. Every window has a search line of four points clicked in normal mode (drawn in every mode),
 // zoom on, a snap point and people counting fed with the engine's lengths at every tick; window 0
-// also has regions, three text overlays (channel name, date, a text) and snap shapes, a count line among them whose parallels the
-// people-counting lengths draw. With --snapshot-every=TICKS a snapshot is also taken as a page takes
-// it (flattened into a new image, written as PNG, copied for the page). Prints the process's
-// resident memory every 10 seconds.
+// also has regions, three text overlays (channel name, date, a text) and snap shapes, a count line among them whose
+// parallels the people-counting lengths draw. With --snapshot-every=TICKS a snapshot is also taken as a page takes it
+// (flattened into a new image, written as PNG, copied for the page). Prints the process's resident memory every 10
+// seconds.
 constexpr const char* kXml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
 constexpr double kSoakReport = 10;
 constexpr int kSoakSide = 8;
@@ -624,13 +625,15 @@ void soak(const SoakOptions& options) {
   const std::uint32_t lengths[16] = {200, 300, 400, 500, 600, 700, 800, 900, 250, 350, 450, 550, 650, 750, 850, 950};
   lbhost::appkit_binding::useVirtualClock(false);
   long ticks = 0;
-  const appkit::Ref<appkit::Timer> compositor = appkit::Timer::scheduled(kCompositorInterval, true, [&](appkit::Timer&) {
-    for (const int play : grid.plays()) {
-      inject(play, MX_ADDITION_PEOPLE_COUNTING_LINES, lengths, sizeof lengths);
-    }
-    appkit::Compositor::display(grid.root());
-    if (options.snapshotEvery > 0 && ++ticks % options.snapshotEvery == 0) host().pageSnapshot(grid.root(), snapshotFile);
-  });
+  const appkit::Ref<appkit::Timer> compositor =
+      appkit::Timer::scheduled(kCompositorInterval, true, [&](appkit::Timer&) {
+        for (const int play : grid.plays()) {
+          inject(play, MX_ADDITION_PEOPLE_COUNTING_LINES, lengths, sizeof lengths);
+        }
+        appkit::Compositor::display(grid.root());
+        if (options.snapshotEvery > 0 && ++ticks % options.snapshotEvery == 0)
+          host().pageSnapshot(grid.root(), snapshotFile);
+      });
   const auto start = std::chrono::steady_clock::now();
   std::printf("%8s %12s\n", "seconds", "resident MB");
   for (double elapsed = 0; elapsed < options.seconds;) {
@@ -713,8 +716,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(std::vector<Run> const& runs) override {
     for (Run const& run : runs) {
       if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-        const double milliseconds =
-            run.GetAdjustedRealTime() * 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        const double milliseconds = run.GetAdjustedRealTime() * 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit);
         const auto [figure, added] = m_figures.try_emplace(run.run_name.str(), Figure{milliseconds, milliseconds});
         figure->second.fastest = std::min(figure->second.fastest, milliseconds);
         figure->second.slowest = std::max(figure->second.slowest, milliseconds);

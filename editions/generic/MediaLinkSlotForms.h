@@ -15,13 +15,12 @@
 
 #define MEDIALINK_PTZ2WINDOW_SLOT MEDIALINK_OLDER_PTZ2WINDOW_SLOT
 
-#define MEDIALINK_VOICE_TALK_SLOT                                                              \
-  MEDIALINK_SLOT(StartVoiceTalk, MX_StartVoiceTalk, Handle,                                    \
-                 int(char const* url, char const* text1, char const* text2, char const* text3, \
-                     unsigned int number))
+#define MEDIALINK_VOICE_TALK_SLOT                           \
+  MEDIALINK_SLOT(StartVoiceTalk, MX_StartVoiceTalk, Handle, \
+                 int(char const* url, char const* text1, char const* text2, char const* text3, unsigned int number))
 
-#define MEDIALINK_UPGRADE_SLOT                                                                \
-  MEDIALINK_SLOT(StartUpgrade, MX_StartUpgrade, Handle,                                       \
+#define MEDIALINK_UPGRADE_SLOT                          \
+  MEDIALINK_SLOT(StartUpgrade, MX_StartUpgrade, Handle, \
                  int(char const* url, char const* text1, char const* text2, char const* text3))
 
 #define MEDIALINK_ENABLE_IVS_SLOT MEDIALINK_EMPTY_SLOT(EnableIVS, Status, int(int play, int enable))

@@ -6,15 +6,15 @@
 
 #include "MediaLinkPTZ2WindowForm.h"
 
-#define MEDIALINK_PLAY_SLOT                                                                      \
-  MEDIALINK_SLOT(Play, MX_Play, Handle,                                                          \
-                 int(char const* url, char const* auth, unsigned int protocolType, void* window, \
-                     char const* startTime, char const* stopTime, int fisheyeMain,               \
-                     MX_COMPRESSION_INFO_V30 const* compression))
+#define MEDIALINK_PLAY_SLOT                                                                                  \
+  MEDIALINK_SLOT(                                                                                            \
+      Play, MX_Play, Handle,                                                                                 \
+      int(char const* url, char const* auth, unsigned int protocolType, void* window, char const* startTime, \
+          char const* stopTime, int fisheyeMain, MX_COMPRESSION_INFO_V30 const* compression))
 
 #define MEDIALINK_PTZ2WINDOW_SLOT MEDIALINK_OLDER_PTZ2WINDOW_SLOT
 
-#define MEDIALINK_VOICE_TALK_SLOT                                                              \
-  MEDIALINK_SLOT(StartVoiceTalk, MX_StartVoiceTalk, Handle,                                    \
-                 int(char const* url, char const* text1, char const* text2, char const* text3, \
-                     unsigned int number, int value1, int value2))
+#define MEDIALINK_VOICE_TALK_SLOT                                                                                   \
+  MEDIALINK_SLOT(StartVoiceTalk, MX_StartVoiceTalk, Handle,                                                         \
+                 int(char const* url, char const* text1, char const* text2, char const* text3, unsigned int number, \
+                     int value1, int value2))

@@ -11,8 +11,7 @@ namespace {
 
 class EventMonitor final : public Object {
  public:
-  EventMonitor(std::uint64_t mask, Application::MonitorHandler handler)
-      : mask(mask), handler(std::move(handler)) {}
+  EventMonitor(std::uint64_t mask, Application::MonitorHandler handler) : mask(mask), handler(std::move(handler)) {}
 
   const std::uint64_t mask;
   const Application::MonitorHandler handler;
@@ -48,8 +47,9 @@ Ref<Object> Application::addLocalMonitorForEventsMatchingMask(std::uint64_t mask
 
 void Application::removeMonitor(const Object* monitor) {
   auto& list = monitors();
-  list.erase(std::remove_if(list.begin(), list.end(), [monitor](const Ref<EventMonitor>& m) { return m.get() == monitor; }),
-             list.end());
+  list.erase(
+      std::remove_if(list.begin(), list.end(), [monitor](const Ref<EventMonitor>& m) { return m.get() == monitor; }),
+      list.end());
 }
 
 std::size_t Application::monitorCount() { return monitors().size(); }

@@ -17,8 +17,7 @@ std::string fileMappedAt(std::uintptr_t address) {
     std::uintptr_t start = 0;
     std::uintptr_t end = 0;
     int pathAt = 0;
-    if (std::sscanf(line.c_str(), "%" SCNxPTR "-%" SCNxPTR " %*s %*s %*s %*s %n", &start, &end, &pathAt) < 2)
-      continue;
+    if (std::sscanf(line.c_str(), "%" SCNxPTR "-%" SCNxPTR " %*s %*s %*s %*s %n", &start, &end, &pathAt) < 2) continue;
     if (address < start || address >= end) continue;
     const std::string path = line.substr(static_cast<std::size_t>(pathAt));
     return path.starts_with('/') && !path.ends_with(" (deleted)") ? path : std::string();

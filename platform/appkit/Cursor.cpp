@@ -13,10 +13,10 @@ std::atomic<const Cursor*>& shown() {
 
 }  // namespace
 
-#define APPKIT_NAMED_CURSOR(accessor)     \
-  const Cursor& Cursor::accessor() {      \
+#define APPKIT_NAMED_CURSOR(accessor)      \
+  const Cursor& Cursor::accessor() {       \
     static const Cursor cursor(#accessor); \
-    return cursor;                        \
+    return cursor;                         \
   }
 
 APPKIT_NAMED_CURSOR(arrowCursor)

@@ -72,8 +72,7 @@ std::string homeFolder() {
   std::vector<char> buffer(16384);
   passwd entry;
   passwd* found = nullptr;
-  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
-      isAbsolute(found->pw_dir))
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && isAbsolute(found->pw_dir))
     return found->pw_dir;
   return {};
 }
@@ -113,8 +112,8 @@ KeychainStatus openPrivateFolder(const std::string& folder, bool create, FileDes
 }
 
 // The item's file name and its open folder.
-KeychainStatus openItem(const std::string& folder, std::string_view service, std::string_view account,
-                        bool create, std::string& item, FileDescriptor& opened) {
+KeychainStatus openItem(const std::string& folder, std::string_view service, std::string_view account, bool create,
+                        std::string& item, FileDescriptor& opened) {
   item = itemFileName(service, account);
   if (item.empty()) return KeychainStatus::Failed;
   return openPrivateFolder(folder, create, opened);
@@ -183,8 +182,7 @@ KeychainStatus Keychain::storeSecret(std::string_view service, std::string_view 
   return KeychainStatus::Success;
 }
 
-KeychainStatus Keychain::findSecret(std::string_view service, std::string_view account,
-                                    std::string& secret) const {
+KeychainStatus Keychain::findSecret(std::string_view service, std::string_view account, std::string& secret) const {
   std::string item;
   FileDescriptor folder;
   if (const KeychainStatus opened = openItem(m_folder, service, account, false, item, folder);

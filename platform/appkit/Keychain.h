@@ -29,11 +29,9 @@ class APPKIT_API Keychain {
   const std::string& folder() const noexcept { return m_folder; }
 
   // Adds the item or replaces its secret.
-  KeychainStatus storeSecret(std::string_view service, std::string_view account,
-                             std::string_view secret) const;
+  KeychainStatus storeSecret(std::string_view service, std::string_view account, std::string_view secret) const;
   // Fills `secret` on success and leaves it untouched otherwise.
-  KeychainStatus findSecret(std::string_view service, std::string_view account,
-                            std::string& secret) const;
+  KeychainStatus findSecret(std::string_view service, std::string_view account, std::string& secret) const;
   KeychainStatus deleteSecret(std::string_view service, std::string_view account) const;
 
  private:

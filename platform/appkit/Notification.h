@@ -14,8 +14,7 @@ namespace appkit {
 
 class APPKIT_API Notification final : public Object {
  public:
-  static Ref<Notification> create(std::string name, const Object* sender,
-                                  Ref<Dictionary> userInfo = {});
+  static Ref<Notification> create(std::string name, const Object* sender, Ref<Dictionary> userInfo = {});
 
   const std::string& name() const noexcept { return m_name; }
   const Object* object() const noexcept { return m_sender; }

@@ -7,7 +7,7 @@ namespace appkit {
 
 struct NotificationCenter::Registration {
   const void* observer;
-  std::string name;  // empty: every name
+  std::string name;      // empty: every name
   const Object* sender;  // null: every sender
   Handler handler;
   std::atomic<bool> active{true};
@@ -27,8 +27,7 @@ NotificationCenter& NotificationCenter::defaultCenter() {
   return *center;
 }
 
-void NotificationCenter::addObserver(const void* observer, std::string name, const Object* sender,
-                                     Handler handler) {
+void NotificationCenter::addObserver(const void* observer, std::string name, const Object* sender, Handler handler) {
   if (!handler) return;
   auto registration = std::make_shared<Registration>();
   registration->observer = observer;

@@ -30,17 +30,13 @@ Ref<Number> Number::withDouble(double value) { return Ref<Number>::adopt(new Num
 
 Ref<Number> Number::withBool(bool value) { return Ref<Number>::adopt(new Number(value ? 1LL : 0LL)); }
 
-long long Number::longLongValue() const noexcept {
-  return m_isFraction ? clampedInteger(m_fraction) : m_integer;
-}
+long long Number::longLongValue() const noexcept { return m_isFraction ? clampedInteger(m_fraction) : m_integer; }
 
 int Number::intValue() const noexcept { return static_cast<int>(longLongValue()); }
 
 unsigned Number::unsignedIntValue() const noexcept { return static_cast<unsigned>(longLongValue()); }
 
-double Number::doubleValue() const noexcept {
-  return m_isFraction ? m_fraction : static_cast<double>(m_integer);
-}
+double Number::doubleValue() const noexcept { return m_isFraction ? m_fraction : static_cast<double>(m_integer); }
 
 bool Number::boolValue() const noexcept { return m_isFraction ? m_fraction != 0 : m_integer != 0; }
 

@@ -12,9 +12,7 @@ void Object::release() const noexcept {
   if (m_retainCount.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
 }
 
-std::size_t Object::retainCount() const noexcept {
-  return m_retainCount.load(std::memory_order_relaxed);
-}
+std::size_t Object::retainCount() const noexcept { return m_retainCount.load(std::memory_order_relaxed); }
 
 Object* Object::autorelease() const {
   AutoreleasePool::add(this);

@@ -27,8 +27,7 @@ Ref<Timer> Timer::create(TimeInterval interval, bool repeats, Callback callback,
   return Ref<Timer>::adopt(new Timer(interval, repeats, std::move(callback), std::move(userInfo)));
 }
 
-Ref<Timer> Timer::scheduled(TimeInterval interval, bool repeats, Callback callback,
-                            Ref<Dictionary> userInfo) {
+Ref<Timer> Timer::scheduled(TimeInterval interval, bool repeats, Callback callback, Ref<Dictionary> userInfo) {
   Ref<Timer> timer = create(interval, repeats, std::move(callback), std::move(userInfo));
   RunLoop::main().addTimer(*timer);
   return timer;

@@ -31,11 +31,9 @@ class APPKIT_API Timer final : public Object {
   static constexpr TimeInterval minimumInterval = 0.0001;
 
   // A timer not yet scheduled: hand it to RunLoop::addTimer().
-  static Ref<Timer> create(TimeInterval interval, bool repeats, Callback callback,
-                           Ref<Dictionary> userInfo = {});
+  static Ref<Timer> create(TimeInterval interval, bool repeats, Callback callback, Ref<Dictionary> userInfo = {});
   // Created and added to RunLoop::main().
-  static Ref<Timer> scheduled(TimeInterval interval, bool repeats, Callback callback,
-                              Ref<Dictionary> userInfo = {});
+  static Ref<Timer> scheduled(TimeInterval interval, bool repeats, Callback callback, Ref<Dictionary> userInfo = {});
 
   template <class T>
   static Callback targetAction(T* target, void (T::*action)(Timer&)) {

@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kKindNames = {"choose", "cancel", "exit", "close-pipe", "body",
-                                                        "data-length"};
+constexpr std::array<std::string_view, 6> kKindNames = {"choose",     "cancel", "exit",
+                                                        "close-pipe", "body",   "data-length"};
 
 std::optional<std::string> ReadWholeFile(const char* path) {
   if (path == nullptr) return std::nullopt;

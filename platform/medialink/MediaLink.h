@@ -55,8 +55,7 @@ MX_API int MX_FEC_Play(int mainPlay, void* window, const _MX_FISHEYEPARAM* param
                        MX_FECCORRECTTYPE correctType);
 MX_API int MX_FEC_UpDateParam(int mainPlay, int subPlay, const _MX_FISHEYEPARAM* param);
 MX_API int MX_FEC_GetParam(int mainPlay, int subPlay, _MX_FISHEYEPARAM* param);
-MX_API int MX_FEC_TestScan(int mainPlay, int subPlay, float step, float* pan, float* tilt,
-                           MX_FECPLACETYPE placeType);
+MX_API int MX_FEC_TestScan(int mainPlay, int subPlay, float step, float* pan, float* tilt, MX_FECPLACETYPE placeType);
 MX_API int MX_FECRigisterDrawFun(int mainPlay, int subPlay, MXFECDrawProc draw, void* user);
 MX_API int MX_FEC_IsInFinshDraw(int play, float x, float y, int* hit);
 MX_API int MX_FEC_SetFinshDraw(int mainPlay, int subPlay);
@@ -71,8 +70,7 @@ MX_API int MX_StopUpgrade(int upgrade);
 MX_API int MX_UpgradeStatus(int upgrade, unsigned int* state, unsigned int* progress);
 MX_API int MX_StopVoiceTalk(int talk);
 MX_API int MX_StartDownload(const char* url, const char* auth, const char* path, const char* text);
-MX_API int MX_StartDownloadEx(const char* url, const char* auth, const char* path, int packageType,
-                              const char* text);
+MX_API int MX_StartDownloadEx(const char* url, const char* auth, const char* path, int packageType, const char* text);
 MX_API int MX_StopDownload(int download);
 MX_API int MX_GetDownloadStatus(int download, unsigned int* state, unsigned int* progress);
 MX_API int MX_Download(const char* url, const char* text1, const char* path, const char* text2, unsigned int number);

@@ -65,21 +65,24 @@ int MX_SetMessageHandler(MXMessageProc handler, void* user) {
 }
 
 int MX_SetHttpRequestCallBack(MXHttpAnswerProc callback) {
-  return Register(__func__, [&](SimCallbacks& callbacks) { callbacks.httpAnswer = callback; }, callback);
+  return Register(
+      __func__, [&](SimCallbacks& callbacks) { callbacks.httpAnswer = callback; }, callback);
 }
 
 int MX_SetFishMsgCallBack(MXFishMsgProc callback) {
-  return Register(__func__, [&](SimCallbacks& callbacks) { callbacks.fishMessage = callback; }, callback);
+  return Register(
+      __func__, [&](SimCallbacks& callbacks) { callbacks.fishMessage = callback; }, callback);
 }
 
 int MX_SetDVRMessageCallBack(MXDVRMessageProc callback) {
-  return Register(__func__, [&](SimCallbacks& callbacks) { callbacks.dvrMessage = callback; }, callback);
+  return Register(
+      __func__, [&](SimCallbacks& callbacks) { callbacks.dvrMessage = callback; }, callback);
 }
 
 int MX_GetNetworkInfo(char* text) {
   return SimStatusCall(
-      __func__, [&](SimCall& call) { return SimFillCallerText(call, text, MX_SHORT_TEXT_CAPACITY, SimText::NetworkInfo); },
-      text);
+      __func__,
+      [&](SimCall& call) { return SimFillCallerText(call, text, MX_SHORT_TEXT_CAPACITY, SimText::NetworkInfo); }, text);
 }
 
 int MX_Encrypt(int type, const char* input, char* output, int* outputLength, const char* key, int flag) {

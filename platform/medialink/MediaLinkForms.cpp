@@ -32,8 +32,7 @@ int MX_StartVoiceTalk(const char* url, const char* text1, const char* text2, con
 
 int MX_Play(const char* url, const char* auth, unsigned int protocolType, void* window, const char* startTime,
             const char* stopTime, int flag) {
-  return StartPlay(url, window, startTime, stopTime, SimSecret{auth}, protocolType, window, startTime, stopTime,
-                   flag);
+  return StartPlay(url, window, startTime, stopTime, SimSecret{auth}, protocolType, window, startTime, stopTime, flag);
 }
 
 int MX_StartVoiceTalk(const char* url, const char* text1, const char* text2, const char* text3, unsigned int number) {
@@ -62,14 +61,14 @@ int MX_StartVoiceTalk(const char* url, const char* text1, const char* text2, con
 int MX_FEC_PTZ2Window(int mainPlay, int subPlay, _MX_PTZPARAM first, _MX_PTZPARAM second, _MX_PTZPARAM third,
                       const float* firstValue, const float* secondValue) {
   return SimSubPlayCall(
-      __func__, mainPlay, subPlay, [&](SimCall&, SimPlay& sub) { return SimSetPTZ(sub, first); }, first, second,
-      third, firstValue, secondValue);
+      __func__, mainPlay, subPlay, [&](SimCall&, SimPlay& sub) { return SimSetPTZ(sub, first); }, first, second, third,
+      firstValue, secondValue);
 }
 
 #else
 
-int MX_FEC_PTZ2WindowEx(int mainPlay, int subPlay, int viewPlay, _MX_PTZPARAM start, _MX_PTZPARAM from,
-                        _MX_PTZPARAM to, float* x, float* y) {
+int MX_FEC_PTZ2WindowEx(int mainPlay, int subPlay, int viewPlay, _MX_PTZPARAM start, _MX_PTZPARAM from, _MX_PTZPARAM to,
+                        float* x, float* y) {
   return SimSubPlayCall(
       __func__, mainPlay, subPlay, [&](SimCall& call, SimPlay&) { return SimMovePTZ(call, start, from, to, x, y); },
       viewPlay, start, from, to, x, y);

@@ -29,8 +29,8 @@ MX_API int MX_StartVoiceTalk(const char* url, const char* text1, const char* tex
 #endif
 
 #if defined(MEDIALINK_EDITION_RECORDER) || defined(MEDIALINK_EDITION_GENERIC)
-MX_API int MX_FEC_PTZ2Window(int mainPlay, int subPlay, _MX_PTZPARAM first, _MX_PTZPARAM second,
-                             _MX_PTZPARAM third, const float* firstValue, const float* secondValue);
+MX_API int MX_FEC_PTZ2Window(int mainPlay, int subPlay, _MX_PTZPARAM first, _MX_PTZPARAM second, _MX_PTZPARAM third,
+                             const float* firstValue, const float* secondValue);
 #else
 MX_API int MX_FEC_PTZ2WindowEx(int mainPlay, int subPlay, int viewPlay, _MX_PTZPARAM start, _MX_PTZPARAM from,
                                _MX_PTZPARAM to, float* x, float* y);
@@ -39,6 +39,6 @@ MX_API int MX_FEC_PTZ2WindowEx(int mainPlay, int subPlay, int viewPlay, _MX_PTZP
 #if defined(MEDIALINK_EDITION_GENERIC)
 MX_API int MX_StartUpgrade(const char* url, const char* text1, const char* text2, const char* text3);
 #else
-MX_API int MX_StartUpgrade(const char* url, const char* text1, const char* text2, const char* text3,
-                           const char* text4, const char* text5);
+MX_API int MX_StartUpgrade(const char* url, const char* text1, const char* text2, const char* text3, const char* text4,
+                           const char* text5);
 #endif

@@ -21,7 +21,7 @@ namespace {
 bool IsEmpty(const char* text) { return text == nullptr || *text == '\0'; }
 
 bool IsReadableFile(const char* path) {
-  struct stat status{};
+  struct stat status {};
   return !IsEmpty(path) && stat(path, &status) == 0 && S_ISREG(status.st_mode) && access(path, R_OK) == 0;
 }
 
@@ -65,10 +65,8 @@ template <typename... Logged>
 int FileWritingCall(const char* function, const char* url, const Logged&... logged) {
   return SimStatusCall(
       function,
-      [&](SimCall& call) {
-        return call.Fail(SimAddress::IsSim(url) ? MX_SIM_NOT_SIMULATED : MX_SIM_BAD_ADDRESS);
-      },
-      url, logged...);
+      [&](SimCall& call) { return call.Fail(SimAddress::IsSim(url) ? MX_SIM_NOT_SIMULATED : MX_SIM_BAD_ADDRESS); }, url,
+      logged...);
 }
 
 // An export of the `sim:` device's data: the whole local file `path`, one line naming the engine
@@ -164,8 +162,8 @@ int MX_Upload(const char* url, const char* text1, const char* path, const char* 
 int MX_StartAsynUpload(const char* url, const char* text1, const char* text2, const char* path, const char* text3,
                        unsigned int number) {
   return SimStatusCall(
-      __func__, [&](SimCall& call) { return SimStartAsynUpload(call, url, text1, path); }, url, SimSecret{text1},
-      text2, path, text3, number);
+      __func__, [&](SimCall& call) { return SimStartAsynUpload(call, url, text1, path); }, url, SimSecret{text1}, text2,
+      path, text3, number);
 }
 
 int MX_StopAsynUpload(int upload) { return StopJob(__func__, MX_SIM_JOB_ASYN_UPLOAD, upload); }
@@ -194,9 +192,7 @@ int MX_ExportDeviceLog(const char* url, const char* path, int type) {
   return ExportCall(__func__, url, path, path, type);
 }
 
-int MX_ExportReport(const char* url, const char* path, int type) {
-  return ExportCall(__func__, url, path, path, type);
-}
+int MX_ExportReport(const char* url, const char* path, int type) { return ExportCall(__func__, url, path, path, type); }
 
 int MX_ExportDeviceConfig(const char* url, const char* text, const char* path) {
   return ExportCall(__func__, url, path, text, path);
@@ -229,8 +225,8 @@ int MX_ImportDeviceConfig(const char* url, const char* text, const char* path) {
 
 int MX_GetIpcImportErrorInfo(char* text) {
   return SimStatusCall(
-      __func__, [&](SimCall& call) { return SimFillCallerText(call, text, MX_SHORT_TEXT_CAPACITY, SimText::ImportError); },
-      text);
+      __func__,
+      [&](SimCall& call) { return SimFillCallerText(call, text, MX_SHORT_TEXT_CAPACITY, SimText::ImportError); }, text);
 }
 
 int MX_StartFishListener(const char* url, const char* text1, const char* text2) {
@@ -259,8 +255,7 @@ int MX_SubmitHttpRequest(int method, const char* url, const char* text1, const c
 }
 
 // An http(s) request is sent outside the engine lock, once the call has been accepted under it.
-int MX_SendHttpSynRequest(int method, const char* url, const char* text1, const char* text2, int number,
-                          char* answer) {
+int MX_SendHttpSynRequest(int method, const char* url, const char* text1, const char* text2, int number, char* answer) {
   bool toSend = false;
   int result = SimStatusCall(
       __func__,

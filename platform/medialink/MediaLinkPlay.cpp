@@ -104,8 +104,7 @@ int NotSimulatedCapture(SimCall& call, const char* path) {
   return call.Fail(path == nullptr || *path == '\0' ? MX_SIM_BAD_ARGUMENT : MX_SIM_NOT_SIMULATED);
 }
 
-using SimPictureEncoder = std::vector<unsigned char> (*)(const std::vector<unsigned char>&, unsigned int,
-                                                        unsigned int);
+using SimPictureEncoder = std::vector<unsigned char> (*)(const std::vector<unsigned char>&, unsigned int, unsigned int);
 
 // Writes the play's current pattern frame at its picture size as a new file.
 int CapturePicture(SimCall& call, int handle, const SimPlay& play, const char* path, SimPictureEncoder encode) {
@@ -138,8 +137,8 @@ int SimStartPlay(SimCall& call, const char* url, void* window, const char* start
   return AttachPicture(call, call.world.plays.Start(std::move(play)));
 }
 
-int MX_ReversePlay(const char* url, const char* auth, unsigned int protocolType, void* window,
-                   const char* startTime, const char* stopTime) {
+int MX_ReversePlay(const char* url, const char* auth, unsigned int protocolType, void* window, const char* startTime,
+                   const char* stopTime) {
   return SimStatusCall(
       __func__, [&](SimCall& call) { return SimStartPlay(call, url, window, startTime, stopTime, true); }, url,
       SimSecret{auth}, protocolType, window, startTime, stopTime);
@@ -181,8 +180,7 @@ int MX_Slow(int play) {
 }
 
 int MX_FrameForward(int play) {
-  return SimPlayCall(__func__, play,
-                     [](SimCall&, SimPlay& p) { return SetPlayState(p, SimPlayState::SingleFrame); });
+  return SimPlayCall(__func__, play, [](SimCall&, SimPlay& p) { return SetPlayState(p, SimPlayState::SingleFrame); });
 }
 
 int MX_ChangeRange(int play, const char* startTime, const char* stopTime) {
@@ -305,7 +303,8 @@ int MX_EnableIVS(int play, int kind, int enable) {
 }
 
 int MX_SR_Rotate(int play, _MX_SRTRANSFERPARAM* param) {
-  return SimPlayCall(__func__, play, [](SimCall&, SimPlay&) { return 0; }, param);
+  return SimPlayCall(
+      __func__, play, [](SimCall&, SimPlay&) { return 0; }, param);
 }
 
 int MX_StartSave(int play, const char* path, unsigned int packageType) {
@@ -363,8 +362,7 @@ int MX_StopSave(int play) {
 }
 
 unsigned int MX_GetRecordFileSize(int play) {
-  return SimPlayValueCall(__func__, play,
-                          [](SimPlay& p) { return p.reportedRecordSize.value_or(p.recorder.Size()); });
+  return SimPlayValueCall(__func__, play, [](SimPlay& p) { return p.reportedRecordSize.value_or(p.recorder.Size()); });
 }
 
 int MX_JPEGCapture(int play, const char* path) {

@@ -33,13 +33,12 @@
 //   will come (unless it was made from that callback itself). MX_GetPictureSize answers the picture
 //   size of the address.
 // - Pictures: the window of a play (MX_Play, MX_ReversePlay, MX_FEC_Play) is null (no picture: no
-//   render layer) or an appkit Layer (appkit::Layer* passed as void*). The engine attaches a hidden OpenGL render layer to it as a
-//   sublayer when the play starts and takes it away when the play stops (MX_Stop, MX_FiniLib,
-//   MXSim_Reset), on the calling thread. The render layer draws only when the window layer has its
-//   sublayers draw into its own OpenGL context: colour bars across the whole viewport whose hues
-//   depend on the play's handle and which move one bar to the left with every frame delivered to
-//   the per-frame callback (so a play without one shows a still picture). A display region set with
-//   MX_SetDisplayRegion shows only that part of the bars, stretched over the whole viewport; a null
+//   render layer) or an appkit Layer (appkit::Layer* passed as void*). The engine attaches a hidden OpenGL render layer
+//   to it as a sublayer when the play starts and takes it away when the play stops (MX_Stop, MX_FiniLib, MXSim_Reset),
+//   on the calling thread. The render layer draws only when the window layer has its sublayers draw into its own OpenGL
+//   context: colour bars across the whole viewport whose hues depend on the play's handle and which move one bar to the
+//   left with every frame delivered to the per-frame callback (so a play without one shows a still picture). A display
+//   region set with MX_SetDisplayRegion shows only that part of the bars, stretched over the whole viewport; a null
 //   region shows the whole picture again.
 // - Fisheye sub pictures: a fisheye sub play (MX_FEC_Play) draws its main play's bars, moving with
 //   the main play's frames, corrected by its parameter as set at the start and by MX_FEC_UpDateParam,
@@ -73,7 +72,8 @@
 //   the progress grows with every part. The parts go to a temporary file in the same folder, which
 //   becomes the file (rename) once complete: the state turns done and the progress 100. A part
 //   that cannot be written, or a file that cannot be completed (something is at the path already:
-//   a download never replaces a file), turns the state failed and leaves no file of its own. A path whose folder takes no file fails the start with MX_SIM_FILE_ERROR.
+//   a download never replaces a file), turns the state failed and leaves no file of its own. A path whose folder takes
+//   no file fails the start with MX_SIM_FILE_ERROR.
 // - Recording (MX_StartSave) creates the file at the path given, in the stand-in's own container
 //   (SimRecorder.h), and appends each frame the play delivers to its per-frame callback;
 //   MX_SwitchFile goes on in a new file, MX_StopSave closes it. A path that exists already or cannot
@@ -161,8 +161,8 @@ enum MXSimError : unsigned int {
   MX_SIM_BUFFER_TOO_SMALL = 1006,
   MX_SIM_NOT_SIMULATED = 1007,
   MX_SIM_TOO_MANY_HANDLES = 1008,
-  MX_SIM_FILE_ERROR = 1009,        // a local file cannot be created, read or written
-  MX_SIM_TRANSFER_FAILED = 1010,   // the remote end refused a transfer, or it broke off
+  MX_SIM_FILE_ERROR = 1009,       // a local file cannot be created, read or written
+  MX_SIM_TRANSFER_FAILED = 1010,  // the remote end refused a transfer, or it broke off
 };
 
 inline constexpr unsigned int MX_SIM_CALL_LOG_CAPACITY = 10000;
@@ -206,8 +206,8 @@ struct MXSim_PlayInfo {
   _MX_RECT region;
   unsigned int analysisKinds;  // the overlay kinds switched on with MX_EnableIVS, or-ed
   int hasDrawCallback;
-  unsigned int frames;  // frames the play has sent
-  int delivering;       // 1 while an engine thread runs a callback of the play
+  unsigned int frames;       // frames the play has sent
+  int delivering;            // 1 while an engine thread runs a callback of the play
   _MX_FISHEYEPARAM fisheye;  // MX_FEC_UpDateParam changes only the fields its flag word names
   int fisheyePlaceType;      // mount and correction type of a sub play
   int fisheyeCorrectType;

@@ -22,8 +22,7 @@ std::string SimFormatArgument(const void* pointer);
 std::string SimFormatArgument(_MX_PTZPARAM point);
 
 template <typename Enum>
-  requires std::is_enum_v<Enum>
-std::string SimFormatArgument(Enum value) {
+requires std::is_enum_v<Enum> std::string SimFormatArgument(Enum value) {
   return SimFormatArgument(static_cast<int>(value));
 }
 

@@ -17,8 +17,7 @@ int SimStatusCall(const char* function, Body&& body, const Logged&... logged) {
 // An engine function that answers with a value; 0 while not initialised.
 template <typename Body, typename... Logged>
 unsigned int SimValueCall(const char* function, Body&& body, const Logged&... logged) {
-  return SimEngine::Instance().Run<unsigned int>(function, SimFormatArguments(logged...), 0u,
-                                                 std::forward<Body>(body));
+  return SimEngine::Instance().Run<unsigned int>(function, SimFormatArguments(logged...), 0u, std::forward<Body>(body));
 }
 
 // A status call on the play `handle`: `change(SimCall&, SimPlay&)`, or MX_SIM_UNKNOWN_HANDLE. A

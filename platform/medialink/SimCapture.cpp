@@ -48,7 +48,9 @@ struct SimVideoColor {
   unsigned char y, u, v;
 };
 
-unsigned char VideoRange(int weighted, int offset) { return static_cast<unsigned char>(((weighted + 128) >> 8) + offset); }
+unsigned char VideoRange(int weighted, int offset) {
+  return static_cast<unsigned char>(((weighted + 128) >> 8) + offset);
+}
 
 // The colour of pixel `x` of a row, BT.601 video range.
 SimVideoColor VideoColorAt(int play, unsigned int frame, unsigned int x, unsigned int width) {
@@ -60,8 +62,7 @@ SimVideoColor VideoColorAt(int play, unsigned int frame, unsigned int x, unsigne
 
 }  // namespace
 
-std::vector<unsigned char> SimPatternPicture(int play, unsigned int frame, unsigned int width,
-                                             unsigned int height) {
+std::vector<unsigned char> SimPatternPicture(int play, unsigned int frame, unsigned int width, unsigned int height) {
   std::vector<unsigned char> row(static_cast<std::size_t>(width) * 3);
   for (unsigned int x = 0; x < width; ++x) {
     const SimBarColor color = SimBarInSlot(play, frame, x * kSimBarCount / width);
@@ -72,8 +73,7 @@ std::vector<unsigned char> SimPatternPicture(int play, unsigned int frame, unsig
   return RepeatedRow(row, height);
 }
 
-std::vector<unsigned char> SimPatternYuvFrame(int play, unsigned int frame, unsigned int width,
-                                              unsigned int height) {
+std::vector<unsigned char> SimPatternYuvFrame(int play, unsigned int frame, unsigned int width, unsigned int height) {
   std::vector<unsigned char> row(static_cast<std::size_t>(width) * 2);
   for (unsigned int x = 0; x < width; ++x) {
     const SimVideoColor pixel = VideoColorAt(play, frame, x, width);

@@ -17,8 +17,7 @@ std::vector<unsigned char> SimPatternYuvFrame(int play, unsigned int frame, unsi
 
 std::vector<unsigned char> SimEncodeJpeg(const std::vector<unsigned char>& rgb, unsigned int width,
                                          unsigned int height);
-std::vector<unsigned char> SimEncodeBmp(const std::vector<unsigned char>& rgb, unsigned int width,
-                                        unsigned int height);
+std::vector<unsigned char> SimEncodeBmp(const std::vector<unsigned char>& rgb, unsigned int width, unsigned int height);
 
 // Writes the bytes as a new file at `path`: through a temporary file in the same folder, which then
 // takes the name only when no file has it (an existing picture is never replaced). False, leaving

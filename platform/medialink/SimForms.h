@@ -16,7 +16,8 @@ int SimOpenJob(SimCall& call, MXSimJobKind kind, const char* url);
 // An engine function that opens a device job, logging `url` and then `logged`.
 template <typename... Logged>
 int SimStartJob(const char* function, MXSimJobKind kind, const char* url, const Logged&... logged) {
-  return SimStatusCall(function, [&](SimCall& call) { return SimOpenJob(call, kind, url); }, url, logged...);
+  return SimStatusCall(
+      function, [&](SimCall& call) { return SimOpenJob(call, kind, url); }, url, logged...);
 }
 
 // Writes to `x` and `y` the position `start` moved by the drag from `from` to `to`, clamped to 0 to 1.

@@ -11,12 +11,18 @@ SimBarColor FromHue(float hue) {
   const float rising = sector - std::floor(sector);
   const float falling = 1.0f - rising;
   switch (whole) {
-    case 0: return {1, rising, 0};
-    case 1: return {falling, 1, 0};
-    case 2: return {0, 1, rising};
-    case 3: return {0, falling, 1};
-    case 4: return {rising, 0, 1};
-    default: return {1, 0, falling};
+    case 0:
+      return {1, rising, 0};
+    case 1:
+      return {falling, 1, 0};
+    case 2:
+      return {0, 1, rising};
+    case 3:
+      return {0, falling, 1};
+    case 4:
+      return {rising, 0, 1};
+    default:
+      return {1, 0, falling};
   }
 }
 

@@ -120,8 +120,7 @@ void SimPlays::CollectDueFrames(std::chrono::steady_clock::time_point now, std::
       }
     }
     if (play.decodedFrame != nullptr) {
-      due.push_back({handle, nullptr, nullptr, play.decodedFrameUser, nullptr, play.decodedFrame,
-                     DecodedFrame(play)});
+      due.push_back({handle, nullptr, nullptr, play.decodedFrameUser, nullptr, play.decodedFrame, DecodedFrame(play)});
     }
     if (play.recording) {
       play.recorder.AppendFrame(handle, play.frames);

@@ -92,8 +92,7 @@ void UploadToSim(SimWorker& worker, int handle, const SimAddress& address, SimSo
   });
 }
 
-void UploadToHttp(SimWorker& worker, int handle, const std::string& url, const std::string& auth,
-                  SimSourceFile& file) {
+void UploadToHttp(SimWorker& worker, int handle, const std::string& url, const std::string& auth, SimSourceFile& file) {
   std::string failure = SimHttpPut(url, auth, file, worker.StopToken(), [&](unsigned int percent) {
     PublishProgress(worker, MX_SIM_JOB_ASYN_UPLOAD, handle, percent);
   });
@@ -153,10 +152,9 @@ int SimStartDownload(SimCall& call, const char* url, const char* path) {
   if (file == nullptr) {
     return call.Fail(MX_SIM_FILE_ERROR);
   }
-  return StartTransfer(call, MX_SIM_JOB_DOWNLOAD,
-                       [address = *address, file](SimWorker& worker, int handle) {
-                         Download(worker, handle, address, *file);
-                       });
+  return StartTransfer(call, MX_SIM_JOB_DOWNLOAD, [address = *address, file](SimWorker& worker, int handle) {
+    Download(worker, handle, address, *file);
+  });
 }
 
 int SimStartAsynUpload(SimCall& call, const char* url, const char* auth, const char* path) {

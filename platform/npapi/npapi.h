@@ -74,10 +74,7 @@ typedef struct _NPSize {
 // With Core Animation drawing the region is a path handle of the platform.
 typedef void* NPRegion;
 
-typedef enum {
-  NPWindowTypeWindow = 1,
-  NPWindowTypeDrawable = 2
-} NPWindowType;
+typedef enum { NPWindowTypeWindow = 1, NPWindowTypeDrawable = 2 } NPWindowType;
 
 typedef struct _NPWindow {
   void* window;
@@ -174,10 +171,7 @@ typedef enum {
   NPNVsupportsUpdatedCocoaTextInputBool = 3002
 } NPNVariable;
 
-typedef enum {
-  NPNURLVCookie = 501,
-  NPNURLVProxy = 502
-} NPNURLVariable;
+typedef enum { NPNURLVCookie = 501, NPNURLVProxy = 502 } NPNURLVariable;
 
 typedef enum {
   NPDrawingModelQuickDraw = 0,
@@ -187,10 +181,7 @@ typedef enum {
   NPDrawingModelInvalidatingCoreAnimation = 4
 } NPDrawingModel;
 
-typedef enum {
-  NPEventModelCarbon = 0,
-  NPEventModelCocoa = 1
-} NPEventModel;
+typedef enum { NPEventModelCarbon = 0, NPEventModelCocoa = 1 } NPEventModel;
 
 typedef enum {
   NPCoordinateSpacePlugin = 1,
@@ -200,10 +191,7 @@ typedef enum {
   NPCoordinateSpaceFlippedScreen
 } NPCoordinateSpace;
 
-typedef enum {
-  NPFocusNext = 0,
-  NPFocusPrevious = 1
-} NPFocusDirection;
+typedef enum { NPFocusNext = 0, NPFocusPrevious = 1 } NPFocusDirection;
 
 // Platform objects the browser hands over; the plug-in sees them only as handles.
 typedef struct NPNSString NPNSString;

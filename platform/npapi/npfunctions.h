@@ -13,8 +13,8 @@ extern "C" {
 #endif
 
 // Plug-in functions, called by the browser.
-typedef NPError (*NPP_NewProcPtr)(NPMIMEType pluginType, NPP instance, uint16_t mode, int16_t argc,
-                                  char* argn[], char* argv[], NPSavedData* saved);
+typedef NPError (*NPP_NewProcPtr)(NPMIMEType pluginType, NPP instance, uint16_t mode, int16_t argc, char* argn[],
+                                  char* argv[], NPSavedData* saved);
 typedef NPError (*NPP_DestroyProcPtr)(NPP instance, NPSavedData** save);
 typedef NPError (*NPP_SetWindowProcPtr)(NPP instance, NPWindow* window);
 typedef NPError (*NPP_NewStreamProcPtr)(NPP instance, NPMIMEType type, NPStream* stream, NPBool seekable,
@@ -62,8 +62,8 @@ typedef struct _NPPluginFuncs {
 
 // Browser functions, called by the plug-in.
 typedef NPError (*NPN_GetURLProcPtr)(NPP instance, const char* url, const char* window);
-typedef NPError (*NPN_PostURLProcPtr)(NPP instance, const char* url, const char* window, uint32_t len,
-                                      const char* buf, NPBool file);
+typedef NPError (*NPN_PostURLProcPtr)(NPP instance, const char* url, const char* window, uint32_t len, const char* buf,
+                                      NPBool file);
 typedef NPError (*NPN_RequestReadProcPtr)(NPStream* stream, NPByteRange* rangeList);
 typedef NPError (*NPN_NewStreamProcPtr)(NPP instance, NPMIMEType type, const char* window, NPStream** stream);
 typedef int32_t (*NPN_WriteProcPtr)(NPP instance, NPStream* stream, int32_t len, void* buffer);
@@ -85,8 +85,7 @@ typedef void (*NPN_InvalidateRectProcPtr)(NPP instance, NPRect* rect);
 typedef void (*NPN_InvalidateRegionProcPtr)(NPP instance, NPRegion region);
 typedef void (*NPN_ForceRedrawProcPtr)(NPP instance);
 typedef NPIdentifier (*NPN_GetStringIdentifierProcPtr)(const NPUTF8* name);
-typedef void (*NPN_GetStringIdentifiersProcPtr)(const NPUTF8** names, int32_t nameCount,
-                                                NPIdentifier* identifiers);
+typedef void (*NPN_GetStringIdentifiersProcPtr)(const NPUTF8** names, int32_t nameCount, NPIdentifier* identifiers);
 typedef NPIdentifier (*NPN_GetIntIdentifierProcPtr)(int32_t intid);
 typedef bool (*NPN_IdentifierIsStringProcPtr)(NPIdentifier identifier);
 typedef NPUTF8* (*NPN_UTF8FromIdentifierProcPtr)(NPIdentifier identifier);
@@ -117,15 +116,14 @@ typedef NPError (*NPN_GetValueForURLPtr)(NPP npp, NPNURLVariable variable, const
 typedef NPError (*NPN_SetValueForURLPtr)(NPP npp, NPNURLVariable variable, const char* url, const char* value,
                                          uint32_t len);
 typedef NPError (*NPN_GetAuthenticationInfoPtr)(NPP npp, const char* protocol, const char* host, int32_t port,
-                                                const char* scheme, const char* realm, char** username,
-                                                uint32_t* ulen, char** password, uint32_t* plen);
+                                                const char* scheme, const char* realm, char** username, uint32_t* ulen,
+                                                char** password, uint32_t* plen);
 typedef uint32_t (*NPN_ScheduleTimerPtr)(NPP instance, uint32_t interval, NPBool repeat,
                                          void (*timerFunc)(NPP npp, uint32_t timerID));
 typedef void (*NPN_UnscheduleTimerPtr)(NPP instance, uint32_t timerID);
 typedef NPError (*NPN_PopUpContextMenuPtr)(NPP instance, NPMenu* menu);
-typedef NPBool (*NPN_ConvertPointPtr)(NPP instance, double sourceX, double sourceY,
-                                      NPCoordinateSpace sourceSpace, double* destX, double* destY,
-                                      NPCoordinateSpace destSpace);
+typedef NPBool (*NPN_ConvertPointPtr)(NPP instance, double sourceX, double sourceY, NPCoordinateSpace sourceSpace,
+                                      double* destX, double* destY, NPCoordinateSpace destSpace);
 typedef NPBool (*NPN_HandleEventPtr)(NPP instance, void* event, NPBool handled);
 typedef NPBool (*NPN_UnfocusInstancePtr)(NPP instance, NPFocusDirection direction);
 typedef void (*NPN_URLRedirectResponsePtr)(NPP instance, void* notifyData, NPBool allow);
@@ -196,8 +194,7 @@ typedef struct _NPNetscapeFuncs {
 // including `lastEntry`: the 64-bit counterpart of the 32-bit sizes
 // (60 for the plug-in table through setvalue, 212 for the browser table
 // through convertpoint).
-#define NP_TABLE_SIZE_THROUGH(type, lastEntry) \
-  (offsetof(type, lastEntry) + sizeof(((type*)0)->lastEntry))
+#define NP_TABLE_SIZE_THROUGH(type, lastEntry) (offsetof(type, lastEntry) + sizeof(((type*)0)->lastEntry))
 
 // The exported entry points of a plug-in module. Declared with default
 // visibility so that their definitions are exported from a module built with

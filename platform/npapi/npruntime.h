@@ -52,8 +52,8 @@ typedef NPObject* (*NPAllocateFunctionPtr)(NPP npp, NPClass* aClass);
 typedef void (*NPDeallocateFunctionPtr)(NPObject* npobj);
 typedef void (*NPInvalidateFunctionPtr)(NPObject* npobj);
 typedef bool (*NPHasMethodFunctionPtr)(NPObject* npobj, NPIdentifier name);
-typedef bool (*NPInvokeFunctionPtr)(NPObject* npobj, NPIdentifier name, const NPVariant* args,
-                                    uint32_t argCount, NPVariant* result);
+typedef bool (*NPInvokeFunctionPtr)(NPObject* npobj, NPIdentifier name, const NPVariant* args, uint32_t argCount,
+                                    NPVariant* result);
 typedef bool (*NPInvokeDefaultFunctionPtr)(NPObject* npobj, const NPVariant* args, uint32_t argCount,
                                            NPVariant* result);
 typedef bool (*NPHasPropertyFunctionPtr)(NPObject* npobj, NPIdentifier name);
@@ -61,8 +61,7 @@ typedef bool (*NPGetPropertyFunctionPtr)(NPObject* npobj, NPIdentifier name, NPV
 typedef bool (*NPSetPropertyFunctionPtr)(NPObject* npobj, NPIdentifier name, const NPVariant* value);
 typedef bool (*NPRemovePropertyFunctionPtr)(NPObject* npobj, NPIdentifier name);
 typedef bool (*NPEnumerationFunctionPtr)(NPObject* npobj, NPIdentifier** value, uint32_t* count);
-typedef bool (*NPConstructFunctionPtr)(NPObject* npobj, const NPVariant* args, uint32_t argCount,
-                                       NPVariant* result);
+typedef bool (*NPConstructFunctionPtr)(NPObject* npobj, const NPVariant* args, uint32_t argCount, NPVariant* result);
 
 #define NP_CLASS_STRUCT_VERSION 3
 #define NP_CLASS_STRUCT_VERSION_ENUM 2
@@ -105,26 +104,44 @@ struct NPObject {
 #define NPVARIANT_TO_STRING(v) ((v).value.stringValue)
 #define NPVARIANT_TO_OBJECT(v) ((v).value.objectValue)
 
-#define VOID_TO_NPVARIANT(v) \
-  do { (v).type = NPVariantType_Void; (v).value.objectValue = NULL; } while (0)
-#define NULL_TO_NPVARIANT(v) \
-  do { (v).type = NPVariantType_Null; (v).value.objectValue = NULL; } while (0)
+#define VOID_TO_NPVARIANT(v)       \
+  do {                             \
+    (v).type = NPVariantType_Void; \
+    (v).value.objectValue = NULL;  \
+  } while (0)
+#define NULL_TO_NPVARIANT(v)       \
+  do {                             \
+    (v).type = NPVariantType_Null; \
+    (v).value.objectValue = NULL;  \
+  } while (0)
 #define BOOLEAN_TO_NPVARIANT(val, v) \
-  do { (v).type = NPVariantType_Bool; (v).value.boolValue = !!(val); } while (0)
-#define INT32_TO_NPVARIANT(val, v) \
-  do { (v).type = NPVariantType_Int32; (v).value.intValue = (val); } while (0)
-#define DOUBLE_TO_NPVARIANT(val, v) \
-  do { (v).type = NPVariantType_Double; (v).value.doubleValue = (val); } while (0)
+  do {                               \
+    (v).type = NPVariantType_Bool;   \
+    (v).value.boolValue = !!(val);   \
+  } while (0)
+#define INT32_TO_NPVARIANT(val, v)  \
+  do {                              \
+    (v).type = NPVariantType_Int32; \
+    (v).value.intValue = (val);     \
+  } while (0)
+#define DOUBLE_TO_NPVARIANT(val, v)  \
+  do {                               \
+    (v).type = NPVariantType_Double; \
+    (v).value.doubleValue = (val);   \
+  } while (0)
 // The variant points at the text; it does not copy it.
-#define STRINGN_TO_NPVARIANT(chars, len, v)                 \
-  do {                                                      \
-    (v).type = NPVariantType_String;                        \
-    (v).value.stringValue.UTF8Characters = (chars);         \
-    (v).value.stringValue.UTF8Length = (uint32_t)(len);     \
+#define STRINGN_TO_NPVARIANT(chars, len, v)             \
+  do {                                                  \
+    (v).type = NPVariantType_String;                    \
+    (v).value.stringValue.UTF8Characters = (chars);     \
+    (v).value.stringValue.UTF8Length = (uint32_t)(len); \
   } while (0)
 #define STRINGZ_TO_NPVARIANT(chars, v) STRINGN_TO_NPVARIANT(chars, strlen(chars), v)
-#define OBJECT_TO_NPVARIANT(obj, v) \
-  do { (v).type = NPVariantType_Object; (v).value.objectValue = (obj); } while (0)
+#define OBJECT_TO_NPVARIANT(obj, v)  \
+  do {                               \
+    (v).type = NPVariantType_Object; \
+    (v).value.objectValue = (obj);   \
+  } while (0)
 
 #ifdef __cplusplus
 }

@@ -24,7 +24,7 @@ struct CustomWindow {
   static constexpr int kFixed = 2;
   static constexpr int kDefaultZIndex = 1;
 
-  int id = 0;  // window index + 1; below 1 never stored
+  int id = 0;          // window index + 1; below 1 never stored
   int windowType = 0;  // tells windows with the same id apart
   int r = 0;
   int g = 0;
@@ -33,7 +33,7 @@ struct CustomWindow {
   float y = 0.0f;
   float width = 0.0f;
   float height = 0.0f;
-  int editType = kFixed;  // kMovable: the user may drag the window
+  int editType = kFixed;        // kMovable: the user may drag the window
   int zIndex = kDefaultZIndex;  // the layout takes 0 as 100
 
   // Moves the window by a delta in fractions when it is movable and stays within the area: the new

@@ -12,8 +12,8 @@ LocalDateTime SystemLocalDateTime() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  return LocalDateTime{{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday}, local.tm_hour, local.tm_min,
-                       local.tm_sec};
+  return LocalDateTime{
+      {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday}, local.tm_hour, local.tm_min, local.tm_sec};
 }
 
 LocalDate SystemLocalDate() { return SystemLocalDateTime().date; }

@@ -37,7 +37,8 @@ const CDetectionRegionList::ReaderEntry CDetectionRegionList::kReaders[] = {
     {"MoveDetection", &CDetectionRegionList::SetMoveDetectionInfo},
 };
 
-CDetectionRegionList::CDetectionRegionList() : m_uiGridMap{}, m_stRegionTypeInfo{REGION_TYPE_BASE_RESOLUTION, {{0, 0}}} {}
+CDetectionRegionList::CDetectionRegionList()
+    : m_uiGridMap{}, m_stRegionTypeInfo{REGION_TYPE_BASE_RESOLUTION, {{0, 0}}} {}
 
 CDetectionRegionList::~CDetectionRegionList() = default;
 

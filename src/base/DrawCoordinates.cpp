@@ -58,8 +58,8 @@ unsigned LimitPointCount(int maximum, unsigned capacity) {
   return maximum < 0 || static_cast<unsigned>(maximum) > capacity ? capacity : static_cast<unsigned>(maximum);
 }
 
-bool MoveOutline(_MX_SnapPoint* points, _MX_SnapPoint const* origin, int count, _MX_SnapPoint const& delta,
-                 float low, float high) {
+bool MoveOutline(_MX_SnapPoint* points, _MX_SnapPoint const* origin, int count, _MX_SnapPoint const& delta, float low,
+                 float high) {
   auto outside = [low, high](float value) { return value < low || value > high; };
   _MX_SnapPoint const* const end = origin + std::max(count, 0);
   const bool xMoves = std::none_of(origin, end, [&](_MX_SnapPoint const& p) { return outside(p.x + delta.x); });

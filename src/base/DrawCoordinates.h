@@ -83,7 +83,7 @@ void StorePoint(_MX_SnapPoint (&points)[Capacity], unsigned limit, int index, _M
 // Moves the count points of a shape to origin's points + delta, on each axis where every moved
 // coordinate stays within [low, high] (one that is not a number does not hold its axis back). False,
 // nothing moved, when neither axis can move.
-bool MoveOutline(_MX_SnapPoint* points, _MX_SnapPoint const* origin, int count, _MX_SnapPoint const& delta,
-                 float low, float high);
+bool MoveOutline(_MX_SnapPoint* points, _MX_SnapPoint const* origin, int count, _MX_SnapPoint const& delta, float low,
+                 float high);
 
 }  // namespace DrawCoordinates

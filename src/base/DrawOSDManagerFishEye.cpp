@@ -164,8 +164,8 @@ DrawPoint CDrawOSDManager::FishBoxToWindowPos(_FishBoxPos const& pos, unsigned w
   return {TruncateToInt(static_cast<float>(width) * pos.x), TruncateToInt(static_cast<float>(height) * pos.y)};
 }
 
-DrawRect CDrawOSDManager::FishBoxToWindowRect(_FishBoxRect const& rect, unsigned surfaceWidth,
-                                              unsigned surfaceHeight, unsigned width, unsigned height) {
+DrawRect CDrawOSDManager::FishBoxToWindowRect(_FishBoxRect const& rect, unsigned surfaceWidth, unsigned surfaceHeight,
+                                              unsigned width, unsigned height) {
   if (width == 0 || height == 0) {
     return {};
   }

@@ -358,6 +358,5 @@ unsigned CDrawRegionManager::HoverTest(DrawPoint const& point, unsigned width, u
       return REGION_HIT_NONE;
     }
   }
-  return RegionEdit::HoverHitCode(current, RegionPointOf(point, width, height),
-                                  m_DetectionRegionList.GetDisplayMode());
+  return RegionEdit::HoverHitCode(current, RegionPointOf(point, width, height), m_DetectionRegionList.GetDisplayMode());
 }

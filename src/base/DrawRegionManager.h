@@ -86,16 +86,16 @@ class CDrawRegionManager : public CDrawManager {
   bool GridCellSize(unsigned width, unsigned height, float& cellWidth, float& cellHeight) const;
 
   CDetectionRegionList m_DetectionRegionList;
-  DrawRect m_stDrawRect;               // window rectangle of the region being drawn
-  CDetectionRegion m_stNewRegion;      // the region being drawn; in a drag the shape last accepted
-  bool m_bShowNewRegion = false;       // the region being drawn is drawn
-  DrawPoint m_stDownPoint;             // the press
-  DrawPoint m_stLastPoint;             // the last point that lay inside the window
-  bool m_bDrawing = false;             // a new region is being drawn
-  CThreadLock m_RegionLock;            // guards the model's changes and the drawing
-  bool m_bSelected = false;            // a region was picked at the press and follows the drag
+  DrawRect m_stDrawRect;                // window rectangle of the region being drawn
+  CDetectionRegion m_stNewRegion;       // the region being drawn; in a drag the shape last accepted
+  bool m_bShowNewRegion = false;        // the region being drawn is drawn
+  DrawPoint m_stDownPoint;              // the press
+  DrawPoint m_stLastPoint;              // the last point that lay inside the window
+  bool m_bDrawing = false;              // a new region is being drawn
+  CThreadLock m_RegionLock;             // guards the model's changes and the drawing
+  bool m_bSelected = false;             // a region was picked at the press and follows the drag
   CDetectionRegion m_stSelectedRegion;  // the picked region as it was at the press
-  bool m_bDrawEnable = false;          // new regions may be drawn
+  bool m_bDrawEnable = false;           // new regions may be drawn
   bool m_bMouseDown = false;
   unsigned m_uiHitCode = REGION_HIT_NONE;  // the last hover test
 

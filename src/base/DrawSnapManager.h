@@ -205,8 +205,7 @@ class CDrawSnapManager : public CDrawManager {
   // The index of the first vertex of the closed shape within the vertex tolerance of the point, or -1.
   static int IsClickOnPoint(CSnapPolygon const& shape, DrawPoint const& point, unsigned width, unsigned height);
   // Whether the point lies inside the closed shape (a crossing count to the left edge).
-  static bool CheckPointInPolygon(CSnapPolygon const& shape, DrawPoint const& point, unsigned width,
-                                  unsigned height);
+  static bool CheckPointInPolygon(CSnapPolygon const& shape, DrawPoint const& point, unsigned width, unsigned height);
 
 #if LB_FEATURE_SEARCH_LINES
   // The point limit of the search line.
@@ -227,10 +226,10 @@ class CDrawSnapManager : public CDrawManager {
  protected:
   std::uint32_t m_uOperationMode = SNAP_MODE_ADD;
   std::uint32_t m_uClickType = SNAP_CLICK_NONE;
-  int m_iSelPointIndex = -1;        // the vertex or break point hit; -1 none
+  int m_iSelPointIndex = -1;  // the vertex or break point hit; -1 none
   CSnapLineList m_snapLineList;
-  CSnapLine m_curSnapLine;          // the line being built or dragged, as copied at the press
-  int m_iMode = SNAP_HIT_SEGMENT;   // what the line press hit
+  CSnapLine m_curSnapLine;         // the line being built or dragged, as copied at the press
+  int m_iMode = SNAP_HIT_SEGMENT;  // what the line press hit
   _MX_SnapPoint m_stDownPos{0.0f, 0.0f};
   _MX_SnapLinePos m_stDownLinePos{{0.0f, 0.0f}, {0.0f, 0.0f}};
   CSnapPolygonList m_snapPolygonList;

@@ -67,14 +67,14 @@ inline constexpr int kPtzCorrection = 0x100;
 
 // The PTZ colour of each window position, all opaque.
 inline constexpr std::array<_FEC_COLOR, 9> kDefaultColors = {{{0x0000FF, 255},
-                                                               {0x00FF00, 255},
-                                                               {0xFF0000, 255},
-                                                               {0x00FFFF, 255},
-                                                               {0xFF0080, 255},
-                                                               {0xFFFF00, 255},
-                                                               {0x0080FF, 255},
-                                                               {0x808000, 255},
-                                                               {0x3A6190, 255}}};
+                                                              {0x00FF00, 255},
+                                                              {0xFF0000, 255},
+                                                              {0x00FFFF, 255},
+                                                              {0xFF0080, 255},
+                                                              {0xFFFF00, 255},
+                                                              {0x0080FF, 255},
+                                                              {0x808000, 255},
+                                                              {0x3A6190, 255}}};
 
 // The mode, or null for one outside 0 to 17 (compared as unsigned).
 const FishEyeWindowMode* Find(unsigned mode);

@@ -18,16 +18,16 @@ inline constexpr int kMediaLinkSlotCount = static_cast<int>(MediaLinkSlot::Count
 template <MediaLinkSlot S>
 struct MediaLinkSlotTraits;
 
-#define MEDIALINK_CORE_SLOT(slot, function, type)            \
-  template <>                                                \
-  struct MediaLinkSlotTraits<MediaLinkSlot::slot> {          \
-    using Function = type;                                   \
+#define MEDIALINK_CORE_SLOT(slot, function, type)   \
+  template <>                                       \
+  struct MediaLinkSlotTraits<MediaLinkSlot::slot> { \
+    using Function = type;                          \
   };
-#define MEDIALINK_SLOT(operation, function, convention, type)  \
-  template <>                                                  \
-  struct MediaLinkSlotTraits<MediaLinkSlot::operation> {       \
-    using Function = type;                                     \
-    using Convention = MediaLinkConvention::convention;        \
+#define MEDIALINK_SLOT(operation, function, convention, type) \
+  template <>                                                 \
+  struct MediaLinkSlotTraits<MediaLinkSlot::operation> {      \
+    using Function = type;                                    \
+    using Convention = MediaLinkConvention::convention;       \
   };
 #include "MediaLinkSlots.def"
 

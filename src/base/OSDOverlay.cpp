@@ -65,6 +65,4 @@ char const* COSDOverlay::GetShownText() {
   return m_uOSDType == OSD_TYPE_DATE_TIME ? GetCurTimeString(m_DateFormat) : m_strOSDText.c_str();
 }
 
-long long COSDOverlay::TextWidthUnits() const {
-  return static_cast<long long>(m_strOSDText.size()) * kGridUnits;
-}
+long long COSDOverlay::TextWidthUnits() const { return static_cast<long long>(m_strOSDText.size()) * kGridUnits; }

@@ -62,8 +62,7 @@ bool CPluginManager::DestroyPluginInstance(void* instance) { return RemovePlugin
 void CPluginManager::ProcessMXMessage(int /*id*/, unsigned /*type*/) {}
 
 #if LB_FEATURE_HTTP_REQUESTS
-void CPluginManager::ProcessHttpRequestCb(int /*requestId*/, char* /*answer*/, unsigned /*length*/,
-                                          int /*reverse*/) {}
+void CPluginManager::ProcessHttpRequestCb(int /*requestId*/, char* /*answer*/, unsigned /*length*/, int /*reverse*/) {}
 #endif
 
 void CPluginManager::SetUserAgent(const std::string& userAgent) { m_strUserAgent = userAgent; }

@@ -5,9 +5,9 @@
 
 #include "DecimalText.h"
 
-const char* const g_szPlayMode[kPlayModeCount] = {
-    "normal",     "motiondetect", "tamperdetect", "privacymask", "textoverlay",
-    "osdsetting", "snapdraw",     "fisheye",      "linedetect",  "fielddetect"};
+const char* const g_szPlayMode[kPlayModeCount] = {"normal",      "motiondetect", "tamperdetect", "privacymask",
+                                                  "textoverlay", "osdsetting",   "snapdraw",     "fisheye",
+                                                  "linedetect",  "fielddetect"};
 
 namespace {
 

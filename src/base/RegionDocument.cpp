@@ -34,23 +34,25 @@ unsigned HexDigitValue(char digit) {
 
 // Column j of a row belongs to digit j / 4, bit 3 - j mod 4 (8 is the leftmost column).
 unsigned ColumnBit(unsigned column) { return 8u >> (column % kBitsPerDigit); }
-std::size_t DigitPosition(unsigned row, unsigned column) {
-  return row * kGridMapDigitsPerRow + column / kBitsPerDigit;
-}
+std::size_t DigitPosition(unsigned row, unsigned column) { return row * kGridMapDigitsPerRow + column / kBitsPerDigit; }
 
 }  // namespace
 
-const DeviceRegionLayout kMotionDetectionLayout{REGION_KIND_MOTION_DETECTION, "MotionDetection",
-                                                "MotionDetectionRegionList", "MotionDetectionRegion",
-                                                kMotionFields, std::size(kMotionFields),
-                                                REGION_DISPLAY_TRANSPARENT, kMotionRegionLimit};
-const DeviceRegionLayout kTamperDetectionLayout{REGION_KIND_TAMPER_DETECTION, "TamperDetectionChannel",
-                                                "TamperDetectionRegionList", "TamperDetectionRegion",
-                                                kTamperFields, std::size(kTamperFields),
-                                                REGION_DISPLAY_SHELTER, kTamperRegionLimit};
-const DeviceRegionLayout kPrivacyMaskLayout{REGION_KIND_PRIVACY_MASK, "PrivacyMask", "PrivacyMaskRegionList",
-                                            "PrivacyMaskRegion", kPrivacyFields, std::size(kPrivacyFields),
-                                            REGION_DISPLAY_SHELTER, kPrivacyRegionLimit};
+const DeviceRegionLayout kMotionDetectionLayout{
+    REGION_KIND_MOTION_DETECTION, "MotionDetection", "MotionDetectionRegionList",
+    "MotionDetectionRegion",      kMotionFields,     std::size(kMotionFields),
+    REGION_DISPLAY_TRANSPARENT,   kMotionRegionLimit};
+const DeviceRegionLayout kTamperDetectionLayout{REGION_KIND_TAMPER_DETECTION,
+                                                "TamperDetectionChannel",
+                                                "TamperDetectionRegionList",
+                                                "TamperDetectionRegion",
+                                                kTamperFields,
+                                                std::size(kTamperFields),
+                                                REGION_DISPLAY_SHELTER,
+                                                kTamperRegionLimit};
+const DeviceRegionLayout kPrivacyMaskLayout{REGION_KIND_PRIVACY_MASK, "PrivacyMask",      "PrivacyMaskRegionList",
+                                            "PrivacyMaskRegion",      kPrivacyFields,     std::size(kPrivacyFields),
+                                            REGION_DISPLAY_SHELTER,   kPrivacyRegionLimit};
 
 DeviceRegionLayout const* FindDeviceLayout(unsigned kind) {
   for (DeviceRegionLayout const* layout : {&kMotionDetectionLayout, &kTamperDetectionLayout, &kPrivacyMaskLayout}) {

@@ -70,8 +70,17 @@ bool InSpan(long long value, long long anchor, Span span) {
 }
 
 std::array<long long, ANCHOR_COUNT> Anchors(Corners const& p) {
-  return {p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y, p[3].x, p[3].y,
-          (p[3].x + p[2].x) / 2, (p[3].y + p[0].y) / 2, (p[1].y + p[2].y) / 2};
+  return {p[0].x,
+          p[0].y,
+          p[1].x,
+          p[1].y,
+          p[2].x,
+          p[2].y,
+          p[3].x,
+          p[3].y,
+          (p[3].x + p[2].x) / 2,
+          (p[3].y + p[0].y) / 2,
+          (p[1].y + p[2].y) / 2};
 }
 
 bool InsideRectangle(Corners const& p, RegionPoint const& c) {
@@ -150,8 +159,7 @@ CDetectionRegion MoveCorners(CDetectionRegion const& region, CornerAxes const& a
   for (int index = 0; index < CDetectionRegion::kCornerCount; ++index) {
     const _RegionCoordinates corner = region.GetCoordinate(index);
     moved.SetCoordinate(index, (axes[index] & X) != 0 ? SaturatingAdd(corner.x, delta.x) : corner.x,
-                        (axes[index] & Y) != 0 ? SaturatingAdd(corner.y, -static_cast<long long>(delta.y))
-                                               : corner.y);
+                        (axes[index] & Y) != 0 ? SaturatingAdd(corner.y, -static_cast<long long>(delta.y)) : corner.y);
   }
   return moved;
 }
@@ -199,7 +207,7 @@ bool DragRegion(CDetectionRegion const& atPress, CDetectionRegion const& lastAcc
                 _RegionCoordinates const& delta, unsigned displayMode, _BaseResolution const& base,
                 CDetectionRegion& shape) {
   const bool quadrilateral = displayMode == REGION_DISPLAY_QUADRILATERAL;
-  const CornerAxes axes = quadrilateral              ? QuadrilateralDrag(hitCode)
+  const CornerAxes axes = quadrilateral                  ? QuadrilateralDrag(hitCode)
                           : hitCode <= REGION_HIT_INSIDE ? kRectangleDrag[hitCode]
                                                          : kRectangleDrag[REGION_HIT_NONE];
   CDetectionRegion moved = MoveCorners(atPress, axes, delta);

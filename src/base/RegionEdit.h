@@ -11,8 +11,8 @@
 enum RegionHitCode : unsigned {
   REGION_HIT_NONE = 0,
   REGION_HIT_LEFT = 1,
-  REGION_HIT_TOP_LEFT = 2,      // p3
-  REGION_HIT_BOTTOM_LEFT = 3,   // p0
+  REGION_HIT_TOP_LEFT = 2,     // p3
+  REGION_HIT_BOTTOM_LEFT = 3,  // p0
   REGION_HIT_RIGHT = 4,
   REGION_HIT_TOP_RIGHT = 5,     // p2
   REGION_HIT_BOTTOM_RIGHT = 6,  // p1

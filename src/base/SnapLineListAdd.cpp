@@ -4,7 +4,6 @@
 
 #include "SnapLineList.h"
 
-
 void CSnapLineList::AddLine(CSnapLine const& line) {
   if (line.GetSnapLineID() < 1) {
     return;

@@ -174,8 +174,7 @@ WindowFrame SquareGridFrame(double areaWidth, double areaHeight, int n, int inde
   return CellsFrame(columns, rows, index % n, n - 1 - index / n, 1, 1);
 }
 
-std::vector<std::optional<WindowFrame>> FullScreenFrames(double areaWidth, double areaHeight, int viewCount,
-                                                         int mode) {
+std::vector<std::optional<WindowFrame>> FullScreenFrames(double areaWidth, double areaHeight, int viewCount, int mode) {
   const int count = std::clamp(viewCount, 0, static_cast<int>(kViewCount));
   std::vector<std::optional<WindowFrame>> frames(static_cast<std::size_t>(count));
   if (IsFishCount(count)) {

@@ -108,7 +108,6 @@ std::optional<std::string> readWholeFile(char const* path) {
   return content;
 }
 
-
 struct FreeText {
   void operator()(char* text) const { std::free(text); }
 };

@@ -54,7 +54,8 @@ int XMLNodeDataTag::findNamedChild(char const* name, int from) const {
 
 bool XMLNodeDataTag::hasAttribute(char const* name, char const* value) const {
   return std::any_of(pAttribute.begin(), pAttribute.end(), [name, value](XMLAttribute const& attribute) {
-    return XMLModel::namesEqual(attribute.lpszName, name) && (!value || XMLModel::namesEqual(attribute.lpszValue, value));
+    return XMLModel::namesEqual(attribute.lpszName, name) &&
+           (!value || XMLModel::namesEqual(attribute.lpszValue, value));
   });
 }
 

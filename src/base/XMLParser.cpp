@@ -643,7 +643,6 @@ void report(XMLResults* results, XMLParser const& parser, char const* text) {
   }
 }
 
-
 // The element named tag: the node itself, or the first child of that name, looking
 // into each declaration met on the way.
 XMLNode findTag(XMLNode const& node, char const* tag) {

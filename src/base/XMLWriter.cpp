@@ -326,7 +326,7 @@ class CreateXMLStringR {
   Sink& m_out;
   bool m_formatted;
   bool m_textRunOpen = false;  // a run of texts was begun and not ended yet
-  std::string m_pendingSpace;   // the whitespace the run ends with so far, not written yet
+  std::string m_pendingSpace;  // the whitespace the run ends with so far, not written yet
   std::vector<OpenElement> m_open;
   std::vector<char const*> m_openDeclarations;  // names, outermost first
 };

@@ -52,10 +52,10 @@ void CDrawOSDManager_mac::DrawFishWndId(void* /*context*/, unsigned surfaceWidth
     return;
   }
   constexpr float kHalfSide = CFishEyeBox::kBoxSide / 2;
-  const DrawRect rect = FishBoxToWindowRect({kHalfSide / static_cast<float>(width),
-                                             kHalfSide / static_cast<float>(height), CFishEyeBox::kBoxSide,
-                                             CFishEyeBox::kBoxSide},
-                                            surfaceWidth, surfaceHeight, width, height);
+  const DrawRect rect =
+      FishBoxToWindowRect({kHalfSide / static_cast<float>(width), kHalfSide / static_cast<float>(height),
+                           CFishEyeBox::kBoxSide, CFishEyeBox::kBoxSide},
+                          surfaceWidth, surfaceHeight, width, height);
   const NumberLabel label(id);
   CThreadLockGuard guard(m_Lock);
   m_OpenGLDraw.InitDrawText();

@@ -48,8 +48,8 @@ void CDrawOSDManager_mac::Draw(void* /*context*/, unsigned width, unsigned heigh
     }
     m_OpenGLDraw.DrawRectangle(LabelFrameLeft(box, length), box.top, box.right, box.bottom, kFrameColor.red,
                                kFrameColor.green, kFrameColor.blue, kFrameLineWidth, false, width, height);
-    m_OpenGLDraw.DrawText(box.left, box.top, box.right, box.bottom, kTextColor.red, kTextColor.green,
-                          kTextColor.blue, shown, width, height);
+    m_OpenGLDraw.DrawText(box.left, box.top, box.right, box.bottom, kTextColor.red, kTextColor.green, kTextColor.blue,
+                          shown, width, height);
   }
   m_OpenGLDraw.ReleaseDrawText();
 }

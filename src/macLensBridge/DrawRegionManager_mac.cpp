@@ -17,9 +17,7 @@ constexpr int kHandleSize = 4;
 int SideInPixels(unsigned side) { return static_cast<int>(std::min<unsigned>(side, INT_MAX)); }
 
 // Half of low + high + offset, truncated: the edge-midpoint handles' sides.
-int Middle(int low, int high, int offset) {
-  return static_cast<int>((static_cast<double>(low) + high + offset) * 0.5);
-}
+int Middle(int low, int high, int offset) { return static_cast<int>((static_cast<double>(low) + high + offset) * 0.5); }
 
 // Where each corner's handle sits beside it, outside the quadrilateral: its top-left offset.
 struct CornerHandle {
@@ -58,8 +56,7 @@ void CDrawRegionManager_mac::Draw(void* /*context*/, unsigned width, unsigned he
   }
 }
 
-void CDrawRegionManager_mac::DrawRegion(CDetectionRegion const& region, unsigned width, unsigned height,
-                                        int selected) {
+void CDrawRegionManager_mac::DrawRegion(CDetectionRegion const& region, unsigned width, unsigned height, int selected) {
   DrawRect rect{};
   const unsigned type = m_DetectionRegionList.GetRegionTypeInfo().type;
   RegionRectToDrawRect(type, region.GetCoordinate(1), region.GetCoordinate(3), SideInPixels(width),
@@ -109,12 +106,11 @@ void CDrawRegionManager_mac::DrawMoveDetect(CDetectionRegion const& /*region*/, 
 }
 
 void CDrawRegionManager_mac::DrawOutline(DrawRect const& rect, unsigned width, unsigned height) {
-  m_OpenGLDraw.DrawRectangle(rect.left, rect.top, rect.right, rect.bottom, kRed.red, kRed.green, kRed.blue,
-                             kLineWidth, false, width, height);
+  m_OpenGLDraw.DrawRectangle(rect.left, rect.top, rect.right, rect.bottom, kRed.red, kRed.green, kRed.blue, kLineWidth,
+                             false, width, height);
 }
 
-void CDrawRegionManager_mac::DrawFilledBox(DrawRect const& rect, CColor const& color, unsigned width,
-                                           unsigned height) {
+void CDrawRegionManager_mac::DrawFilledBox(DrawRect const& rect, CColor const& color, unsigned width, unsigned height) {
   m_OpenGLDraw.DrawRectangle(rect.left, rect.top, rect.right, rect.bottom, color.red, color.green, color.blue,
                              kLineWidth, true, width, height);
 }
@@ -152,14 +148,14 @@ void CDrawRegionManager_mac::DrawShelter(DrawRect const& rect, unsigned width, u
   const int middleLeft = Middle(l, r, -kHandleSize);
   const int middleRight = Middle(l, r, kHandleSize);
   const DrawRect handles[] = {
-      {l - kHandleSize, t - kHandleSize, l, t},          // top-left
-      {l - kHandleSize, b, l, b + kHandleSize},          // bottom-left
-      {r, t - kHandleSize, r + kHandleSize, t},          // top-right
-      {r, b, r + kHandleSize, b + kHandleSize},          // bottom-right
-      {l - kHandleSize, middleTop, l, middleBottom},     // left middle
-      {middleLeft, b, middleRight, b + kHandleSize},     // bottom middle
-      {middleLeft, t - kHandleSize, middleRight, t},     // top middle
-      {r, middleTop, r + kHandleSize, middleBottom},     // right middle
+      {l - kHandleSize, t - kHandleSize, l, t},       // top-left
+      {l - kHandleSize, b, l, b + kHandleSize},       // bottom-left
+      {r, t - kHandleSize, r + kHandleSize, t},       // top-right
+      {r, b, r + kHandleSize, b + kHandleSize},       // bottom-right
+      {l - kHandleSize, middleTop, l, middleBottom},  // left middle
+      {middleLeft, b, middleRight, b + kHandleSize},  // bottom middle
+      {middleLeft, t - kHandleSize, middleRight, t},  // top middle
+      {r, middleTop, r + kHandleSize, middleBottom},  // right middle
   };
   for (DrawRect const& handle : handles) {
     DrawFilledBox(handle, kRed, width, height);

@@ -59,8 +59,8 @@ class CDrawSnapManager_mac : public CDrawSnapManager {
 #if LB_FEATURE_SNAP_POINTS
   // Snap points: a disc for a circle, two strokes for a cross; other types are not drawn.
   void DrawPoint_GDI(void* context, unsigned width, unsigned height);
-  void DrawPointCross(void* context, _MX_SnapPoint const& pos, OpenGLUtility::CColor const& color,
-                      unsigned width, unsigned height);
+  void DrawPointCross(void* context, _MX_SnapPoint const& pos, OpenGLUtility::CColor const& color, unsigned width,
+                      unsigned height);
 #endif
   // The label box of a text of `length` characters at the anchor; all 0 when the cell or the
   // length is not positive. Width and height are not used.
@@ -88,8 +88,8 @@ class CDrawSnapManager_mac : public CDrawSnapManager {
                              unsigned height, CSnapLine& line);
   // Two strokes back from the tip along the line, each turned by atan 0.5 and length × √1.25
   // long. Nothing without a pen or when the two points coincide.
-  void DrawTopArrow(OpenGLUtility::Pen const* pen, DrawPoint const& tip, DrawPoint const& from, float length,
-                    int width, int height);
+  void DrawTopArrow(OpenGLUtility::Pen const* pen, DrawPoint const& tip, DrawPoint const& from, float length, int width,
+                    int height);
   // The people-counting direction arrow, its head away from the line. Nothing without a pen.
   void DrawCenterArrow(CSnapLine const& line, OpenGLUtility::Pen const* pen, unsigned width, unsigned height);
   // The count tick with a disc at its middle; the second tick is not used.

@@ -211,7 +211,7 @@ void CFishEyeController::ShowAssignFishBox() {
   for (int id = 1; id <= count; ++id) {
     const DrawPoint size = target->fishEye()->GetFECWndWH();
     target->fishEye()->ShowAssignFishEyeBox(static_cast<unsigned>(id), static_cast<unsigned>(size.x),
-                                 static_cast<unsigned>(size.y));
+                                            static_cast<unsigned>(size.y));
   }
 }
 

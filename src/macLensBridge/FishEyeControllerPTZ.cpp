@@ -330,7 +330,7 @@ int CFishEyeController::FEC_StartScan(int speed) {
     return -1;
   }
   const int result = master->fishEye()->StartTestScan(subPlay, id, param.stPTZParam.fPTZPositionX,
-                                           param.stPTZParam.fPTZPositionY, step);
+                                                      param.stPTZParam.fPTZPositionY, step);
   selected->fishEye()->SetFECScanMark(result == 0);
   return AfterStart(*selected, result);
 }

@@ -15,7 +15,7 @@ namespace {
 
 using FishEye::kSubPlayViews;
 // How many views, from view 0, learn the main play's handle in each mode.
-constexpr std::array<int, FishEyeModes::kModeCount> kMainHandleViews = {2, 2, 2, 2, 4, 5, 5, 5, 9,
+constexpr std::array<int, FishEyeModes::kModeCount> kMainHandleViews = {2, 2,  2, 2, 4, 5, 5, 5, 9,
                                                                         9, 10, 2, 2, 5, 9, 3, 3, 8};
 
 // The window's sub play in a mode: the overview or single view, a PTZ window, or none.

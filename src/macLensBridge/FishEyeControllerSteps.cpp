@@ -62,8 +62,8 @@ bool CFishEyeController::StopInLayout(int index, int& result) {
 }
 
 void CFishEyeController::StopLayoutPlay() {
-  if (PlayView* main = m_FishPlay.mainView >= 0 ? m_Bridge.GetPlayView(static_cast<unsigned>(m_FishPlay.mainView))
-                                                : nullptr) {
+  if (PlayView* main =
+          m_FishPlay.mainView >= 0 ? m_Bridge.GetPlayView(static_cast<unsigned>(m_FishPlay.mainView)) : nullptr) {
     main->stop();
     FreeFECSubPlayID(static_cast<int>(m_Bridge.GetPlayViews().size()));
   }

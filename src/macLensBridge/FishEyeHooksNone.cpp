@@ -18,8 +18,8 @@ bool LayoutWindowCount(const CLensBridge& /*bridge*/, unsigned& /*count*/) { ret
 
 bool LayOutWindows(CLensBridge& /*bridge*/) { return false; }
 
-bool Play(CLensBridge& /*bridge*/, int /*index*/, const char* /*url*/, const char* /*auth*/,
-          const char* /*startTime*/, const char* /*stopTime*/, int& /*result*/) {
+bool Play(CLensBridge& /*bridge*/, int /*index*/, const char* /*url*/, const char* /*auth*/, const char* /*startTime*/,
+          const char* /*stopTime*/, int& /*result*/) {
   return false;
 }
 

@@ -91,8 +91,7 @@ FullScreenWindow::~FullScreenWindow() {
   }
 }
 
-bool FullScreenWindow::addPlayViews(const std::vector<appkit::Ref<PlayView>>& views, int fecWndMode,
-                                    int cusWndMode) {
+bool FullScreenWindow::addPlayViews(const std::vector<appkit::Ref<PlayView>>& views, int fecWndMode, int cusWndMode) {
   if (views.empty() || !_playViewArray.empty()) {
     return false;
   }

@@ -25,14 +25,12 @@ appkit::Ref<HttpMsgInfo> HttpMsgInfo::initHttpMsgInfo(int httpID, const char* bu
 }
 
 void ManagerDelegate::processMXHttpRequestThread(int id, const char* answer, unsigned length, int reverse) {
-  queueOnMainThread(HttpMsgInfo::initHttpMsgInfo(id, answer, length, reverse),
-                    &ManagerDelegate::processHttpRequestMsg);
+  queueOnMainThread(HttpMsgInfo::initHttpMsgInfo(id, answer, length, reverse), &ManagerDelegate::processHttpRequestMsg);
 }
 
 void ManagerDelegate::processHttpRequestMsg(const HttpMsgInfo& record) {
   LB_ASSERT_MAIN_THREAD();
   if (_pluginManager != nullptr) {
-    _pluginManager->ProcessMXHttpRequestOnMainThread(record.httpID(), record.pBuf(), record.bufLen(),
-                                                    record.reverse());
+    _pluginManager->ProcessMXHttpRequestOnMainThread(record.httpID(), record.pBuf(), record.bufLen(), record.reverse());
   }
 }

@@ -128,7 +128,5 @@ std::string CLensBridge::GetSpecialInfo(int type) { return Manager().GetSpecialI
 int CLensBridge::GetLastError() { return GetPluginLastError(); }
 
 #if LB_FEATURE_HTTP_REQUESTS
-bool CLensBridge::IsInHttpList(int requestId) const {
-  return requestId >= 0 && m_pHttpIDSet.count(requestId) != 0;
-}
+bool CLensBridge::IsInHttpList(int requestId) const { return requestId >= 0 && m_pHttpIDSet.count(requestId) != 0; }
 #endif

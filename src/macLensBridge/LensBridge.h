@@ -135,8 +135,7 @@ class CLensBridge {
   // asynchronous request's handle stays in the instance's set until its
   // answer has been delivered or it is stopped.
   int SubmitHttpRequest(int method, const char* url, const char* text1, const char* text2, unsigned number);
-  std::string SendHttpSynRequest(int method, const char* url, const char* text1, const char* text2,
-                                 unsigned number);
+  std::string SendHttpSynRequest(int method, const char* url, const char* text1, const char* text2, unsigned number);
   int StopHttpRequest(int handle);
   int StopAllHttpRequest();
 #endif
@@ -155,13 +154,13 @@ class CLensBridge {
   int UpgradeProgress();
   // The edition's form (LensBridgeVoiceTalk.cpp): four texts and its numbers (EditionConfig.h).
 #if LB_VOICE_TALK_NUMBERS == 3
-  int StartVoiceTalk(const char* url, const char* text1, const char* text2, const char* text3, int number,
-                     int value1, int value2);
+  int StartVoiceTalk(const char* url, const char* text1, const char* text2, const char* text3, int number, int value1,
+                     int value2);
 #elif LB_VOICE_TALK_NUMBERS == 1
   int StartVoiceTalk(const char* url, const char* text1, const char* text2, const char* text3, int number);
 #else
-  int StartVoiceTalk(const char* url, const char* text1, const char* text2, const char* text3, int number,
-                     int value1, int value2, int value3, int value4);
+  int StartVoiceTalk(const char* url, const char* text1, const char* text2, const char* text3, int number, int value1,
+                     int value2, int value3, int value4);
 #endif
   int StopVoiceTalk();
   // Downloads write `name` (a plain file name; StartDownload appends ".mp4")

@@ -74,10 +74,9 @@ void CLensBridge::ShowCustomWindows(unsigned count) {
 
 void CLensBridge::GetCustomWindowPos(int index, int& x, int& y, int& width, int& height) {
   const appkit::Rect area = m_pPluginLayer->frame();
-  const WindowFrame frame =
-      WindowArrangement::CustomWindowFrame(m_CustomWindowList.GetWindowById(index + 1),
-                                           DrawCoordinates::TruncateToInt(area.width()),
-                                           DrawCoordinates::TruncateToInt(area.height()));
+  const WindowFrame frame = WindowArrangement::CustomWindowFrame(m_CustomWindowList.GetWindowById(index + 1),
+                                                                 DrawCoordinates::TruncateToInt(area.width()),
+                                                                 DrawCoordinates::TruncateToInt(area.height()));
   x = frame.x;
   y = frame.y;
   width = frame.width;

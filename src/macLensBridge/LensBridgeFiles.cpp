@@ -120,8 +120,7 @@ int CLensBridge::ImportDeviceConfig(const char* url, const char* text, const cha
 
 std::string CLensBridge::OpenFileBrowser(int type, const char* folder) {
   appkit::AutoreleasePool pool;
-  appkit::Ref<MyOpenPanel> panel =
-      MyOpenPanel::initWithModeAndType(DialogModeByBrowser(), static_cast<unsigned>(type));
+  appkit::Ref<MyOpenPanel> panel = MyOpenPanel::initWithModeAndType(DialogModeByBrowser(), static_cast<unsigned>(type));
   if (!IsEmpty(folder)) {
     panel->setDirectory(folder);
   }

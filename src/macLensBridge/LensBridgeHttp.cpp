@@ -7,8 +7,7 @@
 #include "PluginManager.h"
 #include "TextHelpers.h"
 
-int CLensBridge::SubmitHttpRequest(int method, const char* url, const char* text1, const char* text2,
-                                   unsigned number) {
+int CLensBridge::SubmitHttpRequest(int method, const char* url, const char* text1, const char* text2, unsigned number) {
   if (IsEmpty(url)) {
     return -1;
   }

@@ -61,4 +61,3 @@ int CLensBridge::SetSnapPolygonInfo(const char* text) {
   }
   return IntOnWindow(*this, kFirstWindow, [text](PlayView& view) { return view.SetSnapPolygonInfo(text); });
 }
-

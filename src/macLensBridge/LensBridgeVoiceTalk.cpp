@@ -6,8 +6,8 @@
 #include "PluginManager.h"
 
 // The camera edition's voice talk start: four texts and five numbers for the engine.
-int CLensBridge::StartVoiceTalk(const char* url, const char* text1, const char* text2, const char* text3,
-                                int number, int value1, int value2, int value3, int value4) {
+int CLensBridge::StartVoiceTalk(const char* url, const char* text1, const char* text2, const char* text3, int number,
+                                int value1, int value2, int value3, int value4) {
   return KeepVoiceTalk(url, text1, text2, [&] {
     return MediaLinkEngine().StartVoiceTalk(url, text1, text2, text3, static_cast<unsigned>(number), value1, value2,
                                             value3, value4);

@@ -64,14 +64,13 @@ appkit::Ref<FishMsgInfo> FishMsgInfo::initFishMsgInfo(int msgType, int fishInfoI
 }
 
 void ManagerDelegate::processMXFishMessageThread(int msgType, int fishInfoId, const void* data, int length) {
-  queueOnMainThread(FishMsgInfo::initFishMsgInfo(msgType, fishInfoId, data, length),
-                    &ManagerDelegate::processFishMsg);
+  queueOnMainThread(FishMsgInfo::initFishMsgInfo(msgType, fishInfoId, data, length), &ManagerDelegate::processFishMsg);
 }
 
 void ManagerDelegate::processFishMsg(const FishMsgInfo& record) {
   LB_ASSERT_MAIN_THREAD();
   if (_pluginManager != nullptr) {
     _pluginManager->ProcessMXMessageCallBackOnMainThread(record.msgType(), record.fishInfoID(), record.pData(),
-                                                        record.dataLen());
+                                                         record.dataLen());
   }
 }

@@ -10,15 +10,13 @@
 // the queueing of a record on the main run loop.
 
 template <class Record>
-void ManagerDelegate::queueOnMainThread(appkit::Ref<Record> record,
-                                        void (ManagerDelegate::*deliver)(const Record&)) {
+void ManagerDelegate::queueOnMainThread(appkit::Ref<Record> record, void (ManagerDelegate::*deliver)(const Record&)) {
   if (!record) {
     return;
   }
   try {
-    appkit::RunLoop::main().perform([self = appkit::Ref<ManagerDelegate>(this), record, deliver] {
-      (self.get()->*deliver)(*record);
-    });
+    appkit::RunLoop::main().perform(
+        [self = appkit::Ref<ManagerDelegate>(this), record, deliver] { (self.get()->*deliver)(*record); });
   } catch (const std::bad_alloc&) {
     // The engine thread must not fail: the message is dropped.
   }

@@ -101,11 +101,10 @@ bool MySavePanel::startChild() {
     return false;
   }
   pid_t child = -1;
-  const bool started =
-      posix_spawn_file_actions_adddup2(&actions, _recvPipe[1], kChildReplyDescriptor) == 0 &&
-      posix_spawn_file_actions_adddup2(&actions, _sendPipe[0], kChildRequestDescriptor) == 0 &&
-      posix_spawn_file_actions_addclosefrom_np(&actions, kFirstClosedDescriptor) == 0 &&
-      posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ) == 0;
+  const bool started = posix_spawn_file_actions_adddup2(&actions, _recvPipe[1], kChildReplyDescriptor) == 0 &&
+                       posix_spawn_file_actions_adddup2(&actions, _sendPipe[0], kChildRequestDescriptor) == 0 &&
+                       posix_spawn_file_actions_addclosefrom_np(&actions, kFirstClosedDescriptor) == 0 &&
+                       posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ) == 0;
   posix_spawn_file_actions_destroy(&actions);
   if (started) {
     _childpid = child;

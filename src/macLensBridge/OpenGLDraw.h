@@ -63,12 +63,12 @@ class COpenGLDraw {
   void DrawLine(int x1, int y1, int x2, int y2, int lineWidth, CColor const& color, unsigned int width,
                 unsigned int height);
   // One filled quadrilateral of up to 4 points; more points draw nothing.
-  void DrawRectangleEx(CPoint const* points, unsigned int count, int lineWidth, CColor const& color,
-                       unsigned int width, unsigned int height);
+  void DrawRectangleEx(CPoint const* points, unsigned int count, int lineWidth, CColor const& color, unsigned int width,
+                       unsigned int height);
   // Keeps left at 1 or more, right below W - 1, top at 2 or more and bottom
   // at H - 1 or less; the other sides are drawn as given.
-  void DrawRectangle(int left, int top, int right, int bottom, int red, int green, int blue, int lineWidth,
-                     bool filled, unsigned int width, unsigned int height);
+  void DrawRectangle(int left, int top, int right, int bottom, int red, int green, int blue, int lineWidth, bool filled,
+                     unsigned int width, unsigned int height);
   // A filled fan through the arc's points, in OpenGL coordinates unchanged.
   // A step that is not above 0, or more than c_iMaxArcPoints points, draws nothing.
   void drawArc(CColor const& color, double centerX, double centerY, double startAngle, double endAngle,

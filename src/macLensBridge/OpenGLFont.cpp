@@ -106,7 +106,9 @@ namespace {
 
 constexpr int c_iDescenderRows = c_iGlyphRows - c_iShortGlyphRows;
 
-constexpr const Glyph& glyphOf(char character) { return byCharacters[static_cast<std::size_t>(character - c_byFirstCharacter)]; }
+constexpr const Glyph& glyphOf(char character) {
+  return byCharacters[static_cast<std::size_t>(character - c_byFirstCharacter)];
+}
 
 template <std::size_t Count>
 constexpr bool haveEmptyDescenders(char first) {

@@ -60,13 +60,20 @@ constexpr Escape kReplacement{{'\xEF', '\xBF', '\xBD'}, 3};  // U+FFFD for a byt
 
 Escape EscapeOf(char32_t character) {
   switch (character) {
-    case '\\': return {{'\\', '\\'}, 2};
-    case '\'': return {{'\\', '\''}, 2};
-    case '"': return {{'\\', '"'}, 2};
-    case '\n': return {{'\\', 'n'}, 2};
-    case '\r': return {{'\\', 'r'}, 2};
-    case '\t': return {{'\\', 't'}, 2};
-    default: break;
+    case '\\':
+      return {{'\\', '\\'}, 2};
+    case '\'':
+      return {{'\\', '\''}, 2};
+    case '"':
+      return {{'\\', '"'}, 2};
+    case '\n':
+      return {{'\\', 'n'}, 2};
+    case '\r':
+      return {{'\\', 'r'}, 2};
+    case '\t':
+      return {{'\\', 't'}, 2};
+    default:
+      break;
   }
   if (character < 0x20 || character == 0x7F || character == kLineSeparator || character == kParagraphSeparator) {
     constexpr char kHexDigits[] = "0123456789ABCDEF";

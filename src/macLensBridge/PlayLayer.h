@@ -164,8 +164,7 @@ class PlayLayer : public appkit::OpenGLLayer {
   // A renderer for the current context of the layer's bounds size; null, logged, when it fails.
   void* createRenderer();
   void destroyRenderer() REQUIRES(_renderLock);
-  void storeFrame(const unsigned char* buffer, unsigned size, unsigned width, unsigned height)
-      REQUIRES(_renderLock);
+  void storeFrame(const unsigned char* buffer, unsigned size, unsigned width, unsigned height) REQUIRES(_renderLock);
   // A field read under the render lock.
   template <typename T>
   T lockedRead(T PlayLayer::*field) const {

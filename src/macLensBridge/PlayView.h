@@ -203,8 +203,8 @@ class PlayView : public appkit::Object {
   // play until stop.
   // 0; -1 with PLUGIN_ERROR_WRONG_STATE (6) when already playing, with the engine's error when it
   // refuses, or without a code when the layer refuses (the engine play is stopped again).
-  int playWithURL(const char* url, const char* auth, unsigned protocolType, const char* startTime,
-                  const char* stopTime, int playSrcGroupIndex);
+  int playWithURL(const char* url, const char* auth, unsigned protocolType, const char* startTime, const char* stopTime,
+                  int playSrcGroupIndex);
   int ReversePlay(const char* url, const char* auth, unsigned protocolType, const char* startTime,
                   const char* stopTime);
   // Ends the play, its recording and its zoom, and first the view's own full screen where the
@@ -351,8 +351,8 @@ class PlayView : public appkit::Object {
   int curSelType() const { return m_iCurSelType; }
 #endif
   // While a polygon or break line is being built only its own mode is taken (2, or 0 with the clicks
-  // still adding points); an unknown mode is -1 and deselects every shape. Without the newer snap model: modes -1 to 2 (others -1), stored at once;
-  // every mode but 0 deselects the lines.
+  // still adding points); an unknown mode is -1 and deselects every shape. Without the newer snap model: modes -1 to 2
+  // (others -1), stored at once; every mode but 0 deselects the lines.
   void SetSnapDrawMode(int mode);
   // 0 rectangles, 1 polygons, 2 lines, 3 rectangles and polygons, 4 all shapes and points, 5
   // points: the manager's result (4: -1 when a shape clear failed); -1 for another kind.

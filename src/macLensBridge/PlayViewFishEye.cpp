@@ -17,16 +17,16 @@ namespace {
 using FishEye::kFirstBoxId;
 using FishEye::kLastBoxId;
 constexpr unsigned kWindowTypeCount = 6;
-using FishEye::kPtzWindowType;
 using FishEye::kBoxOverviewType;
 using FishEye::kOverview0x400Type;
 using FishEye::kPageLayout;
+using FishEye::kPtzWindowType;
 
 // The window-ID label's timer, its interval and the sub-window event that hides the boxes after it.
 constexpr int kLabelTimer = 5;
 constexpr int kLabelMilliseconds = 5000;
-using FishEye::kScanTimer;
 using FishEye::kCruiseTimer;
+using FishEye::kScanTimer;
 constexpr char kTimerSelector[] = "selector";
 constexpr int kSubWindowEvent = 1;
 constexpr int kHideAllBoxesEvent = 7;
@@ -147,7 +147,9 @@ void PlayViewFishEye::DrawFishWindId(void* context, unsigned width, unsigned hei
   }
 }
 
-DrawPoint PlayViewFishEye::GetFECWndWH() const { return {std::max(1, m_View.playLayerWidth()), std::max(1, m_View.playLayerHeight())}; }
+DrawPoint PlayViewFishEye::GetFECWndWH() const {
+  return {std::max(1, m_View.playLayerWidth()), std::max(1, m_View.playLayerHeight())};
+}
 
 void PlayViewFishEye::ConvertToPlayWndPos(const DrawPoint* in, DrawPoint* out) const {
   if (in != nullptr && out != nullptr) {
@@ -222,8 +224,7 @@ void PlayViewFishEye::onTimer(appkit::Timer& timer) {
   }
 }
 
-void FECDrawFun(void* user, unsigned /*unused*/, unsigned /*unused*/, void* picture, unsigned width,
-                unsigned height) {
+void FECDrawFun(void* user, unsigned /*unused*/, unsigned /*unused*/, void* picture, unsigned width, unsigned height) {
   if (user == nullptr) {
     return;
   }

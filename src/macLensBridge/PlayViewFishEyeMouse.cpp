@@ -15,15 +15,15 @@
 
 namespace {
 
+using FishEye::kBoxOverviewType;
+using FishEye::kCeilingMount;
+using FishEye::kOverview0x400Type;
+using FishEye::kOverviewCorrection0Type;
 using FishEye::kPageLayout;
+using FishEye::kPageMainType;
 using FishEye::kPluginLayout;
 using FishEye::kPtzWindowType;
 using FishEye::kWideScanType;
-using FishEye::kBoxOverviewType;
-using FishEye::kPageMainType;
-using FishEye::kOverview0x400Type;
-using FishEye::kOverviewCorrection0Type;
-using FishEye::kCeilingMount;
 constexpr int kSubWindowEvent = 1;
 
 // The sub-window events of the fisheye mouse.

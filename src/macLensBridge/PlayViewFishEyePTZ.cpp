@@ -19,10 +19,10 @@
 
 namespace {
 
-using FishEye::kPtzWindowType;
 using FishEye::kCeilingMount;
-using FishEye::kScanTimer;
 using FishEye::kCruiseTimer;
+using FishEye::kPtzWindowType;
+using FishEye::kScanTimer;
 constexpr int kFirstStepMilliseconds = 1000;
 constexpr int kScanStepsPerFiring = 20;
 // A drag across the whole layer turns the wide-scan angle once round.

@@ -51,9 +51,9 @@ int PlayViewFishEye::FishEyeMainPlay(const char* url, const char* auth, const ch
     return Refuse(PLUGIN_ERROR_WRONG_STATE);
   }
   MediaLinkEngine().SetDisplayBuf(static_cast<unsigned>(Settings().GetBufNumber()));
-  const int handle =
-      MediaLinkEngine().Play(url, auth, static_cast<unsigned>(Settings().GetProtocolType()),
-                             static_cast<appkit::Layer*>(m_View.curPlayLayer()), startTime, stopTime, 1, nullptr, nullptr, -1);
+  const int handle = MediaLinkEngine().Play(url, auth, static_cast<unsigned>(Settings().GetProtocolType()),
+                                            static_cast<appkit::Layer*>(m_View.curPlayLayer()), startTime, stopTime, 1,
+                                            nullptr, nullptr, -1);
   if (handle < 0) {
     if (handle != -1) {
       ConvertMediaLinkError(CMediaLinkDso::GetLastError());

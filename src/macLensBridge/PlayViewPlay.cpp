@@ -245,4 +245,3 @@ void PlayView::parseURL(const char* url) {
   }
   streamType = StreamTypeOf(copy, copy.substr(before + 1, last - before - 1));
 }
-

@@ -47,7 +47,6 @@ constexpr unsigned kSubWndRectanglePicked = 19;
 constexpr unsigned kSnapDrawPlayMode = 6;
 constexpr unsigned kFieldDetectPlayMode = 9;
 
-
 // The hit step of a press that took a shape: the cursor shown stays as it is.
 void HitStep() { appkit::Cursor::currentCursor().set(); }
 

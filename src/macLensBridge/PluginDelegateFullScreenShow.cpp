@@ -20,8 +20,8 @@ int PluginDelegate::showFullScreen(const std::vector<appkit::Ref<PlayView>>& vie
   FullScreenWindow::sharedInstance()->setWindowHidden(false);
   addViewStatusChangedObserver();
   // The delegate removes the monitor before it goes.
-  _eventMonitor = appkit::Application::addLocalMonitorForEventsMatchingMask(
-      eventMask, [this, mouse](const appkit::Event& event) {
+  _eventMonitor =
+      appkit::Application::addLocalMonitorForEventsMatchingMask(eventMask, [this, mouse](const appkit::Event& event) {
         if (_fullScreenDisplay) {
           if (event.type == appkit::EventType::KeyDown) {
             processKeydownEvent(event);

@@ -47,5 +47,6 @@ void PluginDelegate::processMousedownEvent(const appkit::Event& event) {
   }
   // Keeps the view while its handler runs, whatever it ends.
   const appkit::Ref<PlayView> view = *found;
-  view->mouseDown(event.buttonNumber, event.clickCount, window->layer()->convertPoint(event.locationInWindow, view->layer()));
+  view->mouseDown(event.buttonNumber, event.clickCount,
+                  window->layer()->convertPoint(event.locationInWindow, view->layer()));
 }

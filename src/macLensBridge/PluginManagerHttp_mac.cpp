@@ -11,8 +11,7 @@ void CPluginManager_mac::ProcessHttpRequestCb(int requestId, char* answer, unsig
   }
 }
 
-void CPluginManager_mac::ProcessMXHttpRequestOnMainThread(int requestId, char* answer, unsigned length,
-                                                          int reverse) {
+void CPluginManager_mac::ProcessMXHttpRequestOnMainThread(int requestId, char* answer, unsigned length, int reverse) {
   void* instance = nullptr;
   if (FindPluginByHttpRequestID(requestId, &instance)) {
     static_cast<CLensBridge*>(instance)->ProcessHttpRequestCallBack(requestId, answer, length, reverse);

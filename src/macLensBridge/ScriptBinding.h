@@ -46,7 +46,7 @@ struct Binding;
 template <class Owner, class Result, class... Params, Result (Owner::*Member)(Params...)>
 struct Binding<Member> {
   static_assert(((std::is_same_v<Params, int> || std::is_same_v<Params, const char*> ||
-                  std::is_same_v<Params, bool>) && ...),
+                  std::is_same_v<Params, bool>)&&...),
                 "a page argument converts to int, const char* or bool only: write this row by hand");
   using Answer = Result;
 

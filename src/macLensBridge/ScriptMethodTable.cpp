@@ -30,8 +30,10 @@ constexpr ScriptOperation kEditionOperation = nullptr;
 #define LB_FEATURE_ROW(feature, name, operation) LB_FEATURE_ROW_SWITCH(LB_FEATURE_##feature, #feature, name, operation)
 #define LB_FEATURE_ROW_SWITCH(present, ...) LB_FEATURE_ROW_IF(present, __VA_ARGS__)
 #define LB_FEATURE_ROW_IF(present, ...) LB_FEATURE_ROW_##present(__VA_ARGS__)
-#define LB_FEATURE_ROW_1(feature, name, operation) {name, operation, feature, true}
-#define LB_FEATURE_ROW_0(feature, name, operation) {name, nullptr, feature, false}
+#define LB_FEATURE_ROW_1(feature, name, operation) \
+  { name, operation, feature, true }
+#define LB_FEATURE_ROW_0(feature, name, operation) \
+  { name, nullptr, feature, false }
 
 // The HTTP requests take the page's last number as unsigned.
 template <auto Member>
@@ -156,7 +158,8 @@ constexpr CommonScriptRow kCommonRows[] = {
     LB_FEATURE_ROW(HTTP_REQUESTS, "LBR_SendHttpSynRequest", BindHttpRequest<&CLensBridge::SendHttpSynRequest>),
     LB_FEATURE_ROW(REPORT_EXPORT, "LBR_ExportReport", Bind<&CLensBridge::ExportReport>),
     {"LBR_SetSecretKey", Bind<&CLensBridge::SetSecretKey>},
-    LB_FEATURE_ROW(NEWER_SNAP, "LBR_ClearTargetPolygon", (OnFirstWindow<&CLensBridge::ClearTargetPolygon, const char*>)),
+    LB_FEATURE_ROW(NEWER_SNAP, "LBR_ClearTargetPolygon",
+                   (OnFirstWindow<&CLensBridge::ClearTargetPolygon, const char*>)),
     LB_FEATURE_ROW(PEOPLE_COUNTING, "LBR_EnablePDC", Bind<&CLensBridge::EnablePDC>),
     LB_FEATURE_ROW(ASYNC_UPLOAD, "LBR_StartAsynUpload", Bind<&CLensBridge::StartAsynUpload>),
     LB_FEATURE_ROW(ASYNC_UPLOAD, "LBR_StopAsynUpload", Bind<&CLensBridge::StopAsynUpload>),

@@ -139,8 +139,7 @@ bool ScriptableObject::_invoke(NPObject* object, NPIdentifier name, const NPVari
   return Call(object, &ScriptableObject::invoke, name, args, argCount, result);
 }
 
-bool ScriptableObject::_invokeDefault(NPObject* object, const NPVariant* args, uint32_t argCount,
-                                      NPVariant* result) {
+bool ScriptableObject::_invokeDefault(NPObject* object, const NPVariant* args, uint32_t argCount, NPVariant* result) {
   return Call(object, &ScriptableObject::invokeDefault, args, argCount, result);
 }
 

@@ -40,8 +40,7 @@ class ScriptableObject : public NPObject {
   static void _deallocate(NPObject* object);
   static void _invalidate(NPObject* object);
   static bool _hasMethod(NPObject* object, NPIdentifier name);
-  static bool _invoke(NPObject* object, NPIdentifier name, const NPVariant* args, uint32_t argCount,
-                      NPVariant* result);
+  static bool _invoke(NPObject* object, NPIdentifier name, const NPVariant* args, uint32_t argCount, NPVariant* result);
   static bool _invokeDefault(NPObject* object, const NPVariant* args, uint32_t argCount, NPVariant* result);
   static bool _hasProperty(NPObject* object, NPIdentifier name);
   static bool _getProperty(NPObject* object, NPIdentifier name, NPVariant* result);

@@ -113,10 +113,9 @@ void CreateDrawLabelRect(st_WEB_POINT const& anchor, st_WEB_RECT& box) {
 
 void DrawBand(COpenGLDraw& draw, st_WEB_POINT const& left, st_WEB_POINT const& right, int width, int height) {
   const float half = kBandHalfHeight / static_cast<float>(height);
-  const DrawPoint corners[] = {PixelOf({left.x, left.y - half}, width, height),
-                               PixelOf({right.x, right.y - half}, width, height),
-                               PixelOf({right.x, right.y + half}, width, height),
-                               PixelOf({left.x, left.y + half}, width, height)};
+  const DrawPoint corners[] = {
+      PixelOf({left.x, left.y - half}, width, height), PixelOf({right.x, right.y - half}, width, height),
+      PixelOf({right.x, right.y + half}, width, height), PixelOf({left.x, left.y + half}, width, height)};
   DrawOutline(draw, corners, width, height);
 }
 
@@ -136,19 +135,12 @@ void DrawArrow(COpenGLDraw& draw, st_WEB_POINT const& from, st_WEB_POINT const& 
   const DrawPoint base{TruncateToInt(tail.x < tip.x ? tip.x - backX : tip.x + backX),
                        TruncateToInt(tail.y < tip.y ? tip.y - backY : tip.y + backY)};
   const DrawPoint wing{TruncateToInt(kHeadHalfWidth * normalX), TruncateToInt(kHeadHalfWidth * normalY)};
-  const DrawPoint outline[] = {tail,
-                               Shifted(tail, shaft, 1),
-                               Shifted(base, shaft, 1),
-                               Shifted(base, wing, 1),
-                               tip,
-                               Shifted(base, wing, -1),
-                               Shifted(base, shaft, -1),
-                               Shifted(tail, shaft, -1)};
+  const DrawPoint outline[] = {tail, Shifted(tail, shaft, 1), Shifted(base, shaft, 1),  Shifted(base, wing, 1),
+                               tip,  Shifted(base, wing, -1), Shifted(base, shaft, -1), Shifted(tail, shaft, -1)};
   DrawOutline(draw, outline, width, height);
 }
 
-void DrawEndSquares(COpenGLDraw& draw, DrawPoint const& start, DrawPoint const& end, unsigned width,
-                    unsigned height) {
+void DrawEndSquares(COpenGLDraw& draw, DrawPoint const& start, DrawPoint const& end, unsigned width, unsigned height) {
   for (DrawPoint const& point : {start, end}) {
     draw.DrawRectangle(point.x - kEndSquareHalf, point.y - kEndSquareHalf, point.x + kEndSquareHalf,
                        point.y + kEndSquareHalf, kRed.red, kRed.green, kRed.blue, kOutlineWidth, true, width, height);

@@ -32,8 +32,7 @@ NPError NPN_GetURL(NPP instance, const char* url, const char* target) {
   return Forward<NPError>(NPNFuncs.geturl, NPERR_GENERIC_ERROR, instance, url, target);
 }
 
-NPError NPN_PostURL(NPP instance, const char* url, const char* target, uint32_t len, const char* buf,
-                    NPBool file) {
+NPError NPN_PostURL(NPP instance, const char* url, const char* target, uint32_t len, const char* buf, NPBool file) {
   return Forward<NPError>(NPNFuncs.posturl, NPERR_GENERIC_ERROR, instance, url, target, len, buf, file);
 }
 
@@ -69,8 +68,8 @@ NPError NPN_GetURLNotify(NPP instance, const char* url, const char* target, void
   return Forward<NPError>(NPNFuncs.geturlnotify, NPERR_GENERIC_ERROR, instance, url, target, notifyData);
 }
 
-NPError NPN_PostURLNotify(NPP instance, const char* url, const char* target, uint32_t len, const char* buf,
-                          NPBool file, void* notifyData) {
+NPError NPN_PostURLNotify(NPP instance, const char* url, const char* target, uint32_t len, const char* buf, NPBool file,
+                          void* notifyData) {
   if (!BrowserHasMinorVersion(NPVERS_HAS_NOTIFICATION)) {
     return NPERR_INCOMPATIBLE_VERSION_ERROR;
   }
@@ -80,9 +79,7 @@ NPError NPN_PostURLNotify(NPP instance, const char* url, const char* target, uin
 
 void NPN_Status(NPP instance, const char* message) { Notify(NPNFuncs.status, instance, message); }
 
-const char* NPN_UserAgent(NPP instance) {
-  return Forward<const char*>(NPNFuncs.uagent, nullptr, instance);
-}
+const char* NPN_UserAgent(NPP instance) { return Forward<const char*>(NPNFuncs.uagent, nullptr, instance); }
 
 void* NPN_MemAlloc(uint32_t size) { return Forward<void*>(NPNFuncs.memalloc, nullptr, size); }
 

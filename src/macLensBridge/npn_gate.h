@@ -10,16 +10,15 @@ extern NPNetscapeFuncs NPNFuncs;
 
 void NPN_Version(int* plugin_major, int* plugin_minor, int* netscape_major, int* netscape_minor);
 NPError NPN_GetURL(NPP instance, const char* url, const char* target);
-NPError NPN_PostURL(NPP instance, const char* url, const char* target, uint32_t len, const char* buf,
-                    NPBool file);
+NPError NPN_PostURL(NPP instance, const char* url, const char* target, uint32_t len, const char* buf, NPBool file);
 NPError NPN_RequestRead(NPStream* stream, NPByteRange* rangeList);
 // Need browser minor version 8 (streams) or 9 (notifications); an older browser gets 8 (-1 for NPN_Write).
 NPError NPN_NewStream(NPP instance, NPMIMEType type, const char* target, NPStream** stream);
 int32_t NPN_Write(NPP instance, NPStream* stream, int32_t len, void* buffer);
 NPError NPN_DestroyStream(NPP instance, NPStream* stream, NPReason reason);
 NPError NPN_GetURLNotify(NPP instance, const char* url, const char* target, void* notifyData);
-NPError NPN_PostURLNotify(NPP instance, const char* url, const char* target, uint32_t len, const char* buf,
-                          NPBool file, void* notifyData);
+NPError NPN_PostURLNotify(NPP instance, const char* url, const char* target, uint32_t len, const char* buf, NPBool file,
+                          void* notifyData);
 void NPN_Status(NPP instance, const char* message);
 const char* NPN_UserAgent(NPP instance);
 void* NPN_MemAlloc(uint32_t size);

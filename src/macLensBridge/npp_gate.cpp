@@ -93,8 +93,8 @@ void NPP_Shutdown() {
   FullScreenWindow::purgeSharedInstance();
 }
 
-NPError NPP_New(NPMIMEType /*pluginType*/, NPP instance, uint16_t /*mode*/, int16_t argc, char* argn[],
-                char* argv[], NPSavedData* /*saved*/) {
+NPError NPP_New(NPMIMEType /*pluginType*/, NPP instance, uint16_t /*mode*/, int16_t argc, char* argn[], char* argv[],
+                NPSavedData* /*saved*/) {
   LB_ASSERT_MAIN_THREAD();
   appkit::AutoreleasePool pool;
   SocketDebug::print("NPP_New");

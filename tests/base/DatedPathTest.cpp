@@ -40,9 +40,17 @@ TEST(DatedPath, PlainNamesStayInsideTheirFolder) {
     std::string name;
     bool plain;
   } cases[] = {
-      {"clip.mp4", true},   {"...", true},      {".hidden", true},          {"a b", true},
-      {"", false},          {".", false},       {"..", false},              {"a/b", false},
-      {"/etc", false},      {"../up", false},   {std::string("a\0b", 3), false},
+      {"clip.mp4", true},
+      {"...", true},
+      {".hidden", true},
+      {"a b", true},
+      {"", false},
+      {".", false},
+      {"..", false},
+      {"a/b", false},
+      {"/etc", false},
+      {"../up", false},
+      {std::string("a\0b", 3), false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(IsPlainFileName(c.name), c.plain) << '"' << c.name << '"';

@@ -24,8 +24,8 @@ std::vector<CDetectionRegion> RegionsOf(CDetectionRegionList const& list) {
 }
 
 std::string OneRegionList(char const* listName, char const* regionName, std::initializer_list<Corner> corners) {
-  return std::string("<") + listName + "><" + regionName + ">" + CoordinatesXml(corners) + "</" + regionName +
-         "></" + listName + ">";
+  return std::string("<") + listName + "><" + regionName + ">" + CoordinatesXml(corners) + "</" + regionName + "></" +
+         listName + ">";
 }
 
 class RegionTextTest : public ::testing::Test {
@@ -105,25 +105,110 @@ std::string WithVideoFormat(std::string text, std::string const& from, std::stri
 
 std::vector<KindCase> KindCases() {
   return {
-      {"general roi", GeneralRoiText(), REGION_KIND_GENERAL, REGION_TYPE_BASE_RESOLUTION, 704, 576,
-       REGION_DISPLAY_SHELTER, 4, false, {Rectangle(100, 76, 300, 276), Rectangle(400, 300, 600, 500)}, 1, 352, 288},
-      {"general grid", kGeneralGridText, REGION_KIND_GENERAL, REGION_TYPE_GRID, 15, 22, REGION_DISPLAY_TRANSPARENT,
-       kNoRegionLimit, true, {Rectangle(0, 0, 11, 15)}, 0, 704, 480},
-      {"motion detection", kMotionDetectionDevice, REGION_KIND_MOTION_DETECTION, REGION_TYPE_GRID, 18, 22,
-       REGION_DISPLAY_TRANSPARENT, 8, false, {Rectangle(2, 4, 10, 12), Rectangle(12, 0, 22, 6)}, 0, 704, 576},
-      {"tamper detection (NTSC)", kTamperDetectionDevice, REGION_KIND_TAMPER_DETECTION, REGION_TYPE_BASE_RESOLUTION,
-       704, 480, REGION_DISPLAY_SHELTER, 1, false, {Rectangle(120, 80, 360, 300)}, 1, 352, 240},
-      {"tamper detection (ntsc)", WithVideoFormat(kTamperDetectionDevice, "NTSC", "ntsc"),
-       REGION_KIND_TAMPER_DETECTION, REGION_TYPE_BASE_RESOLUTION, 704, 480, REGION_DISPLAY_SHELTER, 1, false,
-       {Rectangle(120, 80, 360, 300)}, 1, 352, 240},
-      {"privacy mask (ntsc)", WithVideoFormat(kPrivacyMaskDevice, "PAL", "ntsc"), REGION_KIND_PRIVACY_MASK,
-       REGION_TYPE_BASE_RESOLUTION, 704, 480, REGION_DISPLAY_SHELTER, 4, false,
-       {Rectangle(150, 100, 300, 250), Rectangle(400, 300, 500, 400)}, 1, 352, 240},
-      {"privacy mask (rotated square read as its box)", kPrivacyMaskDevice, REGION_KIND_PRIVACY_MASK,
-       REGION_TYPE_BASE_RESOLUTION, 704, 576, REGION_DISPLAY_SHELTER, 4, false,
-       {Rectangle(150, 100, 300, 250), Rectangle(400, 300, 500, 400)}, 1, 352, 288},
-      {"move detection", kMoveDetectionText, REGION_KIND_MOVE_DETECTION, REGION_TYPE_GRID, 18, 22,
-       REGION_DISPLAY_TRANSPARENT, kNoRegionLimit, false, {}, 0, 704, 576},
+      {"general roi",
+       GeneralRoiText(),
+       REGION_KIND_GENERAL,
+       REGION_TYPE_BASE_RESOLUTION,
+       704,
+       576,
+       REGION_DISPLAY_SHELTER,
+       4,
+       false,
+       {Rectangle(100, 76, 300, 276), Rectangle(400, 300, 600, 500)},
+       1,
+       352,
+       288},
+      {"general grid",
+       kGeneralGridText,
+       REGION_KIND_GENERAL,
+       REGION_TYPE_GRID,
+       15,
+       22,
+       REGION_DISPLAY_TRANSPARENT,
+       kNoRegionLimit,
+       true,
+       {Rectangle(0, 0, 11, 15)},
+       0,
+       704,
+       480},
+      {"motion detection",
+       kMotionDetectionDevice,
+       REGION_KIND_MOTION_DETECTION,
+       REGION_TYPE_GRID,
+       18,
+       22,
+       REGION_DISPLAY_TRANSPARENT,
+       8,
+       false,
+       {Rectangle(2, 4, 10, 12), Rectangle(12, 0, 22, 6)},
+       0,
+       704,
+       576},
+      {"tamper detection (NTSC)",
+       kTamperDetectionDevice,
+       REGION_KIND_TAMPER_DETECTION,
+       REGION_TYPE_BASE_RESOLUTION,
+       704,
+       480,
+       REGION_DISPLAY_SHELTER,
+       1,
+       false,
+       {Rectangle(120, 80, 360, 300)},
+       1,
+       352,
+       240},
+      {"tamper detection (ntsc)",
+       WithVideoFormat(kTamperDetectionDevice, "NTSC", "ntsc"),
+       REGION_KIND_TAMPER_DETECTION,
+       REGION_TYPE_BASE_RESOLUTION,
+       704,
+       480,
+       REGION_DISPLAY_SHELTER,
+       1,
+       false,
+       {Rectangle(120, 80, 360, 300)},
+       1,
+       352,
+       240},
+      {"privacy mask (ntsc)",
+       WithVideoFormat(kPrivacyMaskDevice, "PAL", "ntsc"),
+       REGION_KIND_PRIVACY_MASK,
+       REGION_TYPE_BASE_RESOLUTION,
+       704,
+       480,
+       REGION_DISPLAY_SHELTER,
+       4,
+       false,
+       {Rectangle(150, 100, 300, 250), Rectangle(400, 300, 500, 400)},
+       1,
+       352,
+       240},
+      {"privacy mask (rotated square read as its box)",
+       kPrivacyMaskDevice,
+       REGION_KIND_PRIVACY_MASK,
+       REGION_TYPE_BASE_RESOLUTION,
+       704,
+       576,
+       REGION_DISPLAY_SHELTER,
+       4,
+       false,
+       {Rectangle(150, 100, 300, 250), Rectangle(400, 300, 500, 400)},
+       1,
+       352,
+       288},
+      {"move detection",
+       kMoveDetectionText,
+       REGION_KIND_MOVE_DETECTION,
+       REGION_TYPE_GRID,
+       18,
+       22,
+       REGION_DISPLAY_TRANSPARENT,
+       kNoRegionLimit,
+       false,
+       {},
+       0,
+       704,
+       576},
   };
 }
 
@@ -295,8 +380,8 @@ TEST_F(RegionTextTest, GeneralSizesAndLimitsAreReadWithinTheirRanges) {
            "</columnGranularity></Grid>";
   };
   auto roiOf = [](char const* width, char const* height) {
-    return std::string("<ROI><HorizontalResolution>") + width + "</HorizontalResolution><VerticalResolution>" +
-           height + "</VerticalResolution></ROI>";
+    return std::string("<ROI><HorizontalResolution>") + width + "</HorizontalResolution><VerticalResolution>" + height +
+           "</VerticalResolution></ROI>";
   };
   const Case cases[] = {
       {"nothing: PAL base", "", REGION_TYPE_BASE_RESOLUTION, 704, 576, kNoRegionLimit},
@@ -313,10 +398,9 @@ TEST_F(RegionTextTest, GeneralSizesAndLimitsAreReadWithinTheirRanges) {
       {"grid sizes are clamped", gridOf("0", "99999999999"), REGION_TYPE_GRID, 1, 22, kNoRegionLimit},
       {"negative grid sizes", gridOf("-4", "30"), REGION_TYPE_GRID, 1, 22, kNoRegionLimit},
       {"limit", "<MaxRegionNum>7abc</MaxRegionNum>", REGION_TYPE_BASE_RESOLUTION, 704, 576, 7},
-      {"limit -1 is none", "<MaxRegionNum>-1</MaxRegionNum>", REGION_TYPE_BASE_RESOLUTION, 704, 576,
+      {"limit -1 is none", "<MaxRegionNum>-1</MaxRegionNum>", REGION_TYPE_BASE_RESOLUTION, 704, 576, kNoRegionLimit},
+      {"limit 4294967295 is none", "<MaxRegionNum>4294967295</MaxRegionNum>", REGION_TYPE_BASE_RESOLUTION, 704, 576,
        kNoRegionLimit},
-      {"limit 4294967295 is none", "<MaxRegionNum>4294967295</MaxRegionNum>", REGION_TYPE_BASE_RESOLUTION, 704,
-       576, kNoRegionLimit},
       {"a limit beyond the range saturates", "<MaxRegionNum>99999999999999999999</MaxRegionNum>",
        REGION_TYPE_BASE_RESOLUTION, 704, 576, kNoRegionLimit},
       {"every negative limit is none", "<MaxRegionNum>-2</MaxRegionNum>", REGION_TYPE_BASE_RESOLUTION, 704, 576,
@@ -338,11 +422,17 @@ TEST_F(RegionTextTest, RegionElementsNeedFourCornersAndCornersAreClampedToTheUni
   const std::string corner = "<RegionCoordinates><positionX>5</positionX><positionY>6</positionY></RegionCoordinates>";
   const std::string regions =
       "<DetectionRegionList>"
-      "<DetectionRegion><RegionCoordinatesList>" + corner + corner + corner + "</RegionCoordinatesList></DetectionRegion>"
-      "<DetectionRegion>" + CoordinatesXml({{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 9}}) + "</DetectionRegion>"
-      "<DetectionRegion><RegionCoordinatesList>" + corner + corner + corner +
+      "<DetectionRegion><RegionCoordinatesList>" +
+      corner + corner + corner +
+      "</RegionCoordinatesList></DetectionRegion>"
+      "<DetectionRegion>" +
+      CoordinatesXml({{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 9}}) +
+      "</DetectionRegion>"
+      "<DetectionRegion><RegionCoordinatesList>" +
+      corner + corner + corner +
       "<RegionCoordinates><positionX>9</positionX></RegionCoordinates></RegionCoordinatesList></DetectionRegion>"
-      "<DetectionRegion>" + CoordinatesXml({{-20, 0}, {900, 0}, {900, 99999999999}, {-20, 600}}) +
+      "<DetectionRegion>" +
+      CoordinatesXml({{-20, 0}, {900, 0}, {900, 99999999999}, {-20, 600}}) +
       "</DetectionRegion><DetectionRegion/></DetectionRegionList>";
   ASSERT_EQ(editor.SetDrawContent(GeneralText(regions).c_str()), 0);
   EXPECT_EQ(RegionsOf(list), (std::vector<CDetectionRegion>{
@@ -356,11 +446,11 @@ TEST_F(RegionTextTest, RegionElementsNeedFourCornersAndCornersAreClampedToTheUni
 TEST_F(RegionTextTest, ADocumentMayHoldMoreRegionsThanItsKindsLimit) {
   std::string regions;
   for (int i = 0; i < 6; ++i) {
-    regions += "<PrivacyMaskRegion>" + CoordinatesXml({{i, 0}, {i + 1, 0}, {i + 1, 1}, {i, 1}}) +
-               "</PrivacyMaskRegion>";
+    regions +=
+        "<PrivacyMaskRegion>" + CoordinatesXml({{i, 0}, {i + 1, 0}, {i + 1, 1}, {i, 1}}) + "</PrivacyMaskRegion>";
   }
-  const std::string text = kDeclaration + "<PrivacyMask><PrivacyMaskRegionList>" + regions +
-                           "</PrivacyMaskRegionList></PrivacyMask>";
+  const std::string text =
+      kDeclaration + "<PrivacyMask><PrivacyMaskRegionList>" + regions + "</PrivacyMaskRegionList></PrivacyMask>";
   ASSERT_EQ(editor.SetDrawContent(text.c_str()), 0);
   EXPECT_EQ(list.GetRegionCount(), 6u);
   EXPECT_EQ(list.GetRegionCountLimit(), 4u);
@@ -368,8 +458,8 @@ TEST_F(RegionTextTest, ADocumentMayHoldMoreRegionsThanItsKindsLimit) {
 
 TEST_F(RegionTextTest, MotionDetectionKeepsTheUnitsWhenItsGridIsOutOfRange) {
   auto motion = [](char const* rows, char const* columns) {
-    return kDeclaration + "<MotionDetection><Grid><rowGranularity>" + rows +
-           "</rowGranularity><columnGranularity>" + columns + "</columnGranularity></Grid></MotionDetection>";
+    return kDeclaration + "<MotionDetection><Grid><rowGranularity>" + rows + "</rowGranularity><columnGranularity>" +
+           columns + "</columnGranularity></Grid></MotionDetection>";
   };
   ASSERT_EQ(editor.SetDrawContent(motion("12", "16").c_str()), 0);
   const Corner outOfRange[] = {{0, 16}, {19, 16}, {12, 23}, {-1, 16}};
@@ -458,8 +548,7 @@ TEST(RegionDocumentTest, GridMapDigitsOtherThanLowercaseHexReadAsClear) {
     EXPECT_EQ(cells[0][column], 0u) << column;
     EXPECT_EQ(cells[1][column], column == 0 ? 1u : 0u) << column;
   }
-  EXPECT_EQ(RegionDocument::EncodeGridMap(cells, kMaxGridRows, kMaxGridColumns),
-            "000000800000" + std::string(96, '0'));
+  EXPECT_EQ(RegionDocument::EncodeGridMap(cells, kMaxGridRows, kMaxGridColumns), "000000800000" + std::string(96, '0'));
 }
 
 }  // namespace

@@ -25,9 +25,17 @@ TEST(DrawCoordinatesTest, TruncatesTowardZeroAndSaturates) {
     int expected;
   };
   const Case cases[] = {
-      {703.296f, 703},     {-0.9f, 0},         {-7.04f, -7},         {2147483520.0f, 2147483520},  // largest float below 2^31
-      {2147483648.0f, INT_MAX}, {3e9f, INT_MAX}, {-2147483648.0f, INT_MIN}, {-3e9f, INT_MIN},
-      {kNaN, 0},          {kInfinity, 0},     {-kInfinity, 0},
+      {703.296f, 703},
+      {-0.9f, 0},
+      {-7.04f, -7},
+      {2147483520.0f, 2147483520},  // largest float below 2^31
+      {2147483648.0f, INT_MAX},
+      {3e9f, INT_MAX},
+      {-2147483648.0f, INT_MIN},
+      {-3e9f, INT_MIN},
+      {kNaN, 0},
+      {kInfinity, 0},
+      {-kInfinity, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(TruncateToInt(c.value), c.expected) << c.value;
@@ -41,12 +49,9 @@ TEST(DrawCoordinatesTest, WindowToSnapPointDividesUnclamped) {
     float x, y;
   };
   const Case cases[] = {
-      {{352, 288}, 704, 576, 0.5f, 0.5f},
-      {{-10, 600}, 704, 576, -0.01420454545f, 1.04166666667f},
-      {{704, 0}, 704, 576, 1.0f, 0.0f},
-      {{INT_MIN, INT_MAX}, 1, 1, -2147483648.0f, 2147483648.0f},
-      {{352, 288}, 0, 576, 0.0f, 0.0f},
-      {{352, 288}, 704, 0, 0.0f, 0.0f},
+      {{352, 288}, 704, 576, 0.5f, 0.5f}, {{-10, 600}, 704, 576, -0.01420454545f, 1.04166666667f},
+      {{704, 0}, 704, 576, 1.0f, 0.0f},   {{INT_MIN, INT_MAX}, 1, 1, -2147483648.0f, 2147483648.0f},
+      {{352, 288}, 0, 576, 0.0f, 0.0f},   {{352, 288}, 704, 0, 0.0f, 0.0f},
   };
   for (const Case& c : cases) {
     const _MX_SnapPoint snap = WindowToSnapPoint(c.point, c.width, c.height);

@@ -61,9 +61,12 @@ TEST_F(OSDManagerTest, APressPicksTheFirstOverlayWhoseBoxHoldsItEnabledOrNot) {
     bool picks;
   };
   // Gate's box spans x 96 to 160 and y 192 to 224; Hidden is disabled at (608, 400).
-  const Case cases[] = {{"the left edge", {96, 200}, true},    {"the top edge", {100, 192}, false},
-                        {"inside", {159, 223}, true},          {"the right edge", {160, 200}, false},
-                        {"a disabled overlay", {610, 410}, true}, {"nothing there", {400, 100}, false}};
+  const Case cases[] = {{"the left edge", {96, 200}, true},
+                        {"the top edge", {100, 192}, false},
+                        {"inside", {159, 223}, true},
+                        {"the right edge", {160, 200}, false},
+                        {"a disabled overlay", {610, 410}, true},
+                        {"nothing there", {400, 100}, false}};
   for (Case const& c : cases) {
     manager.MouseDown(c.press, kBaseWidth, kBaseHeight);
     EXPECT_EQ(manager.dragging(), c.picks) << c.name;
@@ -102,9 +105,21 @@ TEST_F(OSDManagerTest, ADragMovesThePickedOverlayOnTheGridWithinTheBase) {
       {"snapped to the grid", {100, 200}, {137, 130}, OSD_TYPE_TEXT, 1, {128, 112}, kBaseWidth, kBaseHeight},
       {"on a half-size layer", {50, 100}, {60, 110}, OSD_TYPE_TEXT, 1, {112, 208}, 352, 288},
       {"right-aligned: only vertically", {610, 410}, {300, 300}, OSD_TYPE_TEXT, 2, {608, 288}, kBaseWidth, kBaseHeight},
-      {"the bottom past the base: only horizontally", {100, 200}, {150, 600}, OSD_TYPE_TEXT, 1, {144, 192}, kBaseWidth,
+      {"the bottom past the base: only horizontally",
+       {100, 200},
+       {150, 600},
+       OSD_TYPE_TEXT,
+       1,
+       {144, 192},
+       kBaseWidth,
        kBaseHeight},
-      {"left past the window: only vertically", {100, 200}, {-10, 250}, OSD_TYPE_TEXT, 1, {96, 240}, kBaseWidth,
+      {"left past the window: only vertically",
+       {100, 200},
+       {-10, 250},
+       OSD_TYPE_TEXT,
+       1,
+       {96, 240},
+       kBaseWidth,
        kBaseHeight},
       {"the channel name", {520, 520}, {420, 300}, OSD_TYPE_CHANNEL_NAME, 0, {400, 288}, kBaseWidth, kBaseHeight},
   };
@@ -130,9 +145,9 @@ TEST_F(OSDManagerTest, WithoutAPickTheMouseChangesNothing) {
 }
 
 TEST_F(OSDManagerTest, ANewTextEndsTheDragSoNoOverlayOfTheOldOneComesBack) {
-  const std::string onlyChannel =
-      OsdText("<channelNameOverlay><ChannelName>C</ChannelName><positionX>16</positionX>"
-              "<positionY>16</positionY></channelNameOverlay>");
+  const std::string onlyChannel = OsdText(
+      "<channelNameOverlay><ChannelName>C</ChannelName><positionX>16</positionX>"
+      "<positionY>16</positionY></channelNameOverlay>");
   for (bool clear : {false, true}) {
     ASSERT_EQ(manager.SetDrawContent(kDeviceText.c_str()), 0);
     manager.MouseDown({100, 200}, kBaseWidth, kBaseHeight);
@@ -309,8 +324,7 @@ TEST(FishBoxConversionTest, BoxesToTheDrawingSurface) {
   EXPECT_EQ(manager.WindowToFishBoxPos({200, 75}, 400, 300), (_FishBoxPos{0.5f, 0.25f}));
   EXPECT_EQ(manager.WindowToFishBoxPos({200, 75}, 400, 0), (_FishBoxPos{}));
   EXPECT_EQ(manager.FishBoxToWindowPos({0.5f, 0.25f}, 400, 300), (DrawPoint{200, 75}));
-  EXPECT_EQ(manager.FishBoxToWindowPos({std::numeric_limits<float>::quiet_NaN(), 0.5f}, 400, 300),
-            (DrawPoint{0, 150}));
+  EXPECT_EQ(manager.FishBoxToWindowPos({std::numeric_limits<float>::quiet_NaN(), 0.5f}, 400, 300), (DrawPoint{0, 150}));
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ Step MoveAt(int x, int y) { return {Act::Move, x, y}; }
 
 // Runs the steps; returns the hit code of the last move.
 unsigned Play(CDrawRegionManager& editor, std::vector<Step> const& steps, unsigned width = kWidth,
-             unsigned height = kHeight) {
+              unsigned height = kHeight) {
   unsigned code = REGION_HIT_NONE;
   for (Step const& step : steps) {
     const DrawPoint point{step.x, step.y};
@@ -93,28 +93,73 @@ TEST_F(RegionEditorTest, DrawingANewRegionByKind) {
   };
   const std::vector<Step> dragOnEmpty = {PressAt(50, 540), MoveAt(60, 545), MoveAt(90, 560), Release()};
   const Case cases[] = {
-      {"general: appended and current", GeneralRoiText(), kWidth, kHeight, none, dragOnEmpty,
-       {kR1, kR2, Rectangle(50, 16, 90, 36)}, 3},
-      {"press and release without a drag adds nothing", GeneralRoiText(), kWidth, kHeight, none,
-       {PressAt(50, 540), Release()}, {kR1, kR2}, 0},
-      {"a drag that only starts adds nothing", GeneralRoiText(), kWidth, kHeight, none,
-       {PressAt(50, 540), MoveAt(90, 560), Release()}, {kR1, kR2}, 2},
-      {"a drag that only starts after a click on a region adds no copy of it", GeneralRoiText(), kWidth, kHeight,
-       [](RegionEditorProbe& e) { Play(e, {Press(200, 176), Release()}); },
-       {PressAt(50, 540), MoveAt(90, 560), Release()}, {kR1, kR2}, 2},
-      {"tamper (limit 1): the new region replaces the old", kTamperDetectionDevice, 704, 480, none,
-       {PressAt(50, 400), MoveAt(60, 410), MoveAt(90, 440), Release()}, {Rectangle(50, 40, 90, 80)}, 1},
+      {"general: appended and current",
+       GeneralRoiText(),
+       kWidth,
+       kHeight,
+       none,
+       dragOnEmpty,
+       {kR1, kR2, Rectangle(50, 16, 90, 36)},
+       3},
+      {"press and release without a drag adds nothing",
+       GeneralRoiText(),
+       kWidth,
+       kHeight,
+       none,
+       {PressAt(50, 540), Release()},
+       {kR1, kR2},
+       0},
+      {"a drag that only starts adds nothing",
+       GeneralRoiText(),
+       kWidth,
+       kHeight,
+       none,
+       {PressAt(50, 540), MoveAt(90, 560), Release()},
+       {kR1, kR2},
+       2},
+      {"a drag that only starts after a click on a region adds no copy of it",
+       GeneralRoiText(),
+       kWidth,
+       kHeight,
+       [](RegionEditorProbe& e) {
+         Play(e, {Press(200, 176), Release()});
+       },
+       {PressAt(50, 540), MoveAt(90, 560), Release()},
+       {kR1, kR2},
+       2},
+      {"tamper (limit 1): the new region replaces the old",
+       kTamperDetectionDevice,
+       704,
+       480,
+       none,
+       {PressAt(50, 400), MoveAt(60, 410), MoveAt(90, 440), Release()},
+       {Rectangle(50, 40, 90, 80)},
+       1},
       {"tamper: the old region goes at the first drag, a region without size is not added",
-       kTamperDetectionDevice, 704, 480, none, {PressAt(50, 400), MoveAt(60, 400), MoveAt(90, 400), Release()},
-       {}, 0},
-      {"privacy with four masks: the fifth is refused, the fourth is current", kPrivacyMaskDevice, kWidth, kHeight,
-       fillPrivacy, dragOnEmpty,
+       kTamperDetectionDevice,
+       704,
+       480,
+       none,
+       {PressAt(50, 400), MoveAt(60, 400), MoveAt(90, 400), Release()},
+       {},
+       0},
+      {"privacy with four masks: the fifth is refused, the fourth is current",
+       kPrivacyMaskDevice,
+       kWidth,
+       kHeight,
+       fillPrivacy,
+       dragOnEmpty,
        {Rectangle(150, 100, 300, 250), Rectangle(400, 300, 500, 400), Rectangle(10, 10, 20, 20),
         Rectangle(30, 10, 40, 20)},
        4},
-      {"motion detection: corners go to the nearest cell boundaries", kMotionDetectionDevice, kWidth, kHeight, none,
+      {"motion detection: corners go to the nearest cell boundaries",
+       kMotionDetectionDevice,
+       kWidth,
+       kHeight,
+       none,
        {PressAt(40, 50), MoveAt(41, 51), MoveAt(100, 130), Release()},
-       {Rectangle(2, 4, 10, 12), Rectangle(12, 0, 22, 6), Rectangle(1, 14, 3, 16)}, 3},
+       {Rectangle(2, 4, 10, 12), Rectangle(12, 0, 22, 6), Rectangle(1, 14, 3, 16)},
+       3},
   };
   for (Case const& c : cases) {
     SCOPED_TRACE(c.name);
@@ -153,10 +198,9 @@ TEST_F(RegionEditorTest, HitCodesOfTheHoverTest) {
   };
   const std::string shelter = GeneralRoiText();
   const std::string transparent = GeneralRoiText("transparent");
-  const std::string nearBorder =
-      GeneralText("<DisplayMode>shelter</DisplayMode><DetectionRegionList><DetectionRegion>" +
-                                    CoordinatesXml({{2, 2}, {100, 2}, {100, 100}, {2, 100}}) +
-                                    "</DetectionRegion></DetectionRegionList>");
+  const std::string nearBorder = GeneralText(
+      "<DisplayMode>shelter</DisplayMode><DetectionRegionList><DetectionRegion>" +
+      CoordinatesXml({{2, 2}, {100, 2}, {100, 100}, {2, 100}}) + "</DetectionRegion></DetectionRegionList>");
   const Case cases[] = {
       {"top-left corner", shelter, 1, 100, 276, REGION_HIT_TOP_LEFT},
       {"6 left of the top-left corner", shelter, 1, 94, 276, REGION_HIT_TOP_LEFT},
@@ -236,7 +280,7 @@ void ExpectDrags(std::string const& text, std::vector<DragCase> const& cases) {
     EXPECT_EQ(Play(fresh, {Move(c.x, c.y)}), c.code);
     const DrawPoint start = At(c.x, c.y);
     Play(fresh, {PressAt(start.x, start.y), MoveAt(start.x + c.dx / 2, start.y + c.dy / 2),
-                MoveAt(start.x + c.dx, start.y + c.dy), Release()});
+                 MoveAt(start.x + c.dx, start.y + c.dy), Release()});
     EXPECT_EQ(fresh.regions().front(), c.result);
     EXPECT_EQ(fresh.regions().back(), kR2) << "the other region stays";
     EXPECT_FALSE(fresh.selected());
@@ -245,17 +289,18 @@ void ExpectDrags(std::string const& text, std::vector<DragCase> const& cases) {
 
 TEST_F(RegionEditorTest, EachHandleOfAShelterRectangleResizesItsSides) {
   // Window y grows downwards: a drag of dy moves region y by -dy.
-  ExpectDrags(GeneralRoiText(), {
-      {"left edge", 100, 176, REGION_HIT_LEFT, -20, 5, Rectangle(80, 76, 300, 276)},
-      {"top-left corner", 100, 276, REGION_HIT_TOP_LEFT, -20, -10, Rectangle(80, 76, 300, 286)},
-      {"bottom-left corner", 100, 76, REGION_HIT_BOTTOM_LEFT, 10, 10, Rectangle(110, 66, 300, 276)},
-      {"right edge", 300, 176, REGION_HIT_RIGHT, 16, 0, Rectangle(100, 76, 316, 276)},
-      {"top-right corner", 300, 276, REGION_HIT_TOP_RIGHT, 16, -6, Rectangle(100, 76, 316, 282)},
-      {"bottom-right corner", 300, 76, REGION_HIT_BOTTOM_RIGHT, -30, 20, Rectangle(100, 56, 270, 276)},
-      {"top edge", 200, 276, REGION_HIT_TOP, 50, -12, Rectangle(100, 76, 300, 288)},
-      {"bottom edge", 200, 76, REGION_HIT_BOTTOM, 50, 12, Rectangle(100, 64, 300, 276)},
-      {"inside moves the whole region", 200, 176, REGION_HIT_INSIDE, 20, 10, Rectangle(120, 66, 320, 266)},
-  });
+  ExpectDrags(GeneralRoiText(),
+              {
+                  {"left edge", 100, 176, REGION_HIT_LEFT, -20, 5, Rectangle(80, 76, 300, 276)},
+                  {"top-left corner", 100, 276, REGION_HIT_TOP_LEFT, -20, -10, Rectangle(80, 76, 300, 286)},
+                  {"bottom-left corner", 100, 76, REGION_HIT_BOTTOM_LEFT, 10, 10, Rectangle(110, 66, 300, 276)},
+                  {"right edge", 300, 176, REGION_HIT_RIGHT, 16, 0, Rectangle(100, 76, 316, 276)},
+                  {"top-right corner", 300, 276, REGION_HIT_TOP_RIGHT, 16, -6, Rectangle(100, 76, 316, 282)},
+                  {"bottom-right corner", 300, 76, REGION_HIT_BOTTOM_RIGHT, -30, 20, Rectangle(100, 56, 270, 276)},
+                  {"top edge", 200, 276, REGION_HIT_TOP, 50, -12, Rectangle(100, 76, 300, 288)},
+                  {"bottom edge", 200, 76, REGION_HIT_BOTTOM, 50, 12, Rectangle(100, 64, 300, 276)},
+                  {"inside moves the whole region", 200, 176, REGION_HIT_INSIDE, 20, 10, Rectangle(120, 66, 320, 266)},
+              });
 }
 
 TEST_F(RegionEditorTest, AQuadrilateralMovesOneCornerAndKeepsItsShape) {
@@ -462,11 +507,12 @@ TEST_F(RegionEditorTest, AZeroWindowOrHugeSizesFromATextAreHandled) {
   Play(editor, {Press(0, 0), Move(5, 5), Move(9, 9), Release()}, 0, 0);
   EXPECT_EQ(editor.regions(), (std::vector<CDetectionRegion>{kR1, kR2}));
 
-  Load(GeneralText("<ROI><HorizontalResolution>2147483647</HorizontalResolution>"
-                   "<VerticalResolution>99999999999</VerticalResolution></ROI><DisplayMode>quadrilateral</DisplayMode>"
-                   "<DetectionRegionList><DetectionRegion>" +
-                       CoordinatesXml({{0, 0}, {2147483647, 0}, {2147483647, 2147483647}, {0, 2147483647}}) +
-                       "</DetectionRegion></DetectionRegionList>"));
+  Load(
+      GeneralText("<ROI><HorizontalResolution>2147483647</HorizontalResolution>"
+                  "<VerticalResolution>99999999999</VerticalResolution></ROI><DisplayMode>quadrilateral</DisplayMode>"
+                  "<DetectionRegionList><DetectionRegion>" +
+                  CoordinatesXml({{0, 0}, {2147483647, 0}, {2147483647, 2147483647}, {0, 2147483647}}) +
+                  "</DetectionRegion></DetectionRegionList>"));
   EXPECT_EQ(Play(editor, {MoveAt(0, 0)}), REGION_HIT_TOP_LEFT);
   Play(editor, {PressAt(0, 0), MoveAt(703, 575), Release()});
   EXPECT_EQ(Play(editor, {MoveAt(352, 288)}), REGION_HIT_INSIDE);

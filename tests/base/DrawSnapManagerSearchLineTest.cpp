@@ -38,10 +38,10 @@ TEST(SnapManagerSearchLineTest, ClicksFillTheLineAndAFullLineStartsAgain) {
       EXPECT_EQ(manager.GetDrawnLinePoint(), count);
     }
     const std::string last = FloatText(static_cast<float>(x) / kWidth);
-    ExpectInOrder(manager.GetDrawLinePointInfo(),
-                  {std::string("<RegionType>") + c.kind + "</RegionType>",
-                   "<positionX>" + last + "</positionX><positionY>0.250000</positionY></RegionCoordinates>"
-                   "</RegionCoordinatesList>"});
+    ExpectInOrder(manager.GetDrawLinePointInfo(), {std::string("<RegionType>") + c.kind + "</RegionType>",
+                                                   "<positionX>" + last +
+                                                       "</positionX><positionY>0.250000</positionY></RegionCoordinates>"
+                                                       "</RegionCoordinatesList>"});
     EXPECT_EQ(manager.ClearDrawLineInfo(), 0);
     EXPECT_EQ(manager.GetDrawnLinePoint(), 0);
     ExpectInOrder(manager.GetDrawLinePointInfo(), {std::string("<RegionType>") + c.kind, "<RegionCoordinatesList/>"});

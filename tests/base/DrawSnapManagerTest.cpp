@@ -40,8 +40,8 @@ std::vector<int> LineIds(SnapManagerProbe& manager) {
 }
 
 TEST(SnapManagerModeTest, SetOperationModeTakesAddOrSelect) {
-  const std::pair<int, unsigned> cases[] = {{0, SNAP_MODE_ADD}, {1, SNAP_MODE_SELECT}, {7, SNAP_MODE_SELECT},
-                                            {-1, SNAP_MODE_SELECT}};
+  const std::pair<int, unsigned> cases[] = {
+      {0, SNAP_MODE_ADD}, {1, SNAP_MODE_SELECT}, {7, SNAP_MODE_SELECT}, {-1, SNAP_MODE_SELECT}};
   for (auto [mode, expected] : cases) {
     SnapManagerProbe manager;
     manager.SetOperationMode(SNAP_MODE_SELECT);
@@ -328,10 +328,8 @@ TEST(SnapManagerGeometryTest, SegmentIntersectTouchingIncluded) {
     bool meet;
   };
   const Case cases[] = {
-      {{0, 0}, {1, 1}, {0, 1}, {1, 0}, true},
-      {{0, 0}, {1, 1}, {2, 2}, {3, 3}, false},
-      {{0, 0}, {1, 0}, {1, 0}, {2, 1}, true},
-      {{0, 0}, {1, 0}, {0.5f, 0}, {0.5f, 1}, true},
+      {{0, 0}, {1, 1}, {0, 1}, {1, 0}, true},        {{0, 0}, {1, 1}, {2, 2}, {3, 3}, false},
+      {{0, 0}, {1, 0}, {1, 0}, {2, 1}, true},        {{0, 0}, {1, 0}, {0.5f, 0}, {0.5f, 1}, true},
       {{0, 0}, {1, 0}, {0, 0.1f}, {1, 0.2f}, false},
   };
   for (Case const& c : cases) {
@@ -431,35 +429,35 @@ TEST(SnapManagerZeroLayerTest, EveryMouseOperationDoesNothing) {
   const Gesture rectangle = RectangleGesture();
   const Gesture polygon = PolygonGesture();
   const Case cases[] = {
-      {"MouseDown_Line", SNAP_MODE_SELECT, line.press},
-      {"MouseDown_Line on the break line", SNAP_MODE_ADD, line.press},
-      {"MouseDrag_Line", SNAP_MODE_ADD, line.drag},
-      {"MouseUp_Line", SNAP_MODE_SELECT, line.release},
-      {"MouseDown_Rectangle", SNAP_MODE_ADD, rectangle.press},
-      {"MouseDown_Rectangle to pick", SNAP_MODE_SELECT, rectangle.press},
-      {"MouseUp_Rectangle", SNAP_MODE_ADD, rectangle.release},
-      {"MouseDown_Polygon", SNAP_MODE_ADD, polygon.press},
-      {"MouseDown_Polygon to pick", SNAP_MODE_SELECT, polygon.press},
-      {"MouseDrag_Polygon", SNAP_MODE_ADD, polygon.drag},
+    {"MouseDown_Line", SNAP_MODE_SELECT, line.press},
+    {"MouseDown_Line on the break line", SNAP_MODE_ADD, line.press},
+    {"MouseDrag_Line", SNAP_MODE_ADD, line.drag},
+    {"MouseUp_Line", SNAP_MODE_SELECT, line.release},
+    {"MouseDown_Rectangle", SNAP_MODE_ADD, rectangle.press},
+    {"MouseDown_Rectangle to pick", SNAP_MODE_SELECT, rectangle.press},
+    {"MouseUp_Rectangle", SNAP_MODE_ADD, rectangle.release},
+    {"MouseDown_Polygon", SNAP_MODE_ADD, polygon.press},
+    {"MouseDown_Polygon to pick", SNAP_MODE_SELECT, polygon.press},
+    {"MouseDrag_Polygon", SNAP_MODE_ADD, polygon.drag},
 #if LB_FEATURE_SNAP_POINTS
-      {"MouseDown_Point", SNAP_MODE_ADD,
-       [](SnapManagerProbe& m, DrawPoint const& p, unsigned w, unsigned h) { return int{m.MouseDown_Point(p, w, h)}; }},
+    {"MouseDown_Point", SNAP_MODE_ADD,
+     [](SnapManagerProbe& m, DrawPoint const& p, unsigned w, unsigned h) { return int{m.MouseDown_Point(p, w, h)}; }},
 #endif
 #if LB_FEATURE_SEARCH_LINES
-      {"MouseDown_DrawLine", SNAP_MODE_ADD,
-       [](SnapManagerProbe& m, DrawPoint const& p, unsigned w, unsigned h) {
-         m.MouseDown_DrawLine(p, w, h);
-         return kNoAnswer;
-       }},
+    {"MouseDown_DrawLine", SNAP_MODE_ADD,
+     [](SnapManagerProbe& m, DrawPoint const& p, unsigned w, unsigned h) {
+       m.MouseDown_DrawLine(p, w, h);
+       return kNoAnswer;
+     }},
 #endif
-      {"GetClickOnPolygon", SNAP_MODE_SELECT,
-       [](SnapManagerProbe& m, DrawPoint const& p, unsigned w, unsigned h) {
-         return m.GetClickOnPolygon(SNAP_POLYGON_POLYGON, p, w, h).GetPolygonID();
-       }},
+    {"GetClickOnPolygon", SNAP_MODE_SELECT,
+     [](SnapManagerProbe& m, DrawPoint const& p, unsigned w, unsigned h) {
+       return m.GetClickOnPolygon(SNAP_POLYGON_POLYGON, p, w, h).GetPolygonID();
+     }},
   };
-  const std::string openBreakLine =
-      LineText("<id>3</id><LineTypeEx>2</LineTypeEx><LineSelected>true</LineSelected><BreakLine><isClosed>false"
-               "</isClosed><pointList/></BreakLine>");
+  const std::string openBreakLine = LineText(
+      "<id>3</id><LineTypeEx>2</LineTypeEx><LineSelected>true</LineSelected><BreakLine><isClosed>false"
+      "</isClosed><pointList/></BreakLine>");
   for (Case const& c : cases) {
     for (auto [width, height] : {std::pair{0u, kHeight}, std::pair{kWidth, 0u}}) {
       SCOPED_TRACE(std::string(c.name) + " on " + std::to_string(width) + " x " + std::to_string(height));

@@ -55,13 +55,35 @@ TEST_F(LocalConfigTest, WithoutFileTheDefaultsAreWritten) {
 
 TEST_F(LocalConfigTest, SettingsTextListsEveryElementInOrder) {
   CLocalConfig config;
-  const char* order[] = {"ProtocolType", "StreamType", "PackgeSize", "PlayWndType", "BuffNumberType",
-                         "RecordPath", "CapturePath", "PlaybackFilePath", "PlaybackPicPath", "DownloadPath",
-                         "SnapScenePicPath", "SnapViewPicPath", "IVSMode", "RealPlayAll", "CaptureFileFormat",
-                         "OSDPosInfo", "OSDPicInfo", "ShowWizard", "SecretKey", "ShowFireBox",
-                         "ShowFireDistance", "ShowFireMaxTemp", "ShowFireMaxTempPos",
+  const char* order[] = {
+    "ProtocolType",
+    "StreamType",
+    "PackgeSize",
+    "PlayWndType",
+    "BuffNumberType",
+    "RecordPath",
+    "CapturePath",
+    "PlaybackFilePath",
+    "PlaybackPicPath",
+    "DownloadPath",
+    "SnapScenePicPath",
+    "SnapViewPicPath",
+    "IVSMode",
+    "RealPlayAll",
+    "CaptureFileFormat",
+    "OSDPosInfo",
+    "OSDPicInfo",
+    "ShowWizard",
+    "SecretKey",
+    "ShowFireBox",
+    "ShowFireDistance",
+    "ShowFireMaxTemp",
+    "ShowFireMaxTempPos",
 #if LB_FEATURE_TEMPERATURE_OVERLAY
-                         "ShowTemPoint", "ShowTemLine", "ShowTemBox", "CaptureTemp"
+    "ShowTemPoint",
+    "ShowTemLine",
+    "ShowTemBox",
+    "CaptureTemp"
 #endif
   };
   const std::string& text = config.GetLocalConfig();
@@ -81,30 +103,30 @@ TEST_F(LocalConfigTest, ReadingRules) {
   };
   const auto protocol = [](const CLocalConfig& c) { return c.GetProtocolType(); };
   const Case cases[] = {
-      {"<ProtocolType>4</ProtocolType>", protocol, 4},
-      {"<ProtocolType>7</ProtocolType>", protocol, 0},
-      {"<ProtocolType>-1</ProtocolType>", protocol, 0},
-      {"<ProtocolType>abc</ProtocolType>", protocol, 0},
-      {"<ProtocolType>99999999999</ProtocolType>", protocol, 0},
-      {"<StreamType>3</StreamType>", [](const CLocalConfig& c) { return c.GetStreamType(); }, 3},
-      {"<PlayWndType>4</PlayWndType>", [](const CLocalConfig& c) { return c.GetPlayWndType(); }, 0},
-      {"<PackgeSize>0</PackgeSize>", [](const CLocalConfig& c) { return c.GetSaveFileSize(); }, 268435456},
-      {"<PackgeSize>2</PackgeSize>", [](const CLocalConfig& c) { return c.GetSaveFileSize(); }, 1073741824},
-      {"<PackgeSize>3</PackgeSize>", [](const CLocalConfig& c) { return c.GetSaveFileSize(); }, 536870912},
-      {"<BuffNumberType>3</BuffNumberType>", [](const CLocalConfig& c) { return c.GetBufNumber(); }, 15},
-      {"<BuffNumberType>0</BuffNumberType>", [](const CLocalConfig& c) { return c.GetBufNumber(); }, 1},
-      {"<IVSMode>1</IVSMode>", [](const CLocalConfig& c) { return c.GetIVSMode(); }, 1},
-      {"<IVSMode>7</IVSMode>", [](const CLocalConfig& c) { return c.GetIVSMode(); }, 0},
-      {"<ProtocolType>1</ProtocolType>", [](const CLocalConfig& c) { return c.GetIVSMode(); }, -1},
-      {"<IVSMode></IVSMode>", [](const CLocalConfig& c) { return c.GetIVSMode(); }, -1},
-      {"<OSDPicInfo>2</OSDPicInfo>", [](const CLocalConfig& c) { return c.GetPicMode(); }, 0},
-      {"<OSDPosInfo>1</OSDPosInfo>", [](const CLocalConfig& c) { return c.GetPosMode(); }, 1},
-      {"<CaptureFileFormat>1</CaptureFileFormat>", [](const CLocalConfig& c) { return c.GetCapPicMode(); }, 1},
-      {"<ShowFireBox>-1</ShowFireBox>", [](const CLocalConfig& c) { return c.GetFireOSD()[0]; }, 1},
-      {"<ShowFireMaxTempPos>0</ShowFireMaxTempPos>", [](const CLocalConfig& c) { return c.GetFireOSD()[3]; }, 0},
+    {"<ProtocolType>4</ProtocolType>", protocol, 4},
+    {"<ProtocolType>7</ProtocolType>", protocol, 0},
+    {"<ProtocolType>-1</ProtocolType>", protocol, 0},
+    {"<ProtocolType>abc</ProtocolType>", protocol, 0},
+    {"<ProtocolType>99999999999</ProtocolType>", protocol, 0},
+    {"<StreamType>3</StreamType>", [](const CLocalConfig& c) { return c.GetStreamType(); }, 3},
+    {"<PlayWndType>4</PlayWndType>", [](const CLocalConfig& c) { return c.GetPlayWndType(); }, 0},
+    {"<PackgeSize>0</PackgeSize>", [](const CLocalConfig& c) { return c.GetSaveFileSize(); }, 268435456},
+    {"<PackgeSize>2</PackgeSize>", [](const CLocalConfig& c) { return c.GetSaveFileSize(); }, 1073741824},
+    {"<PackgeSize>3</PackgeSize>", [](const CLocalConfig& c) { return c.GetSaveFileSize(); }, 536870912},
+    {"<BuffNumberType>3</BuffNumberType>", [](const CLocalConfig& c) { return c.GetBufNumber(); }, 15},
+    {"<BuffNumberType>0</BuffNumberType>", [](const CLocalConfig& c) { return c.GetBufNumber(); }, 1},
+    {"<IVSMode>1</IVSMode>", [](const CLocalConfig& c) { return c.GetIVSMode(); }, 1},
+    {"<IVSMode>7</IVSMode>", [](const CLocalConfig& c) { return c.GetIVSMode(); }, 0},
+    {"<ProtocolType>1</ProtocolType>", [](const CLocalConfig& c) { return c.GetIVSMode(); }, -1},
+    {"<IVSMode></IVSMode>", [](const CLocalConfig& c) { return c.GetIVSMode(); }, -1},
+    {"<OSDPicInfo>2</OSDPicInfo>", [](const CLocalConfig& c) { return c.GetPicMode(); }, 0},
+    {"<OSDPosInfo>1</OSDPosInfo>", [](const CLocalConfig& c) { return c.GetPosMode(); }, 1},
+    {"<CaptureFileFormat>1</CaptureFileFormat>", [](const CLocalConfig& c) { return c.GetCapPicMode(); }, 1},
+    {"<ShowFireBox>-1</ShowFireBox>", [](const CLocalConfig& c) { return c.GetFireOSD()[0]; }, 1},
+    {"<ShowFireMaxTempPos>0</ShowFireMaxTempPos>", [](const CLocalConfig& c) { return c.GetFireOSD()[3]; }, 0},
 #if LB_FEATURE_TEMPERATURE_OVERLAY
-      {"<ShowTemBox>1</ShowTemBox>", [](const CLocalConfig& c) { return c.GetTEMOSD()[2]; }, 1},
-      {"<CaptureTemp>5</CaptureTemp>", [](const CLocalConfig& c) { return c.GetPridataCapture()[0]; }, 1},
+    {"<ShowTemBox>1</ShowTemBox>", [](const CLocalConfig& c) { return c.GetTEMOSD()[2]; }, 1},
+    {"<CaptureTemp>5</CaptureTemp>", [](const CLocalConfig& c) { return c.GetPridataCapture()[0]; }, 1},
 #endif
   };
   for (const Case& c : cases) {
@@ -133,7 +155,8 @@ TEST_F(LocalConfigTest, EmptyFolderKeepsThePreviousOne) {
 TEST_F(LocalConfigTest, SetWritesTheFileAndANewLoadReadsIt) {
   {
     CLocalConfig config;
-    ASSERT_EQ(config.SetLocalConfig(Settings("<ProtocolType>2</ProtocolType><DownloadPath>/d</DownloadPath>").c_str()), 0);
+    ASSERT_EQ(config.SetLocalConfig(Settings("<ProtocolType>2</ProtocolType><DownloadPath>/d</DownloadPath>").c_str()),
+              0);
   }
   // An absent IVS mode is written as -1, which a load reads as out of range.
   EXPECT_TRUE(Holds(ReadFile(m_home.settingsFile()), "<IVSMode>-1</IVSMode>"));
@@ -208,7 +231,8 @@ TEST_F(LocalConfigTest, PageWithoutKeyClearsIt) {
 }
 
 TEST_F(LocalConfigTest, KeyInTheClearIsMovedToTheKeychain) {
-  WriteFile(m_home.settingsFile(), "\xEF\xBB\xBF" + Settings("<SecretKey>plain</SecretKey><ProtocolType>2</ProtocolType>"));
+  WriteFile(m_home.settingsFile(),
+            "\xEF\xBB\xBF" + Settings("<SecretKey>plain</SecretKey><ProtocolType>2</ProtocolType>"));
   {
     CLocalConfig config;
     EXPECT_TRUE(Holds(config.GetLocalConfig(), "<SecretKey>plain</SecretKey>"));
@@ -234,8 +258,7 @@ TEST_F(LocalConfigTest, KeyRefusedByTheKeychainIsKeptInMemoryOnly) {
   }
   config.GetLocalConfig();
   CLocalConfig reloaded;
-  EXPECT_TRUE(Holds(reloaded.GetLocalConfig(), "<SecretKey>held</SecretKey>"))
-      << "stored once the keychain takes it";
+  EXPECT_TRUE(Holds(reloaded.GetLocalConfig(), "<SecretKey>held</SecretKey>")) << "stored once the keychain takes it";
   EXPECT_FALSE(Holds(ReadFile(m_home.settingsFile()), "held"));
 }
 

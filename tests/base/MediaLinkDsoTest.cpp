@@ -57,7 +57,8 @@ struct Ignored<R (*)(Args...)> {
 };
 
 template <typename T>
-constexpr bool kIsOpaqueRecordPointer = std::is_same_v<T, const _MX_SR_PARAM*> || std::is_same_v<T, _MX_SRTRANSFERPARAM*>;
+constexpr bool kIsOpaqueRecordPointer =
+    std::is_same_v<T, const _MX_SR_PARAM*> || std::is_same_v<T, _MX_SRTRANSFERPARAM*>;
 
 // Distinct, valid arguments for each parameter position, kept alive for the call.
 class ArgumentStore {
@@ -116,11 +117,20 @@ std::string Logged(T value) {
 
 // Parameter positions that the engine's call log hides.
 const std::set<int>& SecretPositions(const std::string& function) {
-  static const std::map<std::string, std::set<int>> secrets = {
-      {"MX_Play", {1}},         {"MX_ReversePlay", {1}},  {"MX_StartDownload", {1}}, {"MX_StartDownloadEx", {1}},
-      {"MX_SetSecretKey", {1}}, {"MX_Encrypt", {1, 4}},   {"MX_Decrypt", {4}},        {"MX_StartUpgrade", {1}},
-      {"MX_StartVoiceTalk", {1}}, {"MX_Upload", {1}},     {"MX_StartAsynUpload", {1}},
-      {"MX_SubmitHttpRequest", {2}}, {"MX_SendHttpSynRequest", {2}}, {"MX_StartFishListener", {1, 2}}};
+  static const std::map<std::string, std::set<int>> secrets = {{"MX_Play", {1}},
+                                                               {"MX_ReversePlay", {1}},
+                                                               {"MX_StartDownload", {1}},
+                                                               {"MX_StartDownloadEx", {1}},
+                                                               {"MX_SetSecretKey", {1}},
+                                                               {"MX_Encrypt", {1, 4}},
+                                                               {"MX_Decrypt", {4}},
+                                                               {"MX_StartUpgrade", {1}},
+                                                               {"MX_StartVoiceTalk", {1}},
+                                                               {"MX_Upload", {1}},
+                                                               {"MX_StartAsynUpload", {1}},
+                                                               {"MX_SubmitHttpRequest", {2}},
+                                                               {"MX_SendHttpSynRequest", {2}},
+                                                               {"MX_StartFishListener", {1, 2}}};
   static const std::set<int> none;
   auto found = secrets.find(function);
   return found != secrets.end() ? found->second : none;
@@ -167,8 +177,8 @@ struct OperationCase {
 const std::vector<OperationCase>& Operations() {
   static const std::vector<OperationCase> operations = {
 #define MEDIALINK_CORE_SLOT(slot, function, type)
-#define MEDIALINK_SLOT(operation, function, convention, type)                                           \
-  {#operation, #function, [](std::string& logged) {                                                  \
+#define MEDIALINK_SLOT(operation, function, convention, type)                                       \
+  {#operation, #function, [](std::string& logged) {                                                 \
      return Invocation<MediaLinkSlot::operation>::Run(CMediaLinkDso::operation, #function, logged); \
    }},
 #include "MediaLinkSlots.def"
@@ -177,7 +187,17 @@ const std::vector<OperationCase>& Operations() {
 }
 
 // The result conventions, as the operations are meant to apply them.
-enum class Convention { Status, StatusQuietWhenEmpty, StatusOrFailure, Handle, Value, Volume, Request, RequestHandle, RequestAnswer };
+enum class Convention {
+  Status,
+  StatusQuietWhenEmpty,
+  StatusOrFailure,
+  Handle,
+  Value,
+  Volume,
+  Request,
+  RequestHandle,
+  RequestAnswer
+};
 
 Convention ConventionOf(const std::string& operation) {
   static const std::map<std::string, Convention> others = {

@@ -36,8 +36,8 @@ TEST_F(MediaLinkTableTest, TableHasItsSlotsInOrder) {
 TEST_F(MediaLinkTableTest, OperationsReachAPlayingEngine) {
   ASSERT_EQ(CMediaLinkDso::InitLib(LB_MEDIALINK_DIR), 0);
   appkit::Ref<appkit::Layer> window = appkit::makeRef<appkit::Layer>();
-  int play = CMediaLinkDso::Play("sim://pattern?fps=30&w=320&h=240", "user:secret", 0, window.get(), "", "", 0,
-                                 nullptr, nullptr, -1);
+  int play = CMediaLinkDso::Play("sim://pattern?fps=30&w=320&h=240", "user:secret", 0, window.get(), "", "", 0, nullptr,
+                                 nullptr, -1);
   ASSERT_GE(play, 0);
   int width = 0;
   int height = 0;

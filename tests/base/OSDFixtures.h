@@ -76,17 +76,17 @@ inline const std::string kDeviceText =
 
 // The device's text as the plug-in writes it back: date, channel name, free texts; positions
 // snapped, the right-aligned text at 704 - 6 × 16.
-inline const std::string kDeviceTextWritten = OsdText(
-    BaseSize("704", "576") +
-    "<DateTimeOverlay><Type>2</Type><clockType>24hour</clockType><displayWeek>false</displayWeek>"
-    "<enabled>true</enabled><positionX>16</positionX><positionY>32</positionY></DateTimeOverlay>"
-    "<channelNameOverlay><enabled>true</enabled><ChannelName>Camera 01</ChannelName>"
-    "<positionX>512</positionX><positionY>512</positionY></channelNameOverlay>"
-    "<TextOverlayList><TextOverlay><id>1</id><enabled>true</enabled><displayText>Gate</displayText>"
-    "<positionX>96</positionX><positionY>192</positionY></TextOverlay>"
-    "<TextOverlay><id>2</id><enabled>false</enabled><displayText>Hidden</displayText>"
-    "<positionX>608</positionX><positionY>400</positionY><alignment>2</alignment></TextOverlay>"
-    "</TextOverlayList>");
+inline const std::string kDeviceTextWritten =
+    OsdText(BaseSize("704", "576") +
+            "<DateTimeOverlay><Type>2</Type><clockType>24hour</clockType><displayWeek>false</displayWeek>"
+            "<enabled>true</enabled><positionX>16</positionX><positionY>32</positionY></DateTimeOverlay>"
+            "<channelNameOverlay><enabled>true</enabled><ChannelName>Camera 01</ChannelName>"
+            "<positionX>512</positionX><positionY>512</positionY></channelNameOverlay>"
+            "<TextOverlayList><TextOverlay><id>1</id><enabled>true</enabled><displayText>Gate</displayText>"
+            "<positionX>96</positionX><positionY>192</positionY></TextOverlay>"
+            "<TextOverlay><id>2</id><enabled>false</enabled><displayText>Hidden</displayText>"
+            "<positionX>608</positionX><positionY>400</positionY><alignment>2</alignment></TextOverlay>"
+            "</TextOverlayList>");
 
 // One free text with the given children.
 inline std::string FreeText(std::string const& children) {

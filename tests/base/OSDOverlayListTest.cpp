@@ -79,12 +79,12 @@ TEST(OSDOverlayTest, TheTwelveTimeFormats) {
     const char* expected;
   };
   const Case cases[] = {
-      {4, 1, false, "05-03-2026 14:07:09"},           {5, 1, true, "05-03-2026 Thursday 14:07:09"},
-      {4, 0, false, "05-03-2026 02:07:09 PM"},        {5, 0, true, "05-03-2026 Thursday 02:07:09 PM"},
-      {1, 7, false, "03-05-2026 14:07:09"},           {3, 1, true, "03-05-2026 Thursday 14:07:09"},
-      {3, 0, false, "03-05-2026 02:07:09 PM"},        {1, 0, true, "03-05-2026 Thursday 02:07:09 PM"},
-      {0, 1, false, "2026-03-05 14:07:09"},           {2, 1, true, "2026-03-05 Thursday 14:07:09"},
-      {6, 0, false, "2026-03-05 02:07:09 PM"},        {4294967295u, 0, true, "2026-03-05 Thursday 02:07:09 PM"},
+      {4, 1, false, "05-03-2026 14:07:09"},    {5, 1, true, "05-03-2026 Thursday 14:07:09"},
+      {4, 0, false, "05-03-2026 02:07:09 PM"}, {5, 0, true, "05-03-2026 Thursday 02:07:09 PM"},
+      {1, 7, false, "03-05-2026 14:07:09"},    {3, 1, true, "03-05-2026 Thursday 14:07:09"},
+      {3, 0, false, "03-05-2026 02:07:09 PM"}, {1, 0, true, "03-05-2026 Thursday 02:07:09 PM"},
+      {0, 1, false, "2026-03-05 14:07:09"},    {2, 1, true, "2026-03-05 Thursday 14:07:09"},
+      {6, 0, false, "2026-03-05 02:07:09 PM"}, {4294967295u, 0, true, "2026-03-05 Thursday 02:07:09 PM"},
   };
   COSDOverlay overlay;
   for (Case const& c : cases) {
@@ -118,11 +118,13 @@ TEST(OSDOverlayListTest, TheReadersRulesAsTheyStand) {
       {"a position needs both coordinates", channelText("<positionX>64</positionX>"), channelWritten("false", 0, 0)},
       {"a position below 0 reads as 0, one past the base as it stands",
        channelText("<positionX>-20</positionX><positionY>600</positionY>"), channelWritten("false", 0, 592)},
-      {"alignment 3 ignores the position", channelText("<alignment>3</alignment><positionX>64</positionX>"
-                                                       "<positionY>64</positionY>"),
+      {"alignment 3 ignores the position",
+       channelText("<alignment>3</alignment><positionX>64</positionX>"
+                   "<positionY>64</positionY>"),
        channelWritten("false", 0, 0, "<alignment>3</alignment>")},
-      {"the alignment places the position", channelText("<positionX>64</positionX><positionY>70</positionY>"
-                                                        "<alignment>1</alignment>"),
+      {"the alignment places the position",
+       channelText("<positionX>64</positionX><positionY>70</positionY>"
+                   "<alignment>1</alignment>"),
        channelWritten("false", 0, 64, "<alignment>1</alignment>")},
       {"clock and weekday keywords",
        OsdText("<DateTimeOverlay><clockType>24</clockType><displayWeek>TRUE</displayWeek></DateTimeOverlay>"),
@@ -182,8 +184,11 @@ TEST(OSDOverlayListTest, ABaseSizeOfZeroOrLessOrWithoutDigitsKeepsTheBase) {
     const char* expectedWidth;
     const char* expectedHeight;
   };
-  const Case cases[] = {{"0", "576", "704", "576"},   {"-704", "576", "704", "576"}, {"704", "x", "704", "576"},
-                        {"1280", "720", "1280", "720"}, {" 960", "540tail", "960", "540"}};
+  const Case cases[] = {{"0", "576", "704", "576"},
+                        {"-704", "576", "704", "576"},
+                        {"704", "x", "704", "576"},
+                        {"1280", "720", "1280", "720"},
+                        {" 960", "540tail", "960", "540"}};
   for (Case const& c : cases) {
     COSDOverlayList list;
     ASSERT_EQ(list.SetOSDOverlayInfo(OsdText(BaseSize(c.width, c.height)).c_str()), 0);

@@ -80,11 +80,11 @@ TEST_F(PluginManagerTest, PortableManagerAssumesTheInstalledFolder) {
 
 TEST_F(PluginManagerTest, SpecialInfoSetsTheWebVersion) {
   EXPECT_EQ(m_manager.GetWebVersion(), nullptr);
-  ASSERT_EQ(m_manager.SetSpecialInfo(
-                Information("<WebVersion><Type>ipc</Type><Version>V5.3</Version><Build>170101</Build></WebVersion>")
-                    .c_str(),
-                0),
-            0);
+  ASSERT_EQ(
+      m_manager.SetSpecialInfo(
+          Information("<WebVersion><Type>ipc</Type><Version>V5.3</Version><Build>170101</Build></WebVersion>").c_str(),
+          0),
+      0);
   ASSERT_NE(m_manager.GetWebVersion(), nullptr);
   EXPECT_EQ(m_manager.GetWebVersion()->type, 2);
   EXPECT_EQ(m_manager.GetWebVersion()->version, "V5.3");
@@ -107,7 +107,8 @@ TEST_F(PluginManagerTest, PlayWindowTypeTable) {
   const Case cases[] = {{"4", false, 0}, {"-1", false, 0}, {"x", true, 0}, {"3", true, 3}, {"99999999999", false, 0}};
   for (const Case& c : cases) {
     TestManager manager;
-    EXPECT_EQ(manager.SetSpecialInfo(Information(std::string("<PlayWndType>") + c.text + "</PlayWndType>").c_str(), 0), 0);
+    EXPECT_EQ(manager.SetSpecialInfo(Information(std::string("<PlayWndType>") + c.text + "</PlayWndType>").c_str(), 0),
+              0);
     EXPECT_EQ(manager.PlayWndTypeEnable(), c.enabled) << c.text;
     EXPECT_EQ(manager.GetPlayWndType(), c.type) << c.text;
   }
@@ -129,15 +130,17 @@ TEST_F(PluginManagerTest, RefusedSpecialInfo) {
 TEST_F(PluginManagerTest, GeneralInfoReportsTheVersionFile) {
   ScratchFolder folder;
   std::ofstream(folder.path() + "/version.xml")
-      << kDeclaration << "<FileVersion><Platform name=\"macosx\"><" << EditionConfig::kPluginFileName
-      << ">1, 0, 0, 5</" << EditionConfig::kPluginFileName << "></Platform></FileVersion>";
+      << kDeclaration << "<FileVersion><Platform name=\"macosx\"><" << EditionConfig::kPluginFileName << ">1, 0, 0, 5</"
+      << EditionConfig::kPluginFileName << "></Platform></FileVersion>";
   m_manager.SetPluginPath(folder.path().c_str());
   EXPECT_EQ(m_manager.GetSpecialInfo(0),
-            std::string(kDeclaration) + "<Information><PluginVersion><Version>1.0.0.5</Version></PluginVersion></Information>");
+            std::string(kDeclaration) +
+                "<Information><PluginVersion><Version>1.0.0.5</Version></PluginVersion></Information>");
   EXPECT_EQ(m_manager.GetSpecialInfo(1), "");
   m_manager.SetPluginPath((folder.path() + "/none").c_str());
   EXPECT_EQ(m_manager.GetGeneralInfo(),
-            std::string(kDeclaration) + "<Information><PluginVersion><Version>0.0.0.0</Version></PluginVersion></Information>");
+            std::string(kDeclaration) +
+                "<Information><PluginVersion><Version>0.0.0.0</Version></PluginVersion></Information>");
 }
 
 TEST_F(PluginManagerTest, ImportErrorInfoWithoutEngineIsEmpty) {

@@ -142,7 +142,5 @@ TEST(PluginPropertyColors, CameraBuiltInColours) {
   EXPECT_EQ(sizeof(_COLOR_PROPERTY), 17 * sizeof(unsigned));
 }
 #else
-TEST(PluginPropertyColors, EditionTableHasSixteenColours) {
-  EXPECT_EQ(sizeof(_COLOR_PROPERTY), 16 * sizeof(unsigned));
-}
+TEST(PluginPropertyColors, EditionTableHasSixteenColours) { EXPECT_EQ(sizeof(_COLOR_PROPERTY), 16 * sizeof(unsigned)); }
 #endif

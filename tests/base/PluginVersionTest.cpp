@@ -43,9 +43,9 @@ TEST(PluginVersionCompare, Table) {
     int expected;
   };
   const Case cases[] = {
-      {"1,0,0,5", "1,0,1", -1},     {"1,0,0", "1,0,0,1", 0},   {"1,0,10", "1,0,9", 1},
-      {"1, 0, 0, 5", "1,0,0,5", 0}, {"0,0,0,0", "0,0,0,1", -1}, {"2", "10", -1},
-      {"", "1", 0},                 {"1,,3", "1,0,4", -1},      {"99999999999", "2147483647", 0},
+      {"1,0,0,5", "1,0,1", -1},         {"1,0,0", "1,0,0,1", 0}, {"1,0,10", "1,0,9", 1}, {"1, 0, 0, 5", "1,0,0,5", 0},
+      {"0,0,0,0", "0,0,0,1", -1},       {"2", "10", -1},         {"", "1", 0},           {"1,,3", "1,0,4", -1},
+      {"99999999999", "2147483647", 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CPluginVersion::CompareFileVersion(c.installed, c.offered), c.expected)
@@ -77,22 +77,23 @@ TEST_F(PluginVersionFolder, UnknownFilesReadAsVersionZero) {
   EXPECT_EQ(CPluginVersion::GetFileVersion(File("Other").c_str(), nullptr), "0,0,0,0");
   EXPECT_EQ(CPluginVersion::GetFileVersion(File("Empty").c_str(), nullptr), "0,0,0,0");
   EXPECT_EQ(CPluginVersion::GetFileVersion("/CameraPlugin", nullptr), "0,0,0,0");
-  EXPECT_EQ(CPluginVersion::GetFileVersion((m_folder.path() + "/missing/CameraPlugin").c_str(), nullptr),
-            "0,0,0,0");
+  EXPECT_EQ(CPluginVersion::GetFileVersion((m_folder.path() + "/missing/CameraPlugin").c_str(), nullptr), "0,0,0,0");
 }
 
 TEST_F(PluginVersionFolder, UpdateCheckFindsANewerFile) {
   EXPECT_TRUE(Check(UpdateText("<Platform name=\"macosx\"><CameraPlugin>1,0,1</CameraPlugin></Platform>")));
   EXPECT_FALSE(Check(UpdateText("<Platform name=\"macosx\"><CameraPlugin>1,0,0,5</CameraPlugin></Platform>")));
-  EXPECT_TRUE(Check(UpdateText("<Platform name=\"MacOSX\"><CameraPlugin>1,0,0,5</CameraPlugin>"
-                               "<libMediaLink.so>2,2</libMediaLink.so></Platform>")));
+  EXPECT_TRUE(
+      Check(UpdateText("<Platform name=\"MacOSX\"><CameraPlugin>1,0,0,5</CameraPlugin>"
+                       "<libMediaLink.so>2,2</libMediaLink.so></Platform>")));
   EXPECT_TRUE(Check(UpdateText("<Platform name=\"macosx\"><NewFile>0,0,0,1</NewFile></Platform>")));
 }
 
 TEST_F(PluginVersionFolder, UpdateCheckUsesTheMacPlatformOnly) {
   EXPECT_FALSE(Check(UpdateText("<Platform name=\"win\"><CameraPlugin>9</CameraPlugin></Platform>")));
-  EXPECT_TRUE(Check(UpdateText("<Platform name=\"win\"><CameraPlugin>0</CameraPlugin></Platform>"
-                               "<Platform name=\"macosx\"><CameraPlugin>9</CameraPlugin></Platform>")));
+  EXPECT_TRUE(
+      Check(UpdateText("<Platform name=\"win\"><CameraPlugin>0</CameraPlugin></Platform>"
+                       "<Platform name=\"macosx\"><CameraPlugin>9</CameraPlugin></Platform>")));
 }
 
 TEST_F(PluginVersionFolder, MalformedUpdateTextsGiveFalseWithoutCode) {
@@ -113,10 +114,12 @@ TEST_F(PluginVersionFolder, EntryWithoutVersionFailsWithCode5) {
 
 TEST_F(PluginVersionFolder, EntriesThatAreNoPlainFileNameAreSkipped) {
   // A version.xml one folder up would list this entry at version 0 if ".." were followed.
-  EXPECT_FALSE(Check(UpdateText("<Platform name=\"macosx\"><..>9</..><CameraPlugin>1,0,0,5</CameraPlugin></Platform>")));
+  EXPECT_FALSE(
+      Check(UpdateText("<Platform name=\"macosx\"><..>9</..><CameraPlugin>1,0,0,5</CameraPlugin></Platform>")));
 }
 
 TEST(PluginVersionNoFolder, EveryOfferAboveZeroIsAnUpdate) {
   EXPECT_TRUE(CPluginVersion::CheckPluginUpdate(
-      "", PLUGIN_TYPE_MAC, UpdateText("<Platform name=\"macosx\"><CameraPlugin>0,0,0,1</CameraPlugin></Platform>").c_str()));
+      "", PLUGIN_TYPE_MAC,
+      UpdateText("<Platform name=\"macosx\"><CameraPlugin>0,0,0,1</CameraPlugin></Platform>").c_str()));
 }

@@ -59,8 +59,8 @@ inline std::string GeneralRoiText(char const* displayMode = "shelter") {
          displayMode +
          "</DisplayMode><MaxRegionNum>4</MaxRegionNum><DetectionRegionList>"
          "<DetectionRegion>" +
-         CoordinatesXml({{100, 76}, {300, 76}, {300, 276}, {100, 276}}) +
-         "</DetectionRegion><DetectionRegion>" + CoordinatesXml({{400, 300}, {600, 300}, {600, 500}, {400, 500}}) +
+         CoordinatesXml({{100, 76}, {300, 76}, {300, 276}, {100, 276}}) + "</DetectionRegion><DetectionRegion>" +
+         CoordinatesXml({{400, 300}, {600, 300}, {600, 500}, {400, 500}}) +
          "</DetectionRegion></DetectionRegionList></DetectionRegionInfo>";
 }
 
@@ -71,7 +71,8 @@ inline const std::string kGeneralGridText =
     "<rowGranularity>15</rowGranularity><columnGranularity>22</columnGranularity></Grid>"
     "<DisplayMode>transparent</DisplayMode><MaxRegionNum>4294967295</MaxRegionNum><DetectionRegionList>"
     "<DetectionRegion>" +
-    CoordinatesXml({{0, 0}, {11, 0}, {11, 15}, {0, 15}}) + "</DetectionRegion></DetectionRegionList></DetectionRegionInfo>";
+    CoordinatesXml({{0, 0}, {11, 0}, {11, 15}, {0, 15}}) +
+    "</DetectionRegion></DetectionRegionList></DetectionRegionInfo>";
 
 // A general document of one quadrilateral (corners counter-clockwise, y up).
 inline const std::string kGeneralQuadrilateralText =
@@ -90,7 +91,8 @@ inline const std::string kMoveDetectionText =
     "<MoveDetection><videoFormat>PAL</videoFormat><RegionType>grid</RegionType><Grid>"
     "<rowGranularity>18</rowGranularity><columnGranularity>22</columnGranularity></Grid>"
     "<DisplayMode>transparent</DisplayMode><gridMap>"
-    "fffffc80000000000c" + std::string(6 * 14, '0') + "0f0000</gridMap></MoveDetection>";
+    "fffffc80000000000c" +
+    std::string(6 * 14, '0') + "0f0000</gridMap></MoveDetection>";
 
 // Motion detection as a device sends it: a 18 × 22 grid, two regions, more settings after the list.
 inline const char* const kMotionDetectionDevice = R"(<?xml version="1.0" encoding="UTF-8"?>

@@ -130,7 +130,8 @@ inline const std::string kCanonicalLineText =
     R"(<SnapLine><id>3</id><LineTypeEx>2</LineTypeEx><CustomType>0</CustomType><MoveChange>0</MoveChange><ArrowType>0</ArrowType><Tips/><StartPos><x>0.100000</x><y>0.600000</y></StartPos><EndPos><x>0.500000</x><y>0.900000</y></EndPos><LineSelected>false</LineSelected><color><r>0</r><g>0</g><b>255</b></color><BreakLine><isClosed>true</isClosed>)" +
     kCanonicalArrowFlag +
     R"(<pointList><point><x>0.100000</x><y>0.600000</y></point><point><x>0.300000</x><y>0.600000</y></point><point><x>0.500000</x><y>0.900000</y></point></pointList>)" +
-    kCanonicalArrowList + R"(</BreakLine></SnapLine>)"
+    kCanonicalArrowList +
+    R"(</BreakLine></SnapLine>)"
     R"(<SnapLine><id>4</id><LineTypeEx>3</LineTypeEx><CustomType>0</CustomType><MoveChange>0</MoveChange><ArrowType>0</ArrowType><Tips/><StartPos><x>0.700000</x><y>0.300000</y></StartPos><EndPos><x>0.700000</x><y>0.700000</y></EndPos><LineSelected>false</LineSelected><color><r>10</r><g>20</g><b>30</b></color></SnapLine>)"
     R"(<SnapLine><id>5</id><LineTypeEx>4</LineTypeEx><CustomType>0</CustomType><MoveChange>0</MoveChange><ArrowType>1</ArrowType><Tips>entrance</Tips><StartPos><x>0.200000</x><y>0.500000</y></StartPos><EndPos><x>0.600000</x><y>0.500000</y></EndPos><LineSelected>false</LineSelected><CountWidth>0.250000</CountWidth><Demarcation><Sp_x>0.200000</Sp_x><Sp_y>0.500000</Sp_y><Ep_x>0.450000</Ep_x><Ep_y>0.500000</Ep_y></Demarcation><PDCArrow><Sp_x>0.400000</Sp_x><Sp_y>0.500000</Sp_y><Ep_x>0.400000</Ep_x><Ep_y>0.550000</Ep_y></PDCArrow><PDCShowMark>true</PDCShowMark><color><r>255</r><g>255</g><b>0</b></color></SnapLine></SnapLineList>)";
 

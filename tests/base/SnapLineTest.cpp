@@ -221,7 +221,12 @@ TEST(SnapLineTest, CountTickLiesAtTheWidthFromTheLeftEndWhateverTheOrder) {
       {"vertical, drawn upwards", {0.5f, 0.8f}, {0.5f, 0.2f}, 0.1f, 0.1f, {0.5f, 0.3f}, {0.35f, 0.3f}},
       {"width lowered to the length", {0.2f, 0.5f}, {0.4f, 0.5f}, 0.3f, 0.2f, {0.4f, 0.5f}, {0.4f, 0.65f}},
       {"line shorter than 0.000001", {0.5f, 0.5f}, {0.5f, 0.5f}, 0.1f, 0.000001f, {0.5f, 0.5f}, {0.5f, 0.5f}},
-      {"width below 0 raised to 0.000001", {0.2f, 0.5f}, {0.6f, 0.5f}, -1e30f, 0.000001f, {0.200001f, 0.5f},
+      {"width below 0 raised to 0.000001",
+       {0.2f, 0.5f},
+       {0.6f, 0.5f},
+       -1e30f,
+       0.000001f,
+       {0.200001f, 0.5f},
        {0.200001f, 0.65f}},
   };
   for (TickCase const& c : cases) {

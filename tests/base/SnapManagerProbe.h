@@ -75,42 +75,41 @@ struct Gesture {
 };
 
 inline Gesture LineGesture() {
-  return {[](SnapManagerProbe& m, DrawPoint const& p, unsigned w, unsigned h) { return int{m.MouseDown_Line(p, w, h)}; },
-          [](SnapManagerProbe& m, DrawPoint const& p, unsigned w, unsigned h) {
-            m.MouseDrag_Line(p, w, h);
-            return kNoAnswer;
-          },
-          [](SnapManagerProbe& m, DrawPoint const& p, unsigned w, unsigned h) {
-            m.MouseUp_Line(p, w, h);
-            return kNoAnswer;
-          },
-          [](SnapManagerProbe& m) { return int{m.MouseRightDown_BreakLine()}; }};
+  return {
+      [](SnapManagerProbe& m, DrawPoint const& p, unsigned w, unsigned h) { return int{m.MouseDown_Line(p, w, h)}; },
+      [](SnapManagerProbe& m, DrawPoint const& p, unsigned w, unsigned h) {
+        m.MouseDrag_Line(p, w, h);
+        return kNoAnswer;
+      },
+      [](SnapManagerProbe& m, DrawPoint const& p, unsigned w, unsigned h) {
+        m.MouseUp_Line(p, w, h);
+        return kNoAnswer;
+      },
+      [](SnapManagerProbe& m) { return int{m.MouseRightDown_BreakLine()}; }};
 }
 
 inline Gesture RectangleGesture() {
-  return {[](SnapManagerProbe& m, DrawPoint const& p, unsigned w, unsigned h) {
-            return int{m.MouseDown_Rectangle(p, w, h)};
-          },
-          [](SnapManagerProbe& m, DrawPoint const& p, unsigned w, unsigned h) {
-            m.MouseDrag_Rectangle(p, w, h);
-            return kNoAnswer;
-          },
-          [](SnapManagerProbe& m, DrawPoint const& p, unsigned w, unsigned h) {
-            return int{m.MouseUp_Rectangle(p, w, h)};
-          },
-          [](SnapManagerProbe&) { return kNoAnswer; }};
+  return {
+      [](SnapManagerProbe& m, DrawPoint const& p, unsigned w, unsigned h) {
+        return int{m.MouseDown_Rectangle(p, w, h)};
+      },
+      [](SnapManagerProbe& m, DrawPoint const& p, unsigned w, unsigned h) {
+        m.MouseDrag_Rectangle(p, w, h);
+        return kNoAnswer;
+      },
+      [](SnapManagerProbe& m, DrawPoint const& p, unsigned w, unsigned h) { return int{m.MouseUp_Rectangle(p, w, h)}; },
+      [](SnapManagerProbe&) { return kNoAnswer; }};
 }
 
 inline Gesture PolygonGesture() {
-  return {[](SnapManagerProbe& m, DrawPoint const& p, unsigned w, unsigned h) {
-            return int{m.MouseDown_Polygon(p, w, h)};
-          },
-          [](SnapManagerProbe& m, DrawPoint const& p, unsigned w, unsigned h) { return m.MouseDrag_Polygon(p, w, h); },
-          [](SnapManagerProbe& m, DrawPoint const&, unsigned, unsigned) {
-            m.MouseUp_Polygon();
-            return kNoAnswer;
-          },
-          [](SnapManagerProbe& m) { return int{m.MouseRightDown_Polygon()}; }};
+  return {
+      [](SnapManagerProbe& m, DrawPoint const& p, unsigned w, unsigned h) { return int{m.MouseDown_Polygon(p, w, h)}; },
+      [](SnapManagerProbe& m, DrawPoint const& p, unsigned w, unsigned h) { return m.MouseDrag_Polygon(p, w, h); },
+      [](SnapManagerProbe& m, DrawPoint const&, unsigned, unsigned) {
+        m.MouseUp_Polygon();
+        return kNoAnswer;
+      },
+      [](SnapManagerProbe& m) { return int{m.MouseRightDown_Polygon()}; }};
 }
 
 // Runs the steps and checks each answer the row gives.
@@ -158,8 +157,8 @@ inline std::string PointXml(char const* element, std::string const& x, std::stri
 // A line's written ends and selection.
 inline std::string LineEnds(std::string const& sx, std::string const& sy, std::string const& ex, std::string const& ey,
                             bool selected) {
-  return PointXml("StartPos", sx, sy) + PointXml("EndPos", ex, ey) + "<LineSelected>" +
-         (selected ? "true" : "false") + "</LineSelected>";
+  return PointXml("StartPos", sx, sy) + PointXml("EndPos", ex, ey) + "<LineSelected>" + (selected ? "true" : "false") +
+         "</LineSelected>";
 }
 
 // A written point list of (x, y) pairs.

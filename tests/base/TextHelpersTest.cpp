@@ -28,8 +28,12 @@ TEST(VerifyNormalize, ClampsToUnitRange) {
   struct {
     float in;
     float out;
-  } cases[] = {{0.0000005f, 0.0f}, {-3.0f, 0.0f}, {1.5f, 1.0f}, {0.5f, 0.5f},
-               {1.0f, 1.0f},       {0.000002f, 0.000002f},
+  } cases[] = {{0.0000005f, 0.0f},
+               {-3.0f, 0.0f},
+               {1.5f, 1.0f},
+               {0.5f, 0.5f},
+               {1.0f, 1.0f},
+               {0.000002f, 0.000002f},
                {std::numeric_limits<float>::infinity(), 1.0f},
                {-std::numeric_limits<float>::infinity(), 0.0f},
                {std::numeric_limits<float>::quiet_NaN(), 0.0f}};

@@ -88,16 +88,18 @@ INSTANTIATE_TEST_SUITE_P(
         // Each byte that starts no well-formed sequence: lone continuation bytes, bytes that never
         // lead, an overlong form, a surrogate and a sequence beyond U+10FFFF; around them the
         // smallest and largest sequences of the lead bytes with narrowed ranges.
-        WriteCase{"bytes_that_start_no_valid_sequence_become_references",
-                  [] {
-                    return elementWith([](XMLNode& n) {
-                      n.addText("\x80\xBF\xC0\xC1\xF5\xFF|\xC0\x80|\xE0\x9F\xBF|\xED\xA0\x80|\xF0\x8F\xBF\xBF|\xF4\x90\x80\x80|"
-                                "\xE0\xA0\x80\xED\x9F\xBF\xF0\x90\x80\x80\xF4\x8F\xBF\xBF");
-                    });
-                  },
-                  "<e>&#128;&#191;&#192;&#193;&#245;&#255;|&#192;&#128;|&#224;&#159;&#191;|&#237;&#160;&#128;|"
-                  "&#240;&#143;&#191;&#191;|&#244;&#144;&#128;&#128;|"
-                  "\xE0\xA0\x80\xED\x9F\xBF\xF0\x90\x80\x80\xF4\x8F\xBF\xBF</e>"},
+        WriteCase{
+            "bytes_that_start_no_valid_sequence_become_references",
+            [] {
+              return elementWith([](XMLNode& n) {
+                n.addText(
+                    "\x80\xBF\xC0\xC1\xF5\xFF|\xC0\x80|\xE0\x9F\xBF|\xED\xA0\x80|\xF0\x8F\xBF\xBF|\xF4\x90\x80\x80|"
+                    "\xE0\xA0\x80\xED\x9F\xBF\xF0\x90\x80\x80\xF4\x8F\xBF\xBF");
+              });
+            },
+            "<e>&#128;&#191;&#192;&#193;&#245;&#255;|&#192;&#128;|&#224;&#159;&#191;|&#237;&#160;&#128;|"
+            "&#240;&#143;&#191;&#191;|&#244;&#144;&#128;&#128;|"
+            "\xE0\xA0\x80\xED\x9F\xBF\xF0\x90\x80\x80\xF4\x8F\xBF\xBF</e>"},
         WriteCase{"a_stray_lead_byte_leaves_the_next_special_character_escaped",
                   [] { return elementWith([](XMLNode& n) { n.addText("\xC3<\xE0\"x"); }); },
                   "<e>&#195;&lt;&#224;&quot;x</e>"},
@@ -276,15 +278,15 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"declaration_ends_with_a_text", "<?pi?>x</pi>", "<?pi?>x", "?pi{ \"x\" }"},
         RoundTripCase{"texts_on_both_sides_of_a_declaration_end", "<?b?>x</b>y<c/>", "<?b?>xy<c/>",
                       "-{ \"y\" ?b{ \"x\" } c{ } }", "?b{ \"xy\" c{ } }"},
-        RoundTripCase{"whitespace_where_texts_on_both_sides_of_a_declaration_end_meet", "<?b?>&#32;x&#32;</b>y&#10;<c/>",
-                      "<?b?>&#32;x y&#10;<c/>", "-{ \"y\\x0A\" ?b{ \" x \" } c{ } }", "?b{ \" x y\\x0A\" c{ } }"},
+        RoundTripCase{"whitespace_where_texts_on_both_sides_of_a_declaration_end_meet",
+                      "<?b?>&#32;x&#32;</b>y&#10;<c/>", "<?b?>&#32;x y&#10;<c/>", "-{ \"y\\x0A\" ?b{ \" x \" } c{ } }",
+                      "?b{ \" x y\\x0A\" c{ } }"},
         RoundTripCase{"element_holding_a_declaration_of_its_own_name", "<a><b><?b?>x</b></b>y</a>",
                       "<a><b><?b?>x</b></b>y</a>", "a{ \"y\" b{ ?b{ \"x\" } } }"},
         RoundTripCase{"two_declarations_of_the_name_in_another_case", "<a><B><?b?><?b?>x</b></b></B>y</a>",
                       "<a><B><?b?><?b?>x</B></B></B>y</a>", "a{ \"y\" B{ ?b{ ?b{ \"x\" } } } }"},
         RoundTripCase{"text_before_an_end_tag_at_the_top_level", "<a/>tail</c>", "<a/>", "a{ }"},
-        RoundTripCase{"empty_text", "<a>&#0;</a><b>x<c/>&#256;</b>", "<a/><b>x<c/></b>",
-                      "-{ a{ } b{ \"x\" c{ } } }"}),
+        RoundTripCase{"empty_text", "<a>&#0;</a><b>x<c/>&#256;</b>", "<a/><b>x<c/></b>", "-{ a{ } b{ \"x\" c{ } } }"}),
     [](testing::TestParamInfo<RoundTripCase> const& info) { return std::string(info.param.what); });
 
 }  // namespace

@@ -44,8 +44,8 @@ bool operator==(const Shown& a, const Shown& b) {
 }
 
 std::ostream& operator<<(std::ostream& out, const Shown& shown) {
-  return out << (shown.regionSet != 0 ? "region " : "whole picture ") << shown.region.left << ", "
-             << shown.region.top << ", " << shown.region.right << ", " << shown.region.bottom;
+  return out << (shown.regionSet != 0 ? "region " : "whole picture ") << shown.region.left << ", " << shown.region.top
+             << ", " << shown.region.right << ", " << shown.region.bottom;
 }
 
 const Shown kWholePicture{0, {0, 0, 0, 0}};
@@ -177,12 +177,17 @@ TEST(ZoomManagerTest, TheRubberBandFollowsThePointerInsideTheWindow) {
        {{Action::Press, 100, 75}, {Action::Drag, 50, 40}, {Action::Drag, -1, -1}},
        {50, 40, 100, 75}},
       {"a press forgets the previous drag's last point",
-       {{Action::Press, 10, 10}, {Action::Drag, 350, 250}, {Action::Release, 350, 250}, {Action::Press, 50, 60},
+       {{Action::Press, 10, 10},
+        {Action::Drag, 350, 250},
+        {Action::Release, 350, 250},
+        {Action::Press, 50, 60},
         {Action::Drag, -5, -5}},
        {50, 60, 50, 60}},
-      {"a press empties the band", {{Action::Press, 10, 10}, {Action::Drag, 350, 250}, {Action::Press, 50, 60}},
+      {"a press empties the band",
+       {{Action::Press, 10, 10}, {Action::Drag, 350, 250}, {Action::Press, 50, 60}},
        {0, 0, 0, 0}},
-      {"a release empties the band", {{Action::Press, 10, 10}, {Action::Drag, 350, 250}, {Action::Release, 1, 1}},
+      {"a release empties the band",
+       {{Action::Press, 10, 10}, {Action::Drag, 350, 250}, {Action::Release, 1, 1}},
        {0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
@@ -225,8 +230,8 @@ TEST(ZoomManagerTest, ConvertToPicRectScalesEachSideAndRefusesZeroSizes) {
     _MX_RECT out{7, 7, 7, 7};
     EXPECT_EQ(CZoomManager::ConvertToPicRect(c.rect, out, c.width, c.height, c.pictureWidth, c.pictureHeight),
               c.converted);
-    EXPECT_EQ((Shown{1, out}), (Shown{1, c.out})) << c.width << " x " << c.height << " to " << c.pictureWidth
-                                                   << " x " << c.pictureHeight;
+    EXPECT_EQ((Shown{1, out}), (Shown{1, c.out}))
+        << c.width << " x " << c.height << " to " << c.pictureWidth << " x " << c.pictureHeight;
   }
 }
 
@@ -247,12 +252,16 @@ TEST_F(ZoomEngineTest, ElectronicZoomSetsTheEngineRegion) {
        {kMiddleHalf[0], kMiddleHalf[1], kMiddleHalf[2], kMiddleHalf[0], kMiddleHalf[1], kMiddleHalf[2]},
        {1, {720, 405, 1200, 675}},
        2},
-      {"a click shows the whole picture", {kMiddleHalf[0], kMiddleHalf[1], kMiddleHalf[2], {Action::Press, 50, 50},
-                                           {Action::Release, 50, 50}},
+      {"a click shows the whole picture",
+       {kMiddleHalf[0], kMiddleHalf[1], kMiddleHalf[2], {Action::Press, 50, 50}, {Action::Release, 50, 50}},
        kWholePicture,
        2},
       {"after a click the next zoom is a first zoom again",
-       {kMiddleHalf[0], kMiddleHalf[2], {Action::Press, 50, 50}, {Action::Release, 50, 50}, kMiddleHalf[0],
+       {kMiddleHalf[0],
+        kMiddleHalf[2],
+        {Action::Press, 50, 50},
+        {Action::Release, 50, 50},
+        kMiddleHalf[0],
         kMiddleHalf[2]},
        {1, {480, 270, 1440, 810}},
        3},
@@ -386,7 +395,8 @@ TEST_F(ZoomEngineTest, PositioningReportsTheDragAsA3DZoomText) {
       {kMiddleHalf, ZoomText(63, 63, 191, 191)},
       {{{Action::Press, 300, 225}, {Action::Release, 100, 75}}, ZoomText(191, 191, 63, 63)},
       {{{Action::Press, 0, 0}, {Action::Release, 400, 300}}, ZoomText(0, 0, 255, 255)},
-      {{{Action::Press, 200, 150}, {Action::Drag, 399, 299}, {Action::Release, 900, 900}}, ZoomText(127, 127, 254, 254)},
+      {{{Action::Press, 200, 150}, {Action::Drag, 399, 299}, {Action::Release, 900, 900}},
+       ZoomText(127, 127, 254, 254)},
   };
   for (const Case& c : cases) {
     ZoomManagerProbe zoom;

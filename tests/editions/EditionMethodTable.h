@@ -38,9 +38,7 @@ class EditionMethodTableTest : public ::testing::Test {
  protected:
   void SetUp() override { script_browser::Install(); }
 
-  static const ScriptMethod* Row(const char* name) {
-    return CPluginId::Instance().Find(NPN_GetStringIdentifier(name));
-  }
+  static const ScriptMethod* Row(const char* name) { return CPluginId::Instance().Find(NPN_GetStringIdentifier(name)); }
 
   static std::vector<std::string> RegisteredNames() {
     std::vector<std::string> names;

@@ -15,7 +15,7 @@
 // Each edition's binding declares each engine function's type itself; its build of the engine must
 // declare the same function types, or a call through the table would pass its arguments wrongly.
 #define MEDIALINK_EMPTY_SLOT(operation, convention, type)
-#define MEDIALINK_SLOT(operation, function, convention, type)                                      \
+#define MEDIALINK_SLOT(operation, function, convention, type)                                    \
   static_assert(std::is_same_v<MediaLinkFunction<MediaLinkSlot::operation>, decltype(function)>, \
                 #function " is declared otherwise by the engine");
 #include "MediaLinkSlots.def"

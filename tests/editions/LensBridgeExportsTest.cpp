@@ -20,28 +20,55 @@ TEST_F(LensBridgeFilesTest, TheChosenNameTypesALogOrReportAndAConfigurationMayHa
   const std::string logCall = "MX_ExportDeviceLog(\"sim://device\", \"PATH\", ";
   const std::string configCall = "MX_ExportDeviceConfig(\"sim://device\", \"cfg\", \"PATH\")";
   const ExportCase cases[] = {
-      {"a.txt", Log, "a.txt", kPlenty, 0, kEarlierCode, logCall + "0)", logTypes, ""},
-      {"A.XLS", Log, "A.XLS", kPlenty, 0, kEarlierCode, logCall + "1)", logTypes, ""},
-      {"a.csv", Log, "a.csv", kPlenty, -1, kEarlierCode, "", logTypes, ""},
-      {"a name without a suffix", Log, "txt", kPlenty, -1, kEarlierCode, "", logTypes, ""},
-      {"cancelled", Log, "", kPlenty, 1, kEarlierCode, "", logTypes, ""},
-      {"16777215 free", Log, "small.txt", 16777215, -1, PLUGIN_ERROR_NO_SPACE, "", logTypes, ""},
-      {"16777216 free", Log, "room.xls", 16777216, 0, kEarlierCode, logCall + "1)", logTypes, ""},
+    {"a.txt", Log, "a.txt", kPlenty, 0, kEarlierCode, logCall + "0)", logTypes, ""},
+    {"A.XLS", Log, "A.XLS", kPlenty, 0, kEarlierCode, logCall + "1)", logTypes, ""},
+    {"a.csv", Log, "a.csv", kPlenty, -1, kEarlierCode, "", logTypes, ""},
+    {"a name without a suffix", Log, "txt", kPlenty, -1, kEarlierCode, "", logTypes, ""},
+    {"cancelled", Log, "", kPlenty, 1, kEarlierCode, "", logTypes, ""},
+    {"16777215 free", Log, "small.txt", 16777215, -1, PLUGIN_ERROR_NO_SPACE, "", logTypes, ""},
+    {"16777216 free", Log, "room.xls", 16777216, 0, kEarlierCode, logCall + "1)", logTypes, ""},
 #if LB_FEATURE_REPORT_EXPORT
-      {"report.xls, the page's type not used",
-       [](CLensBridge& b) { return b.ExportReport(kDevice, "report.txt", 0); }, "report.xls", kPlenty, 0,
-       kEarlierCode, "MX_ExportReport(\"sim://device\", \"PATH\", 1)", logTypes, "report.txt"},
-      {"report.csv", [](CLensBridge& b) { return b.ExportReport(kDevice, nullptr, 1); }, "report.csv", kPlenty, -1,
-       kEarlierCode, "", logTypes, ""},
+    {"report.xls, the page's type not used", [](CLensBridge& b) { return b.ExportReport(kDevice, "report.txt", 0); },
+     "report.xls", kPlenty, 0, kEarlierCode, "MX_ExportReport(\"sim://device\", \"PATH\", 1)", logTypes, "report.txt"},
+    {"report.csv", [](CLensBridge& b) { return b.ExportReport(kDevice, nullptr, 1); }, "report.csv", kPlenty, -1,
+     kEarlierCode, "", logTypes, ""},
 #endif
-      {"configuration", [](CLensBridge& b) { return b.ExportDeviceConfig(kDevice, "cfg", "", 1); }, "config.bin",
-       kPlenty, 0, kEarlierCode, configCall, {}, ""},
-      {"configuration, 16777215 free", [](CLensBridge& b) { return b.ExportDeviceConfig(kDevice, "cfg", nullptr, 0); },
-       "config.xls", 16777215, -1, PLUGIN_ERROR_NO_SPACE, "", {}, ""},
-      {"configuration cancelled", [](CLensBridge& b) { return b.ExportDeviceConfig(kDevice, "cfg", "", 0); }, "",
-       kPlenty, 1, kEarlierCode, "", {}, ""},
-      {"page path suggested", [](CLensBridge& b) { return b.ExportDeviceConfig(kDevice, "cfg", "/tmp/page.cfg", 1); },
-       "chosen.cfg", kPlenty, 0, kEarlierCode, configCall, {}, "/tmp/page.cfg"},
+    {"configuration",
+     [](CLensBridge& b) { return b.ExportDeviceConfig(kDevice, "cfg", "", 1); },
+     "config.bin",
+     kPlenty,
+     0,
+     kEarlierCode,
+     configCall,
+     {},
+     ""},
+    {"configuration, 16777215 free",
+     [](CLensBridge& b) { return b.ExportDeviceConfig(kDevice, "cfg", nullptr, 0); },
+     "config.xls",
+     16777215,
+     -1,
+     PLUGIN_ERROR_NO_SPACE,
+     "",
+     {},
+     ""},
+    {"configuration cancelled",
+     [](CLensBridge& b) { return b.ExportDeviceConfig(kDevice, "cfg", "", 0); },
+     "",
+     kPlenty,
+     1,
+     kEarlierCode,
+     "",
+     {},
+     ""},
+    {"page path suggested",
+     [](CLensBridge& b) { return b.ExportDeviceConfig(kDevice, "cfg", "/tmp/page.cfg", 1); },
+     "chosen.cfg",
+     kPlenty,
+     0,
+     kEarlierCode,
+     configCall,
+     {},
+     "/tmp/page.cfg"},
   };
   CheckExports(cases);
 }
@@ -54,9 +81,9 @@ TEST_F(LensBridgeFilesTest, InSafariTheDialogsRunInTheClientExceptForAPagePath) 
   EXPECT_EQ(CallsOf("MX_ExportDeviceLog").at(0), "MX_ExportDeviceLog(\"sim://device\", \"" + log + "\", 1)");
   std::vector<DialogClientRecord> clients = m_dialogs.ClientsStarted();
   ASSERT_EQ(clients.size(), 1u);
-  EXPECT_NE(clients[0].arguments.at(2).find(
-                "<FileTypeList><FileType>txt</FileType><FileType>xls</FileType></FileTypeList>"),
-            std::string::npos)
+  EXPECT_NE(
+      clients[0].arguments.at(2).find("<FileTypeList><FileType>txt</FileType><FileType>xls</FileType></FileTypeList>"),
+      std::string::npos)
       << clients[0].arguments.at(2);
 
   EXPECT_EQ(m_bridge.ExportDeviceConfig(kDevice, "", "", 0), 0);

@@ -77,8 +77,9 @@ TEST_F(OSDPixelTest, DisabledAndEmptyOverlaysAreNotDrawn) {
 }
 
 TEST_F(OSDPixelTest, ADateDrawsTheClocksTimeInTheFrameOfTheTextItWasReadWith) {
-  Load(OnTheLayer("<DateTimeOverlay><enabled>true</enabled><Type>2</Type><clockType>24hour</clockType>"
-                  "<positionX>0</positionX><positionY>48</positionY></DateTimeOverlay>"));
+  Load(
+      OnTheLayer("<DateTimeOverlay><enabled>true</enabled><Type>2</Type><clockType>24hour</clockType>"
+                 "<positionX>0</positionX><positionY>48</positionY></DateTimeOverlay>"));
   Paint();
   const LitBox before = litBox();
   const std::vector<std::uint8_t> first = layer->context()->image().bytes();

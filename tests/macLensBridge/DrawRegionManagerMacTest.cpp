@@ -87,7 +87,7 @@ TEST_F(RegionPixelTest, AShelterRegionIsFilledGreyAndGetsEightHandlesWhenSelecte
     const char* name;
     int x;
     int y;
-  } handles[] = {{"top-left", 18, 47},  {"bottom-left", 18, 13}, {"top-right", 52, 47}, {"bottom-right", 52, 13},
+  } handles[] = {{"top-left", 18, 47},    {"bottom-left", 18, 13},   {"top-right", 52, 47},  {"bottom-right", 52, 13},
                  {"left middle", 18, 30}, {"bottom middle", 35, 13}, {"top middle", 35, 47}, {"right middle", 52, 30}};
   for (auto const& handle : handles) {
     EXPECT_EQ(at(handle.x, handle.y), kRed) << handle.name;
@@ -121,9 +121,10 @@ TEST_F(RegionPixelTest, ASelectedQuadrilateralGetsARedBorderAndFourCornerHandles
 
 TEST_F(RegionPixelTest, AGridRegionIsOutlinedWithItsInnerCellLinesAndNoHandles) {
   // 6 × 8 cells of 10 pixels; the region spans columns 1 to 5 and rows 1 to 4 (y up).
-  Load(GeneralText("<RegionType>grid</RegionType><Grid><rowGranularity>6</rowGranularity>"
-                   "<columnGranularity>8</columnGranularity></Grid><DetectionRegionList>" +
-                   RegionXml({{1, 1}, {5, 1}, {5, 4}, {1, 4}}) + "</DetectionRegionList>"));
+  Load(
+      GeneralText("<RegionType>grid</RegionType><Grid><rowGranularity>6</rowGranularity>"
+                  "<columnGranularity>8</columnGranularity></Grid><DetectionRegionList>" +
+                  RegionXml({{1, 1}, {5, 1}, {5, 4}, {1, 4}}) + "</DetectionRegionList>"));
   regions.SetDrawRegionStatus(true);
   regions.MouseDown({70, 5}, kLayerWidth, kLayerHeight);  // the grid has no current region to show
   regions.MouseUp({70, 5}, kLayerWidth, kLayerHeight);
@@ -136,9 +137,10 @@ TEST_F(RegionPixelTest, AGridRegionIsOutlinedWithItsInnerCellLinesAndNoHandles) 
 }
 
 TEST_F(RegionPixelTest, AGridRegionOverTheWholeGridDrawsEveryInnerLine) {
-  Load(GeneralText("<RegionType>grid</RegionType><Grid><rowGranularity>6</rowGranularity>"
-                   "<columnGranularity>8</columnGranularity></Grid><DetectionRegionList>" +
-                   RegionXml({{0, 0}, {8, 0}, {8, 6}, {0, 6}}) + "</DetectionRegionList>"));
+  Load(
+      GeneralText("<RegionType>grid</RegionType><Grid><rowGranularity>6</rowGranularity>"
+                  "<columnGranularity>8</columnGranularity></Grid><DetectionRegionList>" +
+                  RegionXml({{0, 0}, {8, 0}, {8, 6}, {0, 6}}) + "</DetectionRegionList>"));
   Paint();
   for (int x = 10; x < 80; x += 10) EXPECT_TRUE(redNear(x, 25)) << "vertical line at " << x;
   for (int y = 10; y < 60; y += 10) EXPECT_TRUE(redNear(35, y)) << "horizontal line at " << y;

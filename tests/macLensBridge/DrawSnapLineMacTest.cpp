@@ -84,7 +84,10 @@ TEST_F(SnapLinePixelTest, ArrowLinesAlwaysEndInAnArrowheadAndPlainLinesWhenTheyA
     int type;
     unsigned arrowType;
     bool arrowhead;
-  } rows[] = {{7, 0, false}, {7, 1, true}, {SNAP_LINE_ARROW, 0, true}, {SNAP_LINE_ARROW, 5, true},
+  } rows[] = {{7, 0, false},
+              {7, 1, true},
+              {SNAP_LINE_ARROW, 0, true},
+              {SNAP_LINE_ARROW, 5, true},
               {SNAP_LINE_NORMAL, 1, false}};
   for (auto const& row : rows) {
     SCOPED_TRACE(testing::Message() << "kind " << row.type << ", arrow type " << row.arrowType);
@@ -131,14 +134,38 @@ TEST_F(SnapLinePixelTest, ABreakLineIsAMarkerCrossOrItsSegmentsWithABandWhileOpe
   };
   // The pointer is at (300, 300); the label of three points sits at their mean (166, 133).
   const Row rows[] = {
-      {"a one-point limit: a cross", 1, {{200, 200}}, true, false, {{209, 200}, {200, 191}, {191, 200}},
-       {{220, 200}, {200, 220}, {150, 88}}, false},
-      {"open", 20, {{100, 100}, {200, 100}, {200, 200}}, false, false,
-       {{150, 100}, {200, 150}, {250, 250}}, {{150, 88}}, false},
-      {"closed", 20, {{100, 100}, {200, 100}, {200, 200}}, true, false, {{150, 100}, {200, 150}},
-       {{250, 250}, {150, 88}}, true},
-      {"closed with arrows", 20, {{100, 100}, {200, 100}, {200, 200}}, true, true, {{150, 88}, {212, 150}},
-       {{250, 250}}, true},
+      {"a one-point limit: a cross",
+       1,
+       {{200, 200}},
+       true,
+       false,
+       {{209, 200}, {200, 191}, {191, 200}},
+       {{220, 200}, {200, 220}, {150, 88}},
+       false},
+      {"open",
+       20,
+       {{100, 100}, {200, 100}, {200, 200}},
+       false,
+       false,
+       {{150, 100}, {200, 150}, {250, 250}},
+       {{150, 88}},
+       false},
+      {"closed",
+       20,
+       {{100, 100}, {200, 100}, {200, 200}},
+       true,
+       false,
+       {{150, 100}, {200, 150}},
+       {{250, 250}, {150, 88}},
+       true},
+      {"closed with arrows",
+       20,
+       {{100, 100}, {200, 100}, {200, 200}},
+       true,
+       true,
+       {{150, 88}, {212, 150}},
+       {{250, 250}},
+       true},
   };
   for (Row const& row : rows) {
     SCOPED_TRACE(row.name);
@@ -149,8 +176,10 @@ TEST_F(SnapLinePixelTest, ABreakLineIsAMarkerCrossOrItsSegmentsWithABandWhileOpe
     line.SetBreakShowArrow(row.arrows);
     snap.setPointer({300, 300});
     show(line);
-    for (DrawPoint const& point : row.lit) EXPECT_TRUE(colorNear(point.x, point.y, kShape)) << point.x << ", " << point.y;
-    for (DrawPoint const& point : row.dark) EXPECT_FALSE(colorNear(point.x, point.y, kShape)) << point.x << ", " << point.y;
+    for (DrawPoint const& point : row.lit)
+      EXPECT_TRUE(colorNear(point.x, point.y, kShape)) << point.x << ", " << point.y;
+    for (DrawPoint const& point : row.dark)
+      EXPECT_FALSE(colorNear(point.x, point.y, kShape)) << point.x << ", " << point.y;
     if (row.label) {
       expectText("AB", {150, 133, 182, 165}, kShape);
     } else {

@@ -67,16 +67,18 @@ TEST_F(SnapPixelTest, EveryPassReleasesItsFontAndTheManagersLock) {
   const struct {
     char const* name;
     void (CDrawSnapManager_mac::*pass)(void*, unsigned, unsigned);
-  } passes[] = {{"polygons", &CDrawSnapManager_mac::DrawPolygon},
-                {"lines", &CDrawSnapManager_mac::DrawLine},
-                {"detection lines", &CDrawSnapManager_mac::DrawDetectLine},
+  } passes[] = {
+    {"polygons", &CDrawSnapManager_mac::DrawPolygon},
+    {"lines", &CDrawSnapManager_mac::DrawLine},
+    {"detection lines", &CDrawSnapManager_mac::DrawDetectLine},
 #if LB_FEATURE_SNAP_POINTS
-                {"points", &CDrawSnapManager_mac::DrawPoint_GDI},
+    {"points", &CDrawSnapManager_mac::DrawPoint_GDI},
 #endif
 #if LB_FEATURE_SEARCH_LINES
-                {"search line", &CDrawSnapManager_mac::DrawGeneralLine_GDI},
+    {"search line", &CDrawSnapManager_mac::DrawGeneralLine_GDI},
 #endif
-                {"nothing", &CDrawSnapManager_mac::Draw}};
+    {"nothing", &CDrawSnapManager_mac::Draw}
+  };
   for (auto const& pass : passes) {
     SCOPED_TRACE(pass.name);
     int lists = -1;

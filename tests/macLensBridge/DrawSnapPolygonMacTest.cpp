@@ -73,10 +73,9 @@ TEST_F(SnapPolygonPixelTest, ASelectedShapeShowsADiscOnEveryVertex) {
                   {{50, 250}, {47, 250}}};
   for (bool selected : {true, false}) {
     SCOPED_TRACE(selected ? "selected" : "not selected");
-    CSnapPolygon shape = ShapeThrough(SNAP_POLYGON_POLYGON,
-                                      {vertices[0].vertex, vertices[1].vertex, vertices[2].vertex, vertices[3].vertex,
-                                       vertices[4].vertex},
-                                      true);
+    CSnapPolygon shape = ShapeThrough(
+        SNAP_POLYGON_POLYGON,
+        {vertices[0].vertex, vertices[1].vertex, vertices[2].vertex, vertices[3].vertex, vertices[4].vertex}, true);
     shape.SetPolygonState(selected);
     add(shape);
     paint(DrawPolygons);
@@ -127,8 +126,10 @@ TEST_F(SnapPolygonPixelTest, APolygonBeingDrawnShowsItsEdgesAndTwoBandsToThePoin
     add(shape);
     snap.setPointer(row.pointer);
     paint(DrawPolygons);
-    for (DrawPoint const& point : row.lit) EXPECT_TRUE(colorNear(point.x, point.y, kShape)) << point.x << ", " << point.y;
-    for (DrawPoint const& point : row.dark) EXPECT_FALSE(colorNear(point.x, point.y, kShape)) << point.x << ", " << point.y;
+    for (DrawPoint const& point : row.lit)
+      EXPECT_TRUE(colorNear(point.x, point.y, kShape)) << point.x << ", " << point.y;
+    for (DrawPoint const& point : row.dark)
+      EXPECT_FALSE(colorNear(point.x, point.y, kShape)) << point.x << ", " << point.y;
     EXPECT_EQ(countOf(kYellow) > 0, row.finished) << "the tips";
   }
 }

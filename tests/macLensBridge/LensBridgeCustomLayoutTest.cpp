@@ -118,8 +118,8 @@ TEST_F(LensBridgeCustomLayoutTest, AListThatDoesNotParseLaysOutTheEarlierOne) {
     const char* text;
     unsigned code;
   };
-  for (const Case& c : {Case{"<CustomWindowList><", 22},
-                        Case{"<?xml version=\"1.0\" encoding=\"utf-8\"?><Other/>", 23}}) {
+  for (const Case& c :
+       {Case{"<CustomWindowList><", 22}, Case{"<?xml version=\"1.0\" encoding=\"utf-8\"?><Other/>", 23}}) {
     m_bridge.ArrangeWindow(3);
     m_bridge.ArrangeCustomWindow(c.text);
     EXPECT_EQ(GetPluginLastError(), c.code);

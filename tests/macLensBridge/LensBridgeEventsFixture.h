@@ -35,7 +35,6 @@ class LensBridgeEventsTest : public ::testing::Test {
   size_t m_skip = 0;
 };
 
-
 inline bool StartsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
 
 // The view input of the instance: a 2 x 2 grid in a 640 x 480 area in the normal mode, with the
@@ -84,11 +83,11 @@ class LensBridgeInputTest : public LensBridgeEventsTest {
 
 const std::string kXmlDeclaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
 const std::string kSnapLineText = kXmlDeclaration +
-                              "<SnapLineList><SnapLine><id>7</id><LineTypeEx>3</LineTypeEx><LineSelected>true"
-                              "</LineSelected><StartPos><x>0.1</x><y>0.5</y></StartPos><EndPos><x>0.4</x><y>0.5"
-                              "</y></EndPos></SnapLine></SnapLineList>";
+                                  "<SnapLineList><SnapLine><id>7</id><LineTypeEx>3</LineTypeEx><LineSelected>true"
+                                  "</LineSelected><StartPos><x>0.1</x><y>0.5</y></StartPos><EndPos><x>0.4</x><y>0.5"
+                                  "</y></EndPos></SnapLine></SnapLineList>";
 const std::string kSnapPolygonText = kXmlDeclaration +
-                                 "<SnapPolygonList><SnapPolygon><id>9</id><polygonType>1</polygonType><isClosed>"
-                                 "true</isClosed><pointList><point><x>0.1</x>"
-                                 "<y>0.1</y></point><point><x>0.3</x><y>0.1</y></point><point><x>0.2</x><y>0.3</y>"
-                                 "</point></pointList></SnapPolygon></SnapPolygonList>";
+                                     "<SnapPolygonList><SnapPolygon><id>9</id><polygonType>1</polygonType><isClosed>"
+                                     "true</isClosed><pointList><point><x>0.1</x>"
+                                     "<y>0.1</y></point><point><x>0.3</x><y>0.1</y></point><point><x>0.2</x><y>0.3</y>"
+                                     "</point></pointList></SnapPolygon></SnapPolygonList>";

@@ -50,12 +50,13 @@ TEST_F(LensBridgeInputTest, ViewTextsReachThePageForAWindowOnly) {
   m_bridge.MouseEvent(6, 64, 0);
   m_bridge.SendZeroChanEnlargeInfo(3);
   m_bridge.SendZeroChanEnlargeInfo(64);
-  EXPECT_EQ(NewCalls(), (std::vector<std::string>{
-                            "javascript:MouseEvent('" + kDeclaration +
-                                "<MouseEvent><WndIndex>2</WndIndex><EventType>6</EventType><Position><x>0.000000</x>"
-                                "<y>0.000000</y><delta>0</delta></Position></MouseEvent>')",
-                            "javascript:SetZeroChanEnlarge('" + kDeclaration +
-                                "<ZeroChanInfo><BeState>0</BeState><MCP_x>0</MCP_x><MCP_y>0</MCP_y></ZeroChanInfo>')"}));
+  EXPECT_EQ(NewCalls(),
+            (std::vector<std::string>{
+                "javascript:MouseEvent('" + kDeclaration +
+                    "<MouseEvent><WndIndex>2</WndIndex><EventType>6</EventType><Position><x>0.000000</x>"
+                    "<y>0.000000</y><delta>0</delta></Position></MouseEvent>')",
+                "javascript:SetZeroChanEnlarge('" + kDeclaration +
+                    "<ZeroChanInfo><BeState>0</BeState><MCP_x>0</MCP_x><MCP_y>0</MCP_y></ZeroChanInfo>')"}));
   EXPECT_EQ(GetPluginLastError(), kEarlierCode);
 }
 
@@ -68,16 +69,18 @@ TEST_F(LensBridgeInputTest, TheEscapeKeyReachesThePageAsAKeyTextWhereKeysGoThere
     bool reported;
   };
 #if LB_FEATURE_PAGE_KEYS
-  const Case cases[] = {{NPCocoaEventKeyDown, 53, true},
-                        {NPCocoaEventKeyDown, 27, true},
+  const Case cases[] = {
+    {NPCocoaEventKeyDown, 53, true},
+    {NPCocoaEventKeyDown, 27, true},
 #else
   // Offered to the views, which take no key.
   const Case cases[] = {{NPCocoaEventKeyDown, 53, false},
                         {NPCocoaEventKeyDown, 27, false},
 #endif
-                        {NPCocoaEventKeyDown, 36, false},
-                        {NPCocoaEventKeyUp, 53, false},
-                        {NPCocoaEventFlagsChanged, 53, false}};
+    {NPCocoaEventKeyDown, 36, false},
+    {NPCocoaEventKeyUp, 53, false},
+    {NPCocoaEventFlagsChanged, 53, false}
+  };
   for (const Case& c : cases) {
     Key(c.type, c.code);
     EXPECT_EQ(NewCalls(), c.reported ? std::vector<std::string>{escape} : std::vector<std::string>{})
@@ -219,20 +222,20 @@ TEST_F(LensBridgeEventsTest, WindowMethodsCheckTheIndexAndWindowZeroMethodsTheir
     const char* name;
     int (*call)(CLensBridge&, int);
   } windowCalls[] = {
-      {"SetSnapDrawMode", [](CLensBridge& b, int w) { return b.SetSnapDrawMode(w, 3); }},
+    {"SetSnapDrawMode", [](CLensBridge& b, int w) { return b.SetSnapDrawMode(w, 3); }},
 #if LB_FEATURE_PEOPLE_COUNTING
-      {"EnablePDC", [](CLensBridge& b, int w) { return b.EnablePDC(w, 1); }},
+    {"EnablePDC", [](CLensBridge& b, int w) { return b.EnablePDC(w, 1); }},
 #endif
 #if LB_FEATURE_SEARCH_LINES
-      {"SetPlaybackDrawType", [](CLensBridge& b, int w) { return b.SetPlaybackDrawType(w, 2); }},
-      {"ClearDrawLineInfo", [](CLensBridge& b, int w) { return b.ClearDrawLineInfo(w); }},
+    {"SetPlaybackDrawType", [](CLensBridge& b, int w) { return b.SetPlaybackDrawType(w, 2); }},
+    {"ClearDrawLineInfo", [](CLensBridge& b, int w) { return b.ClearDrawLineInfo(w); }},
 #endif
 #if LB_FEATURE_SNAP_POINTS
-      {"SetSnapPointInfo", [](CLensBridge& b, int w) { return b.SetSnapPointInfo(w, ""); }},
+    {"SetSnapPointInfo", [](CLensBridge& b, int w) { return b.SetSnapPointInfo(w, ""); }},
 #endif
-      {"ClearSnapInfo", [](CLensBridge& b, int w) { return b.ClearSnapInfo(w, 4); }},
+    {"ClearSnapInfo", [](CLensBridge& b, int w) { return b.ClearSnapInfo(w, 4); }},
 #if LB_FEATURE_NEWER_SNAP
-      {"ClearTargetPolygon", [](CLensBridge& b, int w) { return b.ClearTargetPolygon(w, ""); }},
+    {"ClearTargetPolygon", [](CLensBridge& b, int w) { return b.ClearTargetPolygon(w, ""); }},
 #endif
   };
   for (const auto& row : windowCalls) {

@@ -107,8 +107,7 @@ TEST_F(LensBridgeFilesTest, TheFileBrowserChoosesFoldersForType0AndFilesOtherwis
   EXPECT_EQ(m_bridge.OpenFileBrowser(0, "/start"), "/chosen/in/client");
   const std::vector<DialogClientRecord> clients = m_dialogs.ClientsStarted();
   ASSERT_EQ(clients.size(), 1u);
-  EXPECT_NE(clients[0].arguments.at(2).find("<OpenType>0</OpenType><Directory>/start</Directory>"),
-            std::string::npos);
+  EXPECT_NE(clients[0].arguments.at(2).find("<OpenType>0</OpenType><Directory>/start</Directory>"), std::string::npos);
 }
 
 }  // namespace

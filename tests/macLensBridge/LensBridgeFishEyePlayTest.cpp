@@ -349,9 +349,9 @@ TEST_F(LensBridgeFishEyePlayTest, StepsFollowTheirKindAndSpeed) {
     int speed;
     float step;
   } cases[] = {
-      {0, 0, 0.0f},      {0, 1, 0.003f},  {0, 7, 0.009f},  {0, 8, 0.0f},      {0, -1, 0.0f}, {0, INT_MIN, 0.0f},
-      {1, 3, 0.025f},    {2, 1, static_cast<float>(0.003f / 3.17)},  {3, 1, 0.25f},     {3, 7, 1.45f},
-      {4, 1, 0.0f},
+      {0, 0, 0.0f},  {0, 1, 0.003f},     {0, 7, 0.009f}, {0, 8, 0.0f},
+      {0, -1, 0.0f}, {0, INT_MIN, 0.0f}, {1, 3, 0.025f}, {2, 1, static_cast<float>(0.003f / 3.17)},
+      {3, 1, 0.25f}, {3, 7, 1.45f},      {4, 1, 0.0f},
   };
   for (const auto& c : cases) {
     EXPECT_FLOAT_EQ(m_bridge.FishEye()->FishEyeValueToSetp(c.kind, c.speed), c.step) << c.kind << ", " << c.speed;
@@ -438,8 +438,8 @@ TEST_F(LensBridgeFishEyePlayTest, PresetsAreSetAndReadInTheUnitRange) {
     std::string text;
     int result;
   } cases[] = {
-      {Preset("0.3", "0.4", "-0.05"), -1}, {Preset("0.3", "0.4", "1.5"), -1},  {Preset("nan", "0.4", "0.5"), -1},
-      {Preset("0.3", "0.4", ""), -1},      {"<FishEyePreset>", -1},            {Preset("0.3", "0.4", "0"), 0},
+      {Preset("0.3", "0.4", "-0.05"), -1}, {Preset("0.3", "0.4", "1.5"), -1}, {Preset("nan", "0.4", "0.5"), -1},
+      {Preset("0.3", "0.4", ""), -1},      {"<FishEyePreset>", -1},           {Preset("0.3", "0.4", "0"), 0},
       {Preset("0.25", "0.75", "0.5"), 0},
   };
   for (const auto& c : cases) {

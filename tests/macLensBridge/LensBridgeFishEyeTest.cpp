@@ -272,8 +272,8 @@ TEST_F(LensBridgeFishEyeTest, BoxListsAreTakenWholeOrTheModesDefaultsApply) {
 TEST_F(LensBridgeFishEyeTest, TheBoxListReadsBackExactly) {
   const std::string declaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
   auto point = [](int id, const char* x, const char* y, const char* zoom) {
-    return "<PointPos><id>" + std::to_string(id) + "</id><xPoint>" + x + "</xPoint><yPoint>" + y +
-           "</yPoint><zPoint>" + zoom + "</zPoint></PointPos>";
+    return "<PointPos><id>" + std::to_string(id) + "</id><xPoint>" + x + "</xPoint><yPoint>" + y + "</yPoint><zPoint>" +
+           zoom + "</zPoint></PointPos>";
   };
   std::string noMaster = declaration + "<FishBoxList>";
   for (int id = 1; id <= 9; ++id) noMaster += point(id, "0.000000", "0.000000", "0.000010");
@@ -293,9 +293,8 @@ TEST_F(LensBridgeFishEyeTest, DefaultBoxesOfTheModes) {
     _FishBoxPos position;
   };
   const Case cases[] = {
-      {0, 9, {0.6f, 0.6f}},        {6, 2, {1.0f / 3, 2.0f / 3}}, {7, 4, {2.0f / 3, 2.0f / 3}},
-      {9, 8, {0.6625f, 0.6875f}},  {10, 5, {0.6f, 0.6f}},        {15, 2, {0.75f, 0.5f}},
-      {16, 1, {0.5f, 0.2f}},       {17, 6, {0.75f, 0.75f}},
+      {0, 9, {0.6f, 0.6f}},  {6, 2, {1.0f / 3, 2.0f / 3}}, {7, 4, {2.0f / 3, 2.0f / 3}}, {9, 8, {0.6625f, 0.6875f}},
+      {10, 5, {0.6f, 0.6f}}, {15, 2, {0.75f, 0.5f}},       {16, 1, {0.5f, 0.2f}},        {17, 6, {0.75f, 0.75f}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
@@ -360,7 +359,8 @@ TEST_F(LensBridgeFishEyeTest, PageBoxListsReplaceTheMainViewsBoxesOnlyWhenEveryB
   EXPECT_EQ(m_bridge.FishEye()->SetFishBoxListInfo("<FishBoxList>"), -1);
   EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_XML_PARSE);
 
-  ASSERT_EQ(m_bridge.FishEye()->SetFishBoxListInfo(BoxList({{"12", "0.2", "0.3", "7"}, {"2", "0.4", "0.5", ""}}).c_str()), 0)
+  ASSERT_EQ(
+      m_bridge.FishEye()->SetFishBoxListInfo(BoxList({{"12", "0.2", "0.3", "7"}, {"2", "0.4", "0.5", ""}}).c_str()), 0)
       << "IDs above 9 and any zoom text pass";
   EXPECT_TRUE(View(0).fishEye()->GetAllowFishEyeBoxList());
   for (unsigned index : {1u, 2u, 3u, 4u}) EXPECT_TRUE(View(index).fishEye()->ShowFishEyeWndID()) << index;
@@ -368,9 +368,9 @@ TEST_F(LensBridgeFishEyeTest, PageBoxListsReplaceTheMainViewsBoxesOnlyWhenEveryB
   EXPECT_EQ(View(0).fishEye()->GetFishBoxPosById(2), (_FishBoxPos{0.4f, 0.5f}));
   EXPECT_FLOAT_EQ(View(0).fishEye()->GetFishBoxZoomById(2), 0.0f);
 
-  for (const std::string& refused : {BoxList({{"1", "0.1", "0.1", ""}, {"3", "1.5", "0.1", ""}}),
-                                     BoxList({{"1", "0.1", "0.1", ""}, {"-1", "0.1", "0.1", ""}}),
-                                     std::string("<FishBoxList/>")}) {
+  for (const std::string& refused :
+       {BoxList({{"1", "0.1", "0.1", ""}, {"3", "1.5", "0.1", ""}}),
+        BoxList({{"1", "0.1", "0.1", ""}, {"-1", "0.1", "0.1", ""}}), std::string("<FishBoxList/>")}) {
     EXPECT_EQ(m_bridge.FishEye()->SetFishBoxListInfo(refused.c_str()), -1) << refused;
     EXPECT_EQ(View(0).fishEye()->GetFishBoxPosById(2), (_FishBoxPos{0.4f, 0.5f})) << "the old list stays";
     EXPECT_EQ(View(0).fishEye()->GetFishBoxPosById(1), (_FishBoxPos{0, 0}));
@@ -402,7 +402,8 @@ TEST_F(LensBridgeFishEyeTest, AResizeMovesTheCellsAndKeepsTheBoxesAndTheLastErro
 
   View(0).fishEye()->ClearFishDrawInfo();
   ShowViews(m_bridge, 800, 600);
-  EXPECT_EQ(m_bridge.FishEye()->GetFishBoxPosById(2), (_FishBoxPos{0.75f, 0.5f})) << "a master without boxes gets the defaults";
+  EXPECT_EQ(m_bridge.FishEye()->GetFishBoxPosById(2), (_FishBoxPos{0.75f, 0.5f}))
+      << "a master without boxes gets the defaults";
 }
 
 TEST_F(LensBridgeFishEyeTest, OneListenerAtATime) {
@@ -535,7 +536,7 @@ TEST_F(LensBridgeFishEyeTest, PtzReportsOfTheCamerasLockedWindowAreWithheld) {
     bool delivered;
   };
   const Case cases[] = {
-      {true, 1, 4, false}, {true, 0, 3, false}, {true, 1, 3, true}, {true, 0, 4, true},
+      {true, 1, 4, false}, {true, 0, 3, false}, {true, 1, 3, true},  {true, 0, 4, true},
       {true, 2, 4, true},  {true, 2, 3, true},  {false, 1, 4, true}, {false, 0, 3, true},
   };
   const _FishPtzInof report{0, 0.1f, 0.2f, 0.3f, 0.4f, 0};
@@ -565,7 +566,6 @@ TEST_F(LensBridgeFishEyeTest, BoxEventsInThePluginLayout) {
   const std::string play = std::to_string(mainPlay);
   EXPECT_EQ(EngineSession::CallsOf("MX_FEC_SetDrawType"),
             (std::vector<std::string>{"MX_FEC_SetDrawType(" + play + ", 0)", "MX_FEC_SetDrawType(" + play + ", 0)"}));
-
 
   m_bridge.WindowSelected(1);
   m_bridge.OnSubWndEvent(12, 1);

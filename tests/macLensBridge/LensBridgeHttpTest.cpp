@@ -13,7 +13,6 @@
 
 namespace {
 
-
 TEST_F(LensBridgeHttpTest, SubmittedRequestJoinsTheInstanceSet) {
   const int handle = m_bridge.SubmitHttpRequest(1, kAddress, "user:secret", "<body/>", 4294967295u);
   ASSERT_GE(handle, 0);
@@ -95,14 +94,12 @@ TEST_F(LensBridgeHttpTest, AnswerFillingTheWholeBufferIsReadToItsEnd) {
   EXPECT_EQ(m_bridge.SendHttpSynRequest(0, kAddress, "", "", 0), std::string(MX_LONG_TEXT_CAPACITY, 'a'));
 }
 
-
 TEST_F(LensBridgeLoopbackHttpTest, AnswerOfTheServerReachesGetHttpInfoWithItsHandle) {
   const int handle = m_bridge->SubmitHttpRequest(1, m_server.url("/api/a").c_str(), "admin:pw", "<x/>", 0);
   ASSERT_GE(handle, 0);
   AwaitAnswer(handle);
-  EXPECT_EQ(m_page.urlsOf(&m_npp),
-            std::vector<std::string>{"javascript:GetHttpInfo(" + std::to_string(handle) +
-                                     ",'{\\\"state\\\":\\\"it\\'s ok\\\"}', 0)"});
+  EXPECT_EQ(m_page.urlsOf(&m_npp), std::vector<std::string>{"javascript:GetHttpInfo(" + std::to_string(handle) +
+                                                            ",'{\\\"state\\\":\\\"it\\'s ok\\\"}', 0)"});
   EXPECT_FALSE(m_bridge->IsInHttpList(handle)) << "the answer ends the request";
   EXPECT_EQ(MXSim_IsJobOpen(MX_SIM_JOB_HTTP_REQUEST, handle), 0);
   ASSERT_EQ(m_server.requests().size(), 1u);

@@ -90,10 +90,9 @@ TEST_F(LensBridgeJobsTest, UpgradeRunsOnceAndReportsTheEngineStatusUntilStopped)
   EXPECT_EQ(MXSim_IsJobOpen(MX_SIM_JOB_UPGRADE, upgrade), 0);
 
   SetPluginLastError(kEarlierCode);
-  for (const auto& withoutUpgrade :
-       std::initializer_list<std::function<int()>>{[&] { return m_bridge.StopUpgrade(); },
-                                                   [&] { return m_bridge.UpgradeStatus(); },
-                                                   [&] { return m_bridge.UpgradeProgress(); }}) {
+  for (const auto& withoutUpgrade : std::initializer_list<std::function<int()>>{
+           [&] { return m_bridge.StopUpgrade(); }, [&] { return m_bridge.UpgradeStatus(); },
+           [&] { return m_bridge.UpgradeProgress(); }}) {
     SetPluginLastError(kEarlierCode);
     EXPECT_EQ(withoutUpgrade(), -1);
     EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_WRONG_STATE);
@@ -105,7 +104,7 @@ TEST_F(LensBridgeJobsTest, UpgradeNeedsItsFirstSecondAndFourthTexts) {
     const char* texts[4];
     bool starts;
   } cases[] = {
-      {{kDevice, "b", "", "d"}, true},  {{kDevice, "", "c", "d"}, false}, {{"", "b", "c", "d"}, false},
+      {{kDevice, "b", "", "d"}, true},  {{kDevice, "", "c", "d"}, false},  {{"", "b", "c", "d"}, false},
       {{kDevice, "b", "c", ""}, false}, {{nullptr, "b", "c", "d"}, false},
   };
   for (const auto& c : cases) {
@@ -256,8 +255,8 @@ TEST_F(LensBridgeJobsTest, BadDownloadNamesAreRefusedAndNothingIsWritten) {
     const char* url;
     const char* name;
   } cases[] = {
-      {kHeldDownload, ""}, {kHeldDownload, nullptr}, {kHeldDownload, "a/b"}, {kHeldDownload, "."},
-      {kHeldDownload, ".."}, {kHeldDownload, "../escape"}, {"", "clip"}, {nullptr, "clip"},
+      {kHeldDownload, ""},   {kHeldDownload, nullptr},     {kHeldDownload, "a/b"}, {kHeldDownload, "."},
+      {kHeldDownload, ".."}, {kHeldDownload, "../escape"}, {"", "clip"},           {nullptr, "clip"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name != nullptr ? c.name : "(null)");
@@ -344,8 +343,7 @@ TEST_F(LensBridgeJobsTest, OneAsynchronousUploadAtATime) {
   EXPECT_EQ(m_bridge.GetUploadErrorInfo(), "");
 
   ASSERT_EQ(m_bridge.StartAsynUpload("sim://device?pause=0", "", "", path.c_str(), 0), 0);
-  EXPECT_EQ(MXSim_WaitJob(MX_SIM_JOB_ASYN_UPLOAD, OpenJob(MX_SIM_JOB_ASYN_UPLOAD)),
-            static_cast<int>(MX_SIM_JOB_DONE));
+  EXPECT_EQ(MXSim_WaitJob(MX_SIM_JOB_ASYN_UPLOAD, OpenJob(MX_SIM_JOB_ASYN_UPLOAD)), static_cast<int>(MX_SIM_JOB_DONE));
   EXPECT_EQ(MXSim_GetUploadedBytes(), 4000u);
   EXPECT_EQ(m_bridge.StartAsynUpload(kDevice, "", "", path.c_str(), 0), -1)
       << "an upload that ended by itself still holds its handle";

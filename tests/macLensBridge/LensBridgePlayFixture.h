@@ -11,7 +11,6 @@
 #include "PluginError.h"
 #include "ShowViews.h"
 
-
 constexpr unsigned kEarlierCode = 4242;
 constexpr const char* kStream = "sim://pattern?w=160&h=120";
 

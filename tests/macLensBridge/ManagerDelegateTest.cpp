@@ -21,7 +21,6 @@
 
 namespace {
 
-
 // Voice talks and plays number their handles apart: a voice-talk message goes
 // to the instance whose talk has the handle, any other to the one whose play has it.
 TEST_F(HandOffTest, VoiceTalkMessageReachesTheTalkingInstance) {
@@ -66,8 +65,7 @@ TEST_F(HandOffTest, APlayHandleHeldTwiceReachesTheInstanceCreatedFirst) {
   MXSim_InjectMessage(handle, 5);
   EngineSession::Deliver();
 
-  EXPECT_EQ(m_page.newUrlsOf(NppOf(0), firstSeen),
-            std::vector<std::string>{"javascript:PluginEventHandler(5, 2, 0)"});
+  EXPECT_EQ(m_page.newUrlsOf(NppOf(0), firstSeen), std::vector<std::string>{"javascript:PluginEventHandler(5, 2, 0)"});
   EXPECT_EQ(m_page.urlsOf(NppOf(1)).size(), secondSeen) << "the second instance hears nothing";
 }
 

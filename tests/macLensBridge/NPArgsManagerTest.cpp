@@ -77,7 +77,9 @@ TEST_F(NPArgsManagerTest, IntArguments) {
 }
 
 TEST_F(NPArgsManagerTest, TextArgumentsAreTerminatedCopiesOfTheirBytes) {
-  const char utf8[] = "Gr\xC3\xBC\xC3\x9F" "e \xE6\x9D\xB1\xE4\xBA\xAC";
+  const char utf8[] =
+      "Gr\xC3\xBC\xC3\x9F"
+      "e \xE6\x9D\xB1\xE4\xBA\xAC";
   std::string source = "abcdef";
   Call call({Text(utf8), TextBytes(source.data(), 3), TextBytes("ab\0", 2), Text("")});
   EXPECT_STREQ(call.frame().Parse<const char*>(0), utf8);

@@ -63,7 +63,8 @@ TEST_F(NppGateTest, ModelNegotiation) {
     DrawingModel recorded;
   };
   const Case cases[] = {
-      {true, true, true, NPERR_NO_ERROR, NPDrawingModelInvalidatingCoreAnimation, DrawingModelInvalidatingCoreAnimation},
+      {true, true, true, NPERR_NO_ERROR, NPDrawingModelInvalidatingCoreAnimation,
+       DrawingModelInvalidatingCoreAnimation},
       {false, true, true, NPERR_NO_ERROR, NPDrawingModelCoreAnimation, DrawingModelCoreAnimation},
       {std::nullopt, true, true, NPERR_NO_ERROR, NPDrawingModelCoreAnimation, DrawingModelCoreAnimation},
       {false, false, true, NPERR_INCOMPATIBLE_VERSION_ERROR, -1, DrawingModelCoreAnimation},

@@ -30,9 +30,9 @@ TEST(OpenGLDrawClampTest, KeepsPointsInsideTheBorderWithSignedArithmetic) {
     int x, y, expectedX, expectedY;
   };
   const Case cases[] = {
-      {40, 30, 0, 0, 1, 2},       {40, 30, 39, 29, 38, 29},  {40, 30, 38, 28, 38, 28}, {40, 30, -100, 100, 1, 29},
-      {40, 30, 20, 1, 20, 2},     {2, 30, 5, 5, 0, 5},       {1, 1, 5, 5, -1, 0},      {0, 0, 0, 0, -2, -1},
-      {3, 3, 1, 2, 1, 2},
+      {40, 30, 0, 0, 1, 2},       {40, 30, 39, 29, 38, 29}, {40, 30, 38, 28, 38, 28},
+      {40, 30, -100, 100, 1, 29}, {40, 30, 20, 1, 20, 2},   {2, 30, 5, 5, 0, 5},
+      {1, 1, 5, 5, -1, 0},        {0, 0, 0, 0, -2, -1},     {3, 3, 1, 2, 1, 2},
   };
   for (const Case& c : cases) {
     int x = c.x;
@@ -200,7 +200,10 @@ TEST_F(OpenGLTextTest, BytesOutsideThePrintableRangeDrawNothing) {
   });
   EXPECT_TRUE(nothingLit());
 
-  drawText("A\xc1" "A", 5, 5, 35, 21);  // the middle byte keeps its place
+  drawText(
+      "A\xc1"
+      "A",
+      5, 5, 35, 21);  // the middle byte keeps its place
   expectGlyph(byLowerLetters[0], 5, 11);
   expectGlyph(byLowerLetters[0], 25, 11);
   EXPECT_FALSE(lit(15, 14));

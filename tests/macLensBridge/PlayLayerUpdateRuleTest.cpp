@@ -51,7 +51,6 @@ TEST_F(PlayLayerTest, DrawsOnlyWhenTheUpdateMarkIsSetAndClearsIt) {
   EXPECT_FALSE(m_layer->needsUpdate());
 }
 
-
 TEST(PlayLayerUpdateRuleTest, TheFrameCallbackOnlyMarksTheCurrentPlayLayer) {
   const appkit::Ref<PlayView> view = appkit::makeRef<PlayView>(5, *CPluginProperty().GetColorProperty());
   PlayLayer* layer = view->curPlayLayer();

@@ -117,10 +117,9 @@ TEST_F(PlayViewMouseTest, EveryEventIsPostedBeforeTheManagerOfThePlayModeGetsIt)
 TEST_F(PlayViewMouseTest, ZoomTakesTheLeftButtonInTheNormalAndFisheyeModesWhileItIsOn) {
   // Press at (40, 40) and drag to (200, 150) in layer pixels from the top left, release beyond
   // the right edge: the release ends where the drag last was inside.
-  const std::string marked =
-      kDeclaration +
-      "<Set3DZoom><StartPoint><positionX>25</positionX><positionY>34</positionY></StartPoint>"
-      "<EndPoint><positionX>127</positionX><positionY>127</positionY></EndPoint></Set3DZoom>";
+  const std::string marked = kDeclaration +
+                             "<Set3DZoom><StartPoint><positionX>25</positionX><positionY>34</positionY></StartPoint>"
+                             "<EndPoint><positionX>127</positionX><positionY>127</positionY></EndPoint></Set3DZoom>";
   struct Case {
     unsigned mode;
     bool zoom;
@@ -241,8 +240,12 @@ TEST_F(PlayViewMouseTest, PostMessagePostsASubWindowEventOrASelection) {
     int subEvent;
     std::vector<std::string> posted;
   };
-  const Case cases[] = {{1, 21, {"subWndEvent 21"}}, {1, 0, {"subWndEvent 0"}}, {0, 0, {"selectView"}},
-                        {2, 0, {"selectView"}},      {0, 3, {}},                {-1, 9, {}}};
+  const Case cases[] = {{1, 21, {"subWndEvent 21"}},
+                        {1, 0, {"subWndEvent 0"}},
+                        {0, 0, {"selectView"}},
+                        {2, 0, {"selectView"}},
+                        {0, 3, {}},
+                        {-1, 9, {}}};
   for (const Case& c : cases) {
     m_view->PostMessage(nullptr, c.eventType, c.subEvent, 77);
     EXPECT_EQ(m_log.Take(), c.posted) << c.eventType << ", " << c.subEvent;

@@ -139,8 +139,8 @@ TEST_F(PlayViewOverlayTest, TheCursorFollowsTheHitCodeOfTheCurrentRegion) {
     const appkit::Cursor& cursor;
   };
   const Case cases[] = {
-      {{200, 176}, appkit::Cursor::openHandCursor()},       {{100, 176}, appkit::Cursor::resizeLeftRightCursor()},
-      {{200, 76}, appkit::Cursor::resizeUpDownCursor()},    {{300, 276}, appkit::Cursor::crosshairCursor()},
+      {{200, 176}, appkit::Cursor::openHandCursor()},    {{100, 176}, appkit::Cursor::resizeLeftRightCursor()},
+      {{200, 76}, appkit::Cursor::resizeUpDownCursor()}, {{300, 276}, appkit::Cursor::crosshairCursor()},
       {{50, 500}, appkit::Cursor::arrowCursor()},
   };
   for (const Case& c : cases) {

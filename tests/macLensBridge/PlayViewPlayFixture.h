@@ -13,7 +13,6 @@
 #include "PluginError.h"
 #include "PluginProperty.h"
 
-
 constexpr unsigned kEarlierCode = 4242;
 constexpr unsigned kEngineError = 4711;
 constexpr const char* kStream = "sim://pattern?w=160&h=120";

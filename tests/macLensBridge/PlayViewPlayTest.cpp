@@ -39,8 +39,11 @@ TEST_F(PlayViewPlayTest, ControlsMoveThePlayStateAndStopWorksFromEveryState) {
     int (PlayView::*control)();
     unsigned state;
   };
-  const Case cases[] = {{&PlayView::pause, 2}, {&PlayView::frameForward, 3}, {&PlayView::resume, 1},
-                        {&PlayView::fast, 1},  {&PlayView::slow, 1}};
+  const Case cases[] = {{&PlayView::pause, 2},
+                        {&PlayView::frameForward, 3},
+                        {&PlayView::resume, 1},
+                        {&PlayView::fast, 1},
+                        {&PlayView::slow, 1}};
   for (const Case& c : cases) {
     ASSERT_EQ(Play(), 0);
     EXPECT_EQ((m_view.get()->*c.control)(), 0);
@@ -156,7 +159,8 @@ TEST(PlayViewPictureTime, FieldsOutOfRangeGiveZero) {
       {{1970, 1, 1, 0, 0, 0}, 0u},
       {{2038, 1, 1, 0, 0, 0}, 0u},
       {{2016, 13, 1, 0, 0, 0}, 0u},
-      {{2016, 0, 7, 12, 0, 0}, 1449489600u},  // month 0 is taken: the December before
+      {{2016, 0, 7, 12, 0, 0}, 1449489600u},  // month 0 is taken: the December
+                                              // before
       {{2016, -1, 1, 0, 0, 0}, 0u},
       {{2016, 3, 0, 0, 0, 0}, 0u},
       {{2016, 3, 7, 61, 0, 0}, 0u},

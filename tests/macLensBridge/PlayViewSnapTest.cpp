@@ -33,8 +33,7 @@ TEST_F(PlayViewSnapTest, SetSnapDrawModeTakesTheKnownModesAndDeselectsForAnyOthe
   const struct {
     int mode;
     int stored;
-  } rows[] = {{0, 0}, {1, 1},   {2, 2},   {3, 3},  {5, LB_FEATURE_SNAP_POINTS ? 5 : -1},
-              {4, -1}, {-7, -1}, {6, -1}};
+  } rows[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {5, LB_FEATURE_SNAP_POINTS ? 5 : -1}, {4, -1}, {-7, -1}, {6, -1}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.mode);
     m_view->SetSnapDrawMode(3);
@@ -122,8 +121,8 @@ TEST_F(PlayViewSnapTest, AClearWhileAShapeIsBeingBuiltLeavesAModeToGoOn) {
       Click(100, 100, kRight);
       EXPECT_TRUE(m_view->drawSnapMgr()->GetEditClosed()) << "the shape is finished";
       EXPECT_EQ(m_view->snapDrawMode(), 3);
-      EXPECT_TRUE(Has(row.polygon ? m_view->getSnapPolygonInfo() : m_view->GetSnapLineInfo(),
-                      "<isClosed>true</isClosed>"));
+      EXPECT_TRUE(
+          Has(row.polygon ? m_view->getSnapPolygonInfo() : m_view->GetSnapLineInfo(), "<isClosed>true</isClosed>"));
     }
     m_view->SetSnapDrawMode(1);
     Press(250, 50);
@@ -188,8 +187,11 @@ TEST_F(PlayViewSnapTest, ClearSnapInfoClearsByKindAndEndsTheSnapModeForMostKinds
     bool lines, rectangles, polygons, points;
     int modeAfter;  // from mode 3
   } rows[] = {
-      {-1, -1, true, true, true, true, 3}, {0, 0, true, false, true, true, 3},   {1, 0, true, true, false, true, 3},
-      {2, 0, false, true, true, true, -1}, {3, 0, true, false, false, true, -1},
+      {-1, -1, true, true, true, true, 3},
+      {0, 0, true, false, true, true, 3},
+      {1, 0, true, true, false, true, 3},
+      {2, 0, false, true, true, true, -1},
+      {3, 0, true, false, false, true, -1},
       // Without snap points kind 5 is refused.
       {4, 0, false, false, false, false, -1},
       {5, LB_FEATURE_SNAP_POINTS ? 0 : -1, true, true, true, false, LB_FEATURE_SNAP_POINTS ? -1 : 3},

@@ -15,7 +15,6 @@
 
 namespace {
 
-
 TEST_F(PlayViewTest, ACellHasItsBackgroundABorderAndAPlayLayerInside) {
   appkit::Layer* cell = m_view->layer();
   EXPECT_EQ(m_view->index(), 5);
@@ -149,6 +148,5 @@ TEST_F(PlayViewTest, TheViewTextTellsTheWindowAndItsPlay) {
   m_view->SetPlayID(3);
   EXPECT_NE(m_view->getPlayViewInfo().find("<RealPlaying>1</RealPlaying>"), std::string::npos);
 }
-
 
 }  // namespace

@@ -64,8 +64,11 @@ TEST_F(PlayViewZoomTest, ZoomTakesItsTypesOnAPlayingViewAndEndsWithItsMode) {
                         {-1, -1, false, 1, false}};
 #else
   // Type 2 is electronic zoom.
-  const Case cases[] = {{0, 0, true, 0, true},    {1, 0, false, 1, false},   {2, 0, true, 0, true},
-                        {3, -1, false, 0, false}, {-1, -1, false, 0, false}};
+  const Case cases[] = {{0, 0, true, 0, true},
+                        {1, 0, false, 1, false},
+                        {2, 0, true, 0, true},
+                        {3, -1, false, 0, false},
+                        {-1, -1, false, 0, false}};
 #endif
   for (const Case& c : cases) {
     MXSim_ClearCalls();

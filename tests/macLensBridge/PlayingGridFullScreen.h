@@ -16,9 +16,7 @@
 // An instance of a 2 x 2 grid in a 640 x 480 area in the normal play mode, its four windows playing,
 // on a 640 x 360 screen; and the window server's events that reach the full-screen monitors.
 
-inline appkit::Rect R(double x, double y, double width, double height) {
-  return appkit::makeRect(x, y, width, height);
-}
+inline appkit::Rect R(double x, double y, double width, double height) { return appkit::makeRect(x, y, width, height); }
 
 inline void SendWindowEvent(appkit::EventType type, appkit::Point location, int clicks = 0, int button = 0,
                             std::uint16_t keyCode = 0) {

@@ -47,8 +47,8 @@ inline NPUTF8* UTF8FromIdentifier(NPIdentifier identifier) {
 }
 
 inline NPObject* CreateObject(NPP npp, NPClass* npClass) {
-  NPObject* object = npClass->allocate ? npClass->allocate(npp, npClass)
-                                       : static_cast<NPObject*>(calloc(1, sizeof(NPObject)));
+  NPObject* object =
+      npClass->allocate ? npClass->allocate(npp, npClass) : static_cast<NPObject*>(calloc(1, sizeof(NPObject)));
   if (object != nullptr) {
     object->_class = npClass;
     object->referenceCount = 1;
@@ -106,19 +106,47 @@ inline void Install() {
 }
 
 // Script values as the page passes them.
-inline NPVariant Text(const char* text) { NPVariant variant; STRINGZ_TO_NPVARIANT(text, variant); return variant; }
+inline NPVariant Text(const char* text) {
+  NPVariant variant;
+  STRINGZ_TO_NPVARIANT(text, variant);
+  return variant;
+}
 // A text of exactly `length` bytes, zero bytes included.
 inline NPVariant TextBytes(const char* bytes, uint32_t length) {
   NPVariant variant;
   STRINGN_TO_NPVARIANT(bytes, length, variant);
   return variant;
 }
-inline NPVariant Int(int32_t value) { NPVariant variant; INT32_TO_NPVARIANT(value, variant); return variant; }
-inline NPVariant Number(double value) { NPVariant variant; DOUBLE_TO_NPVARIANT(value, variant); return variant; }
-inline NPVariant Boolean(bool value) { NPVariant variant; BOOLEAN_TO_NPVARIANT(value, variant); return variant; }
-inline NPVariant Void() { NPVariant variant; VOID_TO_NPVARIANT(variant); return variant; }
-inline NPVariant Null() { NPVariant variant; NULL_TO_NPVARIANT(variant); return variant; }
-inline NPVariant Object(NPObject* object) { NPVariant variant; OBJECT_TO_NPVARIANT(object, variant); return variant; }
+inline NPVariant Int(int32_t value) {
+  NPVariant variant;
+  INT32_TO_NPVARIANT(value, variant);
+  return variant;
+}
+inline NPVariant Number(double value) {
+  NPVariant variant;
+  DOUBLE_TO_NPVARIANT(value, variant);
+  return variant;
+}
+inline NPVariant Boolean(bool value) {
+  NPVariant variant;
+  BOOLEAN_TO_NPVARIANT(value, variant);
+  return variant;
+}
+inline NPVariant Void() {
+  NPVariant variant;
+  VOID_TO_NPVARIANT(variant);
+  return variant;
+}
+inline NPVariant Null() {
+  NPVariant variant;
+  NULL_TO_NPVARIANT(variant);
+  return variant;
+}
+inline NPVariant Object(NPObject* object) {
+  NPVariant variant;
+  OBJECT_TO_NPVARIANT(object, variant);
+  return variant;
+}
 
 // The text of a String result.
 inline std::string TextOf(const NPVariant& variant) {

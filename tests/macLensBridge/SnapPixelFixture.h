@@ -106,9 +106,7 @@ class SnapPixelFixture : public overlay_pixels::OverlayPixelTest {
     }
     return count;
   }
-  int countOf(Pixel const& color) const {
-    return countIn({0, 0, layer->context()->width() - 1, layerHeight}, color);
-  }
+  int countOf(Pixel const& color) const { return countIn({0, 0, layer->context()->width() - 1, layerHeight}, color); }
 
   // The text's glyphs where the text primitive puts them in the box: each set bit in the colour,
   // no unset bit in it. Glyphs closer than their 8 columns overlap: a pixel is set when any glyph

@@ -19,9 +19,7 @@ Browser* g_current = nullptr;
 
 constexpr const char javascriptScheme[] = "javascript:";
 
-bool isScriptUrl(const char* url) {
-  return strncasecmp(url, javascriptScheme, sizeof(javascriptScheme) - 1) == 0;
-}
+bool isScriptUrl(const char* url) { return strncasecmp(url, javascriptScheme, sizeof(javascriptScheme) - 1) == 0; }
 
 // What a browser of the Core Animation and Cocoa generation reports about itself.
 const std::map<int, std::optional<bool>>& defaultAnswers() {

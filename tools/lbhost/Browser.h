@@ -27,8 +27,8 @@ class Browser {
   struct UrlRequest {
     std::string function;  // "GetURL", "GetURLNotify", "PostURL", "PostURLNotify"
     std::string url;
-    std::string target;     // empty when the plug-in gave none
-    std::string script;     // the decoded text of an evaluated javascript: URL
+    std::string target;  // empty when the plug-in gave none
+    std::string script;  // the decoded text of an evaluated javascript: URL
     NPError answer;
   };
 

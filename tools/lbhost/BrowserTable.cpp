@@ -219,8 +219,8 @@ void unscheduleTimer(NPP npp, uint32_t timerID) {
 NPError popUpContextMenu(NPP, NPMenu*) { return NPERR_GENERIC_ERROR; }
 
 // The plug-in area is the only space the host has: a point converts only to itself.
-NPBool convertPoint(NPP, double sourceX, double sourceY, NPCoordinateSpace sourceSpace, double* destX,
-                    double* destY, NPCoordinateSpace destSpace) {
+NPBool convertPoint(NPP, double sourceX, double sourceY, NPCoordinateSpace sourceSpace, double* destX, double* destY,
+                    NPCoordinateSpace destSpace) {
   if (sourceSpace != destSpace) return 0;
   if (destX) *destX = sourceX;
   if (destY) *destY = sourceY;

@@ -66,8 +66,7 @@ duk_ret_t injectMessage(duk_context* ctx) {
 duk_ret_t injectHttpAnswer(duk_context* ctx) {
   const bool none = duk_is_null_or_undefined(ctx, 1);
   const std::string answer = none ? std::string() : bytesAt(ctx, 1);
-  const unsigned length =
-      duk_is_number(ctx, 2) ? duk_get_uint(ctx, 2) : static_cast<unsigned>(answer.size());
+  const unsigned length = duk_is_number(ctx, 2) ? duk_get_uint(ctx, 2) : static_cast<unsigned>(answer.size());
   duk_push_int(ctx, ENGINE_FUNCTION(ctx, MXSim_InjectHttpAnswer)(duk_get_int(ctx, 0), none ? nullptr : answer.data(),
                                                                  length, duk_get_int(ctx, 3)));
   return 1;
@@ -77,9 +76,9 @@ duk_ret_t injectHttpAnswer(duk_context* ctx) {
 // payload is the bytes (a text or an array of byte values).
 duk_ret_t injectFishInfo(duk_context* ctx) {
   const std::string payload = bytesAt(ctx, 3);
-  duk_push_int(ctx, ENGINE_FUNCTION(ctx, MXSim_InjectFishInfo)(0, duk_get_int(ctx, 0), duk_get_int(ctx, 1),
-                                                               duk_get_int(ctx, 2), payload.data(),
-                                                               static_cast<unsigned>(payload.size())));
+  duk_push_int(
+      ctx, ENGINE_FUNCTION(ctx, MXSim_InjectFishInfo)(0, duk_get_int(ctx, 0), duk_get_int(ctx, 1), duk_get_int(ctx, 2),
+                                                      payload.data(), static_cast<unsigned>(payload.size())));
   return 1;
 }
 

@@ -48,7 +48,8 @@ duk_ret_t fileBytes(duk_context* ctx) {
 // writeFileBytes(path, bytes): writes the byte values (0 to 255) as the file at path, creating its
 // folders; true when written.
 duk_ret_t writeFileBytes(duk_context* ctx) {
-  if (!duk_is_string(ctx, 0) || !duk_is_array(ctx, 1)) throw ScriptError("writeFileBytes: a path and an array of bytes");
+  if (!duk_is_string(ctx, 0) || !duk_is_array(ctx, 1))
+    throw ScriptError("writeFileBytes: a path and an array of bytes");
   const std::filesystem::path path = utf8At(ctx, 0);
   const duk_size_t count = duk_get_length(ctx, 1);
   if (count > kMostBytes) throw ScriptError("writeFileBytes: at most 65536 bytes");
@@ -76,8 +77,6 @@ constexpr HostFunctionEntry fileFunctions[] = {
 
 }  // namespace
 
-void installFileFunctions(ScriptPage& page) {
-  defineGlobalFunctions(page.context(), fileFunctions);
-}
+void installFileFunctions(ScriptPage& page) { defineGlobalFunctions(page.context(), fileFunctions); }
 
 }  // namespace lbhost

@@ -61,8 +61,6 @@ constexpr HostFunctionEntry httpServerFunctions[] = {
 
 }  // namespace
 
-void installHttpServerFunctions(ScriptPage& page) {
-  defineGlobalFunctions(page.context(), httpServerFunctions);
-}
+void installHttpServerFunctions(ScriptPage& page) { defineGlobalFunctions(page.context(), httpServerFunctions); }
 
 }  // namespace lbhost

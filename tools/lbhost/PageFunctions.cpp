@@ -80,7 +80,19 @@ duk_ret_t setWindow(duk_context* ctx) {
 
 // The numbers of an event as the prelude lists them.
 enum EventField {
-  X, Y, Button, Clicks, Modifiers, DeltaX, DeltaY, DeltaZ, KeyCode, IsRepeat, HasFocus, Width, Height,
+  X,
+  Y,
+  Button,
+  Clicks,
+  Modifiers,
+  DeltaX,
+  DeltaY,
+  DeltaZ,
+  KeyCode,
+  IsRepeat,
+  HasFocus,
+  Width,
+  Height,
   FieldCount
 };
 
@@ -105,14 +117,9 @@ NPCocoaEvent cocoaEvent(NPCocoaEventType type, const double (&field)[FieldCount]
     case NPCocoaEventTextInput:
       break;
     default:
-      event.data.mouse = {static_cast<uint32_t>(field[Modifiers]),
-                          field[X],
-                          field[Y],
-                          static_cast<int32_t>(field[Button]),
-                          static_cast<int32_t>(field[Clicks]),
-                          field[DeltaX],
-                          field[DeltaY],
-                          field[DeltaZ]};
+      event.data.mouse = {
+          static_cast<uint32_t>(field[Modifiers]), field[X],      field[Y],      static_cast<int32_t>(field[Button]),
+          static_cast<int32_t>(field[Clicks]),     field[DeltaX], field[DeltaY], field[DeltaZ]};
       break;
   }
   return event;

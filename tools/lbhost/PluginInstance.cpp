@@ -32,8 +32,8 @@ NPError PluginInstance::create(const std::string& mimeType) {
   NPError answer = NPERR_NO_ERROR;
   {
     CallScope scope(*this);
-    answer = newp(type.data(), &m_npp, NP_EMBED, static_cast<int16_t>(m_names.size()), m_argn.data(),
-                  m_argv.data(), nullptr);
+    answer = newp(type.data(), &m_npp, NP_EMBED, static_cast<int16_t>(m_names.size()), m_argn.data(), m_argv.data(),
+                  nullptr);
   }
   m_destroyed = answer != NPERR_NO_ERROR;
   if (!m_destroyed && choseCoreAnimation() && m_module.functions().getvalue) {

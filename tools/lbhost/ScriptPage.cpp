@@ -41,8 +41,8 @@ duk_ret_t throwScriptError(duk_context* ctx, const char* message, bool hasCode, 
 
 namespace {
 
-constexpr duk_uint_t plainValue = DUK_DEFPROP_HAVE_VALUE | DUK_DEFPROP_SET_WRITABLE | DUK_DEFPROP_SET_ENUMERABLE |
-                                  DUK_DEFPROP_SET_CONFIGURABLE;
+constexpr duk_uint_t plainValue =
+    DUK_DEFPROP_HAVE_VALUE | DUK_DEFPROP_SET_WRITABLE | DUK_DEFPROP_SET_ENUMERABLE | DUK_DEFPROP_SET_CONFIGURABLE;
 
 }  // namespace
 

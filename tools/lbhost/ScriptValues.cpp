@@ -86,9 +86,9 @@ struct ScriptValues::PageObject : NPObject {
 };
 
 NPClass ScriptValues::s_pageObjectClass = {
-    NP_CLASS_STRUCT_VERSION,  allocatePageObject, deallocatePageObject, nullptr,
-    pageHasMethod,            pageInvoke,         pageInvokeDefault,    pageHasProperty,
-    pageGetProperty,          pageSetProperty,    pageRemoveProperty,   pageEnumerate,
+    NP_CLASS_STRUCT_VERSION, allocatePageObject, deallocatePageObject, nullptr,
+    pageHasMethod,           pageInvoke,         pageInvokeDefault,    pageHasProperty,
+    pageGetProperty,         pageSetProperty,    pageRemoveProperty,   pageEnumerate,
     pageConstruct,
 };
 
@@ -209,8 +209,10 @@ void ScriptValues::toVariant(duk_idx_t idx, NPVariant& out) {
     }
     case DUK_TYPE_OBJECT: {
       if (PluginObjectRef* ref = refOf(idx)) {
-        if (ref->alive && ref->object) OBJECT_TO_NPVARIANT(runtime::retainObject(ref->object), out);
-        else NULL_TO_NPVARIANT(out);
+        if (ref->alive && ref->object)
+          OBJECT_TO_NPVARIANT(runtime::retainObject(ref->object), out);
+        else
+          NULL_TO_NPVARIANT(out);
       } else if (NPObject* wrapper = wrapPageObject(idx)) {
         OBJECT_TO_NPVARIANT(wrapper, out);
       }
@@ -377,8 +379,8 @@ duk_ret_t ScriptValues::proxyGet(duk_context* ctx) {
 
 duk_ret_t ScriptValues::proxyHas(duk_context* ctx) {
   TrapCall trap(ctx);
-  const bool found = trap.name && (runtime::hasMethod(trap.ref.object, trap.name) ||
-                                   runtime::hasProperty(trap.ref.object, trap.name));
+  const bool found =
+      trap.name && (runtime::hasMethod(trap.ref.object, trap.name) || runtime::hasProperty(trap.ref.object, trap.name));
   duk_push_boolean(ctx, found || duk_has_prop(ctx, 0));
   return 1;
 }

@@ -70,8 +70,7 @@ class ScriptValues {
   static NPObject* allocatePageObject(NPP, NPClass*);
   static void deallocatePageObject(NPObject* object);
   static bool pageHasMethod(NPObject* object, NPIdentifier name);
-  static bool pageInvoke(NPObject* object, NPIdentifier name, const NPVariant* args, uint32_t count,
-                         NPVariant* result);
+  static bool pageInvoke(NPObject* object, NPIdentifier name, const NPVariant* args, uint32_t count, NPVariant* result);
   static bool pageInvokeDefault(NPObject* object, const NPVariant* args, uint32_t count, NPVariant* result);
   static bool pageHasProperty(NPObject* object, NPIdentifier name);
   static bool pageGetProperty(NPObject* object, NPIdentifier name, NPVariant* result);

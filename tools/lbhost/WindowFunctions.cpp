@@ -58,10 +58,14 @@ duk_ret_t windows(duk_context* ctx) {
 
 const std::map<std::string, appkit::EventType>& eventTypes() {
   static const std::map<std::string, appkit::EventType> types = {
-      {"leftMouseDown", appkit::EventType::LeftMouseDown},     {"leftMouseUp", appkit::EventType::LeftMouseUp},
-      {"rightMouseDown", appkit::EventType::RightMouseDown},   {"rightMouseUp", appkit::EventType::RightMouseUp},
-      {"mouseMoved", appkit::EventType::MouseMoved},           {"leftMouseDragged", appkit::EventType::LeftMouseDragged},
-      {"rightMouseDragged", appkit::EventType::RightMouseDragged}, {"keyDown", appkit::EventType::KeyDown},
+      {"leftMouseDown", appkit::EventType::LeftMouseDown},
+      {"leftMouseUp", appkit::EventType::LeftMouseUp},
+      {"rightMouseDown", appkit::EventType::RightMouseDown},
+      {"rightMouseUp", appkit::EventType::RightMouseUp},
+      {"mouseMoved", appkit::EventType::MouseMoved},
+      {"leftMouseDragged", appkit::EventType::LeftMouseDragged},
+      {"rightMouseDragged", appkit::EventType::RightMouseDragged},
+      {"keyDown", appkit::EventType::KeyDown},
       {"keyUp", appkit::EventType::KeyUp},
   };
   return types;
@@ -69,7 +73,8 @@ const std::map<std::string, appkit::EventType>& eventTypes() {
 
 double fieldOf(duk_context* ctx, const char* name, double fallback, double low, double high) {
   duk_get_prop_string(ctx, 0, name);
-  const double value = duk_is_undefined(ctx, -1) ? fallback : numberIn(ctx, -1, low, high, std::string("sendWindowEvent: ") + name);
+  const double value =
+      duk_is_undefined(ctx, -1) ? fallback : numberIn(ctx, -1, low, high, std::string("sendWindowEvent: ") + name);
   duk_pop(ctx);
   return value;
 }
@@ -89,11 +94,9 @@ duk_ret_t sendWindowEvent(duk_context* ctx) {
                               event.type != appkit::EventType::LeftMouseDragged &&
                               event.type != appkit::EventType::RightMouseDragged;
   event.locationInWindow = {fieldOf(ctx, "x", 0, -1e9, 1e9), fieldOf(ctx, "y", 0, -1e9, 1e9)};
-  event.buttonNumber = static_cast<int>(fieldOf(ctx, "button", event.type == appkit::EventType::RightMouseDown ||
-                                                                        event.type == appkit::EventType::RightMouseUp
-                                                                    ? 1
-                                                                    : 0,
-                                                0, 31));
+  event.buttonNumber = static_cast<int>(fieldOf(
+      ctx, "button",
+      event.type == appkit::EventType::RightMouseDown || event.type == appkit::EventType::RightMouseUp ? 1 : 0, 0, 31));
   event.clickCount = static_cast<int>(fieldOf(ctx, "clicks", pressOrRelease ? 1 : 0, 0, 100));
   event.modifierFlags = static_cast<std::uint64_t>(fieldOf(ctx, "modifiers", 0, 0, 4294967295.0));
   event.keyCode = static_cast<std::uint16_t>(fieldOf(ctx, "keyCode", 0, 0, 65535));

@@ -188,6 +188,7 @@ bool LoopbackHttpServer::holdUntilReleased(int connection) {
 
 std::string LoopbackHttpServer::answerText() const {
   std::lock_guard<std::mutex> lock(m_mutex);
-  return "HTTP/1.1 " + std::to_string(m_status) + " Answer\r\nContent-Type: text/plain\r\nContent-Length: " +
-         std::to_string(m_body.size()) + "\r\nConnection: close\r\n\r\n" + m_body;
+  return "HTTP/1.1 " + std::to_string(m_status) +
+         " Answer\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(m_body.size()) +
+         "\r\nConnection: close\r\n\r\n" + m_body;
 }

@@ -14,11 +14,10 @@ using GenericMethodTableTest = EditionMethodTableTest;
 TEST_F(GenericMethodTableTest, RegistersTheRowsOfItsFeaturesInOrder) { ExpectTheRowsOfItsFeatures(); }
 
 TEST_F(GenericMethodTableTest, NamesWithoutAnOperation) {
-  ExpectRowsWithoutOperation(
-      {"ArrangeWindow", "GetLocalConfig", "SetLocalConfig", "SetServerInfo", "StartRealPlay", "StopRealPlay",
-       "StartRealPlayAll", "StartRecord", "StopRecord", "StartRecordAll", "StopRecordAll", "JPEGCapturePicture",
-       "OpenSound", "CloseSound", "SetVolume", "GetVolume", "GetFileVersion", "LBR_JPEGCapture",
-       "LBR_ChangeSaveFilePath"});
+  ExpectRowsWithoutOperation({"ArrangeWindow", "GetLocalConfig", "SetLocalConfig", "SetServerInfo", "StartRealPlay",
+                              "StopRealPlay", "StartRealPlayAll", "StartRecord", "StopRecord", "StartRecordAll",
+                              "StopRecordAll", "JPEGCapturePicture", "OpenSound", "CloseSound", "SetVolume",
+                              "GetVolume", "GetFileVersion", "LBR_JPEGCapture", "LBR_ChangeSaveFilePath"});
 }
 
 TEST(GenericVoiceTalk, EveryStartIsRefusedAsNotSupported) {

@@ -41,9 +41,8 @@ TEST(GenericOverlayFunctionTest, ThePlayModeChoosesTheSnapPasses) {
   const struct {
     unsigned playMode;
     bool line, rectangle, detectionBand;
-  } rows[] = {{0, false, false, false}, {1, false, false, false}, {4, false, false, false},
-              {6, true, true, false},   {7, false, false, false}, {8, false, false, true},
-              {9, false, true, false}};
+  } rows[] = {{0, false, false, false}, {1, false, false, false}, {4, false, false, false}, {6, true, true, false},
+              {7, false, false, false}, {8, false, false, true},  {9, false, true, false}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.playMode);
     view->setPlayModeType(row.playMode);

@@ -29,8 +29,9 @@ const std::string kChannelAt64 = OsdText(
 const std::string kChannelWrittenAt64 =
     "<channelNameOverlay><enabled>false</enabled><ChannelName>C</ChannelName><positionX>64</positionX>"
     "<positionY>64</positionY></channelNameOverlay>";
-const std::string kDateText = OsdText("<DateTimeOverlay><Type>2</Type><clockType>24hour</clockType>"
-                                      "<positionX>16</positionX><positionY>32</positionY></DateTimeOverlay>");
+const std::string kDateText = OsdText(
+    "<DateTimeOverlay><Type>2</Type><clockType>24hour</clockType>"
+    "<positionX>16</positionX><positionY>32</positionY></DateTimeOverlay>");
 const std::string kDateWritten =
     "<DateTimeOverlay><Type>2</Type><clockType>24hour</clockType><displayWeek>false</displayWeek>"
     "<enabled>false</enabled><positionX>16</positionX><positionY>32</positionY></DateTimeOverlay>";
@@ -94,7 +95,8 @@ TEST(GenericRegionDragBoundsTest, OnlyTheLeftBottomAndRightTopCornersAreTested) 
   };
   const CDetectionRegion last = Region({20, 20}, {300, 40}, {280, 300}, {40, 280});
   const Case cases[] = {
-      {"inside", Region({30, 30}, {310, 50}, {290, 310}, {50, 290}), Region({30, 30}, {310, 50}, {290, 310}, {50, 290})},
+      {"inside", Region({30, 30}, {310, 50}, {290, 310}, {50, 290}),
+       Region({30, 30}, {310, 50}, {290, 310}, {50, 290})},
       {"left-bottom x below 0: every x back, y kept", Region({-5, 30}, {275, 50}, {255, 310}, {15, 290}),
        Region({20, 30}, {300, 50}, {280, 310}, {40, 290})},
       {"right-top y past the height: every y back", Region({30, 30}, {310, 50}, {290, 580}, {50, 290}),

@@ -67,10 +67,10 @@ TEST(GenericSettings, ACameraWrittenFileLoadsAndIsRewrittenWithTheFifteenKeys) {
 
   SetPluginLastError(0);
   ASSERT_EQ(config.SetLocalConfig(kCameraFile), 0);
-  const std::vector<std::string> expected = {
-      "ProtocolType", "StreamType", "PackgeSize", "PlayWndType", "BuffNumberType", "RecordPath", "CapturePath",
-      "PlaybackFilePath", "PlaybackPicPath", "DownloadPath", "SnapScenePicPath", "SnapViewPicPath", "IVSMode",
-      "RealPlayAll", "CaptureFileFormat"};
+  const std::vector<std::string> expected = {"ProtocolType",    "StreamType",   "PackgeSize",       "PlayWndType",
+                                             "BuffNumberType",  "RecordPath",   "CapturePath",      "PlaybackFilePath",
+                                             "PlaybackPicPath", "DownloadPath", "SnapScenePicPath", "SnapViewPicPath",
+                                             "IVSMode",         "RealPlayAll",  "CaptureFileFormat"};
   ASSERT_EQ(expected.size(), 15u);
   EXPECT_EQ(ChildNames(ReadFile(home.settingsFile())), expected);
   EXPECT_EQ(ChildNames(config.GetLocalConfig()), expected) << "the reloaded file";

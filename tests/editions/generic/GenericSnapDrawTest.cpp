@@ -23,9 +23,7 @@ void DrawLines(GenericSnapProbe& snap, unsigned width, unsigned height) { snap.D
 void DrawDetectLines(GenericSnapProbe& snap, unsigned width, unsigned height) {
   snap.DrawDetectLine(nullptr, width, height);
 }
-void DrawPolygons(GenericSnapProbe& snap, unsigned width, unsigned height) {
-  snap.DrawPolygon(nullptr, width, height);
-}
+void DrawPolygons(GenericSnapProbe& snap, unsigned width, unsigned height) { snap.DrawPolygon(nullptr, width, height); }
 
 CSnapLine LineBetween(int type, DrawPoint const& start, DrawPoint const& end, char const* tips = "",
                       bool selected = false) {

@@ -125,8 +125,7 @@ TEST_F(GenericViewInputTest, ZoomTakesTypesZeroAndOneAndADragSetsTheLayersZoomRe
   Mouse(NPCocoaEventMouseDragged, 120, 90);
   Mouse(NPCocoaEventMouseUp, 120, 90);
   const tagPXRect rect = View(0).curPlayLayer()->zoomRect();
-  EXPECT_EQ((std::vector<int>{rect.nLeft, rect.nTop, rect.nRight, rect.nBottom}),
-            (std::vector<int>{40, 60, 240, 180}));
+  EXPECT_EQ((std::vector<int>{rect.nLeft, rect.nTop, rect.nRight, rect.nBottom}), (std::vector<int>{40, 60, 240, 180}));
 }
 
 }  // namespace

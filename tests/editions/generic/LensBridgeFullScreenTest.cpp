@@ -261,11 +261,12 @@ TEST_F(LensBridgeFullScreenTest, TheViewsOverlayAndZoomGoWithItsCurrentLayer) {
     return a.nTop == b.nTop && a.nLeft == b.nLeft && a.nBottom == b.nBottom && a.nRight == b.nRight;
   };
   m_bridge->SetPlayModeType(6);
-  ASSERT_EQ(m_bridge->SetSnapLineInfo("<?xml version=\"1.0\" encoding=\"utf-8\"?><SnapLineList><SnapLine><id>1</id>"
-                                      "<LineType>0</LineType><color><r>200</r><g>100</g><b>50</b></color><StartPos>"
-                                      "<x>0.25</x><y>0.5</y></StartPos><EndPos><x>0.75</x><y>0.5</y></EndPos></SnapLine>"
-                                      "</SnapLineList>"),
-            0);
+  ASSERT_EQ(
+      m_bridge->SetSnapLineInfo("<?xml version=\"1.0\" encoding=\"utf-8\"?><SnapLineList><SnapLine><id>1</id>"
+                                "<LineType>0</LineType><color><r>200</r><g>100</g><b>50</b></color><StartPos>"
+                                "<x>0.25</x><y>0.5</y></StartPos><EndPos><x>0.75</x><y>0.5</y></EndPos></SnapLine>"
+                                "</SnapLineList>"),
+      0);
   PlayLayer* own = View(0).curPlayLayer();
   ASSERT_EQ(m_bridge->EnableZoom(0, 0), 0);
   own->setZoomRect(pageArea);

@@ -165,8 +165,8 @@ TEST_F(PlayLayerTest, ZoomSwitchedOnShowsTheWholePictureUntilItsRectangleIsSet) 
     StoreFourColours();
     Display();
     EXPECT_TRUE(SameRect(m_layer->renderRect(), step.shown)) << step.name;
-    EXPECT_TRUE(ShowsNear(kWidth / 4, kHeight / 4, SameRect(step.shown, whole) ? kQuadrantColours[kTopLeft]
-                                                                                 : kQuadrantColours[kBottomRight]))
+    EXPECT_TRUE(ShowsNear(kWidth / 4, kHeight / 4,
+                          SameRect(step.shown, whole) ? kQuadrantColours[kTopLeft] : kQuadrantColours[kBottomRight]))
         << step.name;
   }
 }

@@ -12,9 +12,8 @@ using RecorderMethodTableTest = EditionMethodTableTest;
 TEST_F(RecorderMethodTableTest, RegistersTheRowsOfItsFeaturesInOrder) { ExpectTheRowsOfItsFeatures(); }
 
 TEST_F(RecorderMethodTableTest, NamesWithoutAnOperation) {
-  ExpectRowsWithoutOperation(
-      {"ArrangeWindow", "GetLocalConfig", "SetLocalConfig", "SetServerInfo", "StartRealPlay", "StopRealPlay",
-       "StartRealPlayAll", "StartRecord", "StopRecord", "StartRecordAll", "StopRecordAll", "JPEGCapturePicture",
-       "OpenSound", "CloseSound", "SetVolume", "GetVolume", "GetFileVersion", "LBR_JPEGCapture",
-       "LBR_ChangeSaveFilePath"});
+  ExpectRowsWithoutOperation({"ArrangeWindow", "GetLocalConfig", "SetLocalConfig", "SetServerInfo", "StartRealPlay",
+                              "StopRealPlay", "StartRealPlayAll", "StartRecord", "StopRecord", "StartRecordAll",
+                              "StopRecordAll", "JPEGCapturePicture", "OpenSound", "CloseSound", "SetVolume",
+                              "GetVolume", "GetFileVersion", "LBR_JPEGCapture", "LBR_ChangeSaveFilePath"});
 }

@@ -37,9 +37,10 @@ TEST(RecorderSettings, ACameraWrittenFileLoadsAndIsRewrittenWithTheRecordersKeys
   SetPluginLastError(0);
   ASSERT_EQ(config.SetLocalConfig(kCameraFile), 0);
   const std::vector<std::string> expected = {
-      "ProtocolType", "StreamType", "PackgeSize", "PlayWndType", "BuffNumberType", "RecordPath", "CapturePath",
-      "PlaybackFilePath", "PlaybackPicPath", "DownloadPath", "SnapScenePicPath", "SnapViewPicPath", "IVSMode",
-      "RealPlayAll", "CaptureFileFormat", "OSDPosInfo", "OSDPicInfo", "ShowWizard", "SecretKey", "ShowFireBox",
+      "ProtocolType",     "StreamType",      "PackgeSize",        "PlayWndType",     "BuffNumberType",
+      "RecordPath",       "CapturePath",     "PlaybackFilePath",  "PlaybackPicPath", "DownloadPath",
+      "SnapScenePicPath", "SnapViewPicPath", "IVSMode",           "RealPlayAll",     "CaptureFileFormat",
+      "OSDPosInfo",       "OSDPicInfo",      "ShowWizard",        "SecretKey",       "ShowFireBox",
       "ShowFireDistance", "ShowFireMaxTemp", "ShowFireMaxTempPos"};
   ASSERT_EQ(expected.size(), 23u);
   EXPECT_EQ(ChildNames(ReadFile(home.settingsFile())), expected);

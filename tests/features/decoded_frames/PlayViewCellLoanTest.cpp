@@ -13,7 +13,8 @@
 #include "TestPlayView.h"
 #include "PlayViewFixture.h"
 
-// A view whose play layer the engine draws into, lent to a cell of the full-screen window (without the decoded-frame path).
+// A view whose play layer the engine draws into, lent to a cell of the full-screen window (without the decoded-frame
+// path).
 
 namespace {
 

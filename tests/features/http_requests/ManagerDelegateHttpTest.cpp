@@ -173,8 +173,7 @@ TEST_F(HandOffTest, ConcurrentEngineThreadsHandOverIntactCopies) {
     });
   }
   const size_t expected = handles.size();
-  const bool delivered =
-      appkit::RunLoop::main().runUntil([&] { return m_page.count() == expected; }, 60.0);
+  const bool delivered = appkit::RunLoop::main().runUntil([&] { return m_page.count() == expected; }, 60.0);
   for (std::thread& thread : engineThreads) {
     thread.join();
   }

@@ -17,9 +17,10 @@ namespace {
 TEST_F(LensBridgePlayTest, TranscodingTextFillsThreeFields) {
   EXPECT_EQ(m_bridge.SetTrsPlayBackParam(0, "<CompressionInfo><b></c>"), -1);
   ExpectCode(22);
-  EXPECT_EQ(m_bridge.SetTrsPlayBackParam(
-                0, "<CompressionInfo><TransBitrate>1</TransBitrate><TransFrameRate>2</TransFrameRate></CompressionInfo>"),
-            -1);
+  EXPECT_EQ(
+      m_bridge.SetTrsPlayBackParam(
+          0, "<CompressionInfo><TransBitrate>1</TransBitrate><TransFrameRate>2</TransFrameRate></CompressionInfo>"),
+      -1);
   ExpectCode(static_cast<int>(kEarlierCode));
   ASSERT_EQ(m_bridge.SetTrsPlayBackParam(0,
                                          "<CompressionInfo><TransBitrate>2048</TransBitrate><TransFrameRate>25"

@@ -143,7 +143,8 @@ TEST_F(UpgradeFileFinderTest, AStoredKeyReplacesTheBuiltInOne) {
             appkit::KeychainStatus::Success);
   char other[1] = {};
   ASSERT_EQ(convertData(other, other, 1), 0);
-  EXPECT_EQ(static_cast<unsigned char>(other[0]), EditionConfig::kUpgradeHeaderKey[0]) << "a malformed key counts as none";
+  EXPECT_EQ(static_cast<unsigned char>(other[0]), EditionConfig::kUpgradeHeaderKey[0])
+      << "a malformed key counts as none";
 }
 
 TEST_F(UpgradeFileFinderTest, RefusesMissingArgumentsAndFolders) {

@@ -36,8 +36,8 @@ TEST(BundleTest, FindsTheSharedLibraryThatHoldsAnAddress) {
 // relative path; its bundle is the real folder it lies in.
 TEST(BundleTest, LoadedModuleFindsItsOwnBundleFolder) {
   const std::filesystem::path module = realPath(LB_TEST_BUNDLE_MODULE);
-  const std::filesystem::path scratch = std::filesystem::temp_directory_path() /
-                                        ("appkit-bundle-" + std::to_string(getpid()));
+  const std::filesystem::path scratch =
+      std::filesystem::temp_directory_path() / ("appkit-bundle-" + std::to_string(getpid()));
   std::filesystem::create_directories(scratch);
   std::filesystem::create_directory_symlink(module.parent_path(), scratch / "Linked.plugin");
   const std::filesystem::path before = std::filesystem::current_path();

@@ -118,8 +118,8 @@ TEST_F(KeychainTest, ReplacingWritesANewFileAndRenamesItIntoPlace) {
 }
 
 TEST_F(KeychainTest, HostileNamesStayInsideTheFolder) {
-  const std::string hostile[] = {"../../escape", "/etc/passwd", "a/b", ".", "..", "", std::string("x\0y", 3),
-                                 "~", "item-00-00", "\n*?"};
+  const std::string hostile[] = {"../../escape",         "/etc/passwd", "a/b",        ".",   "..", "",
+                                 std::string("x\0y", 3), "~",           "item-00-00", "\n*?"};
   for (const std::string& name : hostile) {
     ASSERT_EQ(keychain.storeSecret(name, name, "s:" + name), KeychainStatus::Success) << name;
     EXPECT_EQ(found(keychain, name, name), "s:" + name) << name;

@@ -49,8 +49,9 @@ TEST_F(NotificationCenterTest, UserInfoAndSenderReachTheObserver) {
     viewIndex = n.userInfo()->number("viewIndex")->unsignedIntValue();
     eventType = n.userInfo()->number("eventType")->unsignedIntValue();
   });
-  center.post("MouseEvent", viewA.get(),
-              Dictionary::create({{"viewIndex", Number::withUnsignedInt(12)}, {"eventType", Number::withUnsignedInt(5)}}));
+  center.post(
+      "MouseEvent", viewA.get(),
+      Dictionary::create({{"viewIndex", Number::withUnsignedInt(12)}, {"eventType", Number::withUnsignedInt(5)}}));
   EXPECT_EQ(from, viewA.get());
   EXPECT_EQ(viewIndex, 12u);
   EXPECT_EQ(eventType, 5u);

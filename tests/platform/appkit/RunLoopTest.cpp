@@ -66,7 +66,8 @@ TEST_F(HandOffTest, WaitingCallersReturnOnlyAfterTheirCallHasRun) {
         allSeenRun = allSeenRun && answered && ran;
       }
     });
-  EXPECT_TRUE(loop.runUntil([&] { return order.size() == static_cast<std::size_t>(senders * calls); }, generousTimeout));
+  EXPECT_TRUE(
+      loop.runUntil([&] { return order.size() == static_cast<std::size_t>(senders * calls); }, generousTimeout));
   for (std::thread& thread : threads) thread.join();
   EXPECT_TRUE(allSeenRun);
   expectOrderPerSender(senders, calls);

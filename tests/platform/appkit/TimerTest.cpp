@@ -119,9 +119,8 @@ TEST_F(VirtualTimerTest, IntervalBelowTheMinimumIsRaisedToIt) {
 TEST_F(VirtualTimerTest, HandOffsRunBetweenTimersInTheirVirtualOrder) {
   Ref<Timer> first = add(0.5, false, "first");
   Ref<Timer> second = add(0.6, false, "second");
-  Ref<Timer> trigger = Timer::create(0.55, false, [this](Timer&) {
-    loop.perform([this] { fired.emplace_back("handed", loop.now()); });
-  });
+  Ref<Timer> trigger = Timer::create(
+      0.55, false, [this](Timer&) { loop.perform([this] { fired.emplace_back("handed", loop.now()); }); });
   loop.addTimer(*trigger);
   loop.runFor(1.0);
   ASSERT_EQ(fired.size(), 3u);

@@ -77,11 +77,11 @@ TEST(EventMonitorTest, MonitorsOfTheMaskRunInOrderAndPassOnWhatTheyReturn) {
         changed.clickCount += 1;
         return std::optional<appkit::Event>(changed);
       });
-  auto keys = appkit::Application::addLocalMonitorForEventsMatchingMask(
-      appkit::eventMaskOf(appkit::EventType::KeyDown), [&](const appkit::Event&) {
-        seen.push_back("keys");
-        return std::optional<appkit::Event>();
-      });
+  auto keys = appkit::Application::addLocalMonitorForEventsMatchingMask(appkit::eventMaskOf(appkit::EventType::KeyDown),
+                                                                        [&](const appkit::Event&) {
+                                                                          seen.push_back("keys");
+                                                                          return std::optional<appkit::Event>();
+                                                                        });
   auto second = appkit::Application::addLocalMonitorForEventsMatchingMask(
       appkit::eventMaskOf(appkit::EventType::LeftMouseDown) | appkit::eventMaskOf(appkit::EventType::KeyDown),
       [&](const appkit::Event& event) {

@@ -167,7 +167,8 @@ class PNGTest : public CompositorTest {
  protected:
   void SetUp() override { std::filesystem::create_directories(folder); }
   void TearDown() override { std::filesystem::remove_all(folder); }
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("lb-png-" + std::to_string(::getpid()));
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("lb-png-" + std::to_string(::getpid()));
   const std::string path = (folder / "shot.png").string();
 };
 

@@ -61,7 +61,8 @@ void paintModel(Image& image, const Layer& layer, double x0, double y0) {
   const int bottom = image.height() - round(y0);
   const auto paint = [&](int l, int t, int r, int b, const std::function<Pixel(int, int)>& source) {
     for (int y = std::max(t, 0); y < std::min(b, image.height()); ++y) {
-      for (int x = std::max(l, 0); x < std::min(r, image.width()); ++x) image.setPixel(x, y, over(image.pixel(x, y), source(x, y)));
+      for (int x = std::max(l, 0); x < std::min(r, image.width()); ++x)
+        image.setPixel(x, y, over(image.pixel(x, y), source(x, y)));
     }
   };
   if (const Color* background = layer.backgroundColor()) {
@@ -167,7 +168,11 @@ const TreeCase kTrees[] = {
      [](Layer& root) {
        for (int cell = 0; cell < 4; ++cell) {
          Layer& frame = add(root, makeRef<Layer>(), makeRect(cell * 9, 2, 9, 25), colour(0.3, 0.3, 0.3, 1).get());
-         add(frame, makeRef<PictureLayer>(7, 23, [](int x, int) { return Pixel{static_cast<std::uint8_t>(x * 30), 0, 0, 255}; }),
+         add(frame,
+             makeRef<PictureLayer>(7, 23,
+                                   [](int x, int) {
+                                     return Pixel{static_cast<std::uint8_t>(x * 30), 0, 0, 255};
+                                   }),
              makeRect(1, 1, 7, 23), colour(0.2, 0.2, 0.2, 1).get());
          frame.setBorderColor(cell == 2 ? colour(0, 1, 0, 0.5).get() : colour(0, 0, 1, 1).get());
          frame.setBorderWidth(cell == 3 ? 2.6 : 0.2);
@@ -242,11 +247,15 @@ TEST_P(FlattenChangeTest, AChangeAfterAnUnchangedFlattenShows) {
   expectSnapshotIsTheModel(*tree.root);
 }
 
-Pixel opaqueRows(int x, int y) { return {static_cast<std::uint8_t>(x * 10), static_cast<std::uint8_t>(y * 12), 99, 255}; }
+Pixel opaqueRows(int x, int y) {
+  return {static_cast<std::uint8_t>(x * 10), static_cast<std::uint8_t>(y * 12), 99, 255};
+}
 
 const ChangeCase kChanges[] = {
-    {"NewPixelsInTheSameBuffer", [](Cell& tree) { tree.picture->repaint([](int x, int y) { return mixedRows(x + 1, y); }); }},
-    {"OpaqueRowsBecomeClear", [](Cell& tree) { tree.picture->repaint([](int x, int y) { return mixedRows(x, y + 1); }); }},
+    {"NewPixelsInTheSameBuffer",
+     [](Cell& tree) { tree.picture->repaint([](int x, int y) { return mixedRows(x + 1, y); }); }},
+    {"OpaqueRowsBecomeClear",
+     [](Cell& tree) { tree.picture->repaint([](int x, int y) { return mixedRows(x, y + 1); }); }},
     {"APictureOfAnotherSize", [](Cell& tree) { tree.picture->replace(10, 30, opaqueRows); }},
     {"SublayerColour", [](Cell& tree) { tree.overlay->setBackgroundColor(colour(1, 0, 0, 1).get()); }},
     {"SublayerHidden", [](Cell& tree) { tree.picture->setHidden(true); }},
@@ -257,7 +266,8 @@ const ChangeCase kChanges[] = {
        tree.cell->setBorderWidth(3);
        tree.cell->setBorderColor(colour(1, 0, 1, 0.6).get());
      }},
-    {"SublayerAdded", [](Cell& tree) { add(*tree.picture, makeRef<Layer>(), makeRect(0, 0, 4, 4), colour(1, 1, 0, 1).get()); }},
+    {"SublayerAdded",
+     [](Cell& tree) { add(*tree.picture, makeRef<Layer>(), makeRect(0, 0, 4, 4), colour(1, 1, 0, 1).get()); }},
     {"SublayerRemoved", [](Cell& tree) { tree.overlay->removeFromSuperlayer(); }},
     {"SublayerMovedToAnotherSuperlayer", [](Cell& tree) { tree.root->addSublayer(tree.overlay); }},
     {"ARootOfAnotherSize", [](Cell& tree) { tree.root->setFrame(makeRect(0, 0, 20, 30)); }},

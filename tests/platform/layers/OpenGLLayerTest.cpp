@@ -42,9 +42,7 @@ void clearTo(float red, float green, float blue, float alpha) {
 }
 
 // One unit a pixel with the origin at the bottom left, as the plug-in's overlays draw.
-void pixelProjection(const Layer& layer) {
-  glOrtho(0, layer.bounds().width(), 0, layer.bounds().height(), 0, 1);
-}
+void pixelProjection(const Layer& layer) { glOrtho(0, layer.bounds().width(), 0, layer.bounds().height(), 0, 1); }
 
 void fillRect(int left, int bottom, int right, int top) {
   glBegin(GL_QUADS);
@@ -67,8 +65,8 @@ TEST(OpenGLLayerTest, DisplayDrawsOnlyMarkedVisibleLayersAndClearsTheirMarks) {
   Ref<ProbeLayer> marked = probeLayer(makeRect(0, 0, 16, 16));
   Ref<ProbeLayer> unmarked = probeLayer(makeRect(16, 0, 16, 16));
   Ref<ProbeLayer> hidden = probeLayer(makeRect(32, 0, 16, 16));
-  for (Layer* layer : {static_cast<Layer*>(marked.get()), static_cast<Layer*>(unmarked.get()),
-                       static_cast<Layer*>(hidden.get())}) {
+  for (Layer* layer :
+       {static_cast<Layer*>(marked.get()), static_cast<Layer*>(unmarked.get()), static_cast<Layer*>(hidden.get())}) {
     root->addSublayer(layer);
   }
   marked->setNeedsDisplay();
@@ -294,7 +292,7 @@ TEST(OpenGLLayerTest, LayersDrawnInTurnKeepTheirOwnListsAndPixels) {
     Compositor::display(*root);
     for (const Drawn& d : drawn) {
       const GLContext& context = *d.layer->context();
-      EXPECT_EQ(context.pixel(4, 4), d.ink) << pass;    // the glyph's corner
+      EXPECT_EQ(context.pixel(4, 4), d.ink) << pass;     // the glyph's corner
       EXPECT_EQ(context.pixel(7, 7), d.ground) << pass;  // its hollow
       EXPECT_EQ(context.pixel(12, 4), d.ground) << pass;
     }

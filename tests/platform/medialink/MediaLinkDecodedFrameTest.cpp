@@ -32,7 +32,8 @@ struct FrameSink {
   static void Keep(int, char* buffer, int size, int width, int height, int, int, void* user) {
     auto& sink = *static_cast<FrameSink*>(user);
     std::lock_guard<std::mutex> lock(sink.mutex);
-    sink.frames.push_back({std::vector<unsigned char>(buffer, buffer + size), width, height, std::this_thread::get_id()});
+    sink.frames.push_back(
+        {std::vector<unsigned char>(buffer, buffer + size), width, height, std::this_thread::get_id()});
     sink.arrived.notify_all();
   }
   // The bound only keeps a broken engine from hanging the test.
@@ -69,8 +70,8 @@ TEST_F(MediaLinkDecodedFrameTest, APlayWithoutAWindowHandsEachFrameDecodedToItsD
     EXPECT_NE(frame.thread, std::this_thread::get_id());
     // Bars from top to bottom: every row is the first one; video-range luma.
     for (unsigned int row = 1; row < kHeight; ++row) {
-      EXPECT_TRUE(std::equal(frame.bytes.begin(), frame.bytes.begin() + kWidth * 2,
-                             frame.bytes.begin() + row * kWidth * 2));
+      EXPECT_TRUE(
+          std::equal(frame.bytes.begin(), frame.bytes.begin() + kWidth * 2, frame.bytes.begin() + row * kWidth * 2));
     }
     for (unsigned int x = 0; x < kWidth; ++x) {
       EXPECT_GE(Luma(frame, x), 16);

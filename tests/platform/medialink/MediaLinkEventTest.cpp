@@ -199,9 +199,7 @@ TEST_F(SimBlockedFrameTest, PlayInfoTellsWhileAFrameSentBeforeThePauseIsOnItsWay
   EXPECT_EQ(MX_Stop(m_play), 0);
 }
 
-void StopFromFrame(int play, void*, void* user) {
-  RecorderOf(user).Note("stop " + std::to_string(MX_Stop(play)));
-}
+void StopFromFrame(int play, void*, void* user) { RecorderOf(user).Note("stop " + std::to_string(MX_Stop(play))); }
 
 TEST_F(SimEventTest, ACallbackMayStopItsOwnPlay) {
   int play = StartPlay("sim://pattern?fps=60");
@@ -231,10 +229,7 @@ TEST_F(SimEventTest, InjectedEventsArriveInOrderOnAnEngineThread) {
   MXSim_WaitIdle();
 
   std::vector<std::string> expected = {
-      "message 5 7",
-      "http 3 <ok/> 9",
-      "fish 11 2 abc",
-      "fish 12 2 info 4 2 8 0.500000 0.250000",
+      "message 5 7",          "http 3 <ok/> 9", "fish 11 2 abc", "fish 12 2 info 4 2 8 0.500000 0.250000",
       "addition 0 2049 8 42",
   };
   EXPECT_EQ(m_recorder.Notes(), expected);

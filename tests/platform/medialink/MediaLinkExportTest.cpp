@@ -62,8 +62,7 @@ TEST_F(ExportTest, ExportsOfSimAddressesWriteTheWholeFileReplacingAnOldOne) {
     EXPECT_EQ((fs::status(path).permissions() & fs::perms::others_read), fs::perms::others_read)
         << "an ordinary file, not the temporary file's private mode";
   }
-  EXPECT_EQ(std::distance(fs::directory_iterator(m_folder), fs::directory_iterator()), 4)
-      << "no temporary file stays";
+  EXPECT_EQ(std::distance(fs::directory_iterator(m_folder), fs::directory_iterator()), 4) << "no temporary file stays";
 }
 
 TEST_F(ExportTest, ExportsThatCannotWriteLeaveNothingAndSayWhy) {

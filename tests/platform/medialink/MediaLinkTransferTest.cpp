@@ -85,8 +85,8 @@ TEST_F(SimTransferTest, ADownloadWritesItsWholeFileAndEndsDone) {
   for (const DownloadCase& download : cases) {
     SCOPED_TRACE(download.query);
     const std::string path = PathOf("clip.mp4");
-    int handle = MX_StartDownloadEx((std::string("sim://clip") + download.query).c_str(), "user:secret",
-                                    path.c_str(), 2, "");
+    int handle =
+        MX_StartDownloadEx((std::string("sim://clip") + download.query).c_str(), "user:secret", path.c_str(), 2, "");
     ASSERT_GE(handle, 0);
     EXPECT_EQ(MXSim_WaitJob(MX_SIM_JOB_DOWNLOAD, handle), static_cast<int>(MX_SIM_JOB_DONE));
     unsigned int progress = 0;

@@ -99,7 +99,8 @@ TEST_F(SimRenderLayerTest, APlayAttachesOneHiddenRenderLayerUntilItEnds) {
   const Ending endings[] = {
       {"MX_Stop", [](int play) { return MX_Stop(play); }},
       {"MX_FiniLib", [](int) { return MX_FiniLib(); }},
-      {"MXSim_Reset", [](int) {
+      {"MXSim_Reset",
+       [](int) {
          MXSim_Reset();
          return 0;
        }},
@@ -213,9 +214,9 @@ TEST_F(SimRenderLayerTest, AFisheyeSubPictureIsItsMainPatternShiftedWidenedAndMa
   struct Case {
     const char* name;
     float x, y, zoom;
-    int firstBar;       // the main bar at the left edge
-    int barsPerMain;    // sub bars that one main bar spans
-    int markerTop;      // the marker row's top, from the window's top
+    int firstBar;     // the main bar at the left edge
+    int barsPerMain;  // sub bars that one main bar spans
+    int markerTop;    // the marker row's top, from the window's top
   };
   const float nan = std::nanf("");
   const Case cases[] = {

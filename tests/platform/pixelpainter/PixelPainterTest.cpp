@@ -36,16 +36,14 @@ std::vector<unsigned char> FourColourFrame() { return yuv_test::FourColourFrame(
   }
   return ::testing::AssertionFailure() << "at (" << x << ", " << yFromTop << " from the top): " << int(actual.red)
                                        << "," << int(actual.green) << "," << int(actual.blue) << " instead of "
-                                       << int(expected.red) << "," << int(expected.green) << ","
-                                       << int(expected.blue);
+                                       << int(expected.red) << "," << int(expected.green) << "," << int(expected.blue);
 }
 
 // The centre of each quarter of the output, in the order of the quadrants.
-constexpr std::array<std::array<int, 2>, 4> kOutputQuarterCentres = {
-    {{kOutputWidth / 4, kOutputHeight / 4},
-     {kOutputWidth * 3 / 4, kOutputHeight / 4},
-     {kOutputWidth / 4, kOutputHeight * 3 / 4},
-     {kOutputWidth * 3 / 4, kOutputHeight * 3 / 4}}};
+constexpr std::array<std::array<int, 2>, 4> kOutputQuarterCentres = {{{kOutputWidth / 4, kOutputHeight / 4},
+                                                                      {kOutputWidth * 3 / 4, kOutputHeight / 4},
+                                                                      {kOutputWidth / 4, kOutputHeight * 3 / 4},
+                                                                      {kOutputWidth * 3 / 4, kOutputHeight * 3 / 4}}};
 
 Ref<GLContext> MakeContext() {
   Ref<GLContext> context = GLContext::create({});
@@ -97,10 +95,10 @@ const AreaCase kAreaCases[] = {
     {"BottomRightQuadrant",
      {kPictureHeight / 2, kPictureWidth / 2, kPictureHeight, kPictureWidth},
      {kBottomRight, kBottomRight, kBottomRight, kBottomRight}},
-    {"TopLeftQuadrant",
-     {0, 0, kPictureHeight / 2, kPictureWidth / 2},
-     {kTopLeft, kTopLeft, kTopLeft, kTopLeft}},
-    {"RightHalf", {0, kPictureWidth / 2, kPictureHeight, kPictureWidth}, {kTopRight, kTopRight, kBottomRight, kBottomRight}},
+    {"TopLeftQuadrant", {0, 0, kPictureHeight / 2, kPictureWidth / 2}, {kTopLeft, kTopLeft, kTopLeft, kTopLeft}},
+    {"RightHalf",
+     {0, kPictureWidth / 2, kPictureHeight, kPictureWidth},
+     {kTopRight, kTopRight, kBottomRight, kBottomRight}},
 };
 
 class PixelPainterAreaTest : public PixelPainterTest, public ::testing::WithParamInterface<AreaCase> {};
@@ -115,8 +113,8 @@ TEST_P(PixelPainterAreaTest, TheAreaFillsTheOutputWithRowZeroAtTheTop) {
   }
   // The whole output is covered, up to its edges.
   EXPECT_TRUE(PixelNear(*m_context, 0, 0, kQuadrantColours[area.shownInQuarters[kTopLeft]]));
-  EXPECT_TRUE(PixelNear(*m_context, kOutputWidth - 1, kOutputHeight - 1,
-                        kQuadrantColours[area.shownInQuarters[kBottomRight]]));
+  EXPECT_TRUE(
+      PixelNear(*m_context, kOutputWidth - 1, kOutputHeight - 1, kQuadrantColours[area.shownInQuarters[kBottomRight]]));
 }
 
 INSTANTIATE_TEST_SUITE_P(Areas, PixelPainterAreaTest, ::testing::ValuesIn(kAreaCases),
@@ -269,7 +267,8 @@ TEST_P(PixelPainterConversionTest, EachPixelIsItsPairsColourWithinOneLevel) {
   for (int row = 0; row < height && mismatches < 5; ++row) {
     for (int column = 0; column < width && mismatches < 5; ++column) {
       const unsigned int x = conversion.rect.nLeft + static_cast<unsigned int>(column);
-      const unsigned char* line = &frame[(conversion.rect.nTop + static_cast<std::size_t>(row)) * conversion.frameWidth * 2];
+      const unsigned char* line =
+          &frame[(conversion.rect.nTop + static_cast<std::size_t>(row)) * conversion.frameWidth * 2];
       const unsigned char* pair = line + x / 2 * 4;
       const bool wholePair = x / 2 * 2 + 1 < conversion.frameWidth;
       const Pixel expected = FixedPointRgb(pair[x % 2 * 2], wholePair ? pair[1] : 128, wholePair ? pair[3] : 128);
@@ -304,7 +303,10 @@ const SizedAreaCase kSizedAreaCases[] = {
     {32, 700, {0, 0, 700, 32}, {kTopLeft, kTopRight, kBottomLeft, kBottomRight}},
     {32, 700, {175, 0, 525, 32}, {kTopLeft, kTopRight, kBottomLeft, kBottomRight}},
     {32, 700, {350, 16, 700, 32}, {kBottomRight, kBottomRight, kBottomRight, kBottomRight}},
-    {kPictureWidth, kPictureHeight, {0, 0, kPictureHeight, kPictureWidth}, {kTopLeft, kTopRight, kBottomLeft, kBottomRight}},
+    {kPictureWidth,
+     kPictureHeight,
+     {0, 0, kPictureHeight, kPictureWidth},
+     {kTopLeft, kTopRight, kBottomLeft, kBottomRight}},
 };
 
 TEST_F(PixelPainterTest, PicturesOfOtherSizesAreDrawnWhole) {
@@ -329,7 +331,8 @@ TEST_F(PixelPainterTest, AnOddWidthReadsNoByteBeyondTheFrame) {
   // Three pixels, one row: the last has a Y and a U byte only.
   const auto [y, u, v] = ToYuv(kQuadrantColours[kTopLeft]);
   std::vector<unsigned char> odd = {y, u, y, v, y, u};
-  ASSERT_EQ(PX_DisplayPicture(m_renderer, odd.data(), static_cast<unsigned int>(odd.size()), 3, 1, {0, 0, 1, 3}), PX_OK);
+  ASSERT_EQ(PX_DisplayPicture(m_renderer, odd.data(), static_cast<unsigned int>(odd.size()), 3, 1, {0, 0, 1, 3}),
+            PX_OK);
   Finish();
   EXPECT_TRUE(PixelNear(*m_context, 0, kOutputHeight / 2, kQuadrantColours[kTopLeft]));
 }

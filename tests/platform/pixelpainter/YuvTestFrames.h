@@ -15,10 +15,9 @@ namespace yuv_test {
 
 // The picture's quadrants, top left, top right, bottom left, bottom right.
 enum Quadrant { kTopLeft, kTopRight, kBottomLeft, kBottomRight };
-inline const std::array<appkit::Pixel, 4> kQuadrantColours = {appkit::Pixel{220, 40, 40, 255},
-                                                             appkit::Pixel{40, 200, 60, 255},
-                                                             appkit::Pixel{50, 60, 210, 255},
-                                                             appkit::Pixel{230, 230, 230, 255}};
+inline const std::array<appkit::Pixel, 4> kQuadrantColours = {
+    appkit::Pixel{220, 40, 40, 255}, appkit::Pixel{40, 200, 60, 255}, appkit::Pixel{50, 60, 210, 255},
+    appkit::Pixel{230, 230, 230, 255}};
 
 inline uint8_t VideoByte(double value) { return static_cast<uint8_t>(std::lround(value)); }
 
