@@ -4,8 +4,15 @@
 #include <bit>
 #include <cstddef>
 
-// The row loops below are built once more for AVX2, taken where the processor has it.
-#if defined(__x86_64__)
+// The row loops below are built once more for AVX2, taken where the processor has it. Not under
+// ThreadSanitizer: the clones' resolvers run while the library is loaded, before its runtime is set
+// up, and crash there.
+#if defined(__has_feature)
+#define PX_THREAD_SANITIZER __has_feature(thread_sanitizer)
+#else
+#define PX_THREAD_SANITIZER 0
+#endif
+#if defined(__x86_64__) && !PX_THREAD_SANITIZER && !defined(__SANITIZE_THREAD__)
 #define PX_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 #define PX_VECTOR_CLONES
