@@ -1,6 +1,6 @@
 // Browser mouse and key events: the instance hands a mouse event to the view under the pointer,
-// or to the view a press took the pointer for (PointerCapture.h); keys go to the edition's key rule
-// (LensBridgeKeyDown.cpp).
+// or to the view that a press of the event's button took the pointer for (PointerCapture.h); keys
+// go to the edition's key rule (LensBridgeKeyDown.cpp).
 
 #include "LensBridge.h"
 #include "PlayView.h"

@@ -17,30 +17,20 @@ appkit::Point InsideBounds(appkit::Point point, const appkit::Rect& bounds) {
 
 PointerCapture::Target PointerCapture::route(const std::vector<appkit::Ref<PlayView>>& views, const appkit::Layer& area,
                                              Step step, int button, appkit::Point point) {
-  const bool captured = m_window != kNone;
-  const bool ownButton = captured && button == m_button;
-  // A press of the holding button again: its release was lost, and the press starts anew.
-  const bool held = captured && (step == Step::Drag || (step == Step::Release && ownButton));
-  if (!held) {
-    PlayView* view = ViewUnderPoint(views, point);
-    if (step == Step::Press && (!captured || ownButton)) {
-      clear();
-      if (view != nullptr) {
-        take(*view, button);
-        remember(area, point);
-      }
-    }
-    return {view, false};
+  if (step == Step::Press) {
+    return press(views, area, button, point);
   }
-  PlayView* view = m_ended ? nullptr : heldView(views);
+  Hold* hold = step == Step::Other ? nullptr : holdOf(button);
+  if (hold == nullptr) {
+    return {ViewUnderPoint(views, point), false};
+  }
+  PlayView* view = hold->ended ? nullptr : heldView(views, *hold);
   if (step == Step::Release) {
-    clear();
+    forget(button);
+  } else if (view != nullptr) {
+    hold->remember(area, point);
   }
-  if (view == nullptr) {
-    return {};
-  }
-  remember(area, point);
-  return {view, true};
+  return {view, view != nullptr};
 }
 
 appkit::Point PointerCapture::pointInCell(const Target& target, const appkit::Layer& area, appkit::Point point) {
@@ -53,48 +43,99 @@ void PointerCapture::layoutChanged(const std::vector<appkit::Ref<PlayView>>& vie
     m_layoutChangedInDispatch = true;
     return;
   }
-  endGesture(views, area);
+  endMovedGestures(views, area);
 }
 
 void PointerCapture::keepCell(const std::vector<appkit::Ref<PlayView>>& views) {
-  if (PlayView* view = m_ended ? nullptr : heldView(views)) {
-    take(*view, m_button);
+  for (Hold& hold : m_holds) {
+    if (const PlayView* view = hold.ended ? nullptr : heldView(views, hold)) {
+      hold.keep(*view);
+    }
   }
 }
 
-PlayView* PointerCapture::heldView(const std::vector<appkit::Ref<PlayView>>& views) const {
+PointerCapture::Target PointerCapture::press(const std::vector<appkit::Ref<PlayView>>& views, const appkit::Layer& area,
+                                             int button, appkit::Point point) {
+  if (const Hold* open = holdOf(button)) {
+    const Hold lost = *open;
+    forget(button);
+    if (!lost.ended) {
+      endGesture(views, area, lost);
+    }
+  }
+  PlayView* view = ViewUnderPoint(views, point);
+  if (view != nullptr) {
+    take(*view, button, area, point);
+  }
+  return {view, false};
+}
+
+PointerCapture::Hold* PointerCapture::holdOf(int button) {
+  const auto found =
+      std::find_if(m_holds.begin(), m_holds.end(), [button](const Hold& hold) { return hold.button == button; });
+  return found != m_holds.end() ? &*found : nullptr;
+}
+
+void PointerCapture::forget(int button) {
+  std::erase_if(m_holds, [button](const Hold& hold) { return hold.button == button; });
+}
+
+void PointerCapture::take(PlayView& view, int button, const appkit::Layer& area, appkit::Point point) {
+  // The page's callback of an ended gesture may have pressed this button again.
+  forget(button);
+  Hold& hold = m_holds.emplace_back();
+  hold.button = button;
+  hold.window = view.index();
+  hold.keep(view);
+  hold.remember(area, point);
+}
+
+PlayView* PointerCapture::heldView(const std::vector<appkit::Ref<PlayView>>& views, const Hold& hold) {
   const auto found = std::find_if(views.begin(), views.end(),
-                                  [this](const appkit::Ref<PlayView>& view) { return view->index() == m_window; });
+                                  [&hold](const appkit::Ref<PlayView>& view) { return view->index() == hold.window; });
   return found != views.end() ? found->get() : nullptr;
 }
 
-void PointerCapture::take(PlayView& view, int button) {
-  m_window = view.index();
-  m_button = button;
-  m_ended = false;
-  m_cell = view.layer();
-  m_cellFrame = m_cell->frame();
-  m_cellHidden = view.hidden();
+void PointerCapture::Hold::keep(const PlayView& view) {
+  cell = view.layer();
+  cellFrame = cell->frame();
+  cellHidden = view.hidden();
 }
 
-void PointerCapture::remember(const appkit::Layer& area, appkit::Point point) {
-  m_lastFromTop = {point.x, area.frame().height() - point.y};
+void PointerCapture::Hold::remember(const appkit::Layer& area, appkit::Point point) {
+  lastFromTop = {point.x, area.frame().height() - point.y};
 }
 
-bool PointerCapture::cellMoved(const PlayView& view) const {
-  return view.layer() != m_cell || view.layer()->frame() != m_cellFrame || view.hidden() != m_cellHidden;
+bool PointerCapture::Hold::cellMoved(const PlayView& view) const {
+  return view.layer() != cell || view.layer()->frame() != cellFrame || view.hidden() != cellHidden;
 }
 
-void PointerCapture::endGesture(const std::vector<appkit::Ref<PlayView>>& views, const appkit::Layer& area) {
-  PlayView* found = m_ended ? nullptr : heldView(views);
-  if (found == nullptr || !cellMoved(*found)) {
+PointerCapture::Hold* PointerCapture::movedHold(const std::vector<appkit::Ref<PlayView>>& views) {
+  for (Hold& hold : m_holds) {
+    const PlayView* view = hold.ended ? nullptr : heldView(views, hold);
+    if (view != nullptr && hold.cellMoved(*view)) {
+      return &hold;
+    }
+  }
+  return nullptr;
+}
+
+void PointerCapture::endMovedGestures(const std::vector<appkit::Ref<PlayView>>& views, const appkit::Layer& area) {
+  while (Hold* moved = movedHold(views)) {
+    // Ended before the view hears of it: the page's callback of the release may lay out again.
+    moved->ended = true;
+    endGesture(views, area, *moved);
+  }
+}
+
+void PointerCapture::endGesture(const std::vector<appkit::Ref<PlayView>>& views, const appkit::Layer& area, Hold hold) {
+  PlayView* found = heldView(views, hold);
+  if (found == nullptr) {
     return;
   }
-  // Ended before the view hears of it: the page's callback of the release may lay out again.
-  m_ended = true;
   const appkit::Ref<PlayView> view(found);
-  const appkit::Point last{m_lastFromTop.x, area.frame().height() - m_lastFromTop.y};
-  view->mouseUp(m_button, kSingleClick, pointInCell({view.get(), true}, area, last));
+  const appkit::Point last{hold.lastFromTop.x, area.frame().height() - hold.lastFromTop.y};
+  view->mouseUp(hold.button, kSingleClick, pointInCell({view.get(), true}, area, last));
 }
 
 PointerCapture::Dispatch::Dispatch(PointerCapture& capture, const std::vector<appkit::Ref<PlayView>>& views,
@@ -106,6 +147,6 @@ PointerCapture::Dispatch::Dispatch(PointerCapture& capture, const std::vector<ap
 PointerCapture::Dispatch::~Dispatch() {
   if (--m_capture.m_dispatching == 0 && m_capture.m_layoutChangedInDispatch) {
     m_capture.m_layoutChangedInDispatch = false;
-    m_capture.endGesture(m_views, m_area);
+    m_capture.endMovedGestures(m_views, m_area);
   }
 }

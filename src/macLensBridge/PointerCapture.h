@@ -8,14 +8,17 @@
 
 class PlayView;
 
-// The pointer taken by a press, as desktop toolkits take it: the view pressed gets every drag and
-// the release of the button that pressed, wherever the pointer is, at the nearest point of its
-// cell. The capture belongs to that button until it is released: presses and releases of other
-// buttons meanwhile go to the view under the pointer and leave the capture as it is.
-// A layout that moves, resizes or hides the held view's cell ends the gesture there, as a release
-// of its last point clamped to the new cell would; the button's later drags and release then reach
+// The pointer taken by a press, as desktop toolkits take it, for each button on its own: the view a
+// button pressed gets the drags that carry that button and its release, wherever the pointer is, at
+// the nearest point of its cell, until that release. No button's capture takes another button's
+// press, drag or release, which go by their own capture or else to the view under the pointer; so a
+// release lost for one button holds no other button's gestures. A press outside every view takes
+// nothing. A press of a button whose release was lost first ends the open gesture, as a release
+// at its last point would, then takes the pointer where it is pressed.
+// A layout that moves, resizes or hides a held view's cell ends that gesture there, as a release of
+// its last point clamped to the new cell would; that button's later drags and release then reach
 // no view. A layout made while an event is being handed to a view (by the page's callback of that
-// event) ends it once the view has taken the event. Main thread only.
+// event) ends them once the view has taken the event. Main thread only.
 class PointerCapture {
  public:
   enum class Step { Press, Release, Drag, Other };
@@ -35,10 +38,10 @@ class PointerCapture {
   static appkit::Point pointInCell(const Target& target, const appkit::Layer& area, appkit::Point point);
   // After the layout of the views changed.
   void layoutChanged(const std::vector<appkit::Ref<PlayView>>& views, const appkit::Layer& area);
-  // The held view's cell as it now stands becomes the one its gesture keeps (a drag moved it).
+  // The held views' cells as they now stand become the ones their gestures keep (a drag moved one).
   void keepCell(const std::vector<appkit::Ref<PlayView>>& views);
-  // Forgets the capture (the views go).
-  void clear() { m_window = kNone; }
+  // Forgets every capture (the views go).
+  void clear() { m_holds.clear(); }
 
   // While it lives, an event is being handed to a view: layout changes wait until it ends.
   class Dispatch {
@@ -55,26 +58,37 @@ class PointerCapture {
   };
 
  private:
-  static constexpr int kNone = -1;
+  // One button's capture.
+  struct Hold {
+    // The view's cell as it now stands becomes the one the gesture keeps.
+    void keep(const PlayView& view);
+    void remember(const appkit::Layer& area, appkit::Point point);
+    bool cellMoved(const PlayView& view) const;
 
-  PlayView* heldView(const std::vector<appkit::Ref<PlayView>>& views) const;
-  void take(PlayView& view, int button);
-  void remember(const appkit::Layer& area, appkit::Point point);
-  bool cellMoved(const PlayView& view) const;
-  void endGesture(const std::vector<appkit::Ref<PlayView>>& views, const appkit::Layer& area);
+    int button = 0;
+    // The window index of the held view, and whether a layout ended its gesture.
+    int window = 0;
+    bool ended = false;
+    // The cell layer the gesture began in, its frame and whether it was hidden.
+    const appkit::Layer* cell = nullptr;
+    appkit::Rect cellFrame{};
+    bool cellHidden = false;
+    // The last point from the area's top left, where the browser measures it, so that a resize
+    // keeps the pointer where it is.
+    appkit::Point lastFromTop{};
+  };
 
-  // The window index of the held view (kNone: no capture), the button that took it, and whether
-  // a layout ended its gesture.
-  int m_window = kNone;
-  int m_button = 0;
-  bool m_ended = false;
-  // The cell layer the gesture began in, its frame and whether it was hidden.
-  const appkit::Layer* m_cell = nullptr;
-  appkit::Rect m_cellFrame{};
-  bool m_cellHidden = false;
-  // The last point from the area's top left, where the browser measures it, so that a resize
-  // keeps the pointer where it is.
-  appkit::Point m_lastFromTop{};
+  Target press(const std::vector<appkit::Ref<PlayView>>& views, const appkit::Layer& area, int button,
+               appkit::Point point);
+  Hold* holdOf(int button);
+  void forget(int button);
+  void take(PlayView& view, int button, const appkit::Layer& area, appkit::Point point);
+  static PlayView* heldView(const std::vector<appkit::Ref<PlayView>>& views, const Hold& hold);
+  Hold* movedHold(const std::vector<appkit::Ref<PlayView>>& views);
+  void endMovedGestures(const std::vector<appkit::Ref<PlayView>>& views, const appkit::Layer& area);
+  static void endGesture(const std::vector<appkit::Ref<PlayView>>& views, const appkit::Layer& area, Hold hold);
+
+  std::vector<Hold> m_holds;
   int m_dispatching = 0;
   bool m_layoutChangedInDispatch = false;
 };

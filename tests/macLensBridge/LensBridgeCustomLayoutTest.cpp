@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,27 @@ TEST_F(LensBridgeCustomLayoutTest, AMovableWindowFollowsTheDragOnceAStep) {
 
   m_bridge.UpdateCustomWindowPos(64);
   EXPECT_EQ(GetPluginLastError(), PLUGIN_ERROR_BAD_ARGUMENT);
+}
+
+TEST_F(LensBridgeCustomLayoutTest, ADragGoesOnThroughALayoutThatLeavesTheWindowWhereTheDragPutIt) {
+  Arrange({{1, 0, 0, 0.25, 0.25, 1}, {2, 0.5, 0.5, 0.25, 0.25, 1}});
+  const auto releasesHeard = [this] {
+    const std::vector<std::string> urls = m_page.urlsOf(&m_npp);
+    return std::count_if(urls.begin(), urls.end(), [](const std::string& url) {
+      return url.find("<WndIndex>0</WndIndex><EventType>3</EventType>") != std::string::npos;
+    });
+  };
+  Send(NPCocoaEventMouseDown, 50, 50);
+  Send(NPCocoaEventMouseDragged, 60, 50);
+  ASSERT_EQ(View(0).layer()->frame(), R(10, 300, 200, 100));
+  // The area given again at its size lays the windows out from the list, where the drag put window 1.
+  ShowViews(m_bridge, 800, 400);
+  EXPECT_EQ(View(0).layer()->frame(), R(10, 300, 200, 100));
+  EXPECT_EQ(releasesHeard(), 0) << "the drag goes on";
+  Send(NPCocoaEventMouseDragged, 70, 50);
+  EXPECT_EQ(View(0).layer()->frame(), R(20, 300, 200, 100)) << "the window follows the pointer";
+  Send(NPCocoaEventMouseUp, 70, 50);
+  EXPECT_EQ(releasesHeard(), 1) << "the release reaches the window";
 }
 
 TEST_F(LensBridgeCustomLayoutTest, AZeroSizeAreaMovesNoWindow) {

@@ -1,7 +1,8 @@
 // The instance's full screen on a 640 x 360 screen, its four windows in a 2 x 2 grid of 320 x 180
 // cells: a left press takes the pointer for its window as in the page, so a band dragged from cell
 // 0 and released over cell 1 ends in window 0 at the nearest point of its cell, and window 1 sends
-// nothing. Points of the full-screen window count y from its bottom.
+// nothing; a second left press (the first one's release lost) first ends the first band. Points
+// of the full-screen window count y from its bottom.
 
 var zoomTexts = [];
 function ZoomInfoCallback(text) { zoomTexts.push(text); }
@@ -36,6 +37,17 @@ zoomTexts = [];
 sendWindowEvent({ type: 'leftMouseDown', x: 400, y: 270 });
 sendWindowEvent({ type: 'leftMouseUp', x: 400, y: 270 });
 assertEqual(zoomTexts.join(' | '), band([63, 127], [63, 127]));
+
+// A left press over cell 1 while window 0's band is open (its release was lost) ends that band at
+// its last point, as its release would, and starts window 1's band where it is pressed.
+zoomTexts = [];
+sendWindowEvent({ type: 'leftMouseDown', x: 160, y: 270 });
+sendWindowEvent({ type: 'leftMouseDragged', x: 200, y: 300 });
+sendWindowEvent({ type: 'leftMouseDown', x: 400, y: 270 });
+assertEqual(zoomTexts.join(' | '), band([127, 127], [159, 85]), 'the second press ends window 0\'s band');
+sendWindowEvent({ type: 'leftMouseDragged', x: 420, y: 300 });
+sendWindowEvent({ type: 'leftMouseUp', x: 420, y: 300 });
+assertEqual(zoomTexts.join(' | '), band([127, 127], [159, 85]) + ' | ' + band([63, 127], [79, 85]));
 
 sendWindowEvent({ type: 'keyDown', keyCode: 53 });
 plugin.StopRealPlayAll();

@@ -1,7 +1,8 @@
-// A zoom band held while the area is resized or laid out anew, in every edition: the gesture ends
-// at the change, as a release at its last point clamped to the new cell would end it, and nothing
-// it sends leaves its range; the button's later drags and release reach no window. A 2 x 2 grid of
-// 320 x 240 cells in a 640 x 480 area; page points from the top left of the area.
+// A zoom band or a snap rectangle held while the area is resized or laid out anew, in every
+// edition: the gesture ends at the change, as a release at its last point clamped to the new cell
+// would end it, and nothing it sends leaves its range; the button's later drags and release reach
+// no window. A 2 x 2 grid of 320 x 240 cells in a 640 x 480 area; page points from the top left of
+// the area.
 
 var zoomTexts = [];
 var inSelection = null;
@@ -14,7 +15,8 @@ function GetSelectWndInfo(text) {
     run();
   }
 }
-function MouseEvent(text) {}
+var mouseTexts = [];
+function MouseEvent(text) { mouseTexts.push(text); }
 function PluginEventHandler(type, window, param) {}
 
 var plugin = embed({ wndtype: '2', playmode: 'normal', width: 640, height: 480 });
@@ -30,6 +32,25 @@ function restore() {
   plugin.LBR_ArrangeWindow(2);
 }
 
+// The page hears the mouse events of the camera edition only.
+var pageMouseEvents = defaultBundle === 'CameraPlugin';
+function fromWindow(window) {
+  return mouseTexts.filter(function (text) { return text.indexOf('<WndIndex>' + window + '</WndIndex>') >= 0; });
+}
+function fractions(text) {
+  var numbers = [];
+  text.replace(/<[xy]>(-?[\d.]+)<\/[xy]>/g, function (all, value) { numbers.push(Number(value)); });
+  return numbers;
+}
+// The last event that the held window sent is the release at the change, inside its cell.
+function releasedInCell(what, window) {
+  if (!pageMouseEvents) return;
+  var sent = fromWindow(window);
+  var last = sent[sent.length - 1] || '';
+  assert(last.indexOf('<EventType>3</EventType>') >= 0, what + ': the page hears the release: ' + last);
+  fractions(last).forEach(function (value) { assert(value >= 0 && value <= 1, what + ': ' + last); });
+}
+
 function positions(text) {
   var numbers = [];
   text.replace(/<position[XY]>(-?\d+)<\/position[XY]>/g, function (all, value) { numbers.push(Number(value)); });
@@ -37,8 +58,9 @@ function positions(text) {
 }
 
 // Each change while the band pressed at layer point (280, 60) of window 3 is dragged toward the
-// corner of the area: the band goes to the page at the change, every position within 0 .. 255; the
-// release afterwards sends nothing, nor does a drag and release without a press.
+// corner of the area: the band goes to the page at the change, every position within 0 .. 255, and
+// so does the release the page hears; the release afterwards sends nothing, nor does a drag and
+// release without a press, and window 3 sends nothing more (a layout of one window hides it).
 // In the press's callback the band ends once the press was handed over, so it is this press's band
 // (clamped to the one-point cell), not the one before.
 var changes = [
@@ -46,10 +68,12 @@ var changes = [
     band: '255,255,255,255' },
   { what: 'a resize to 64 x 48', during: false, change: function () { setWindow(plugin, 64, 48); } },
   { what: 'a layout of 16 windows', during: false, change: function () { plugin.LBR_ArrangeWindow(4); } },
+  { what: 'a layout of one window', during: false, change: function () { plugin.LBR_ArrangeWindow(1); } },
 ];
 assertEqual(plugin.LBR_EnableZoom(3, 1), 0);
 changes.forEach(function (row) {
   zoomTexts = [];
+  mouseTexts = [];
   if (row.during) {
     inSelection = row.change;
     press(600, 300);
@@ -66,11 +90,14 @@ changes.forEach(function (row) {
   assertEqual(sent.length, 4, row.what + ': ' + zoomTexts[0]);
   sent.forEach(function (value) { assert(value >= 0 && value <= 255, row.what + ': ' + zoomTexts[0]); });
   if (row.band) assertEqual(sent.join(','), row.band, row.what);
+  releasedInCell(row.what, 3);
+  var heard = fromWindow(3).length;
   drag(700, 560);
   release(700, 560);
   drag(10, 10);
   release(10, 10);
   assertEqual(zoomTexts.length, 1, row.what + ': nothing more reaches the page');
+  assertEqual(fromWindow(3).length, heard, row.what + ': window 3 sends nothing more');
   restore();
 });
 // A layout that leaves the band's cell as it was ends nothing: the area given again at its size.
@@ -102,6 +129,34 @@ if (defaultBundle !== 'StandardPlugin') {
   plugin.LBR_DisableZoom(3);
   restore();
 }
+
+// A rectangle in window 0 dragged past the top left corner of the area when each change comes: it
+// closes at the change at the corner of window 0's new cell, and the release the page hears lies
+// there too; the button's later drags and release leave it as it is.
+function rectangleText(id) {
+  return '<?xml version="1.0" encoding="utf-8"?><SnapPolygonList><SnapPolygon><id>' + id + '</id>' +
+      '<polygonType>0</polygonType><isClosed>false</isClosed></SnapPolygon></SnapPolygonList>';
+}
+function point(x, y) { return '<point><x>' + x + '</x><y>' + y + '</y></point>'; }
+var closed = '<isClosed>true</isClosed><pointList>' + point('0.000000', '0.000000') + point('0.500000', '0.000000') +
+    point('0.500000', '0.250000') + point('0.000000', '0.250000') + '</pointList>';
+assertEqual(plugin.LBR_SetPlayModeType(6), 0);
+changes.filter(function (row) { return !row.during; }).forEach(function (row) {
+  plugin.LBR_ClearSnapInfo(0);
+  assertEqual(plugin.LBR_SetSnapPolygonInfo(rectangleText(1)), 0);
+  assertEqual(plugin.LBR_SetSnapDrawMode(0, 1), 0);
+  mouseTexts = [];
+  press(160, 60);
+  drag(-50, -30);
+  row.change();
+  var shapes = plugin.LBR_GetSnapPolygonInfo();
+  assert(shapes.indexOf(closed) >= 0, row.what + ': the rectangle ends at the corner of the cell: ' + shapes);
+  releasedInCell(row.what, 0);
+  drag(-80, -60);
+  release(-80, -60);
+  assertEqual(plugin.LBR_GetSnapPolygonInfo(), shapes, row.what + ': the rectangle stays');
+  restore();
+});
 
 plugin.StopRealPlayAll();
 destroy(plugin);

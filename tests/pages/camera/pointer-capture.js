@@ -1,7 +1,7 @@
-// Drags released outside the plug-in area or over another window, in every edition: the window
-// pressed keeps the pointer until the release of the button that pressed, at the nearest point of
-// its cell, so the gesture ends there. A 2 x 2 grid of 320 x 240 cells in a 640 x 480 area; page
-// points from the top left of the area.
+// Drags released outside the plug-in area or over another window, in every edition: the window a
+// button pressed keeps that button's drags and release until that release, at the nearest point of
+// its cell, so the gesture ends there; each button's capture is its own. A 2 x 2 grid of 320 x 240
+// cells in a 640 x 480 area; page points from the top left of the area.
 
 var zoomTexts = [];
 function ZoomInfoCallback(text) { zoomTexts.push(text); }
@@ -56,28 +56,62 @@ function regionText(corners) {
       }).join('') + '</RegionCoordinatesList></DetectionRegion>') +
       '</DetectionRegionList></DetectionRegionInfo>';
 }
-// The capture belongs to the left button until its release: a right click over window 1 meanwhile
-// (or a right release alone, its press having come before) neither takes nor ends it.
+// Each button's capture is its own. A right click over window 1 during a left gesture (or a right
+// release alone, its press having come before) neither takes nor ends the left button's capture.
+// A press of another button over window 1 whose release never comes (lost to a context menu, or let
+// go outside the browser) holds that button's capture alone: the left gestures that follow in
+// window 0 draw their regions, the one released inside window 0 and the one released outside the
+// area, and nothing follows the drags after their release. Those presses stay held to the end.
 assertEqual(plugin.LBR_SetPlayModeType(1), 0);
 // Region rows count from the bottom of the cell.
 var drawn = regionText([[0, 90], [200, 90], [200, 240], [0, 240]]);
-[{ what: 'alone', between: function () {} },
- { what: 'with a right click over window 1', between: function () { press(480, 100, 1); release(480, 100, 1); } },
- { what: 'with a right release over window 1', between: function () { release(480, 100, 1); } }].forEach(function (row) {
+var inside = regionText([[70, 90], [200, 90], [200, 185], [70, 185]]);
+function lostPress(button) { return function () { press(480, 100, button); }; }
+function rightClick() { press(480, 100, 1); release(480, 100, 1); }
+function rightRelease() { release(480, 100, 1); }
+function none() {}
+[{ what: 'alone', before: none, between: none, end: [-60, -40], region: drawn },
+ { what: 'with a right click over window 1', before: none, between: rightClick, end: [-60, -40], region: drawn },
+ { what: 'with a right release over window 1', before: none, between: rightRelease, end: [-60, -40], region: drawn },
+ { what: 'inside, a right release lost', before: lostPress(1), between: none, end: [70, 55], region: inside },
+ { what: 'outside, a right release lost', before: lostPress(1), between: none, end: [-60, -40], region: drawn },
+ { what: 'inside, a middle release lost', before: lostPress(2), between: none, end: [70, 55], region: inside },
+ { what: 'outside, a middle release lost', before: lostPress(2), between: none, end: [-60, -40], region: drawn },
+ { what: 'inside, the release of button 5 lost', before: lostPress(5), between: none, end: [70, 55], region: inside },
+ { what: 'outside, the release of button 5 lost', before: lostPress(5), between: none, end: [-60, -40], region: drawn }
+].forEach(function (row) {
   assertEqual(plugin.LBR_SetRegionInfo(regionText([])), 0);
   assertEqual(plugin.LBR_SetDrawStatus(true), 0);
+  row.before();
   press(200, 150);
-  drag(70, 55);
+  drag((200 + row.end[0]) / 2, (150 + row.end[1]) / 2);
   row.between();
-  drag(-60, -40);
-  release(-60, -40);
-  assertEqual(plugin.LBR_GetRegionInfo(), drawn, 'a region drawn ' + row.what);
+  drag(row.end[0], row.end[1]);
+  release(row.end[0], row.end[1]);
+  assertEqual(plugin.LBR_GetRegionInfo(), row.region, 'a region drawn ' + row.what);
   drag(100, 100);
   drag(250, 200);
-  assertEqual(plugin.LBR_GetRegionInfo(), drawn, 'the drawing ended at the left release, ' + row.what);
+  assertEqual(plugin.LBR_GetRegionInfo(), row.region, 'the drawing ended at the left release, ' + row.what);
   plugin.LBR_ClearRegion();
   plugin.LBR_SetDrawStatus(false);
 });
+
+// A left press over window 1 while window 0's left gesture is open (its release was lost) ends
+// that gesture at its last point, as its release would: window 0's region stays as drawn when the
+// new gesture is released outside the area and the pointer is dragged over window 0 again.
+assertEqual(plugin.LBR_SetRegionInfo(regionText([])), 0);
+assertEqual(plugin.LBR_SetDrawStatus(true), 0);
+press(160, 120);
+drag(200, 60);
+drag(250, 40);
+press(480, 100);
+release(700, 100);
+drag(100, 150);
+drag(50, 200);
+assertEqual(plugin.LBR_GetRegionInfo(), regionText([[160, 120], [250, 120], [250, 200], [160, 200]]),
+            'the second press ends the first gesture');
+plugin.LBR_ClearRegion();
+plugin.LBR_SetDrawStatus(false);
 
 // A rectangle drawn in window 0 past the left edge of the area, then one released over window 1:
 // both end in window 0, the second at its right edge.
