@@ -249,14 +249,18 @@ std::vector<StoreCase> NewerStoreCases() {
        -1,
        PLUGIN_ERROR_BAD_ARGUMENT,
        {"6/2 open 2"}},
+      // The line it replaces is gone before the open one is looked for; the recorder's walk finds
+      // the open one first.
+      {kRecorder ? "a stored break line sent again open is refused while another open one is stored"
+                 : "a stored break line sent again open is stored again while another open one is stored",
+       {LineListText(Break(1, "false", kTwoPoints) + Break(2, "true", kTwoPoints)),
+        LineListText(Break(2, "false", kThreePoints))},
+       0,
+       kEarlierCode,
+       kRecorder ? std::vector<std::string>{"1/2 open 2", "2/2 closed 2"}
+                 : std::vector<std::string>{"1/2 open 2", "2/2 open 3"}},
   };
   if (kRecorder) {
-    cases.push_back({"a stored break line sent again open is refused while another open one is stored",
-                     {LineListText(Break(1, "false", kTwoPoints) + Break(2, "true", kTwoPoints)),
-                      LineListText(Break(2, "false", kThreePoints))},
-                     0,
-                     kEarlierCode,
-                     {"1/2 open 2", "2/2 closed 2"}});
     cases.push_back({"the second of two open break lines loses its edits",
                      {LineListText(Break(1, "true", kTwoPoints) + Break(2, "false", kTwoPoints)),
                       LineListText(Break(1, "false", kTwoPoints)), LineListText(Break(2, "false", kThreePoints))},

@@ -274,20 +274,22 @@ TEST_F(NppGateTest, WithoutAnEngineInstancesWorkAndEngineCallsFailWith600) {
   EXPECT_EQ(MXSim_GetCallCount(), 0);
 }
 
-// The builds that look for faults: Debug, and the address and thread sanitizer builds.
-#if !defined(NDEBUG) || defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kFaultFindingBuild = true;
-#elif defined(__clang__)
-constexpr bool kFaultFindingBuild = __has_feature(address_sanitizer) || __has_feature(thread_sanitizer);
-#else
-constexpr bool kFaultFindingBuild = false;
-#endif
+// The main-thread checks belong in the builds that look for faults, Debug and every sanitizer
+// build, and stay out of the optimised builds without a sanitizer, the form that ships; a switch
+// set ON or OFF forces them (the build's configuration, tests/CMakeLists.txt).
+constexpr bool kChecksExpected =
+    LB_TEST_MAIN_THREAD_SWITCH >= 0 ? LB_TEST_MAIN_THREAD_SWITCH == 1 : (LB_TEST_DEBUG_BUILD || LB_TEST_SANITIZED);
 
-// The browser's calls come on the main thread; a build with the main-thread checks, as every build that
-// looks for faults is, stops a call from another one, naming the entry point.
-TEST(NppGateThreadDeathTest, ACallFromAnotherThreadStopsABuildWithTheChecks) {
-  ASSERT_TRUE(kMainThreadChecks || !kFaultFindingBuild) << "this build should have the main-thread checks";
-  if (!kMainThreadChecks) GTEST_SKIP() << "this build leaves the main-thread checks out";
+// The browser's calls come on the main thread; a build with the main-thread checks stops a call
+// from another one, naming the entry point, and a build without them lets it through.
+TEST(NppGateThreadDeathTest, ACallFromAnotherThreadStopsExactlyTheBuildsWithTheChecks) {
+  ASSERT_EQ(kMainThreadChecks, kChecksExpected) << "the main-thread checks are built into this build";
+  if (!kMainThreadChecks) {
+    NPError result = NPERR_NO_ERROR;
+    std::thread([&result] { result = NPP_SetWindow(nullptr, nullptr); }).join();
+    EXPECT_EQ(result, NPERR_INVALID_INSTANCE_ERROR) << "the call went on";
+    return;
+  }
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_DEATH(std::thread([] { NPP_SetWindow(nullptr, nullptr); }).join(),
                "NPP_SetWindow: called off the main thread");

@@ -311,6 +311,10 @@ TEST_F(OpenGLTextTest, ALongClippedLabelShowsTheSamePixelsAsEveryCharacterDrawn)
   // Nine of one character 0.0001 pixels apart, from just before a pixel's edge to just past it.
   std::string acrossAnEdge(20000, ' ');
   acrossAnEdge.replace(9995, 9, 9, 'I');
+  // Five of one character 0.0002 pixels apart across each of three edges nine pixels apart: near each
+  // edge the first lands left of it and the last right of it.
+  std::string acrossThreeEdges(100000, ' ');
+  for (const std::size_t edge : {5000u, 50000u, 95000u}) acrossThreeEdges.replace(edge - 2, 5, 5, 'I');
   // Layers as wide as a play view's and a full screen's, where single precision moves raster
   // positions the most.
   constexpr unsigned kWide = 704;
@@ -336,6 +340,7 @@ TEST_F(OpenGLTextTest, ALongClippedLabelShowsTheSamePixelsAsEveryCharacterDrawn)
       {"one a pixel on whole pixels of a wide layer", mixed.substr(0, 1000), -100, 900, 5, kWide},
       {"all at one whole pixel of a wide layer", mixed.substr(0, 400), 700, 700, 5, kWide},
       {"one character repeated across a pixel's edge", acrossAnEdge, 599, 601, 5, kWide},
+      {"one character repeated across the edges of three pixels", acrossThreeEdges, 599, 619, 5, kWide},
       {"one a pixel on whole pixels of a screen-wide layer", mixed.substr(0, 2000), 0, 2000, 5, kScreenWide},
       {"a pixel less a hundred-thousandth apart", MixedText(100000), 0, 99999, 5, kScreenWide},
       {"a glyph less a hundred-thousandth apart", MixedText(100000), 0, 799999, 5, kScreenWide},

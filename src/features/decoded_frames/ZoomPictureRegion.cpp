@@ -1,10 +1,14 @@
 // This edition draws the decoded frames itself: electronic zoom hands the picture rectangle to the
 // zoom callback (the view's, which passes it to its layer's frame drawing) instead of the engine.
-// The message is made under the manager's lock; the callback is called after it is released.
+// The message is made under the manager's lock; the callback is called after it is released. An
+// area without extent is refused, as the engine refuses it, so the area shown stays.
 
 #include "ZoomManager.h"
 
 bool CZoomManager::ShowPictureRegion(_MX_RECT const* region, int pictureWidth, int pictureHeight) {
+  if (region != nullptr && (region->right <= region->left || region->bottom <= region->top)) {
+    return false;
+  }
   _ZOOM_MSG_INFO message{};
   ZoomMsgCallback callback = nullptr;
   void* userData = nullptr;

@@ -114,6 +114,43 @@ TEST_F(PlayViewDecodedPlayTest, StopRemovesTheCallbackBeforeTheEnginePlayEnds) {
   EXPECT_EQ(m_view->stop(), 0);
 }
 
+// A zoom inside a zoom whose area has no extent in the picture is refused, as the engine refuses
+// it: the layer goes on drawing the area it drew, and later zooms work from that area.
+TEST_F(PlayViewDecodedPlayTest, AZoomWithoutExtentKeepsTheAreaDrawnAndLaterZoomsWorkFromIt) {
+  constexpr int kSide[] = {704, 576};
+  m_view->setFrame(appkit::makeRect(0, 0, kSide[0], kSide[1]));
+  ASSERT_EQ(m_view->playWithURL("sim://pattern?fps=50&w=704&h=576", "user:secret", 0, "", "", -1), 0);
+  ASSERT_TRUE(FrameArrives());
+  ASSERT_EQ(m_view->EnableZoom(0), 0);
+  struct Step {
+    const char* name;
+    int from[2];
+    int to[2];
+    std::vector<int> drawn;  // top, left, bottom, right in the picture
+  };
+  const Step steps[] = {
+      {"a two-pixel zoom", {300, 300}, {302, 302}, {300, 300, 302, 302}},
+      {"a zoom without extent inside it", {300, 300}, {301, 301}, {300, 300, 302, 302}},
+      {"the top-left quarter of the kept area", {0, 0}, {352, 288}, {300, 300, 301, 301}},
+      {"a zoom without extent inside a one-pixel zoom", {300, 300}, {301, 301}, {300, 300, 301, 301}},
+      {"the whole cell inside the kept area", {0, 0}, {704, 576}, {300, 300, 301, 301}},
+      {"a reverse drag", {301, 301}, {300, 300}, {0, 0, 576, 704}},
+  };
+  for (const Step& step : steps) {
+    // Cell points from the top left; the view's from the bottom left.
+    const appkit::Point from{static_cast<double>(step.from[0]), static_cast<double>(kSide[1] - step.from[1])};
+    const appkit::Point to{static_cast<double>(step.to[0]), static_cast<double>(kSide[1] - step.to[1])};
+    m_view->mouseDown(0, 1, from);
+    m_view->mouseDragged(to);
+    m_view->mouseUp(0, 1, to);
+    // As the next frame would.
+    Layer().refreshPlay();
+    Display();
+    const tagPXRect drawn = Layer().renderRect();
+    EXPECT_EQ((std::vector<int>{drawn.nTop, drawn.nLeft, drawn.nBottom, drawn.nRight}), step.drawn) << step.name;
+  }
+}
+
 // Frames arrive on the engine's thread while the main thread draws, stops and plays again.
 TEST_F(PlayViewDecodedPlayTest, FramesOfTheEngineThreadMeetDrawsStopsAndNewPlays) {
   for (int round = 0; round < 4; ++round) {
