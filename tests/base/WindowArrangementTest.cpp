@@ -38,54 +38,21 @@ std::vector<WindowFrame> FishFrames(FishCase const& c, WindowFrame (*rule)(int, 
 }
 
 TEST(WindowArrangementTest, InstanceFisheyeWindowsByCountAndMode) {
+  // clang-format off
   const std::vector<FishCase> cases = {
       {"mode 4: a half over two quarters", 800, 600, 3, 4, {{0, 300, 800, 300}, {0, 0, 400, 300}, {400, 0, 400, 300}}},
-      {"mode 17: six thirds over a strip, centred",
-       1001,
-       701,
-       7,
-       17,
-       {{1, 467, 333, 233},
-        {334, 467, 333, 233},
-        {667, 467, 333, 233},
-        {1, 234, 333, 233},
-        {334, 234, 333, 233},
-        {667, 234, 333, 233},
-        {1, 1, 999, 233}}},
+      {"mode 17: six thirds over a strip, centred", 1001, 701, 7, 17, {{1, 467, 333, 233}, {334, 467, 333, 233}, {667, 467, 333, 233}, {1, 234, 333, 233}, {334, 234, 333, 233}, {667, 234, 333, 233}, {1, 1, 999, 233}}},
       {"mode 16: two thirds over one", 800, 601, 2, 16, {{0, 201, 800, 400}, {0, 1, 800, 200}}},
       {"mode 16: two spare rows, one above and one below", 800, 602, 2, 16, {{0, 201, 800, 400}, {0, 1, 800, 200}}},
       {"mode 15: side by side, the odd column left empty", 801, 600, 2, 15, {{0, 0, 400, 600}, {400, 0, 400, 600}}},
       {"two windows in another mode: stacked halves", 800, 601, 2, 18, {{0, 301, 800, 300}, {0, 1, 800, 300}}},
-      {"mode 19 is not the instance's: three as mode 4",
-       800,
-       600,
-       3,
-       19,
-       {{0, 300, 800, 300}, {0, 0, 400, 300}, {400, 0, 400, 300}}},
-      {"mode 7: quarters, the hidden main view below them",
-       800,
-       600,
-       4,
-       7,
-       {{0, 300, 400, 300}, {400, 300, 400, 300}, {0, 0, 400, 300}, {400, 0, 400, 300}, {0, -300, 400, 300}}},
-      {"mode 10: nine thirds, the main view below them",
-       900,
-       901,
-       9,
-       10,
-       {{0, 601, 300, 300},
-        {300, 601, 300, 300},
-        {600, 601, 300, 300},
-        {0, 301, 300, 300},
-        {300, 301, 300, 300},
-        {600, 301, 300, 300},
-        {0, 1, 300, 300},
-        {300, 1, 300, 300},
-        {600, 1, 300, 300},
-        {0, -299, 300, 300}}},
+      {"mode 19 is not the instance's: three as mode 4", 800, 600, 3, 19, {{0, 300, 800, 300}, {0, 0, 400, 300}, {400, 0, 400, 300}}},
+      {"mode 7: quarters, the hidden main view below them", 800, 600, 4, 7, {{0, 300, 400, 300}, {400, 300, 400, 300}, {0, 0, 400, 300}, {400, 0, 400, 300}, {0, -300, 400, 300}}},
+      {"mode 10: nine thirds, the main view below them", 900, 901, 9, 10, {{0, 601, 300, 300}, {300, 601, 300, 300}, {600, 601, 300, 300}, {0, 301, 300, 300}, {300, 301, 300, 300}, {600, 301, 300, 300}, {0, 1, 300, 300}, {300, 1, 300, 300}, {600, 1, 300, 300}, {0, -299, 300, 300}}},
       {"mode 2: one window, the main view one area below", 640, 480, 1, 2, {{0, 0, 640, 480}, {0, -480, 640, 480}}},
       {"no area", 0, 0, 4, 6, {{0, 0, 0, 0}, {0, 0, 0, 0}}},
   };
+  // clang-format on
   for (FishCase const& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(FishFrames(c, FishSubWindowFrame), c.frames);
@@ -93,25 +60,17 @@ TEST(WindowArrangementTest, InstanceFisheyeWindowsByCountAndMode) {
 }
 
 TEST(WindowArrangementTest, FullScreenFisheyeWindowsDifferOnlyInTheirOwnModes) {
+  // clang-format off
   const std::vector<FishCase> cases = {
       {"mode 18: side by side", 801, 600, 2, 18, {{0, 0, 400, 600}, {400, 0, 400, 600}}},
       {"mode 15: side by side", 801, 600, 2, 15, {{0, 0, 400, 600}, {400, 0, 400, 600}}},
       {"mode 16: two thirds over one", 800, 601, 2, 16, {{0, 201, 800, 400}, {0, 1, 800, 200}}},
       {"mode 16: two spare rows, one above and one below", 800, 602, 2, 16, {{0, 201, 800, 400}, {0, 1, 800, 200}}},
       {"another mode: stacked halves", 800, 601, 2, 5, {{0, 301, 800, 300}, {0, 1, 800, 300}}},
-      {"mode 19: a left half and two right quarters",
-       801,
-       601,
-       3,
-       19,
-       {{0, 0, 400, 601}, {400, 301, 400, 300}, {400, 1, 400, 300}}},
-      {"three in another mode: a half over two quarters",
-       800,
-       600,
-       3,
-       4,
-       {{0, 300, 800, 300}, {0, 0, 400, 300}, {400, 0, 400, 300}}},
+      {"mode 19: a left half and two right quarters", 801, 601, 3, 19, {{0, 0, 400, 601}, {400, 301, 400, 300}, {400, 1, 400, 300}}},
+      {"three in another mode: a half over two quarters", 800, 600, 3, 4, {{0, 300, 800, 300}, {0, 0, 400, 300}, {400, 0, 400, 300}}},
   };
+  // clang-format on
   for (FishCase const& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(FishFrames(c, FullScreenFishWindowFrame), c.frames);
