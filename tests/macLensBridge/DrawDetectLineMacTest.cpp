@@ -64,6 +64,7 @@ TEST_F(DetectLinePixelTest, TheLettersAndArrowsFollowTheDrawingDirectionAndTheLi
   const Region above{0, 0, 399, 190};
   const Region leftSide{0, 0, 190, 399};
   const Region rightSide{210, 0, 399, 399};
+  // clang-format off
   const struct {
     char const* name;
     DrawPoint start, end;
@@ -74,21 +75,12 @@ TEST_F(DetectLinePixelTest, TheLettersAndArrowsFollowTheDrawingDirectionAndTheLi
   } rows[] = {
       {"left to right: B on the right, below", {100, 200}, {300, 200}, 1, 0, below, above, 'B', 'A', true, false},
       {"right to left: B on the right, above", {300, 200}, {100, 200}, 1, 0, below, above, 'A', 'B', false, true},
-      {"downwards: B on the right, the screen's left",
-       {200, 100},
-       {200, 300},
-       1,
-       1,
-       leftSide,
-       rightSide,
-       'B',
-       'A',
-       false,
-       true},
+      {"downwards: B on the right, the screen's left", {200, 100}, {200, 300}, 1, 1, leftSide, rightSide, 'B', 'A', false, true},
       {"move change 2: B on the left", {100, 200}, {300, 200}, 2, 0, below, above, 'A', 'B', false, true},
       {"move change 0: a fixed side, both arrows", {300, 200}, {100, 200}, 0, 2, below, above, 'B', 'A', true, true},
       {"custom type 5: letters only", {100, 200}, {300, 200}, 1, 5, below, above, 'B', 'A', false, false},
   };
+  // clang-format on
   for (auto const& row : rows) {
     SCOPED_TRACE(row.name);
     CSnapLine line = LineBetween(1, SNAP_LINE_NORMAL, row.start, row.end);

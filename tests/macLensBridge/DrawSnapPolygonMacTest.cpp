@@ -96,23 +96,13 @@ TEST_F(SnapPolygonPixelTest, APolygonBeingDrawnShowsItsEdgesAndTwoBandsToThePoin
     std::vector<DrawPoint> dark;
     bool finished;
   };
+  // clang-format off
   const Row rows[] = {
       {"one vertex being drawn", SNAP_POLYGON_POLYGON, {{100, 100}}, {300, 100}, {{200, 100}}, {{98, 98}}, false},
-      {"three vertices being drawn",
-       SNAP_POLYGON_POLYGON,
-       {{100, 100}, {200, 100}, {200, 200}},
-       {100, 200},
-       {{150, 100}, {200, 150}, {150, 200}, {100, 150}},
-       {{98, 98}, {150, 150}},
-       false},
-      {"a rectangle left open",
-       SNAP_POLYGON_RECTANGLE,
-       {{100, 100}, {200, 100}, {200, 200}, {100, 200}},
-       {300, 300},
-       {{150, 100}, {200, 150}, {150, 200}, {100, 150}},
-       {{250, 250}},
-       true},
+      {"three vertices being drawn", SNAP_POLYGON_POLYGON, {{100, 100}, {200, 100}, {200, 200}}, {100, 200}, {{150, 100}, {200, 150}, {150, 200}, {100, 150}}, {{98, 98}, {150, 150}}, false},
+      {"a rectangle left open", SNAP_POLYGON_RECTANGLE, {{100, 100}, {200, 100}, {200, 200}, {100, 200}}, {300, 300}, {{150, 100}, {200, 150}, {150, 200}, {100, 150}}, {{250, 250}}, true},
   };
+  // clang-format on
   for (Row const& row : rows) {
     SCOPED_TRACE(row.name);
     snap.ClearPolygonInfo(2);
