@@ -18,6 +18,7 @@ TEST(SnapWholeLineTest, AWholeLineSlidesAlongTheEdgeItMeets) {
   });
   CheckMoves({
       {"a whole line keeps its previous x offset and moves down", kSlideLine, {211, 115}, {{SNAP_HIT_SEGMENT, -0.2f, 0.1f, 0}}, {Ends("0.100000", "0.300000", "0.500000", "0.300000")}},
+      {"the offset it keeps is the one of the step before", kSlideLine, {211, 115}, {{SNAP_HIT_SEGMENT, 0.05f, 0.0f, 0}, {SNAP_HIT_SEGMENT, -0.2f, 0.1f, 0}}, {Ends("0.150000", "0.300000", "0.550000", "0.300000")}},
   });
   // clang-format on
 }
