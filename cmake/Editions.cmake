@@ -28,8 +28,8 @@ set(LB_COMMON_INCLUDE_DIRS
 #   LB_EDITION_TESTS_ADDED        its own further test files, relative to tests/editions/<folder>
 # Files of the edition folder replace common sources and feature files of the same name, and files of
 # tests/editions/<folder> (the camera edition's: tests/editions/camera) common test files of the same
-# name. The build writes the resolved list to
-# <build>/<ModuleName>.sources.txt and the feature switches to the edition's EditionFeatures.h.
+# name. The build writes the resolved list to <build>/<ModuleName>.sources.txt and the feature
+# switches to the edition's EditionFeatures.h.
 include(${CMAKE_CURRENT_LIST_DIR}/Features.cmake)
 
 # Swaps in the file of the same name from `replacement_dir` for each entry of `list` (relative to
