@@ -51,11 +51,7 @@ TEST_F(SnapLinePixelTest, EachLineKindLabelsItsMidpointInItsOwnCellsAndColour) {
     line.SetSpShoulder(true);
     line.SetShowPDCMark(true);
   };
-#if defined(LB_EDITION_Recorder)
-  const DrawRect small{193, 150, 207, 165};  // cells 7 wide
-#else
-  const DrawRect small{190, 150, 210, 165};
-#endif
+  const DrawRect small = SmallLabelBox({200, 150}, 2);
   const DrawRect large{184, 150, 216, 182};
   const struct {
     char const* name;

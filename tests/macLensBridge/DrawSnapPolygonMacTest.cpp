@@ -46,11 +46,7 @@ TEST_F(SnapPolygonPixelTest, AFourCornerPolygonIsLabelledWithWAndHButARectangleO
     add(shape);
     paint(DrawPolygons);
     // The tips at the mean of all five points, the closing copy counted.
-#if defined(LB_EDITION_Recorder)
-    expectText("AB", {133, 140, 147, 155}, kYellow);  // cells 7 wide
-#else
-    expectText("AB", {130, 140, 150, 155}, kYellow);
-#endif
+    expectText("AB", SmallLabelBox({140, 140}, 2), kYellow);
     EXPECT_TRUE(colorNear(150, 100, kShape)) << "the outline";
     if (type == SNAP_POLYGON_POLYGON) {
       expectText("W", {142, 100, 158, 132}, kRed);
