@@ -113,8 +113,7 @@ PX_VECTOR_CLONES void ConvertPairs(const PairWord* __restrict pairs, uint32_t* _
 
 // The pixels `left` to `left + width` of a row shown one to one: a first pixel that is the second
 // of its pair and a last one that is the first of its pair apart, the pairs whole.
-void ConvertRow(const uint8_t* line, unsigned int frameWidth, unsigned int left, unsigned int width,
-                uint32_t* out) {
+void ConvertRow(const uint8_t* line, unsigned int frameWidth, unsigned int left, unsigned int width, uint32_t* out) {
   const auto* pairs = reinterpret_cast<const PairWord*>(line);
   const unsigned int end = left + width;
   // A row of odd width ends in a pixel without V, which no pair word holds.

@@ -1,11 +1,14 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -76,6 +79,24 @@ class PixelPainterTest : public ::testing::Test {
     return PX_DisplayPicture(m_renderer, m_frame.data(), static_cast<unsigned int>(m_frame.size()), kPictureWidth,
                              kPictureHeight, rect);
   }
+  int DisplayWhole(std::vector<unsigned char>& frame, unsigned int width, unsigned int height) {
+    return PX_DisplayPicture(m_renderer, frame.data(), static_cast<unsigned int>(frame.size()), width, height,
+                             {0, 0, static_cast<uint16_t>(height), static_cast<uint16_t>(width)});
+  }
+  // The four colours of the fixture's picture in the quarters of the output.
+  void ExpectFourColours() {
+    for (int quarter = 0; quarter < 4; ++quarter) {
+      const auto [x, y] = kOutputQuarterCentres[quarter];
+      EXPECT_TRUE(PixelNear(*m_context, x, y, kQuadrantColours[quarter])) << "quarter " << quarter;
+    }
+  }
+  void ExpectCleared() {
+    for (int y = 0; y < kOutputHeight; ++y) {
+      for (int x = 0; x < kOutputWidth; ++x) {
+        ASSERT_EQ(m_context->pixel(x, y), kClearColour) << "at " << x << ", " << y;
+      }
+    }
+  }
   void Finish() { m_context->finish(); }
 
   Ref<GLContext> m_context;
@@ -142,6 +163,97 @@ TEST_F(PixelPainterTest, RefusedDrawsAnswerNonZeroAndDrawNothing) {
     EXPECT_EQ(m_context->pixel(x, y), kClearColour);
   }
 }
+
+struct OutputCase {
+  const char* name;
+  unsigned int sourceWidth;
+  unsigned int sourceHeight;
+  unsigned int outputWidth;
+  unsigned int outputHeight;
+};
+
+// Outputs wider or taller than any viewport of the context, scaled and shown one to one.
+// clang-format off
+const OutputCase kOversizeCases[] = {
+    {"ScaledIntoAHugeOutput", 704, 576, 100000, 100000},
+    {"ScaledIntoATallOutput", 704, 576, 16, 20000},
+    {"OneToOneTallerThanAViewport", 16, 20000, 16, 20000},
+    {"OneToOneWiderThanAViewport", 20000, 16, 20000, 16},
+};
+// clang-format on
+
+class PixelPainterOversizeTest : public PixelPainterTest, public ::testing::WithParamInterface<OutputCase> {};
+
+TEST_P(PixelPainterOversizeTest, IsRefusedWithNothingDrawnAndTheNextPictureDraws) {
+  const OutputCase& oversize = GetParam();
+  std::vector<unsigned char> frame = yuv_test::FourColourFrame(oversize.sourceWidth, oversize.sourceHeight);
+  ASSERT_EQ(PX_ResetFrameSize(m_renderer, oversize.outputWidth, oversize.outputHeight), PX_OK);
+  EXPECT_EQ(DisplayWhole(frame, oversize.sourceWidth, oversize.sourceHeight), PX_OUTPUT_TOO_LARGE);
+  Finish();
+  ExpectCleared();
+  ASSERT_EQ(PX_ResetFrameSize(m_renderer, kOutputWidth, kOutputHeight), PX_OK);
+  ASSERT_EQ(Display({0, 0, kPictureHeight, kPictureWidth}), PX_OK);
+  Finish();
+  ExpectFourColours();
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, PixelPainterOversizeTest, ::testing::ValuesIn(kOversizeCases),
+                         [](const auto& info) { return info.param.name; });
+
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+// The process's address space limited to what it takes now and `spare` bytes more, while it lives.
+class AddressSpaceLimit {
+ public:
+  explicit AddressSpaceLimit(std::size_t spare) {
+    getrlimit(RLIMIT_AS, &m_before);
+    long pages = 0;
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    const bool read = statm != nullptr && std::fscanf(statm, "%ld", &pages) == 1;
+    if (statm != nullptr) std::fclose(statm);
+    rlimit limited = m_before;
+    limited.rlim_cur = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + spare;
+    m_set = read && limited.rlim_cur <= m_before.rlim_max && setrlimit(RLIMIT_AS, &limited) == 0;
+  }
+  ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &m_before); }
+  AddressSpaceLimit(const AddressSpaceLimit&) = delete;
+  AddressSpaceLimit& operator=(const AddressSpaceLimit&) = delete;
+  bool set() const { return m_set; }
+
+ private:
+  rlimit m_before{};
+  bool m_set = false;
+};
+
+// Outputs the context draws, whose pixels take hundreds of MiB.
+// clang-format off
+const OutputCase kUnheldCases[] = {
+    {"Scaled", 704, 576, 12000, 9000},
+    {"OneToOne", 12000, 9000, 12000, 9000},
+};
+// clang-format on
+
+class PixelPainterUnheldTest : public PixelPainterTest, public ::testing::WithParamInterface<OutputCase> {};
+
+TEST_P(PixelPainterUnheldTest, PixelsThatCannotBeHeldAreRefusedAndTheNextPictureDraws) {
+  const OutputCase& unheld = GetParam();
+  std::vector<unsigned char> frame = yuv_test::FourColourFrame(unheld.sourceWidth, unheld.sourceHeight);
+  ASSERT_EQ(PX_ResetFrameSize(m_renderer, unheld.outputWidth, unheld.outputHeight), PX_OK);
+  {
+    const AddressSpaceLimit limit(std::size_t{64} << 20);
+    ASSERT_TRUE(limit.set());
+    EXPECT_EQ(DisplayWhole(frame, unheld.sourceWidth, unheld.sourceHeight), PX_NO_MEMORY);
+  }
+  Finish();
+  ExpectCleared();
+  ASSERT_EQ(PX_ResetFrameSize(m_renderer, kOutputWidth, kOutputHeight), PX_OK);
+  ASSERT_EQ(Display({0, 0, kPictureHeight, kPictureWidth}), PX_OK);
+  Finish();
+  ExpectFourColours();
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, PixelPainterUnheldTest, ::testing::ValuesIn(kUnheldCases),
+                         [](const auto& info) { return info.param.name; });
+#endif
 
 TEST_F(PixelPainterTest, ARendererDrawsOnlyInItsOwnContext) {
   Ref<GLContext> other = MakeContext();
@@ -259,10 +371,19 @@ TEST_P(PixelPainterConversionTest, EachPixelIsItsPairsColourWithinOneLevel) {
   const Ref<GLContext> context = GLContext::create({});
   ASSERT_TRUE(context && context->resize(width, height) && GLContext::setCurrent(context.get()));
   void* renderer = PX_CreateHandle(static_cast<unsigned int>(width), static_cast<unsigned int>(height));
-  ASSERT_EQ(PX_DisplayPicture(renderer, const_cast<unsigned char*>(frame.data()),
-                              static_cast<unsigned int>(frame.size()), conversion.frameWidth, kHeight, conversion.rect),
-            PX_OK);
-  context->finish();
+  const auto draw = [&] {
+    EXPECT_EQ(
+        PX_DisplayPicture(renderer, const_cast<unsigned char*>(frame.data()), static_cast<unsigned int>(frame.size()),
+                          conversion.frameWidth, kHeight, conversion.rect),
+        PX_OK);
+    context->finish();
+    return context->image().bytes();
+  };
+  const std::vector<uint8_t> first = draw();
+  // A renderer's first draws of a new size take each of its ways in turn: every one the same picture.
+  for (int again = 1; again < 5; ++again) {
+    EXPECT_TRUE(draw() == first) << "draw " << again;
+  }
   int mismatches = 0;
   for (int row = 0; row < height && mismatches < 5; ++row) {
     for (int column = 0; column < width && mismatches < 5; ++column) {
