@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "GLContext.h"
@@ -164,43 +165,16 @@ TEST_F(PixelPainterTest, RefusedDrawsAnswerNonZeroAndDrawNothing) {
   }
 }
 
-struct OutputCase {
-  const char* name;
-  unsigned int sourceWidth;
-  unsigned int sourceHeight;
-  unsigned int outputWidth;
-  unsigned int outputHeight;
-};
+// Where the address and thread sanitizers' runtimes run: they take more address space than any
+// limit below leaves.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define PX_TEST_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define PX_TEST_SANITIZED 1
+#endif
+#endif
 
-// Outputs wider or taller than any viewport of the context, scaled and shown one to one.
-// clang-format off
-const OutputCase kOversizeCases[] = {
-    {"ScaledIntoAHugeOutput", 704, 576, 100000, 100000},
-    {"ScaledIntoATallOutput", 704, 576, 16, 20000},
-    {"OneToOneTallerThanAViewport", 16, 20000, 16, 20000},
-    {"OneToOneWiderThanAViewport", 20000, 16, 20000, 16},
-};
-// clang-format on
-
-class PixelPainterOversizeTest : public PixelPainterTest, public ::testing::WithParamInterface<OutputCase> {};
-
-TEST_P(PixelPainterOversizeTest, IsRefusedWithNothingDrawnAndTheNextPictureDraws) {
-  const OutputCase& oversize = GetParam();
-  std::vector<unsigned char> frame = yuv_test::FourColourFrame(oversize.sourceWidth, oversize.sourceHeight);
-  ASSERT_EQ(PX_ResetFrameSize(m_renderer, oversize.outputWidth, oversize.outputHeight), PX_OK);
-  EXPECT_EQ(DisplayWhole(frame, oversize.sourceWidth, oversize.sourceHeight), PX_OUTPUT_TOO_LARGE);
-  Finish();
-  ExpectCleared();
-  ASSERT_EQ(PX_ResetFrameSize(m_renderer, kOutputWidth, kOutputHeight), PX_OK);
-  ASSERT_EQ(Display({0, 0, kPictureHeight, kPictureWidth}), PX_OK);
-  Finish();
-  ExpectFourColours();
-}
-
-INSTANTIATE_TEST_SUITE_P(Outputs, PixelPainterOversizeTest, ::testing::ValuesIn(kOversizeCases),
-                         [](const auto& info) { return info.param.name; });
-
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 // The process's address space limited to what it takes now and `spare` bytes more, while it lives.
 class AddressSpaceLimit {
  public:
@@ -224,24 +198,45 @@ class AddressSpaceLimit {
   bool m_set = false;
 };
 
-// Outputs the context draws, whose pixels take hundreds of MiB.
+struct RefusalCase {
+  const char* name;
+  unsigned int sourceWidth;
+  unsigned int sourceHeight;
+  unsigned int outputWidth;
+  unsigned int outputHeight;
+  // Drawn with the address space limited to 64 MiB more than the process takes.
+  bool limited;
+  int answer;
+};
+
+// Outputs scaled to and shown one to one that the library cannot draw.
 // clang-format off
-const OutputCase kUnheldCases[] = {
-    {"Scaled", 704, 576, 12000, 9000},
-    {"OneToOne", 12000, 9000, 12000, 9000},
+const RefusalCase kRefusalCases[] = {
+    {"ScaledIntoAHugeOutput", 704, 576, 100000, 100000, false, PX_OUTPUT_TOO_LARGE},
+    {"ScaledIntoATallOutput", 704, 576, 16, 20000, false, PX_OUTPUT_TOO_LARGE},
+    {"OneToOneTallerThanAViewport", 16, 20000, 16, 20000, false, PX_OUTPUT_TOO_LARGE},
+    {"OneToOneWiderThanAViewport", 20000, 16, 20000, 16, false, PX_OUTPUT_TOO_LARGE},
+#ifndef PX_TEST_SANITIZED
+    // Outputs the context draws, whose pixels take hundreds of MiB.
+    {"ScaledPixelsNotHeld", 704, 576, 12000, 9000, true, PX_NO_MEMORY},
+    {"OneToOnePixelsNotHeld", 12000, 9000, 12000, 9000, true, PX_NO_MEMORY},
+#endif
 };
 // clang-format on
 
-class PixelPainterUnheldTest : public PixelPainterTest, public ::testing::WithParamInterface<OutputCase> {};
+class PixelPainterRefusalTest : public PixelPainterTest, public ::testing::WithParamInterface<RefusalCase> {};
 
-TEST_P(PixelPainterUnheldTest, PixelsThatCannotBeHeldAreRefusedAndTheNextPictureDraws) {
-  const OutputCase& unheld = GetParam();
-  std::vector<unsigned char> frame = yuv_test::FourColourFrame(unheld.sourceWidth, unheld.sourceHeight);
-  ASSERT_EQ(PX_ResetFrameSize(m_renderer, unheld.outputWidth, unheld.outputHeight), PX_OK);
+TEST_P(PixelPainterRefusalTest, IsAnsweredWithNothingDrawnAndTheNextPictureDraws) {
+  const RefusalCase& refusal = GetParam();
+  std::vector<unsigned char> frame = yuv_test::FourColourFrame(refusal.sourceWidth, refusal.sourceHeight);
+  ASSERT_EQ(PX_ResetFrameSize(m_renderer, refusal.outputWidth, refusal.outputHeight), PX_OK);
   {
-    const AddressSpaceLimit limit(std::size_t{64} << 20);
-    ASSERT_TRUE(limit.set());
-    EXPECT_EQ(DisplayWhole(frame, unheld.sourceWidth, unheld.sourceHeight), PX_NO_MEMORY);
+    std::optional<AddressSpaceLimit> limit;
+    if (refusal.limited) {
+      limit.emplace(std::size_t{64} << 20);
+      ASSERT_TRUE(limit->set());
+    }
+    EXPECT_EQ(DisplayWhole(frame, refusal.sourceWidth, refusal.sourceHeight), refusal.answer);
   }
   Finish();
   ExpectCleared();
@@ -251,9 +246,8 @@ TEST_P(PixelPainterUnheldTest, PixelsThatCannotBeHeldAreRefusedAndTheNextPicture
   ExpectFourColours();
 }
 
-INSTANTIATE_TEST_SUITE_P(Outputs, PixelPainterUnheldTest, ::testing::ValuesIn(kUnheldCases),
+INSTANTIATE_TEST_SUITE_P(Outputs, PixelPainterRefusalTest, ::testing::ValuesIn(kRefusalCases),
                          [](const auto& info) { return info.param.name; });
-#endif
 
 TEST_F(PixelPainterTest, ARendererDrawsOnlyInItsOwnContext) {
   Ref<GLContext> other = MakeContext();
