@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <cstring>
 
 // The row loops below are built once more for AVX2, taken where the processor has it. Not under
 // ThreadSanitizer: the clones' resolvers run while the library is loaded, before its runtime is set
@@ -103,32 +104,38 @@ PX_VECTOR_CLONES void ConvertRows(RowPair upper, RowPair lower, int32_t weight, 
   return YuvToRgba(whole(pair >> (second * 16) & 0xFF), whole(pair >> 8 & 0xFF), whole(pair >> 24));
 }
 
+// Pair `pair` of a row as one word, copied out: in a row of odd width the pairs lie at any address.
+[[gnu::always_inline]] inline uint32_t PairAt(const uint8_t* line, unsigned int pair) {
+  uint32_t word = 0;
+  std::memcpy(&word, line + static_cast<std::size_t>(pair) * 4, sizeof word);
+  return word;
+}
+
 // Whole pairs shown one to one, two pixels a pair (a loop over pixels, which the compiler
 // vectorises; one over pairs with two stores it does not).
-PX_VECTOR_CLONES void ConvertPairs(const PairWord* __restrict pairs, uint32_t* __restrict out, unsigned int count) {
+PX_VECTOR_CLONES void ConvertPairs(const uint8_t* __restrict pairs, uint32_t* __restrict out, unsigned int count) {
   for (unsigned int pixel = 0; pixel < 2 * count; ++pixel) {
-    out[pixel] = PixelOfPair(pairs[pixel / 2], pixel % 2);
+    out[pixel] = PixelOfPair(PairAt(pairs, pixel / 2), pixel % 2);
   }
 }
 
 // The pixels `left` to `left + width` of a row shown one to one: a first pixel that is the second
 // of its pair and a last one that is the first of its pair apart, the pairs whole.
 void ConvertRow(const uint8_t* line, unsigned int frameWidth, unsigned int left, unsigned int width, uint32_t* out) {
-  const auto* pairs = reinterpret_cast<const PairWord*>(line);
   const unsigned int end = left + width;
   // A row of odd width ends in a pixel without V, which no pair word holds.
   const unsigned int wordEnd = std::min(end, frameWidth / 2 * 2);
   unsigned int x = left;
   if (x % 2 == 1) {
-    *out++ = PixelOfPair(pairs[x / 2], 1);
+    *out++ = PixelOfPair(PairAt(line, x / 2), 1);
     ++x;
   }
   const unsigned int wholePairs = (wordEnd - x) / 2;
-  ConvertPairs(pairs + x / 2, out, wholePairs);
+  ConvertPairs(line + static_cast<std::size_t>(x / 2) * 4, out, wholePairs);
   out += 2 * wholePairs;
   x += 2 * wholePairs;
   if (x < wordEnd) {
-    *out++ = PixelOfPair(pairs[x / 2], 0);
+    *out++ = PixelOfPair(PairAt(line, x / 2), 0);
     ++x;
   }
   if (x < end) {
