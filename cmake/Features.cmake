@@ -256,7 +256,11 @@ lb_feature(DECODED_FRAMES
     src/macLensBridge/PlayViewLayerSwap.cpp
     src/macLensBridge/FullScreenWindowCells.cpp
     src/base/ZoomPictureRegion.cpp
+  TESTS
+    tests/features/decoded_frames/PlayLayerTest.cpp
+    tests/features/decoded_frames/PlayViewDecodedPlayTest.cpp
   TESTS_WITHOUT
+    tests/macLensBridge/PlayLayerTest.cpp
     tests/features/decoded_frames/PlayViewCellLoanTest.cpp
   CLASSES PlayLayer::setYUVDataWithBuf PlayLayer::currentYUVData PlayLayer::copyCurrentYUVData
           PlayView::processDisplayData
@@ -316,8 +320,19 @@ lb_feature(NEWER_SNAP
     src/features/older_snap/DrawDetectLineRule_mac.cpp
     src/features/older_snap/PlayViewSnap.cpp
   TESTS
+    tests/base/DrawSnapManagerTest.cpp
+    tests/base/DrawSnapManagerLineTest.cpp
+    tests/base/DrawSnapManagerPolygonTest.cpp
     tests/macLensBridge/DrawSnapLineMacTest.cpp
-    tests/features/newer_snap/LensBridgeSnapPicksTest.cpp)
+    tests/macLensBridge/DrawSnapPolygonMacTest.cpp
+    tests/macLensBridge/PlayViewSnapTest.cpp
+    tests/features/newer_snap/LensBridgeSnapPicksTest.cpp
+  TESTS_WITHOUT
+    tests/features/older_snap/OlderSnapShapeTest.cpp
+    tests/features/older_snap/OlderSnapManagerTest.cpp
+    tests/features/older_snap/OlderSnapViewTest.cpp
+    tests/features/older_snap/OlderSnapDrawTest.cpp
+    tests/features/older_snap/OlderSnapOverlayPassesTest.cpp)
 
 # The search line that the page's playback draw type lets the mouse draw, its text and drawing.
 lb_feature(SEARCH_LINES
