@@ -259,9 +259,13 @@ lb_feature(DECODED_FRAMES
   TESTS
     tests/features/decoded_frames/PlayLayerTest.cpp
     tests/features/decoded_frames/PlayViewDecodedPlayTest.cpp
+    tests/features/decoded_frames/FullScreenWindowCellsTest.cpp
+    tests/features/decoded_frames/ZoomPictureRegionTest.cpp
   TESTS_WITHOUT
     tests/macLensBridge/PlayLayerTest.cpp
     tests/features/decoded_frames/PlayViewCellLoanTest.cpp
+    tests/base/ZoomManagerTest.cpp
+    tests/macLensBridge/PlayViewZoomTest.cpp
   CLASSES PlayLayer::setYUVDataWithBuf PlayLayer::currentYUVData PlayLayer::copyCurrentYUVData
           PlayView::processDisplayData
   LIBRARIES PixelPainter)
