@@ -219,7 +219,7 @@ lb_feature(TEXT_OR_SHEET_EXPORTS
   SOURCES_WITHOUT
     src/macLensBridge/ExportDialogs.cpp
   TESTS
-    tests/editions/LensBridgeExportsTest.cpp
+    tests/features/text_or_sheet_exports/LensBridgeExportsTest.cpp
   TESTS_WITHOUT
     tests/macLensBridge/LensBridgeExportsTest.cpp)
 lb_feature(PEOPLE_COUNTING
