@@ -331,6 +331,7 @@ lb_feature(NEWER_SNAP
     tests/macLensBridge/DrawSnapPolygonMacTest.cpp
     tests/macLensBridge/PlayViewSnapTest.cpp
     tests/features/newer_snap/LensBridgeSnapPicksTest.cpp
+    tests/features/newer_snap/DrawSnapManagerWholeLineTest.cpp
   TESTS_WITHOUT
     tests/features/older_snap/OlderSnapShapeTest.cpp
     tests/features/older_snap/OlderSnapManagerTest.cpp

@@ -89,17 +89,15 @@ struct AreaCase {
   std::array<Quadrant, 4> shownInQuarters;
 };
 
+// clang-format off
 const AreaCase kAreaCases[] = {
     {"WholePicture", {0, 0, kPictureHeight, kPictureWidth}, {kTopLeft, kTopRight, kBottomLeft, kBottomRight}},
     {"ClampedToThePicture", {0, 0, 60000, 60000}, {kTopLeft, kTopRight, kBottomLeft, kBottomRight}},
-    {"BottomRightQuadrant",
-     {kPictureHeight / 2, kPictureWidth / 2, kPictureHeight, kPictureWidth},
-     {kBottomRight, kBottomRight, kBottomRight, kBottomRight}},
+    {"BottomRightQuadrant", {kPictureHeight / 2, kPictureWidth / 2, kPictureHeight, kPictureWidth}, {kBottomRight, kBottomRight, kBottomRight, kBottomRight}},
     {"TopLeftQuadrant", {0, 0, kPictureHeight / 2, kPictureWidth / 2}, {kTopLeft, kTopLeft, kTopLeft, kTopLeft}},
-    {"RightHalf",
-     {0, kPictureWidth / 2, kPictureHeight, kPictureWidth},
-     {kTopRight, kTopRight, kBottomRight, kBottomRight}},
+    {"RightHalf", {0, kPictureWidth / 2, kPictureHeight, kPictureWidth}, {kTopRight, kTopRight, kBottomRight, kBottomRight}},
 };
+// clang-format on
 
 class PixelPainterAreaTest : public PixelPainterTest, public ::testing::WithParamInterface<AreaCase> {};
 
@@ -297,17 +295,16 @@ struct SizedAreaCase {
 };
 
 // Frames of other sizes one after the other, small and far taller than the output among them.
+// clang-format off
 const SizedAreaCase kSizedAreaCases[] = {
     {16, 8, {0, 0, 8, 16}, {kTopLeft, kTopRight, kBottomLeft, kBottomRight}},
     {96, 64, {0, 0, 64, 96}, {kTopLeft, kTopRight, kBottomLeft, kBottomRight}},
     {32, 700, {0, 0, 700, 32}, {kTopLeft, kTopRight, kBottomLeft, kBottomRight}},
     {32, 700, {175, 0, 525, 32}, {kTopLeft, kTopRight, kBottomLeft, kBottomRight}},
     {32, 700, {350, 16, 700, 32}, {kBottomRight, kBottomRight, kBottomRight, kBottomRight}},
-    {kPictureWidth,
-     kPictureHeight,
-     {0, 0, kPictureHeight, kPictureWidth},
-     {kTopLeft, kTopRight, kBottomLeft, kBottomRight}},
+    {kPictureWidth, kPictureHeight, {0, 0, kPictureHeight, kPictureWidth}, {kTopLeft, kTopRight, kBottomLeft, kBottomRight}},
 };
+// clang-format on
 
 TEST_F(PixelPainterTest, PicturesOfOtherSizesAreDrawnWhole) {
   for (const SizedAreaCase& sized : kSizedAreaCases) {
