@@ -219,7 +219,7 @@ lb_feature(TEXT_OR_SHEET_EXPORTS
   SOURCES_WITHOUT
     src/macLensBridge/ExportDialogs.cpp
   TESTS
-    tests/editions/LensBridgeExportsTest.cpp
+    tests/features/text_or_sheet_exports/LensBridgeExportsTest.cpp
   TESTS_WITHOUT
     tests/macLensBridge/LensBridgeExportsTest.cpp)
 lb_feature(PEOPLE_COUNTING
@@ -256,8 +256,16 @@ lb_feature(DECODED_FRAMES
     src/macLensBridge/PlayViewLayerSwap.cpp
     src/macLensBridge/FullScreenWindowCells.cpp
     src/base/ZoomPictureRegion.cpp
+  TESTS
+    tests/features/decoded_frames/PlayLayerTest.cpp
+    tests/features/decoded_frames/PlayViewDecodedPlayTest.cpp
+    tests/features/decoded_frames/FullScreenWindowCellsTest.cpp
+    tests/features/decoded_frames/ZoomPictureRegionTest.cpp
   TESTS_WITHOUT
+    tests/macLensBridge/PlayLayerTest.cpp
     tests/features/decoded_frames/PlayViewCellLoanTest.cpp
+    tests/base/ZoomManagerTest.cpp
+    tests/macLensBridge/PlayViewZoomTest.cpp
   CLASSES PlayLayer::setYUVDataWithBuf PlayLayer::currentYUVData PlayLayer::copyCurrentYUVData
           PlayView::processDisplayData
   LIBRARIES PixelPainter)
@@ -316,9 +324,20 @@ lb_feature(NEWER_SNAP
     src/features/older_snap/DrawDetectLineRule_mac.cpp
     src/features/older_snap/PlayViewSnap.cpp
   TESTS
+    tests/base/DrawSnapManagerTest.cpp
+    tests/base/DrawSnapManagerLineTest.cpp
+    tests/base/DrawSnapManagerPolygonTest.cpp
     tests/macLensBridge/DrawSnapLineMacTest.cpp
+    tests/macLensBridge/DrawSnapPolygonMacTest.cpp
+    tests/macLensBridge/PlayViewSnapTest.cpp
     tests/features/newer_snap/LensBridgeSnapPicksTest.cpp
-    tests/features/newer_snap/DrawSnapManagerWholeLineTest.cpp)
+    tests/features/newer_snap/DrawSnapManagerWholeLineTest.cpp
+  TESTS_WITHOUT
+    tests/features/older_snap/OlderSnapShapeTest.cpp
+    tests/features/older_snap/OlderSnapManagerTest.cpp
+    tests/features/older_snap/OlderSnapViewTest.cpp
+    tests/features/older_snap/OlderSnapDrawTest.cpp
+    tests/features/older_snap/OlderSnapOverlayPassesTest.cpp)
 
 # The search line that the page's playback draw type lets the mouse draw, its text and drawing.
 lb_feature(SEARCH_LINES

@@ -15,8 +15,10 @@ set(LB_EDITION_SOURCES_ADDED)
 set(LB_EDITION_ENGINE MediaLinkGeneric)
 # Common tests of what this edition does otherwise: the camera edition's settings keys, its method
 # rows, its job forms (voice talk, six-text upgrade, download space), the update rule of a layer the
-# engine draws into and its play call; its text overlays (aligned, a text replacing the list) and
-# electronic zoom through the engine.
+# engine draws into and its play call; its text overlays (aligned, a text replacing the list) and the
+# view's mouse, which there posts every event to the page first (its own PlayViewMouse.cpp posts
+# none). Its features bring their own tests and leave out the common ones of what they do otherwise
+# (cmake/Features.cmake).
 set(LB_EDITION_TESTS_LEFT_OUT
   base/LocalConfigTest.cpp
   macLensBridge/ScriptMethodTableTest.cpp
@@ -26,29 +28,12 @@ set(LB_EDITION_TESTS_LEFT_OUT
   base/OSDOverlayListTest.cpp
   base/DrawOSDManagerTest.cpp
   macLensBridge/PlayViewTextOverlayTest.cpp
-  base/ZoomManagerTest.cpp
-  macLensBridge/PlayViewZoomTest.cpp)
+  macLensBridge/PlayViewMouseTest.cpp)
+# Its own tests (tests/editions/generic/): its method rows and voice talk, its settings file, its text
+# overlays and region drag bounds, and what its page hears of input. Its LensBridgeFullScreenTest.cpp
+# and MediaLinkTableTest.cpp there replace the common tests of the same names.
 set(LB_EDITION_TESTS_ADDED
   GenericMethodTableTest.cpp
-  PlayViewDecodedPlayTest.cpp
   GenericSettingsTest.cpp
   GenericOverlayTest.cpp
   GenericViewInputTest.cpp)
-# The older snap model (without NEWER_SNAP, src/features/older_snap/). Common tests of the newer manager's gestures and picks, shape looks and
-# view snap input, and of the view's mouse, which there posts every event to the page first; its own
-# rows of those rules are in the Generic* tests.
-list(APPEND LB_EDITION_TESTS_LEFT_OUT
-  base/DrawSnapManagerTest.cpp
-  base/DrawSnapManagerLineTest.cpp
-  base/DrawSnapManagerPolygonTest.cpp
-  macLensBridge/DrawSnapPolygonMacTest.cpp
-  macLensBridge/PlayViewSnapTest.cpp
-  macLensBridge/PlayViewMouseTest.cpp)
-list(APPEND LB_EDITION_TESTS_ADDED
-  GenericSnapShapeTest.cpp
-  GenericSnapManagerTest.cpp
-  GenericSnapViewTest.cpp)
-# The pixel tests of its snap drawing passes and the overlay function's passes by play mode.
-list(APPEND LB_EDITION_TESTS_ADDED
-  GenericSnapDrawTest.cpp
-  GenericOverlayFunctionTest.cpp)

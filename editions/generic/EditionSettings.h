@@ -22,12 +22,12 @@ inline constexpr Settings kSettings{
     // So a level line's right end goes down.
     .detectLineLowerFrom = 0.0f,
     .pageMouseEvents = false,
+    // The key its devices' upgrade files are scrambled with, eight bytes a row.
+    // clang-format off
+    .upgradeHeaderKey = {0x4C, 0x42, 0x52, 0x1D, 0x93, 0x27, 0xE5, 0x6A,
+                         0x0F, 0xB8, 0x71, 0xC4, 0x3E, 0x5D, 0xA9, 0x82},
+    // clang-format on
 };
-
-// Key of the upgrade files' scrambled header when the keychain holds none (a setting there under
-// the bundle identifier, 32 hex digits, replaces it); this edition's alone.
-inline constexpr unsigned char kUpgradeHeaderKey[16] = {0x4C, 0x42, 0x52, 0x1D, 0x93, 0x27, 0xE5, 0x6A,
-                                                        0x0F, 0xB8, 0x71, 0xC4, 0x3E, 0x5D, 0xA9, 0x82};
 }  // namespace EditionConfig
 
 #define LB_VOICE_TALK_NUMBERS 1

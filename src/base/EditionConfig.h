@@ -2,6 +2,8 @@
 
 #include <EditionFeatures.h>
 
+#include <array>
+
 // Build-time settings of the editions. Each is declared here once, with its default (the camera
 // edition's value); an edition's EditionSettings.h gives only the values where it differs.
 
@@ -41,6 +43,10 @@ struct Settings {
   bool countTicksNeedMark = true;
   // The views' mouse events reach the page (MouseEvent).
   bool pageMouseEvents = true;
+  // Key of the upgrade files' scrambled header (UPGRADE_FILE_FINDER) when the keychain holds none (a
+  // setting there under the bundle identifier, 32 hex digits, replaces it); all zero bytes read the
+  // header as it stands.
+  std::array<unsigned char, 16> upgradeHeaderKey = {};
 };
 }  // namespace EditionConfig
 
@@ -66,6 +72,7 @@ inline constexpr float kSnapShapeMoveMin = kSettings.snapShapeMoveMin;
 inline constexpr float kDetectLineLowerFrom = kSettings.detectLineLowerFrom;
 inline constexpr bool kCountTicksNeedMark = kSettings.countTicksNeedMark;
 inline constexpr bool kPageMouseEvents = kSettings.pageMouseEvents;
+inline constexpr std::array<unsigned char, 16> kUpgradeHeaderKey = kSettings.upgradeHeaderKey;
 }  // namespace EditionConfig
 
 // Forms of operations that differ between editions, preprocessor values as they change

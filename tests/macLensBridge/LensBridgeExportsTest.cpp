@@ -1,3 +1,6 @@
+// Replaced in the editions with TEXT_OR_SHEET_EXPORTS by
+// tests/features/text_or_sheet_exports/LensBridgeExportsTest.cpp.
+
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,4 +1,4 @@
-// Replaced in the generic edition's tests by tests/editions/generic/PlayLayerTest.cpp.
+// Replaced in the editions with DECODED_FRAMES by tests/features/decoded_frames/PlayLayerTest.cpp.
 
 #include "PlayLayer.h"
 

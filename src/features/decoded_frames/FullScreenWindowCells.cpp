@@ -1,5 +1,5 @@
-// The cells of the full-screen window where the edition decodes: each cell has a play layer of its
-// own, made with the window. While a cell shows a view, the view plays into the cell's layer; the
+// The cells of the full-screen window where DECODED_FRAMES is built: each cell has a play layer of
+// its own, made with the window. While a cell shows a view, the view plays into the cell's layer; the
 // view copies its last frame across each way, so that the picture shows at once.
 
 #include "FullScreenWindow.h"

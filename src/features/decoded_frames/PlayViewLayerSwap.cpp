@@ -1,5 +1,5 @@
-// A view lent a cell of the full-screen window where the edition decodes: the cell's own play layer
-// becomes the view's current one, into which the engine's frames go, and the view's last frame is
+// A view lent a cell of the full-screen window where DECODED_FRAMES is built: the cell's own play
+// layer becomes the view's current one, into which the engine's frames go, and the view's last frame is
 // copied into it so that it shows at once; taking back copies the full-screen layer's last frame
 // into the own layer. The own layer keeps playing, and keeps its frame, while it is not current.
 // The view's overlay function and zoom state go with it to the layer that is current for it.

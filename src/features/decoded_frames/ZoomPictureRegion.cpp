@@ -1,5 +1,6 @@
-// This edition draws the decoded frames itself: electronic zoom hands the picture rectangle to the
-// zoom callback (the view's, which passes it to its layer's frame drawing) instead of the engine.
+// Electronic zoom where DECODED_FRAMES is built, whose play layers draw the decoded frames
+// themselves: the picture rectangle goes to the zoom callback (the view's, which passes it to its
+// layer's frame drawing) instead of the engine.
 // The message is made under the manager's lock; the callback is called after it is released. An
 // area without extent is refused, as the engine refuses it, so the area shown stays.
 

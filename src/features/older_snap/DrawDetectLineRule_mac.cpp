@@ -1,5 +1,6 @@
-// A detection line's arrows in this edition follow its line type (0 into the first side, 1 into the
-// second, 2 both, others none), with "B" always on the first side and "A" on the second.
+// A detection line's arrows in the older snap model (without NEWER_SNAP) follow its line type (0
+// into the first side, 1 into the second, 2 both, others none), with "B" always on the first side
+// and "A" on the second.
 
 #include "DrawSnapManager_mac.h"
 

@@ -1,5 +1,6 @@
-// Drawing of this edition's rule lines: every line a plain line in its colour whatever its type,
-// red squares on the ends of the selected line and a red label at its middle.
+// Drawing of the older snap model's rule lines (without NEWER_SNAP): every line a plain line in its
+// colour whatever its type, red squares on the ends of the selected line and a red label at its
+// middle.
 
 #include <list>
 

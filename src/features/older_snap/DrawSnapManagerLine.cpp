@@ -1,6 +1,6 @@
-// Line editing of the snap manager in this edition: a press deselects every line and picks the
-// first line hit by its start, end or segment; a drag moves what was picked; the release keeps the
-// selection.
+// Line editing of the older snap manager (without NEWER_SNAP): a press deselects every line and
+// picks the first line hit by its start, end or segment; a drag moves what was picked; the release
+// keeps the selection.
 
 #include <algorithm>
 #include <climits>

@@ -1,5 +1,6 @@
-// The move of the current line in this edition: its end (hit 2), its start (1) or both (any other
-// hit) from where the press found it, of a line of any id, when all four coordinates stay in range.
+// The move of the current line in the older snap model (without NEWER_SNAP): its end (hit 2), its
+// start (1) or both (any other hit) from where the press found it, of a line of any id, when all
+// four coordinates stay in range.
 
 #include "DrawSnapManager.h"
 

@@ -1,4 +1,5 @@
-// The press that starts a whole-shape move in this edition: inside the first shape of its type.
+// The press that starts a whole-shape move in the older snap model (without NEWER_SNAP): inside the
+// first shape of its type.
 
 #include "DrawSnapManager.h"
 

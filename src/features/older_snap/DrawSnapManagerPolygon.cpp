@@ -1,6 +1,6 @@
-// Building the first polygon of this edition's snap manager click by click under the self-crossing
-// rule: a press inside it, once closed, moves it whole; a press outside a closed one starts it anew;
-// a click near its first vertex or a right click closes it.
+// Building the first polygon of the older snap manager (without NEWER_SNAP) click by click under
+// the self-crossing rule: a press inside it, once closed, moves it whole; a press outside a closed
+// one starts it anew; a click near its first vertex or a right click closes it.
 
 #include "DrawSnapManager.h"
 

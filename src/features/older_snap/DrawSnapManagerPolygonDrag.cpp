@@ -1,5 +1,5 @@
-// The drag of this edition's first polygon: a closed one moves whole, an open one tracks the
-// rubber band and tells whether the pointer is on its first vertex.
+// The drag of the older snap model's first polygon (without NEWER_SNAP): a closed one moves whole,
+// an open one tracks the rubber band and tells whether the pointer is on its first vertex.
 
 #include "DrawSnapManager.h"
 

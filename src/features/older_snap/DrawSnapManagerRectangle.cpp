@@ -1,5 +1,6 @@
-// Rectangle gestures of the snap manager in this edition: a press inside the first rectangle moves
-// it whole, any other press fixes the corner a drag spans it from; the release answers false.
+// Rectangle gestures of the older snap manager (without NEWER_SNAP): a press inside the first
+// rectangle moves it whole, any other press fixes the corner a drag spans it from; the release
+// answers false.
 
 #include "DrawSnapManager.h"
 

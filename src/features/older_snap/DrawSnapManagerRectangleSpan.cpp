@@ -1,5 +1,5 @@
-// The first rectangle of this edition's snap manager: spanned by a drag from its press, whichever
-// way it goes, or moved whole.
+// The first rectangle of the older snap manager (without NEWER_SNAP): spanned by a drag from its
+// press, whichever way it goes, or moved whole.
 
 #include <algorithm>
 

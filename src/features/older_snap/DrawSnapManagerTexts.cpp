@@ -1,6 +1,6 @@
-// The snap manager's line and shape texts in this edition: each under the manager's lock, so that a
-// page's text never meets a drawing pass; reading a line text changes nothing else, and clearing
-// the lines keeps the current line.
+// The older snap manager's line and shape texts (without NEWER_SNAP): each under the manager's
+// lock, so that a page's text never meets a drawing pass; reading a line text changes nothing
+// else, and clearing the lines keeps the current line.
 
 #include "DrawSnapManager.h"
 

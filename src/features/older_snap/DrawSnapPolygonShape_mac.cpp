@@ -1,6 +1,6 @@
-// The looks of one snap shape in this edition: a polygon being built as its edges and one rubber
-// band from its last point to the pointer; a finished shape as a closed outline, every closed
-// polygon filled translucent, with a red label at the mean of its points.
+// The looks of one snap shape in the older snap model (without NEWER_SNAP): a polygon being built
+// as its edges and one rubber band from its last point to the pointer; a finished shape as a closed
+// outline, every closed polygon filled translucent, with a red label at the mean of its points.
 
 #include "DrawSnapManager_mac.h"
 

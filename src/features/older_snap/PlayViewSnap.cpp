@@ -1,5 +1,6 @@
-// Snap shapes of a view in this edition: the snap draw mode, the line text without a guard, and the
-// snap manager's share of the mouse in the snap modes 6, 8 and 9, by snap draw mode. A press
+// Snap shapes of a view in the older snap model (without NEWER_SNAP): the snap draw mode, the line
+// text without a guard, and the snap manager's share of the mouse in the snap modes 6, 8 and 9, by
+// snap draw mode. A press
 // that hits or begins a shape shows the crosshair, any other press and every release the arrow;
 // the pointer over the first vertex of an unfinished polygon shows the pointing hand.
 

@@ -2,8 +2,9 @@
 #include "PluginError.h"
 #include "UpgradeFileFinder.h"
 
-// The generic edition's engine takes four texts for an upgrade: the page names a folder and the image
-// it wants, and the upgrade starts with the file found there. The sixth page text is not used.
+// The upgrade start of UPGRADE_FILE_FINDER: the page names a folder and the image it wants, and the
+// upgrade starts with its address, its first two texts and the file found there. The sixth page
+// text is not used.
 int CLensBridge::StartUpgradeEx(const char* url, const char* auth, const char* text2, const char* folder,
                                 const char* wanted, const char* /*unused*/) {
   char path[kUpgradePathCapacity] = {};

@@ -36,11 +36,10 @@ int HexDigit(char c) {
   return -1;
 }
 
-// The key the keychain holds for this edition, else the built-in one; a stored text that is not
-// exactly 32 hex digits counts as none.
+// The key the keychain holds under the plug-in's bundle identifier, else the built-in one; a stored
+// text that is not exactly 32 hex digits counts as none.
 HeaderKey UpgradeHeaderKey() {
-  HeaderKey key;
-  std::copy(std::begin(EditionConfig::kUpgradeHeaderKey), std::end(EditionConfig::kUpgradeHeaderKey), key.begin());
+  const HeaderKey key = EditionConfig::kUpgradeHeaderKey;
   std::string text;
   if (appkit::Keychain::userKeychain().findSecret(EditionConfig::kBundleIdentifier, kUpgradeKeyAccount, text) !=
           appkit::KeychainStatus::Success ||

@@ -1,13 +1,14 @@
 #pragma once
 
-// The device images that the generic edition's upgrade start looks for: files whose 64-byte header,
-// scrambled with a 16-byte XOR key, names the image at bytes 44 to 61.
+// The device images that the upgrade start of UPGRADE_FILE_FINDER looks for: files whose 64-byte
+// header, scrambled with a 16-byte XOR key (EditionConfig::kUpgradeHeaderKey), names the image at
+// bytes 44 to 61.
 
 // Size of the scrambled header at the start of an upgrade file.
 inline constexpr int UPDATE_FILE_HEAD_SIZE = 64;
 // Capacity of the path buffer that FindTargetFile fills, terminating NUL included.
 inline constexpr int kUpgradePathCapacity = 512;
-// Keychain account, under the edition's bundle identifier, of the header key (32 hex digits).
+// Keychain account, under the plug-in's bundle identifier, of the header key (32 hex digits).
 inline constexpr char kUpgradeKeyAccount[] = "UpgradeHeaderKey";
 
 // Scrambles or de-scrambles (the same operation) `length` bytes of `in` into `out`, which may be the

@@ -13,7 +13,7 @@
 #include "ScratchFolder.h"
 #include "UpgradeFileFinder.h"
 
-// The generic edition's upgrade-file finder on folders the test writes, and its header scrambler.
+// The upgrade-file finder of UPGRADE_FILE_FINDER on folders the test writes, and its header scrambler.
 
 namespace {
 

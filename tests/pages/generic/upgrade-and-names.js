@@ -72,5 +72,12 @@ assertEqual(plugin.LBR_UpgradeProgress(), 60);
 assertEqual(plugin.LBR_StopUpgrade(), 0);
 assertEqual(plugin.LBR_StartUpgradeEx('sim://device', 'user:secret', '', folder, 'IPC-V5', ''), 0, 'again after the stop');
 assertEqual(plugin.LBR_StopUpgrade(), 0);
+// A name in all 18 places is read through every key byte that covers the name.
+assert(writeFileBytes(folder + '/device/full/image.bin', image('LB-CAM-1800-XL-F2A')));
+engine.clearCalls();
+assertEqual(plugin.LBR_StartUpgradeEx('sim://device', 'user:secret', '', folder, 'LB-CAM-1800-XL-F2A', ''), 0);
+assert(engine.calls().some(function (call) { return call.indexOf('"' + folder + '/device/full/image.bin"') > 0; }),
+       'the image of the full name');
+assertEqual(plugin.LBR_StopUpgrade(), 0);
 
 plugin.StopRealPlayAll();

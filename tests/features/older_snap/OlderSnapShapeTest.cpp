@@ -8,9 +8,9 @@
 #include "SnapLineList.h"
 #include "SnapPolygonList.h"
 
-// This edition's snap lines and shapes: their texts with the exact bytes written, the merge by
-// identity in place, the whole-point reset of line ends, the self-crossing rule of polygon
-// vertices and the whole-outline move.
+// The older snap model's lines and shapes (without NEWER_SNAP): their texts with the exact bytes
+// written, the merge by identity in place, the whole-point reset of line ends, the self-crossing
+// rule of polygon vertices and the whole-outline move.
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "OverlayPlayLayerFixture.h"
 #include "platform/pixelpainter/YuvTestFrames.h"
 
-// The generic edition's play layer: it keeps the play's last decoded frame and draws it through
-// the render library, scaled to its bounds, then the overlays.
+// The play layer where DECODED_FRAMES is built: it keeps the play's last decoded frame and draws it
+// through the render library, scaled to its bounds, then the overlays.
 
 namespace {
 

@@ -10,8 +10,9 @@
 #include "ShowViews.h"
 #include "SnapFixtures.h"
 
-// The view's snap mouse in this edition by play mode and snap draw mode, with the cursor the user
-// sees, and the page's snap draw mode and line text rules; window 0 fills a 640 x 480 area.
+// The view's snap mouse in the older snap model (without NEWER_SNAP) by play mode and snap draw
+// mode, with the cursor the user sees, and the page's snap draw mode and line text rules; window 0
+// fills a 640 x 480 area.
 
 namespace {
 

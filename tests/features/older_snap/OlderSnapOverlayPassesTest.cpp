@@ -5,9 +5,9 @@
 #include "PlayingLayer.h"
 #include "PluginProperty.h"
 
-// Which snap passes this edition's overlay function draws over a playing 400 × 300 layer, by play
-// mode: polygons and lines in the snap-drawing mode, detection lines in mode 8, polygons in mode 9,
-// no snap shape in the others.
+// Which snap passes of the older snap model (without NEWER_SNAP) the overlay function draws over a
+// playing 400 × 300 layer, by play mode: polygons and lines in the snap-drawing mode, detection
+// lines in mode 8, polygons in mode 9, no snap shape in the others.
 
 namespace {
 

@@ -7,9 +7,10 @@
 #include "DrawSnapManager_mac.h"
 #include "SnapPixelFixture.h"
 
-// This edition's snap drawing read back from the pixels of a 400 × 400 layer: plain rule lines with
-// red end squares and red labels in cells of 7 × 14 pixels, detection lines whose line type chooses
-// the arrows, finished shapes (a closed polygon filled, a rectangle not) and the rubber band of a
+// The older snap model's drawing (without NEWER_SNAP) read back from the pixels of a 400 × 400
+// layer: plain rule lines with red end squares and red labels in cells of 7 × 14 pixels
+// (kSnapLabelCellWidth and kSnapLabelCellHeight), detection lines whose line type chooses the
+// arrows, finished shapes (a closed polygon filled, a rectangle not) and the rubber band of a
 // polygon being built.
 
 namespace {
@@ -17,13 +18,13 @@ namespace {
 using namespace snap_pixels;
 using overlay_pixels::kBackground;
 
-using GenericSnapProbe = SnapProbeOf<CDrawSnapManager_mac>;
+using OlderSnapProbe = SnapProbeOf<CDrawSnapManager_mac>;
 
-void DrawLines(GenericSnapProbe& snap, unsigned width, unsigned height) { snap.DrawLine(nullptr, width, height); }
-void DrawDetectLines(GenericSnapProbe& snap, unsigned width, unsigned height) {
+void DrawLines(OlderSnapProbe& snap, unsigned width, unsigned height) { snap.DrawLine(nullptr, width, height); }
+void DrawDetectLines(OlderSnapProbe& snap, unsigned width, unsigned height) {
   snap.DrawDetectLine(nullptr, width, height);
 }
-void DrawPolygons(GenericSnapProbe& snap, unsigned width, unsigned height) { snap.DrawPolygon(nullptr, width, height); }
+void DrawPolygons(OlderSnapProbe& snap, unsigned width, unsigned height) { snap.DrawPolygon(nullptr, width, height); }
 
 CSnapLine LineBetween(int type, DrawPoint const& start, DrawPoint const& end, char const* tips = "",
                       bool selected = false) {
@@ -58,7 +59,7 @@ CSnapPolygon ShapeThrough(int type, std::vector<DrawPoint> const& points, char c
 
 const std::vector<DrawPoint> kSquare{{100, 100}, {200, 100}, {200, 200}, {100, 200}, {100, 100}};
 
-class GenericSnapDrawTest : public SnapPixelFixture<GenericSnapProbe> {
+class GenericSnapDrawTest : public SnapPixelFixture<OlderSnapProbe> {
  protected:
   // The red pixels around a window point, as the box they span.
   Region redAround(DrawPoint const& point) const {
@@ -239,14 +240,14 @@ TEST_F(GenericSnapDrawTest, NothingIsDrawnOnALayerWithoutASize) {
   snap.lines().AddLine(LineBetween(2, {100, 200}, {300, 200}, "AB", true));
   snap.polygons().AddPolygon(ShapeThrough(SNAP_POLYGON_POLYGON, kSquare, "AB"));
   for (auto pass : {DrawLines, DrawDetectLines, DrawPolygons}) {
-    paint([pass](GenericSnapProbe& probe, unsigned, unsigned height) { pass(probe, 0, height); });
+    paint([pass](OlderSnapProbe& probe, unsigned, unsigned height) { pass(probe, 0, height); });
     EXPECT_TRUE(nothingLit());
-    paint([pass](GenericSnapProbe& probe, unsigned width, unsigned) { pass(probe, width, 0); });
+    paint([pass](OlderSnapProbe& probe, unsigned width, unsigned) { pass(probe, width, 0); });
     EXPECT_TRUE(nothingLit());
     EXPECT_TRUE(snap.lockIsFree());
   }
   st_WEB_LINE line{{0.25f, 0.5f}, {0.75f, 0.5f}};
-  paint([&](GenericSnapProbe& probe, unsigned, unsigned) { probe.DrawArrLine(nullptr, line, 0, 400, 2, 0); });
+  paint([&](OlderSnapProbe& probe, unsigned, unsigned) { probe.DrawArrLine(nullptr, line, 0, 400, 2, 0); });
   EXPECT_TRUE(nothingLit());
 }
 

@@ -12,8 +12,8 @@
 #include "PluginError.h"
 #include "PluginProperty.h"
 
-// The generic edition's play: the engine plays without a window and hands its decoded frames to the
-// view, which copies them into its play layer; the layer draws them.
+// A view's play where DECODED_FRAMES is built: the engine plays without a window and hands its
+// decoded frames to the view, which copies them into its play layer; the layer draws them.
 
 namespace {
 

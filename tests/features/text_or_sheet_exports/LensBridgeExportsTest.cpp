@@ -5,9 +5,9 @@
 
 #include "LensBridgeFilesFixture.h"
 
-// The exports of the editions with the feature TEXT_OR_SHEET_EXPORTS (the recorder and generic):
-// logs and reports as text or spreadsheet files, typed by the chosen name, and a configuration
-// under any name, the page's suggested in the browser's process.
+// The exports where TEXT_OR_SHEET_EXPORTS is built: logs and reports as text or spreadsheet files,
+// typed by the chosen name, and a configuration under any name, the page's suggested in the
+// browser's process.
 
 namespace {
 

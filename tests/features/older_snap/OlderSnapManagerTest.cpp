@@ -6,9 +6,9 @@
 #include "DrawSnapManager.h"
 #include "SnapFixtures.h"
 
-// This edition's snap manager on a 400 x 400 layer (a pixel is 0.0025): line picks and drags, the
-// first rectangle drawn either way or moved, the first polygon built, closed, moved and restarted,
-// and the right click.
+// The older snap model's manager (without NEWER_SNAP) on a 400 x 400 layer (a pixel is 0.0025):
+// line picks and drags, the first rectangle drawn either way or moved, the first polygon built,
+// closed, moved and restarted, and the right click.
 
 namespace {
 
