@@ -10,11 +10,12 @@
 // whose layers draw the decoded frames themselves, it runs (and so does the grid's display) with
 // 352 x 288, 704 x 576 and 1920 x 1080 sources beside the camera edition's grid, with the floor of
 // uploading one such frame, and the engine's own cost of making those frames is measured apart
-// (its plays with a display callback that does nothing). A process reuses the memory an earlier
-// case freed: for a real-time case's memory, run it alone (--benchmark_filter). Run by hand,
-// ideally in a Release build: build/bench/repaint_bench. With --soak[=SECONDS]
-// [--snapshot-every=TICKS] it runs instead the overlay soak (below), which prints the resident
-// memory of a grid carrying every overlay kind.
+// (its plays with a display callback that does nothing). One full-HD cell of a 704 x 576 source and
+// of a full-HD source (shown one to one) is displayed by both editions, StandardPlugin's as a
+// multiple of CameraPlugin's. A process reuses the memory an earlier case freed: for a real-time
+// case's memory, run it alone (--benchmark_filter). Run by hand, ideally in a Release build:
+// build/bench/repaint_bench. With --soak[=SECONDS] [--snapshot-every=TICKS] it runs instead the
+// overlay soak (below), which prints the resident memory of a grid carrying every overlay kind.
 
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
@@ -518,7 +519,8 @@ constexpr int kSides[] = {1, 2, 4, 8};
 constexpr FrameSize kSourceSizes[] = {{352, 288}, {704, 576}, {1920, 1080}};
 constexpr FrameSize kGenericWindow = {800, 600};
 constexpr FrameSize kLargeCell = {1920, 1080};
-constexpr FrameSize kLargeCellSource = {704, 576};
+// A common camera source, and one of the cell's own size (shown one to one).
+constexpr FrameSize kLargeCellSources[] = {{704, 576}, {1920, 1080}};
 
 std::string gridName(const char* what, int side, FrameSize size, bool regions) {
   return std::string(what) + "/" + std::to_string(side * side) + "cells/" + sizeName(size) +
@@ -696,12 +698,14 @@ void registerBenchmarks() {
             kGenericBundle, kGenericWindow, realTimeStream(source));
     addOnce("engine-only/64plays/" + sizeName(source), engineOnly, source);
   }
-  // One large cell of a common camera source, StandardPlugin against CameraPlugin in the same run.
-  for (const char* bundle : {kBundle, kGenericBundle}) {
-    add(std::string("one-cell/") + bundle + "/" + sizeName(kLargeCell) + "/" + sizeName(kLargeCellSource),
-        [bundle](benchmark::State& state) {
-          displayGrid(state, 1, kLargeCell, false, realTimeStream(kLargeCellSource).c_str(), bundle);
-        });
+  // One large cell, StandardPlugin against CameraPlugin in the same run.
+  for (const FrameSize source : kLargeCellSources) {
+    for (const char* bundle : {kBundle, kGenericBundle}) {
+      add(std::string("one-cell/") + bundle + "/" + sizeName(kLargeCell) + "/" + sizeName(source),
+          [bundle, source](benchmark::State& state) {
+            displayGrid(state, 1, kLargeCell, false, realTimeStream(source).c_str(), bundle);
+          });
+    }
   }
 }
 

@@ -1,5 +1,5 @@
 # What the camera edition builds (see cmake/Editions.cmake): the common lists with these features
-# (cmake/Features.cmake).
+# (cmake/Features.cmake), and its own tests in tests/editions/camera.
 set(LB_EDITION_FEATURES
   FISH_INFO
   FISHEYE
@@ -26,3 +26,7 @@ set(LB_EDITION_FEATURES
   ENCRYPT
   FOLDER_OPENING
   PLAYBACK_TRANSCODING)
+# Its scriptable names in order and its built-in colours.
+set(LB_EDITION_TESTS_ADDED
+  CameraMethodTableTest.cpp
+  CameraColorsTest.cpp)

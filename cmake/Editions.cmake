@@ -27,8 +27,9 @@ set(LB_COMMON_INCLUDE_DIRS
 #   LB_EDITION_TESTS_LEFT_OUT     common test files it leaves out, relative to tests/
 #   LB_EDITION_TESTS_ADDED        its own further test files, relative to tests/editions/<folder>
 # Files of the edition folder replace common sources and feature files of the same name, and files of
-# tests/editions/<folder> common test files of the same name. The build writes the resolved list to
-# <build>/<ModuleName>.sources.txt and the feature switches to the edition's EditionFeatures.h.
+# tests/editions/<folder> (the camera edition's: tests/editions/camera) common test files of the same
+# name. The build writes the resolved list to <build>/<ModuleName>.sources.txt and the feature
+# switches to the edition's EditionFeatures.h.
 include(${CMAKE_CURRENT_LIST_DIR}/Features.cmake)
 
 # Swaps in the file of the same name from `replacement_dir` for each entry of `list` (relative to
@@ -330,10 +331,11 @@ function(lb_add_edition key module edition_dir)
   if(edition_dir)
     include(${edition_dir}/Edition.cmake)
     get_filename_component(folder ${edition_dir} NAME)
-    set_property(GLOBAL PROPERTY LB_${key}_TEST_FOLDER ${folder})
   else()
     include(${CMAKE_SOURCE_DIR}/cmake/CameraEdition.cmake)
+    set(folder camera)
   endif()
+  set_property(GLOBAL PROPERTY LB_${key}_TEST_FOLDER ${folder})
   lb_check_features(${key} "${LB_EDITION_FEATURES}")
   set_property(GLOBAL PROPERTY LB_${key}_FEATURES ${LB_EDITION_FEATURES})
   set_property(GLOBAL PROPERTY LB_${key}_ENGINE ${LB_EDITION_ENGINE})

@@ -317,7 +317,8 @@ lb_feature(NEWER_SNAP
     src/features/older_snap/PlayViewSnap.cpp
   TESTS
     tests/macLensBridge/DrawSnapLineMacTest.cpp
-    tests/features/newer_snap/LensBridgeSnapPicksTest.cpp)
+    tests/features/newer_snap/LensBridgeSnapPicksTest.cpp
+    tests/features/newer_snap/DrawSnapManagerWholeLineTest.cpp)
 
 # The search line that the page's playback draw type lets the mouse draw, its text and drawing.
 lb_feature(SEARCH_LINES

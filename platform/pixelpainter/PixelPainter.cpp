@@ -6,11 +6,14 @@
 #include <GL/osmesa.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <vector>
+#include <limits>
+#include <new>
 
+#include "OneToOneChoice.h"
 #include "PictureTexture.h"
 #include "YuvPicture.h"
 #include "YuvShader.h"
@@ -18,15 +21,21 @@
 namespace {
 
 struct Renderer {
+  Renderer(OSMesaContext context, unsigned int width, unsigned int height)
+      : context(context), outputWidth(width), outputHeight(height) {}
+
   OSMesaContext context;
   unsigned int outputWidth;
   unsigned int outputHeight;
   // Holds the YUV bytes of the last area the program converted.
-  PictureTexture texture;
+  PictureTexture pairTexture;
+  // Holds the RGBA pixels the CPU made last, copied from it into the framebuffer.
+  PictureTexture pixelTexture;
   YuvShader shader;
   // Resamples and converts on the CPU, at the output's size.
   YuvResampler resampler;
-  // Reads the texture when resampled pixels are copied from it.
+  OneToOneChoice oneToOne;
+  // Reads the pixel texture when its pixels are copied.
   GLuint readFramebuffer = 0;
 };
 
@@ -60,26 +69,48 @@ bool FitsTexture(unsigned int width, unsigned int height) {
   return width <= static_cast<unsigned int>(maxSide) && height <= static_cast<unsigned int>(maxSide);
 }
 
-void PushDrawingState() {
-  glPushAttrib(GL_ENABLE_BIT | GL_VIEWPORT_BIT | GL_TEXTURE_BIT | GL_CURRENT_BIT | GL_TRANSFORM_BIT |
-               GL_PIXEL_MODE_BIT);
-  glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadIdentity();
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-  glLoadIdentity();
+// Whether the context draws the renderer's output whole: no viewport is larger than its limits.
+bool FitsViewport(const Renderer& renderer) {
+  GLint maxSides[2] = {};
+  glGetIntegerv(GL_MAX_VIEWPORT_DIMS, maxSides);
+  return renderer.outputWidth <= static_cast<unsigned int>(maxSides[0]) &&
+         renderer.outputHeight <= static_cast<unsigned int>(maxSides[1]);
 }
 
-void PopDrawingState() {
-  glMatrixMode(GL_MODELVIEW);
-  glPopMatrix();
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
-  glPopClientAttrib();
-  glPopAttrib();
-}
+// The state a picture is drawn in, over the renderer's whole output; the caller's state comes back
+// when it goes, however the draw ends.
+class DrawingState {
+ public:
+  explicit DrawingState(const Renderer& renderer) {
+    glPushAttrib(GL_ENABLE_BIT | GL_VIEWPORT_BIT | GL_TEXTURE_BIT | GL_CURRENT_BIT | GL_TRANSFORM_BIT |
+                 GL_PIXEL_MODE_BIT);
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glViewport(0, 0, static_cast<GLsizei>(renderer.outputWidth), static_cast<GLsizei>(renderer.outputHeight));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_LIGHTING);
+    glEnable(GL_TEXTURE_2D);
+    // An error that earlier drawing left pending is not this draw's.
+    while (glGetError() != GL_NO_ERROR) {
+    }
+  }
+  ~DrawingState() {
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glPopClientAttrib();
+    glPopAttrib();
+  }
+  DrawingState(const DrawingState&) = delete;
+  DrawingState& operator=(const DrawingState&) = delete;
+};
 
 // Where the next upload reads its rows: `rowLength` texels apart (0: as wide as the upload), from
 // texel `skipPixels` of each.
@@ -113,10 +144,11 @@ void DrawTexturedViewport(float left, float top, float right, float bottom) {
   glEnd();
 }
 
-// The program draws areas shown one to one. This OpenGL rasterizes on one thread: an enlarged
-// picture costs it several times what the CPU takes, and its filter blends in 8 bits, so a scaled
-// picture is resampled on the CPU, by the same rule whatever OpenGL offers.
-bool ProgramDraws(const YuvArea& area, const Renderer& renderer) {
+// Only an area shown one to one in both directions may be drawn by the program. OpenGL's filter
+// blends in 8 bits, and where it rasterizes on the drawing thread an enlarged picture costs it
+// several times what the CPU takes, so every scaled area is resampled on the CPU, by the same rule
+// whatever OpenGL offers.
+bool ShownOneToOne(const YuvArea& area, const Renderer& renderer) {
   return area.width == renderer.outputWidth && area.height == renderer.outputHeight;
 }
 
@@ -125,7 +157,7 @@ bool DrawConverting(Renderer& renderer, const uint8_t* frame, unsigned int frame
   const PairColumns columns = PairColumnsOf(area, frameWidth);
   const auto width = static_cast<GLsizei>(columns.width);
   const auto height = static_cast<GLsizei>(area.height);
-  if (!FitsTexture(columns.width, area.height) || !renderer.texture.Bind(GL_RG8, GL_RG, width, height)) {
+  if (!FitsTexture(columns.width, area.height) || !renderer.pairTexture.Bind(GL_RG8, GL_RG, width, height)) {
     return false;
   }
   SetTextureParameters(GL_NEAREST);
@@ -150,7 +182,7 @@ bool BlitsFramebuffers() {
   return version != nullptr && std::sscanf(version, "%d", &major) == 1 && major >= 3;
 }
 
-// The RGBA pixels (rows top first) uploaded into the renderer's texture and copied one to one into
+// The RGBA pixels (rows top first) uploaded into the renderer's pixel texture and copied one to one into
 // the drawing framebuffer, the rows turned over by the copy. This OpenGL copies such a block as it
 // stands (a full-HD picture in about a tenth of a textured quad's time), where a quad or
 // glDrawPixels rasterizes every pixel on the drawing thread.
@@ -158,7 +190,7 @@ bool BlitTexture(Renderer& renderer, const uint8_t* rgba) {
   const auto width = static_cast<GLsizei>(renderer.outputWidth);
   const auto height = static_cast<GLsizei>(renderer.outputHeight);
   if (!BlitsFramebuffers() || !FitsTexture(renderer.outputWidth, renderer.outputHeight) ||
-      !renderer.texture.Bind(GL_RGBA8, GL_RGBA, width, height)) {
+      !renderer.pixelTexture.Bind(GL_RGBA8, GL_RGBA, width, height)) {
     return false;
   }
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
@@ -168,7 +200,7 @@ bool BlitTexture(Renderer& renderer, const uint8_t* rgba) {
     glGenFramebuffers(1, &renderer.readFramebuffer);
   }
   glBindFramebuffer(GL_READ_FRAMEBUFFER, renderer.readFramebuffer);
-  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, renderer.texture.Name(), 0);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, renderer.pixelTexture.Name(), 0);
   const bool complete = glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   if (complete) {
     glBlitFramebuffer(0, height, width, 0, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -188,7 +220,7 @@ bool DrawPixels(const Renderer& renderer, const uint8_t* rgba) {
 }
 
 // Resamples and converts the area on the CPU and draws the pixels, one to one; false when OpenGL
-// refuses them.
+// refuses them. Throws std::bad_alloc, having drawn nothing, where the pixels cannot be held.
 bool DrawResampled(Renderer& renderer, const uint8_t* frame, unsigned int frameWidth, const YuvArea& area) {
   const uint8_t* rgba =
       renderer.resampler.Resample(frame, frameWidth, area, renderer.outputWidth, renderer.outputHeight);
@@ -206,21 +238,31 @@ bool DrawResampled(Renderer& renderer, const uint8_t* frame, unsigned int frameW
   return drawn;
 }
 
-int DrawPicture(Renderer& renderer, const uint8_t* frame, unsigned int frameWidth, const YuvArea& area) {
-  PushDrawingState();
-  glViewport(0, 0, static_cast<GLsizei>(renderer.outputWidth), static_cast<GLsizei>(renderer.outputHeight));
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_BLEND);
-  glDisable(GL_LIGHTING);
-  glEnable(GL_TEXTURE_2D);
-  // An error that earlier drawing left pending is not this upload's.
-  while (glGetError() != GL_NO_ERROR) {
+// Shows the area one to one the way the renderer found faster for its size; where the program
+// cannot take the area, the CPU draws it.
+bool DrawOneToOne(Renderer& renderer, const uint8_t* frame, unsigned int frameWidth, const YuvArea& area) {
+  const OneToOneChoice::Draw draw = renderer.oneToOne.Next(area.width, area.height);
+  if (draw.timed) {
+    // Earlier drawing is not this draw's time.
+    glFinish();
   }
-  // Where the program cannot take the area, the CPU draws it.
-  const bool drawn =
-      (renderer.shader.Ready() && ProgramDraws(area, renderer) && DrawConverting(renderer, frame, frameWidth, area)) ||
-      DrawResampled(renderer, frame, frameWidth, area);
-  PopDrawingState();
+  const auto start = std::chrono::steady_clock::now();
+  const bool converted = draw.program && DrawConverting(renderer, frame, frameWidth, area);
+  const bool drawn = converted || DrawResampled(renderer, frame, frameWidth, area);
+  if (draw.timed) {
+    glFinish();
+    const bool itsOwnWay = draw.program ? converted : drawn;
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    renderer.oneToOne.Took(draw.program, itsOwnWay ? took.count() : std::numeric_limits<double>::infinity());
+  }
+  return drawn;
+}
+
+int DrawPicture(Renderer& renderer, const uint8_t* frame, unsigned int frameWidth, const YuvArea& area) {
+  const DrawingState state(renderer);
+  const bool drawn = ShownOneToOne(area, renderer) && renderer.shader.Ready()
+                         ? DrawOneToOne(renderer, frame, frameWidth, area)
+                         : DrawResampled(renderer, frame, frameWidth, area);
   return drawn ? PX_OK : PX_GL_REFUSED;
 }
 
@@ -231,7 +273,7 @@ void* PX_CreateHandle(unsigned int width, unsigned int height) {
   if (context == nullptr) {
     return nullptr;
   }
-  return new Renderer{context, width, height, {}, {}, {}, 0};
+  return new (std::nothrow) Renderer(context, width, height);
 }
 
 int PX_ResetFrameSize(void* handle, unsigned int width, unsigned int height) {
@@ -260,7 +302,16 @@ int PX_DisplayPicture(void* handle, unsigned char* buffer, unsigned int size, un
   if (buffer == nullptr || size < static_cast<uint64_t>(width) * height * 2) {
     return PX_SHORT_FRAME;
   }
-  return DrawPicture(renderer, buffer, width, area);
+  // Checked before anything is allocated for it.
+  if (!FitsViewport(renderer)) {
+    return PX_OUTPUT_TOO_LARGE;
+  }
+  try {
+    return DrawPicture(renderer, buffer, width, area);
+  } catch (...) {
+    // Only allocations throw there: pixels the library cannot hold.
+    return PX_NO_MEMORY;
+  }
 }
 
 int PX_DestroyHandle(void* handle) {
@@ -269,7 +320,8 @@ int PX_DestroyHandle(void* handle) {
   }
   auto* renderer = static_cast<Renderer*>(handle);
   if (IsCurrent(*renderer)) {
-    renderer->texture.Release();
+    renderer->pairTexture.Release();
+    renderer->pixelTexture.Release();
     renderer->shader.Release();
     if (renderer->readFramebuffer != 0) {
       glDeleteFramebuffers(1, &renderer->readFramebuffer);

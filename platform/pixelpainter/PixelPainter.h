@@ -13,14 +13,17 @@
 // - PX_DisplayPicture draws the picture area of a frame (rows nTop to nBottom, columns nLeft to
 //   nRight, bottom and right exclusive, clamped to the picture) scaled over the whole output, the
 //   area's first row at the top, each output pixel showing the source around its own centre. An
-//   area shown one to one is uploaded as it stands into the renderer's texture (storage made once
-//   per size) and converted per pixel in a GLSL 1.20 program; a scaled area, or any area where the
-//   context runs no such program (said once in the system log), is resampled and converted on the
-//   CPU at the output's size and copied into the framebuffer (glDrawPixels where OpenGL copies no
-//   framebuffers). It draws nothing and answers non-zero for a null handle,
-//   another context, an empty area or output, or a frame shorter than its picture. It leaves the
-//   context's matrices, viewport, bound texture, framebuffers, program, pixel zoom and enabled
-//   state as it found them.
+//   area shown one to one in both directions is drawn the way the renderer finds faster for its
+//   size (OneToOneChoice.h): uploaded as it stands into a texture (storage made once per size) and
+//   converted per pixel in a GLSL 1.20 program, or converted on the CPU with the same rounding. Every
+//   other area, and any area where the context runs no such program (said once in the system log),
+//   is resampled and converted on the CPU at the output's size. The CPU's pixels are copied into the
+//   framebuffer (glDrawPixels where OpenGL copies no framebuffers).
+// - Every failure is an answer, never an exception: it draws nothing and answers non-zero for a
+//   null handle, another context, an empty area or output, a frame shorter than its picture, an
+//   output wider or taller than the context's largest viewport, or pixels it cannot allocate; the
+//   renderer draws the next picture as usual. It leaves the context's matrices, viewport, bound
+//   texture, framebuffers, program, pixel zoom and enabled state as it found them.
 
 #include <cstdint>
 
@@ -41,6 +44,8 @@ enum PXResult {
   PX_EMPTY_AREA = 3,
   PX_SHORT_FRAME = 4,
   PX_GL_REFUSED = 5,
+  PX_OUTPUT_TOO_LARGE = 6,
+  PX_NO_MEMORY = 7,
 };
 
 // A renderer of that output size for the current context; null when no context is current.

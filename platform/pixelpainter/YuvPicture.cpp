@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <cstring>
 
 // The row loops below are built once more for AVX2, taken where the processor has it. Not under
 // ThreadSanitizer: the clones' resolvers run while the library is loaded, before its runtime is set
@@ -96,6 +97,53 @@ PX_VECTOR_CLONES void ConvertRows(RowPair upper, RowPair lower, int32_t weight, 
   }
 }
 
+// A pixel of a pair shown one to one: its own Y (the pair's first or second) with the pair's U
+// and V.
+[[gnu::always_inline]] inline uint32_t PixelOfPair(uint32_t pair, unsigned int second) {
+  const auto whole = [](uint32_t byte) { return static_cast<int32_t>(byte) << kFraction; };
+  return YuvToRgba(whole(pair >> (second * 16) & 0xFF), whole(pair >> 8 & 0xFF), whole(pair >> 24));
+}
+
+// Pair `pair` of a row as one word, copied out: in a row of odd width the pairs lie at any address.
+[[gnu::always_inline]] inline uint32_t PairAt(const uint8_t* line, unsigned int pair) {
+  uint32_t word = 0;
+  std::memcpy(&word, line + static_cast<std::size_t>(pair) * 4, sizeof word);
+  return word;
+}
+
+// Whole pairs shown one to one, two pixels a pair (a loop over pixels, which the compiler
+// vectorises; one over pairs with two stores it does not).
+PX_VECTOR_CLONES void ConvertPairs(const uint8_t* __restrict pairs, uint32_t* __restrict out, unsigned int count) {
+  for (unsigned int pixel = 0; pixel < 2 * count; ++pixel) {
+    out[pixel] = PixelOfPair(PairAt(pairs, pixel / 2), pixel % 2);
+  }
+}
+
+// The pixels `left` to `left + width` of a row shown one to one: a first pixel that is the second
+// of its pair and a last one that is the first of its pair apart, the pairs whole.
+void ConvertRow(const uint8_t* line, unsigned int frameWidth, unsigned int left, unsigned int width, uint32_t* out) {
+  const unsigned int end = left + width;
+  // A row of odd width ends in a pixel without V, which no pair word holds.
+  const unsigned int wordEnd = std::min(end, frameWidth / 2 * 2);
+  unsigned int x = left;
+  if (x % 2 == 1) {
+    *out++ = PixelOfPair(PairAt(line, x / 2), 1);
+    ++x;
+  }
+  const unsigned int wholePairs = (wordEnd - x) / 2;
+  ConvertPairs(line + static_cast<std::size_t>(x / 2) * 4, out, wholePairs);
+  out += 2 * wholePairs;
+  x += 2 * wholePairs;
+  if (x < wordEnd) {
+    *out++ = PixelOfPair(PairAt(line, x / 2), 0);
+    ++x;
+  }
+  if (x < end) {
+    *out = YuvToRgba(static_cast<int32_t>(line[x * 2]) << kFraction, kNeutralChroma << kFraction,
+                     kNeutralChroma << kFraction);
+  }
+}
+
 }  // namespace
 
 void YuvResampler::Taps::Assign(const std::vector<Tap>& taps) {
@@ -113,9 +161,8 @@ void YuvResampler::Plan(const YuvArea& area, unsigned int width, unsigned int he
   if (area == m_area && width == m_width && height == m_height) {
     return;
   }
-  m_area = area;
-  m_width = width;
-  m_height = height;
+  // Planned once every part is held: a plan that could not be held is made again at the next call.
+  m_width = 0;
   m_columns.Assign(LumaTaps(area.left, area.width, width));
   m_chroma.Assign(ChromaTaps(area.left, area.width, width));
   m_rows = LumaTaps(area.top, area.height, height);
@@ -125,7 +172,9 @@ void YuvResampler::Plan(const YuvArea& area, unsigned int width, unsigned int he
     row.u.resize(width);
     row.v.resize(width);
   }
-  m_rgba.resize(static_cast<std::size_t>(width) * height);
+  m_area = area;
+  m_width = width;
+  m_height = height;
 }
 
 void YuvResampler::Fill(Row& row, const uint8_t* frame, unsigned int frameWidth, unsigned int source) const {
@@ -169,6 +218,11 @@ const YuvResampler::Row& YuvResampler::RowOf(const uint8_t* frame, unsigned int 
 
 const uint8_t* YuvResampler::Resample(const uint8_t* frame, unsigned int frameWidth, const YuvArea& area,
                                       unsigned int width, unsigned int height) {
+  m_rgba.resize(static_cast<std::size_t>(width) * height);
+  if (area.width == width && area.height == height) {
+    Convert(frame, frameWidth, area);
+    return reinterpret_cast<const uint8_t*>(m_rgba.data());
+  }
   Plan(area, width, height);
   // A new frame: no row of the last one is kept.
   for (Row& row : m_cache) {
@@ -182,4 +236,11 @@ const uint8_t* YuvResampler::Resample(const uint8_t* frame, unsigned int frameWi
                 static_cast<int32_t>(tap.weight), m_rgba.data() + static_cast<std::size_t>(outputRow) * width, width);
   }
   return reinterpret_cast<const uint8_t*>(m_rgba.data());
+}
+
+void YuvResampler::Convert(const uint8_t* frame, unsigned int frameWidth, const YuvArea& area) {
+  for (unsigned int row = 0; row < area.height; ++row) {
+    ConvertRow(frame + (static_cast<std::size_t>(area.top) + row) * frameWidth * 2, frameWidth, area.left, area.width,
+               m_rgba.data() + static_cast<std::size_t>(row) * area.width);
+  }
 }

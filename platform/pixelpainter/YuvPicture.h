@@ -19,12 +19,14 @@ inline bool operator==(const YuvArea& a, const YuvArea& b) {
 }
 
 // Draws areas of frames at an output size on the CPU: each output pixel is resampled at its centre
-// (ResampleTaps.h), luma and chroma alike, and converted to RGBA. It works row by row at the
-// output's size: what it keeps follows the output, whatever the frame's size.
+// (ResampleTaps.h), luma and chroma alike, and converted to RGBA; an area shown one to one in both
+// directions is converted pixel by pixel, each pixel with its own pair's U and V. It works row by
+// row at the output's size: what it keeps follows the output, whatever the frame's size.
 class YuvResampler {
  public:
   // The area of a frame `frameWidth` pixels wide as width x height RGBA pixels (opaque), rows top
-  // first; the caller has checked that the frame holds the area. Valid until the next call.
+  // first; the caller has checked that the frame holds the area. Valid until the next call. Throws
+  // std::bad_alloc where the pixels cannot be held; the next call starts afresh.
   const uint8_t* Resample(const uint8_t* frame, unsigned int frameWidth, const YuvArea& area, unsigned int width,
                           unsigned int height);
 
@@ -45,6 +47,7 @@ class YuvResampler {
   void Plan(const YuvArea& area, unsigned int width, unsigned int height);
   const Row& RowOf(const uint8_t* frame, unsigned int frameWidth, unsigned int source, unsigned int keep);
   void Fill(Row& row, const uint8_t* frame, unsigned int frameWidth, unsigned int source) const;
+  void Convert(const uint8_t* frame, unsigned int frameWidth, const YuvArea& area);
 
   YuvArea m_area{};
   unsigned int m_width = 0;

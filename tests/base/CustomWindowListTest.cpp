@@ -84,103 +84,32 @@ struct ElementCase {
 };
 
 TEST_F(CustomWindowListTest, EachElementIsReadOverTheDefaults) {
+  // clang-format off
   const std::vector<ElementCase> cases = {
-      {"every element",
-       "<id>3</id><zIndex>7</zIndex><color><r>10</r><g>20</g><b>30</b></color><windowType>2</windowType>"
-       "<WHLength><width>0.5</width><height>0.3</height></WHLength><StartPos><x>0.25</x><y>0.1</y></StartPos>"
-       "<EditType>1</EditType>",
-       1,
-       3,
-       {.id = 3,
-        .windowType = 2,
-        .r = 10,
-        .g = 20,
-        .b = 30,
-        .x = 0.25f,
-        .y = 0.6f,
-        .width = 0.5f,
-        .height = 0.3f,
-        .editType = 1,
-        .zIndex = 7}},
+      {"every element", "<id>3</id><zIndex>7</zIndex><color><r>10</r><g>20</g><b>30</b></color><windowType>2</windowType><WHLength><width>0.5</width><height>0.3</height></WHLength><StartPos><x>0.25</x><y>0.1</y></StartPos><EditType>1</EditType>", 1, 3, {.id = 3, .windowType = 2, .r = 10, .g = 20, .b = 30, .x = 0.25f, .y = 0.6f, .width = 0.5f, .height = 0.3f, .editType = 1, .zIndex = 7}},
       {"only an id: the defaults", "<id>1</id>", 1, 1, {.id = 1}},
       {"no id", "<zIndex>4</zIndex><EditType>1</EditType>", 0, 0, {}},
       {"id 0", "<id>0</id>", 0, 0, {}},
       {"id -3", "<id>-3</id>", 0, -3, {}},
       {"an id that is no number", "<id>one</id>", 0, 0, {}},
-      {"numbers as strtol reads them",
-       "<id> 2.9</id><zIndex>12abc</zIndex><EditType>+1</EditType>",
-       1,
-       2,
-       {.id = 2, .editType = 1, .zIndex = 12}},
-      {"colour above 255, below 0, a part missing",
-       "<id>1</id><color><r>300</r><b>-1</b></color>",
-       1,
-       1,
-       {.id = 1, .r = 255, .g = 0, .b = 255}},
-      {"a colour part without text",
-       "<id>1</id><color><r/><g>7</g><b>256</b></color>",
-       1,
-       1,
-       {.id = 1, .g = 7, .b = 255}},
-      {"StartPos y 0.1 with height 0.3",
-       "<id>1</id><WHLength><width>0.2</width><height>0.3</height></WHLength><StartPos><x>0.4</x><y>0.1</y></StartPos>",
-       1,
-       1,
-       {.id = 1, .x = 0.4f, .y = 0.6f, .width = 0.2f, .height = 0.3f}},
-      {"StartPos without WHLength",
-       "<id>1</id><StartPos><x>0.5</x><y>0.2</y></StartPos>",
-       1,
-       1,
-       {.id = 1, .x = 0.5f, .y = 0.8f}},
-      {"StartPos read after WHLength whatever the order",
-       "<id>1</id><StartPos><x>0</x><y>0.25</y></StartPos><WHLength><width>1</width><height>0.5</height></WHLength>",
-       1,
-       1,
-       {.id = 1, .x = 0.0f, .y = 0.25f, .width = 1.0f, .height = 0.5f}},
-      {"WHLength with a size without text: both 0",
-       "<id>1</id><WHLength><width/><height>0.3</height></WHLength><StartPos><x>0.1</x><y>0.1</y></StartPos>",
-       1,
-       1,
-       {.id = 1, .x = 0.1f, .y = 0.9f}},
-      {"WHLength lacking height: the size stays",
-       "<id>1</id><WHLength><width>0.5</width></WHLength><StartPos><x>0.1</x><y>0.1</y></StartPos>",
-       1,
-       1,
-       {.id = 1, .x = 0.1f, .y = 0.9f}},
-      {"StartPos with a corner without text: x and y 0",
-       "<id>1</id><WHLength><width>0.5</width><height>0.4</height></WHLength><StartPos><x>0.3</x><y/></StartPos>",
-       1,
-       1,
-       {.id = 1, .x = 0.0f, .y = 0.6f, .width = 0.5f, .height = 0.4f}},
-      {"StartPos lacking y: the corner stays",
-       "<id>1</id><WHLength><width>0.5</width><height>0.4</height></WHLength><StartPos><x>0.3</x></StartPos>",
-       1,
-       1,
-       {.id = 1, .width = 0.5f, .height = 0.4f}},
-      {"fractions beyond 0..1 are clamped",
-       "<id>1</id><WHLength><width>7</width><height>-0.5</height></WHLength><StartPos><x>-2</x><y>1.5</y></StartPos>",
-       1,
-       1,
-       {.id = 1, .x = 0.0f, .y = 0.0f, .width = 1.0f, .height = 0.0f}},
-      {"fractions that are no finite number give 0",
-       "<id>1</id><WHLength><width>nan</width><height>1e300</height></WHLength>"
-       "<StartPos><x>inf</x><y>abc</y></StartPos>",
-       1,
-       1,
-       {.id = 1, .x = 0.0f, .y = 1.0f}},
-      {"a top edge below the bottom of a tall window",
-       "<id>1</id><WHLength><width>0.5</width><height>0.75</height></WHLength><StartPos><x>0</x><y>0.5</y></StartPos>",
-       1,
-       1,
-       {.id = 1, .y = -0.25f, .width = 0.5f, .height = 0.75f}},
+      {"numbers as strtol reads them", "<id> 2.9</id><zIndex>12abc</zIndex><EditType>+1</EditType>", 1, 2, {.id = 2, .editType = 1, .zIndex = 12}},
+      {"colour above 255, below 0, a part missing", "<id>1</id><color><r>300</r><b>-1</b></color>", 1, 1, {.id = 1, .r = 255, .g = 0, .b = 255}},
+      {"a colour part without text", "<id>1</id><color><r/><g>7</g><b>256</b></color>", 1, 1, {.id = 1, .g = 7, .b = 255}},
+      {"StartPos y 0.1 with height 0.3", "<id>1</id><WHLength><width>0.2</width><height>0.3</height></WHLength><StartPos><x>0.4</x><y>0.1</y></StartPos>", 1, 1, {.id = 1, .x = 0.4f, .y = 0.6f, .width = 0.2f, .height = 0.3f}},
+      {"StartPos without WHLength", "<id>1</id><StartPos><x>0.5</x><y>0.2</y></StartPos>", 1, 1, {.id = 1, .x = 0.5f, .y = 0.8f}},
+      {"StartPos read after WHLength whatever the order", "<id>1</id><StartPos><x>0</x><y>0.25</y></StartPos><WHLength><width>1</width><height>0.5</height></WHLength>", 1, 1, {.id = 1, .x = 0.0f, .y = 0.25f, .width = 1.0f, .height = 0.5f}},
+      {"WHLength with a size without text: both 0", "<id>1</id><WHLength><width/><height>0.3</height></WHLength><StartPos><x>0.1</x><y>0.1</y></StartPos>", 1, 1, {.id = 1, .x = 0.1f, .y = 0.9f}},
+      {"WHLength lacking height: the size stays", "<id>1</id><WHLength><width>0.5</width></WHLength><StartPos><x>0.1</x><y>0.1</y></StartPos>", 1, 1, {.id = 1, .x = 0.1f, .y = 0.9f}},
+      {"StartPos with a corner without text: x and y 0", "<id>1</id><WHLength><width>0.5</width><height>0.4</height></WHLength><StartPos><x>0.3</x><y/></StartPos>", 1, 1, {.id = 1, .x = 0.0f, .y = 0.6f, .width = 0.5f, .height = 0.4f}},
+      {"StartPos lacking y: the corner stays", "<id>1</id><WHLength><width>0.5</width><height>0.4</height></WHLength><StartPos><x>0.3</x></StartPos>", 1, 1, {.id = 1, .width = 0.5f, .height = 0.4f}},
+      {"fractions beyond 0..1 are clamped", "<id>1</id><WHLength><width>7</width><height>-0.5</height></WHLength><StartPos><x>-2</x><y>1.5</y></StartPos>", 1, 1, {.id = 1, .x = 0.0f, .y = 0.0f, .width = 1.0f, .height = 0.0f}},
+      {"fractions that are no finite number give 0", "<id>1</id><WHLength><width>nan</width><height>1e300</height></WHLength><StartPos><x>inf</x><y>abc</y></StartPos>", 1, 1, {.id = 1, .x = 0.0f, .y = 1.0f}},
+      {"a top edge below the bottom of a tall window", "<id>1</id><WHLength><width>0.5</width><height>0.75</height></WHLength><StartPos><x>0</x><y>0.5</y></StartPos>", 1, 1, {.id = 1, .y = -0.25f, .width = 0.5f, .height = 0.75f}},
       {"z index 0 is kept as 0", "<id>1</id><zIndex>0</zIndex>", 1, 1, {.id = 1, .zIndex = 0}},
       {"other elements are ignored", "<id>4</id><polygonType>3</polygonType><Tips>x</Tips>", 1, 4, {.id = 4}},
-      {"element names in any case",
-       "<ID>5</ID><windowtype>1</windowtype><edittype>1</edittype>",
-       1,
-       5,
-       {.id = 5, .windowType = 1, .editType = 1}},
+      {"element names in any case", "<ID>5</ID><windowtype>1</windowtype><edittype>1</edittype>", 1, 5, {.id = 5, .windowType = 1, .editType = 1}},
   };
+  // clang-format on
   for (ElementCase const& c : cases) {
     SCOPED_TRACE(c.name);
     CustomWindowList fresh;
@@ -233,19 +162,18 @@ struct RefusalCase {
 };
 
 TEST_F(CustomWindowListTest, RefusedTextsKeepTheListAndAnEmptyListEmptiesIt) {
+  // clang-format off
   const std::vector<RefusalCase> cases = {
       {"null text", "", true, 0, kEarlierCode, 1},
       {"does not parse", "<CustomWindowList><CustomWindow>", false, -1, PLUGIN_ERROR_XML_PARSE, 1},
       {"not XML", "custom", false, -1, PLUGIN_ERROR_XML_ELEMENT, 1},
       {"another document element", Document("<RegionList/>"), false, -1, PLUGIN_ERROR_XML_ELEMENT, 1},
-      {"no declaration: the list is the result itself, not below it",
-       "<CustomWindowList><CustomWindow><id>2</id></CustomWindow></CustomWindowList>", false, -1,
-       PLUGIN_ERROR_XML_ELEMENT, 1},
-      {"the list one level down", Document("<Layout><CustomWindowList/></Layout>"), false, -1, PLUGIN_ERROR_XML_ELEMENT,
-       1},
+      {"no declaration: the list is the result itself, not below it", "<CustomWindowList><CustomWindow><id>2</id></CustomWindow></CustomWindowList>", false, -1, PLUGIN_ERROR_XML_ELEMENT, 1},
+      {"the list one level down", Document("<Layout><CustomWindowList/></Layout>"), false, -1, PLUGIN_ERROR_XML_ELEMENT, 1},
       {"an empty list", ListText(""), false, 0, kEarlierCode, 0},
       {"only windows without an id", ListText(WindowText("<zIndex>2</zIndex>")), false, 0, kEarlierCode, 0},
   };
+  // clang-format on
   for (RefusalCase const& c : cases) {
     SCOPED_TRACE(c.name);
     SetPluginLastError(kEarlierCode);
@@ -324,18 +252,14 @@ TEST(CustomWindowRecordTest, DragsAreClampedToTheAreaAndRefusedPastTheFarEdge) {
   constexpr float kNaN = NAN;
   constexpr float kInfinity = INFINITY;
   const CustomWindow movable{.x = 0.7f, .y = 0.2f, .width = 0.3f, .height = 0.5f, .editType = 1};
+  // clang-format off
   const std::vector<DragCase> cases = {
       {"a step inside", movable, {-0.1f, 0.1f}, true, 0.6f, 0.3f},
       {"past the right edge: no move at all", movable, {0.05f, 0.1f}, false, 0.7f, 0.2f},
       {"past the left edge: clamped to 0", movable, {-0.9f, 0.0f}, true, 0.0f, 0.2f},
       {"past the top edge", movable, {-0.1f, 0.31f}, false, 0.7f, 0.2f},
       {"past the bottom edge: clamped to 0", movable, {0.0f, -0.5f}, true, 0.7f, 0.0f},
-      {"exactly at the far edges",
-       {.x = 0.25f, .y = 0.25f, .width = 0.5f, .height = 0.5f, .editType = 1},
-       {0.25f, 0.25f},
-       true,
-       0.5f,
-       0.5f},
+      {"exactly at the far edges", {.x = 0.25f, .y = 0.25f, .width = 0.5f, .height = 0.5f, .editType = 1}, {0.25f, 0.25f}, true, 0.5f, 0.5f},
       {"a window of no width clamped at the right edge", {.x = 0.9f, .editType = 1}, {0.5f, 0.0f}, true, 1.0f, 0.0f},
       {"edit type 2 is fixed", {.x = 0.1f, .editType = 2}, {0.1f, 0.0f}, false, 0.1f, 0.0f},
       {"edit type 0 is fixed", {.x = 0.1f, .editType = 0}, {0.1f, 0.0f}, false, 0.1f, 0.0f},
@@ -343,6 +267,7 @@ TEST(CustomWindowRecordTest, DragsAreClampedToTheAreaAndRefusedPastTheFarEdge) {
       {"an infinite delta", {.x = 0.1f, .editType = 1}, {0.0f, kInfinity}, false, 0.1f, 0.0f},
       {"a negative infinite delta", movable, {-kInfinity, 0.0f}, false, 0.7f, 0.2f},
   };
+  // clang-format on
   for (DragCase const& c : cases) {
     SCOPED_TRACE(c.name);
     CustomWindow window = c.window;

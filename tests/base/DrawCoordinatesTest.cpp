@@ -48,11 +48,16 @@ TEST(DrawCoordinatesTest, WindowToSnapPointDividesUnclamped) {
     unsigned width, height;
     float x, y;
   };
+  // clang-format off
   const Case cases[] = {
-      {{352, 288}, 704, 576, 0.5f, 0.5f}, {{-10, 600}, 704, 576, -0.01420454545f, 1.04166666667f},
-      {{704, 0}, 704, 576, 1.0f, 0.0f},   {{INT_MIN, INT_MAX}, 1, 1, -2147483648.0f, 2147483648.0f},
-      {{352, 288}, 0, 576, 0.0f, 0.0f},   {{352, 288}, 704, 0, 0.0f, 0.0f},
+      {{352, 288}, 704, 576, 0.5f, 0.5f},
+      {{-10, 600}, 704, 576, -0.01420454545f, 1.04166666667f},
+      {{704, 0}, 704, 576, 1.0f, 0.0f},
+      {{INT_MIN, INT_MAX}, 1, 1, -2147483648.0f, 2147483648.0f},
+      {{352, 288}, 0, 576, 0.0f, 0.0f},
+      {{352, 288}, 704, 0, 0.0f, 0.0f},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const _MX_SnapPoint snap = WindowToSnapPoint(c.point, c.width, c.height);
     EXPECT_FLOAT_EQ(snap.x, c.x) << c.point.x << " on " << c.width;

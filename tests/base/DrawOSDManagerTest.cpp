@@ -101,28 +101,16 @@ TEST_F(OSDManagerTest, ADragMovesThePickedOverlayOnTheGridWithinTheBase) {
     unsigned width;
     unsigned height;
   };
+  // clang-format off
   const Case cases[] = {
       {"snapped to the grid", {100, 200}, {137, 130}, OSD_TYPE_TEXT, 1, {128, 112}, kBaseWidth, kBaseHeight},
       {"on a half-size layer", {50, 100}, {60, 110}, OSD_TYPE_TEXT, 1, {112, 208}, 352, 288},
       {"right-aligned: only vertically", {610, 410}, {300, 300}, OSD_TYPE_TEXT, 2, {608, 288}, kBaseWidth, kBaseHeight},
-      {"the bottom past the base: only horizontally",
-       {100, 200},
-       {150, 600},
-       OSD_TYPE_TEXT,
-       1,
-       {144, 192},
-       kBaseWidth,
-       kBaseHeight},
-      {"left past the window: only vertically",
-       {100, 200},
-       {-10, 250},
-       OSD_TYPE_TEXT,
-       1,
-       {96, 240},
-       kBaseWidth,
-       kBaseHeight},
+      {"the bottom past the base: only horizontally", {100, 200}, {150, 600}, OSD_TYPE_TEXT, 1, {144, 192}, kBaseWidth, kBaseHeight},
+      {"left past the window: only vertically", {100, 200}, {-10, 250}, OSD_TYPE_TEXT, 1, {96, 240}, kBaseWidth, kBaseHeight},
       {"the channel name", {520, 520}, {420, 300}, OSD_TYPE_CHANNEL_NAME, 0, {400, 288}, kBaseWidth, kBaseHeight},
   };
+  // clang-format on
   for (Case const& c : cases) {
     ASSERT_EQ(manager.SetDrawContent(kDeviceText.c_str()), 0);
     Drag(c.from, c.to, c.width, c.height);

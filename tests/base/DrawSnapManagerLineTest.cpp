@@ -1,39 +1,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <list>
 #include <string>
 #include <vector>
 
 #include "DrawSnapManager.h"
-#include "base/SnapFixtures.h"
-#include "base/SnapManagerProbe.h"
+#include "EditionConfig.h"
+#include "base/SnapLineEditFixture.h"
 
 // Line editing driven by press, drag, release and right-click sequences on a 704 × 576 layer: what
 // a press hits, what a drag moves within the line's permission and the range, and building a break
 // line click by click. Window points of the fixture lines: line 1 runs from (70, 115) to (211, 230),
 // break line 3 through (70, 346), (211, 346) and (352, 518), count line 5 from (141, 288) to
-// (422, 288) with its count tick at x 317.
+// (422, 288) with its count tick at x 317. The move of a whole line against an edge is its own file,
+// DrawSnapManagerWholeLineTest.cpp.
 
 namespace {
 
-using namespace snap_fixtures;
-using namespace snap_gestures;
+using namespace snap_line_edit;
 
-using Prepare = std::function<void(SnapManagerProbe&)>;
-const Prepare kAsLoaded = [](SnapManagerProbe&) {};
 const Prepare kAddMode = [](SnapManagerProbe& m) { m.SetOperationMode(SNAP_MODE_ADD); };
-
-std::string Ends(char const* sx, char const* sy, char const* ex, char const* ey) {
-  return "<StartPos><x>" + std::string(sx) + "</x><y>" + sy + "</y></StartPos><EndPos><x>" + ex + "</x><y>" + ey +
-         "</y></EndPos>";
-}
-
-std::string PlainLine(int id, int type, std::string const& more) {
-  return "<SnapLine><id>" + std::to_string(id) + "</id><LineTypeEx>" + std::to_string(type) + "</LineTypeEx>" + more +
-         "</SnapLine>";
-}
 
 // Two lines on the same place, the first with the given permission.
 std::string TwoLines(int edit) {
@@ -66,33 +53,6 @@ std::string Selected(bool selected) {
   return std::string("<LineSelected>") + (selected ? "true" : "false") + "</LineSelected>";
 }
 
-struct Row {
-  char const* name;
-  std::string text;
-  Prepare prepare;
-  std::vector<Step> steps;
-  unsigned mode;
-  bool editClosed;
-  std::vector<std::string> written;  // fragments of the SnapLineList text, in order
-  int hitMode = SNAP_HIT_NONE;       // afterwards; a manager no press has reached holds the segment
-};
-
-void CheckRows(std::vector<Row> const& rows) {
-  for (Row const& row : rows) {
-    SCOPED_TRACE(row.name);
-    SnapManagerProbe manager;
-    ASSERT_EQ(manager.SetDrawLineInfo(row.text.c_str()), 0);
-    row.prepare(manager);
-    Play(manager, LineGesture(), row.steps);
-    EXPECT_EQ(manager.mode(), row.mode);
-    EXPECT_EQ(manager.editClosed(), row.editClosed);
-    ExpectInOrder(manager.GetDrawLineInfo(), row.written);
-    EXPECT_FALSE(manager.mouseDown());
-    EXPECT_EQ(manager.hitMode(), row.hitMode);
-    EXPECT_TRUE(manager.lockIsFree());
-  }
-}
-
 TEST(SnapLineEditTest, APressHitsTheFirstLineInListOrder) {
   struct Case {
     char const* name;
@@ -104,39 +64,25 @@ TEST(SnapLineEditTest, APressHitsTheFirstLineInListOrder) {
     int breakPoint;
     float countHalfWidth;
   };
+  // clang-format off
   const Case cases[] = {
-#if defined(LB_EDITION_Recorder)
-    {"a hidden count mark still shows the tick",
-     CountLine(0, "false"),
-     {317, 230},
-     true,
-     SNAP_HIT_SEGMENT,
-     9,
-     -1,
-     0.125f},
-#else
-    {"a hidden count mark hides the tick", CountLine(0, "false"), {317, 230}, false, SNAP_HIT_NONE, 0, -1, -1.0f},
-#endif
-    {"line 1 start", kPageLineText, {70, 115}, true, SNAP_HIT_START, 1, -1, -1.0f},
-    {"line 1 end", kPageLineText, {211, 230}, true, SNAP_HIT_END, 1, -1, -1.0f},
-    {"line 1 segment", kPageLineText, {141, 173}, true, SNAP_HIT_SEGMENT, 1, -1, -1.0f},
-    {"break point 1 of line 3", kPageLineText, {211, 346}, true, SNAP_HIT_BREAK_POINT, 3, 1, -1.0f},
-    {"a segment of break line 3", kPageLineText, {282, 432}, true, SNAP_HIT_SEGMENT, 3, -1, -1.0f},
-    {"the count tick of line 5 comes first", kPageLineText, {317, 230}, true, SNAP_HIT_SEGMENT, 5, -1, 0.125f},
-    {"the count line itself", kPageLineText, {211, 288}, true, SNAP_HIT_SEGMENT, 5, -1, -1.0f},
-    {"nothing", kPageLineText, {600, 500}, false, SNAP_HIT_NONE, 0, -1, -1.0f},
-    {"of two lines on one place the first", TwoLines(0), {282, 115}, true, SNAP_HIT_SEGMENT, 7, -1, -1.0f},
-    {"a locked line lets the press through", TwoLines(2), {282, 115}, true, SNAP_HIT_SEGMENT, 8, -1, -1.0f},
-    {"a line that moves only whole is not picked by its end",
-     TwoLines(1),
-     {422, 115},
-     true,
-     SNAP_HIT_END,
-     8,
-     -1,
-     -1.0f},
-    {"a locked count line is picked", CountLine(2, "true"), {211, 288}, true, SNAP_HIT_SEGMENT, 9, -1, -1.0f},
+      EditionConfig::kCountTicksNeedMark
+          ? Case{"a hidden count mark hides the tick", CountLine(0, "false"), {317, 230}, false, SNAP_HIT_NONE, 0, -1, -1.0f}
+          : Case{"a hidden count mark still shows the tick", CountLine(0, "false"), {317, 230}, true, SNAP_HIT_SEGMENT, 9, -1, 0.125f},
+      {"line 1 start", kPageLineText, {70, 115}, true, SNAP_HIT_START, 1, -1, -1.0f},
+      {"line 1 end", kPageLineText, {211, 230}, true, SNAP_HIT_END, 1, -1, -1.0f},
+      {"line 1 segment", kPageLineText, {141, 173}, true, SNAP_HIT_SEGMENT, 1, -1, -1.0f},
+      {"break point 1 of line 3", kPageLineText, {211, 346}, true, SNAP_HIT_BREAK_POINT, 3, 1, -1.0f},
+      {"a segment of break line 3", kPageLineText, {282, 432}, true, SNAP_HIT_SEGMENT, 3, -1, -1.0f},
+      {"the count tick of line 5 comes first", kPageLineText, {317, 230}, true, SNAP_HIT_SEGMENT, 5, -1, 0.125f},
+      {"the count line itself", kPageLineText, {211, 288}, true, SNAP_HIT_SEGMENT, 5, -1, -1.0f},
+      {"nothing", kPageLineText, {600, 500}, false, SNAP_HIT_NONE, 0, -1, -1.0f},
+      {"of two lines on one place the first", TwoLines(0), {282, 115}, true, SNAP_HIT_SEGMENT, 7, -1, -1.0f},
+      {"a locked line lets the press through", TwoLines(2), {282, 115}, true, SNAP_HIT_SEGMENT, 8, -1, -1.0f},
+      {"a line that moves only whole is not picked by its end", TwoLines(1), {422, 115}, true, SNAP_HIT_END, 8, -1, -1.0f},
+      {"a locked count line is picked", CountLine(2, "true"), {211, 288}, true, SNAP_HIT_SEGMENT, 9, -1, -1.0f},
   };
+  // clang-format on
   for (Case const& c : cases) {
     SCOPED_TRACE(c.name);
     SnapManagerProbe manager;
@@ -176,168 +122,39 @@ TEST(SnapLineEditTest, DragsMoveWhatThePressHit) {
 #else
   const std::vector<std::string> kFirstOfTwoMoved = {"<id>8</id>", still, "<id>7</id>", moved};
 #endif
+  // clang-format off
   CheckRows({
-    {"the start alone",
-     kPageLineText,
-     kAsLoaded,
-     {Press(70, 115, 1), Drag(140, 115), Release()},
-     SNAP_MODE_SELECT,
-     true,
-     {"<id>1</id>", Ends("0.199432", "0.200000", "0.300000", "0.400000") + Selected(true)}},
-        {"the end alone",
-         kPageLineText,
-         kAsLoaded,
-         {Press(211, 230, 1), Drag(211, 288), Release()},
-         SNAP_MODE_SELECT,
-         true,
-         {"<id>1</id>", Ends("0.100000", "0.200000", "0.300000", "0.500694")}},
-        {"the segment moves the whole line",
-         kPageLineText,
-         kAsLoaded,
-         {Press(141, 173, 1), Drag(211, 230), Release()},
-         SNAP_MODE_SELECT,
-         true,
-         {"<id>1</id>", Ends("0.199432", "0.298958", "0.399432", "0.498958")}},
-        {"a refused event is dropped, the next one counts from the press",    kPageLineText,    kAsLoaded,
-         {Press(70, 115, 1), Drag(-10, 115), Drag(35, 115), Release()},       SNAP_MODE_SELECT, true,
-         {"<id>1</id>", Ends("0.050284", "0.200000", "0.300000", "0.400000")}},
-#if defined(LB_EDITION_Recorder)
-        {"a whole line that would leave the range stays",
-         kPageLineText,
-         kAsLoaded,
-         {Press(141, 173, 1), Drag(0, 230), Release()},
-         SNAP_MODE_SELECT,
-         true,
-         {"<id>1</id>", Ends("0.100000", "0.200000", "0.300000", "0.400000")}},
-#else
-        {"a whole line slides along the edge it meets",
-         kPageLineText,
-         kAsLoaded,
-         {Press(141, 173, 1), Drag(0, 230), Release()},
-         SNAP_MODE_SELECT,
-         true,
-         {"<id>1</id>", Ends("0.100000", "0.298958", "0.300000", "0.498958")}},
-#endif
-        {"a break point alone, the line's ends stay",
-         kPageLineText,
-         kAsLoaded,
-         {Press(211, 346, 1), Drag(211, 400), Release()},
-         SNAP_MODE_SELECT,
-         true,
-         {"<id>3</id>", Ends("0.100000", "0.600000", "0.500000", "0.900000"),
-          "<point><x>0.100000</x><y>0.600000</y></point><point><x>0.300000</x><y>0.693750</y></point>"
-          "<point><x>0.500000</x><y>0.900000</y></point>"}},
-        {"a whole break line moves its points, not its ends",
-         kPageLineText,
-         kAsLoaded,
-         {Press(141, 346, 1), Drag(176, 317), Release()},
-         SNAP_MODE_SELECT,
-         true,
-         {"<id>3</id>", Ends("0.100000", "0.600000", "0.500000", "0.900000"),
-          "<point><x>0.149716</x><y>0.549653</y></point><point><x>0.349716</x><y>0.549653</y></point>"
-          "<point><x>0.549716</x><y>0.849653</y></point>"}},
-        {"permission 0: the first line moves",
-         TwoLines(0),
-         kAsLoaded,
-         {Press(282, 115, 1), Drag(282, 173), Release()},
-         SNAP_MODE_SELECT,
-         true,
-         kFirstOfTwoMoved},
-        {"permission 1: moved whole by its segment",
-         TwoLines(1),
-         kAsLoaded,
-         {Press(282, 115, 1), Drag(282, 173), Release()},
-         SNAP_MODE_SELECT,
-         true,
-         kFirstOfTwoMoved},
-        {"permission 1: a press on its end drags the line behind",
-         TwoLines(1),
-         kAsLoaded,
-         {Press(422, 115, 1), Drag(422, 173), Release()},
-         SNAP_MODE_SELECT,
-         true,
-         {"<id>7</id>", Ends("0.200000", "0.200000", "0.600000", "0.200000"), "<id>8</id>",
-          Ends("0.200000", "0.200000", "0.600000", "0.300694")}},
-        {"permission 2: the line behind moves",
-         TwoLines(2),
-         kAsLoaded,
-         {Press(282, 115, 1), Drag(282, 173), Release()},
-         SNAP_MODE_SELECT,
-         true,
-         {"<id>7</id>", Ends("0.200000", "0.200000", "0.600000", "0.200000"), "<id>8</id>",
-          Ends("0.200000", "0.300694", "0.600000", "0.300694")}},
-        {"a locked count line refuses moves",
-         CountLine(2, "true"),
-         kAsLoaded,
-         {Press(211, 288, 1), Drag(281, 320), Release()},
-         SNAP_MODE_SELECT,
-         true,
-         {Ends("0.200000", "0.500000", "0.600000", "0.500000") + Selected(true) + "<CountWidth>0.250000</CountWidth>"}},
-        {"its count tick still follows the drag along the line",
-         CountLine(2, "true"),
-         kAsLoaded,
-         {Press(317, 230, 1), Drag(352, 260), Release()},
-         SNAP_MODE_SELECT,
-         true,
-         {Ends("0.200000", "0.500000", "0.600000", "0.500000") + Selected(true) + "<CountWidth>0.299716</CountWidth>"}},
-        {"a count tick stays strictly inside its line",
-         CountLine(0, "true"),
-         kAsLoaded,
-         {Press(317, 230, 1), Drag(402, 230), Drag(500, 230), Release()},
-         SNAP_MODE_SELECT,
-         true,
-         {"<CountWidth>0.370739</CountWidth>"}},
-        {"an empty click deselects every line",
-         kPageLineText,
-         kAsLoaded,
-         {Press(600, 500, 0), Release()},
-         SNAP_MODE_SELECT,
-         true,
-         {Selected(false), Selected(false), Selected(false), Selected(false), Selected(false)}},
-        {"a release without a press keeps the selection",
-         kPageLineText,
-         kAsLoaded,
-         {Release()},
-         SNAP_MODE_SELECT,
-         true,
-         {"<id>2</id>", Selected(true)},
-         SNAP_HIT_SEGMENT},
-        {"in add mode a press still picks, a drag only moves the rubber band",
-         kPageLineText,
-         kAddMode,
-         {Press(70, 115, 1), Drag(140, 115), Release()},
-         SNAP_MODE_ADD,
-         true,
-         {"<id>1</id>", Ends("0.100000", "0.200000", "0.300000", "0.400000") + Selected(true)}},
-        {"a second gesture starts from the stored line",
-         kPageLineText,
-         kAsLoaded,
-         {Press(70, 115, 1), Drag(140, 115), Release(), Press(140, 115, 1), Drag(140, 173), Release()},
-         SNAP_MODE_SELECT,
-         true,
-         {"<id>1</id>", Ends("0.199432", "0.300694", "0.300000", "0.400000")}},
+      {"the start alone", kPageLineText, kAsLoaded, {Press(70, 115, 1), Drag(140, 115), Release()}, SNAP_MODE_SELECT, true, {"<id>1</id>", Ends("0.199432", "0.200000", "0.300000", "0.400000") + Selected(true)}},
+      {"the end alone", kPageLineText, kAsLoaded, {Press(211, 230, 1), Drag(211, 288), Release()}, SNAP_MODE_SELECT, true, {"<id>1</id>", Ends("0.100000", "0.200000", "0.300000", "0.500694")}},
+      {"the segment moves the whole line", kPageLineText, kAsLoaded, {Press(141, 173, 1), Drag(211, 230), Release()}, SNAP_MODE_SELECT, true, {"<id>1</id>", Ends("0.199432", "0.298958", "0.399432", "0.498958")}},
+      {"a refused event is dropped, the next one counts from the press", kPageLineText, kAsLoaded, {Press(70, 115, 1), Drag(-10, 115), Drag(35, 115), Release()}, SNAP_MODE_SELECT, true, {"<id>1</id>", Ends("0.050284", "0.200000", "0.300000", "0.400000")}},
+      {"a break point alone, the line's ends stay", kPageLineText, kAsLoaded, {Press(211, 346, 1), Drag(211, 400), Release()}, SNAP_MODE_SELECT, true, {"<id>3</id>", Ends("0.100000", "0.600000", "0.500000", "0.900000"), "<point><x>0.100000</x><y>0.600000</y></point><point><x>0.300000</x><y>0.693750</y></point><point><x>0.500000</x><y>0.900000</y></point>"}},
+      {"a whole break line moves its points, not its ends", kPageLineText, kAsLoaded, {Press(141, 346, 1), Drag(176, 317), Release()}, SNAP_MODE_SELECT, true, {"<id>3</id>", Ends("0.100000", "0.600000", "0.500000", "0.900000"), "<point><x>0.149716</x><y>0.549653</y></point><point><x>0.349716</x><y>0.549653</y></point><point><x>0.549716</x><y>0.849653</y></point>"}},
+      {"permission 0: the first line moves", TwoLines(0), kAsLoaded, {Press(282, 115, 1), Drag(282, 173), Release()}, SNAP_MODE_SELECT, true, kFirstOfTwoMoved},
+      {"permission 1: moved whole by its segment", TwoLines(1), kAsLoaded, {Press(282, 115, 1), Drag(282, 173), Release()}, SNAP_MODE_SELECT, true, kFirstOfTwoMoved},
+      {"permission 1: a press on its end drags the line behind", TwoLines(1), kAsLoaded, {Press(422, 115, 1), Drag(422, 173), Release()}, SNAP_MODE_SELECT, true, {"<id>7</id>", Ends("0.200000", "0.200000", "0.600000", "0.200000"), "<id>8</id>", Ends("0.200000", "0.200000", "0.600000", "0.300694")}},
+      {"permission 2: the line behind moves", TwoLines(2), kAsLoaded, {Press(282, 115, 1), Drag(282, 173), Release()}, SNAP_MODE_SELECT, true, {"<id>7</id>", Ends("0.200000", "0.200000", "0.600000", "0.200000"), "<id>8</id>", Ends("0.200000", "0.300694", "0.600000", "0.300694")}},
+      {"a locked count line refuses moves", CountLine(2, "true"), kAsLoaded, {Press(211, 288, 1), Drag(281, 320), Release()}, SNAP_MODE_SELECT, true, {Ends("0.200000", "0.500000", "0.600000", "0.500000") + Selected(true) + "<CountWidth>0.250000</CountWidth>"}},
+      {"its count tick still follows the drag along the line", CountLine(2, "true"), kAsLoaded, {Press(317, 230, 1), Drag(352, 260), Release()}, SNAP_MODE_SELECT, true, {Ends("0.200000", "0.500000", "0.600000", "0.500000") + Selected(true) + "<CountWidth>0.299716</CountWidth>"}},
+      {"a count tick stays strictly inside its line", CountLine(0, "true"), kAsLoaded, {Press(317, 230, 1), Drag(402, 230), Drag(500, 230), Release()}, SNAP_MODE_SELECT, true, {"<CountWidth>0.370739</CountWidth>"}},
+      {"an empty click deselects every line", kPageLineText, kAsLoaded, {Press(600, 500, 0), Release()}, SNAP_MODE_SELECT, true, {Selected(false), Selected(false), Selected(false), Selected(false), Selected(false)}},
+      {"a release without a press keeps the selection", kPageLineText, kAsLoaded, {Release()}, SNAP_MODE_SELECT, true, {"<id>2</id>", Selected(true)}, SNAP_HIT_SEGMENT},
+      {"in add mode a press still picks, a drag only moves the rubber band", kPageLineText, kAddMode, {Press(70, 115, 1), Drag(140, 115), Release()}, SNAP_MODE_ADD, true, {"<id>1</id>", Ends("0.100000", "0.200000", "0.300000", "0.400000") + Selected(true)}},
+      {"a second gesture starts from the stored line", kPageLineText, kAsLoaded, {Press(70, 115, 1), Drag(140, 115), Release(), Press(140, 115, 1), Drag(140, 173), Release()}, SNAP_MODE_SELECT, true, {"<id>1</id>", Ends("0.199432", "0.300694", "0.300000", "0.400000")}},
   });
   // A break point moves by the change of the offset since the event before: it stays under the
   // pointer whatever the number of events.
   CheckRows({
-      {"a break point follows the pointer through every event",
-       kPageLineText,
-       kAsLoaded,
-       {Press(211, 346, 1), Drag(211, 370), Drag(211, 430), Drag(211, 400), Release()},
-       SNAP_MODE_SELECT,
-       true,
-       {"<id>3</id>", "<point><x>0.300000</x><y>0.693750</y></point>"}},
+      {"a break point follows the pointer through every event", kPageLineText, kAsLoaded, {Press(211, 346, 1), Drag(211, 370), Drag(211, 430), Drag(211, 400), Release()}, SNAP_MODE_SELECT, true, {"<id>3</id>", "<point><x>0.300000</x><y>0.693750</y></point>"}},
   });
+  // clang-format on
 }
 
 TEST(SnapLineEditTest, BuildingABreakLine) {
-#if defined(LB_EDITION_Recorder)
-  constexpr bool kClosesWhenFull = false;
-  constexpr unsigned kModeWhenFull = SNAP_MODE_ADD;
-#else
-  constexpr bool kClosesWhenFull = true;
-  constexpr unsigned kModeWhenFull = SNAP_MODE_SELECT;
-#endif
+  // Where a break line closes with the point that fills it, the building ends there; else the line
+  // stays open at its limit.
+  constexpr bool kClosesWhenFull = EditionConfig::kBreakLineClosesWhenFull;
+  constexpr unsigned kModeWhenFull = kClosesWhenFull ? SNAP_MODE_SELECT : SNAP_MODE_ADD;
   // Line 3 finished with two points; then the page selects a closed break line 5, and the view goes
   // to add mode as it does for any selected break line.
   const Prepare finishedThenClosedSelected = [](SnapManagerProbe& m) {
@@ -351,87 +168,21 @@ TEST(SnapLineEditTest, BuildingABreakLine) {
         0);
     m.SetOperationMode(SNAP_MODE_ADD);
   };
+  // clang-format off
   CheckRows({
-    {"the 19th point leaves the line open",
-     OpenBreakLine(18),
-     kAsLoaded,
-     {Press(352, 460, 0), Release()},
-     SNAP_MODE_ADD,
-     false,
-     {"<id>3</id>", Selected(true), "<isClosed>false</isClosed>",
-      "<point><x>0.720000</x><y>0.100000</y></point><point><x>0.500000</x><y>0.798611</y></point></pointList>"}},
-        // The camera closes the line with the point that fills it; the recorder leaves it open at its limit.
-        {"the 20th point fills it",
-         OpenBreakLine(19),
-         kAsLoaded,
-         {Press(352, 460, 0)},
-         kModeWhenFull,
-         kClosesWhenFull,
-         {"<id>3</id>", Selected(true), kClosesWhenFull ? "<isClosed>true</isClosed>" : "<isClosed>false</isClosed>",
-          "<point><x>0.760000</x><y>0.100000</y></point><point><x>0.500000</x><y>0.798611</y></point></pointList>"}},
-#if defined(LB_EDITION_Recorder)
-        {"a 21st click is refused, closes it and ends the building",
-         OpenBreakLine(19),
-         kAsLoaded,
-         {Press(352, 460, 0), Release(), Press(400, 460, 0), Release()},
-         SNAP_MODE_SELECT,
-         true,
-         {"<id>3</id>", Selected(false), "<isClosed>true</isClosed>",
-          "<point><x>0.500000</x><y>0.798611</y></point></pointList>"}},
-#else
-        {"after it closed a click deselects it and the next picks it",   OpenBreakLine(19), kAsLoaded,
-         {Press(352, 460, 0), Release(), Press(352, 460, 1), Release()}, SNAP_MODE_SELECT,  true,
-         {"<id>3</id>", Selected(true), "<isClosed>true</isClosed>"}},
-#endif
-        {"a right click at one point keeps the line open",
-         OpenBreakLine(0),
-         kAsLoaded,
-         {Press(70, 58, 0), Release(), RightClick(0)},
-         SNAP_MODE_ADD,
-         true,
-         {"<id>3</id>", Selected(true), "<isClosed>false</isClosed>",
-          "<pointList><point><x>0.099432</x><y>0.100694</y></point></pointList>"}},
-        {"a click after it goes on building",
-         OpenBreakLine(0),
-         kAsLoaded,
-         {Press(70, 58, 0), Release(), RightClick(0), Press(140, 58, 0), Release()},
-         SNAP_MODE_ADD,
-         false,
-         {"<isClosed>false</isClosed>"}},
-        {"a right click at two points closes and deselects it",
-         OpenBreakLine(0),
-         kAsLoaded,
-         {Press(70, 58, 0), Release(), Press(140, 58, 0), Release(), RightClick(1)},
-         SNAP_MODE_SELECT,
-         true,
-         {"<id>3</id>", Selected(false), "<isClosed>true</isClosed>",
-          "<pointList><point><x>0.099432</x><y>0.100694</y></point><point><x>0.198864</x><y>0.100694</y></point>"
-          "</pointList>"}},
-        {"a right click in select mode does nothing",
-         kPageLineText,
-         kAsLoaded,
-         {RightClick(0)},
-         SNAP_MODE_SELECT,
-         true,
-         {"<id>2</id>", Selected(true)},
-         SNAP_HIT_SEGMENT},
-        {"a finished line is not continued when another line is selected",
-         OpenBreakLine(0),
-         finishedThenClosedSelected,
-         {Press(352, 460, 0), Release()},
-         SNAP_MODE_ADD,
-         true,
-         {"<id>3</id>", Selected(false), "<isClosed>true</isClosed>",
-          "<point><x>0.099432</x><y>0.100694</y></point><point><x>0.198864</x><y>0.100694</y></point></pointList>",
-          "<id>5</id>"}},
-        {"an empty click keeps the open line selected",
-         OpenBreakLine(2),
-         kAsLoaded,
-         {Press(352, 288, 0), Release(), Press(600, 500, 0), Release()},
-         SNAP_MODE_ADD,
-         false,
-         {"<id>3</id>", Selected(true), "<isClosed>false</isClosed>"}},
+      {"the 19th point leaves the line open", OpenBreakLine(18), kAsLoaded, {Press(352, 460, 0), Release()}, SNAP_MODE_ADD, false, {"<id>3</id>", Selected(true), "<isClosed>false</isClosed>", "<point><x>0.720000</x><y>0.100000</y></point><point><x>0.500000</x><y>0.798611</y></point></pointList>"}},
+      {"the 20th point fills it", OpenBreakLine(19), kAsLoaded, {Press(352, 460, 0)}, kModeWhenFull, kClosesWhenFull, {"<id>3</id>", Selected(true), kClosesWhenFull ? "<isClosed>true</isClosed>" : "<isClosed>false</isClosed>", "<point><x>0.760000</x><y>0.100000</y></point><point><x>0.500000</x><y>0.798611</y></point></pointList>"}},
+      kClosesWhenFull
+          ? Row{"after it closed a click deselects it and the next picks it", OpenBreakLine(19), kAsLoaded, {Press(352, 460, 0), Release(), Press(352, 460, 1), Release()}, SNAP_MODE_SELECT, true, {"<id>3</id>", Selected(true), "<isClosed>true</isClosed>"}}
+          : Row{"a 21st click is refused, closes it and ends the building", OpenBreakLine(19), kAsLoaded, {Press(352, 460, 0), Release(), Press(400, 460, 0), Release()}, SNAP_MODE_SELECT, true, {"<id>3</id>", Selected(false), "<isClosed>true</isClosed>", "<point><x>0.500000</x><y>0.798611</y></point></pointList>"}},
+      {"a right click at one point keeps the line open", OpenBreakLine(0), kAsLoaded, {Press(70, 58, 0), Release(), RightClick(0)}, SNAP_MODE_ADD, true, {"<id>3</id>", Selected(true), "<isClosed>false</isClosed>", "<pointList><point><x>0.099432</x><y>0.100694</y></point></pointList>"}},
+      {"a click after it goes on building", OpenBreakLine(0), kAsLoaded, {Press(70, 58, 0), Release(), RightClick(0), Press(140, 58, 0), Release()}, SNAP_MODE_ADD, false, {"<isClosed>false</isClosed>"}},
+      {"a right click at two points closes and deselects it", OpenBreakLine(0), kAsLoaded, {Press(70, 58, 0), Release(), Press(140, 58, 0), Release(), RightClick(1)}, SNAP_MODE_SELECT, true, {"<id>3</id>", Selected(false), "<isClosed>true</isClosed>", "<pointList><point><x>0.099432</x><y>0.100694</y></point><point><x>0.198864</x><y>0.100694</y></point></pointList>"}},
+      {"a right click in select mode does nothing", kPageLineText, kAsLoaded, {RightClick(0)}, SNAP_MODE_SELECT, true, {"<id>2</id>", Selected(true)}, SNAP_HIT_SEGMENT},
+      {"a finished line is not continued when another line is selected", OpenBreakLine(0), finishedThenClosedSelected, {Press(352, 460, 0), Release()}, SNAP_MODE_ADD, true, {"<id>3</id>", Selected(false), "<isClosed>true</isClosed>", "<point><x>0.099432</x><y>0.100694</y></point><point><x>0.198864</x><y>0.100694</y></point></pointList>", "<id>5</id>"}},
+      {"an empty click keeps the open line selected", OpenBreakLine(2), kAsLoaded, {Press(352, 288, 0), Release(), Press(600, 500, 0), Release()}, SNAP_MODE_ADD, false, {"<id>3</id>", Selected(true), "<isClosed>false</isClosed>"}},
   });
+  // clang-format on
 }
 
 TEST(SnapLineEditTest, ABreakLineDrawsItsRubberBandInAddMode) {
@@ -444,75 +195,17 @@ TEST(SnapLineEditTest, ABreakLineDrawsItsRubberBandInAddMode) {
 }
 
 TEST(SnapLineEditTest, UpDateLinePosKeepsToTheRangeAndThePermission) {
-  struct Move {
-    int hit;
-    float dx;
-    float dy;
-    int result;
-  };
-  struct Case {
-    char const* name;
-    std::string text;
-    DrawPoint press;  // empty: the current line is not picked
-    std::vector<Move> moves;
-    std::vector<std::string> written;
-  };
   const std::string rightLine = LineListText(PlainLine(11, SNAP_LINE_NORMAL, Ends("0.9", "0.5", "0.5", "0.5")));
   const std::string edgeLine = LineListText(PlainLine(12, SNAP_LINE_NORMAL, Ends("0.5", "0.5", "0.99999", "0.5")));
-  const std::string slideLine = LineListText(PlainLine(13, SNAP_LINE_NORMAL, Ends("0.1", "0.2", "0.5", "0.2")));
-  const Case cases[] = {
-    {"a start at x 0.999995 is refused and stays at the last accepted place",
-     rightLine,
-     {634, 288},
-     {{SNAP_HIT_START, 0.05f, 0.0f, 0}, {SNAP_HIT_START, 0.099995f, 0.0f, -1}},
-     {Ends("0.950000", "0.500000", "0.500000", "0.500000")}},
-    {"an end at exactly 0.99999 still lets the start move",
-     edgeLine,
-     {352, 288},
-     {{SNAP_HIT_START, 0.1f, 0.0f, 0}},
-     {Ends("0.600000", "0.500000", "0.999990", "0.500000")}},
-#if defined(LB_EDITION_Recorder)
-    {"a whole line whose start would leave the range does not slide down either",
-     slideLine,
-     {211, 115},
-     {{SNAP_HIT_SEGMENT, 0.05f, 0.0f, 0}, {SNAP_HIT_SEGMENT, -0.2f, 0.1f, -1}},
-     {Ends("0.150000", "0.200000", "0.550000", "0.200000")}},
-#else
-    {"a whole line keeps its previous x offset and moves down",
-     slideLine,
-     {211, 115},
-     {{SNAP_HIT_SEGMENT, -0.2f, 0.1f, 0}},
-     {Ends("0.100000", "0.300000", "0.500000", "0.300000")}},
-#endif
-    {"permission 1 refuses a point and allows the whole line",
-     TwoLines(1),
-     {282, 115},
-     {{SNAP_HIT_START, 0.1f, 0.0f, -1}, {SNAP_HIT_SEGMENT, 0.1f, 0.0f, 0}},
-     {"<id>7</id>", Ends("0.300000", "0.200000", "0.700000", "0.200000")}},
-    {"a refused break point keeps the offset it had",
-     kPageLineText,
-     {352, 518},
-     {{SNAP_HIT_BREAK_POINT, 0.0f, 0.2f, -1}, {SNAP_HIT_BREAK_POINT, 0.0f, 0.05f, 0}},
-     {"<point><x>0.500000</x><y>0.950000</y></point>"}},
-    {"no current line",
-     kPageLineText,
-     {-1, -1},
-     {{SNAP_HIT_SEGMENT, 0.1f, 0.0f, -1}},
-     {"<id>1</id>", Ends("0.100000", "0.200000", "0.300000", "0.400000")}},
-  };
-  for (Case const& c : cases) {
-    SCOPED_TRACE(c.name);
-    SnapManagerProbe manager;
-    ASSERT_EQ(manager.SetDrawLineInfo(c.text.c_str()), 0);
-    if (c.press.x >= 0) {
-      ASSERT_TRUE(manager.MouseDown_Line(c.press, kWidth, kHeight));
-    }
-    for (Move const& move : c.moves) {
-      EXPECT_EQ(manager.UpDateLinePos(move.hit, move.dx, move.dy), move.result);
-    }
-    ExpectInOrder(manager.GetDrawLineInfo(), c.written);
-    EXPECT_TRUE(manager.lockIsFree());
-  }
+  // clang-format off
+  CheckMoves({
+      {"a start at x 0.999995 is refused and stays at the last accepted place", rightLine, {634, 288}, {{SNAP_HIT_START, 0.05f, 0.0f, 0}, {SNAP_HIT_START, 0.099995f, 0.0f, -1}}, {Ends("0.950000", "0.500000", "0.500000", "0.500000")}},
+      {"an end at exactly 0.99999 still lets the start move", edgeLine, {352, 288}, {{SNAP_HIT_START, 0.1f, 0.0f, 0}}, {Ends("0.600000", "0.500000", "0.999990", "0.500000")}},
+      {"permission 1 refuses a point and allows the whole line", TwoLines(1), {282, 115}, {{SNAP_HIT_START, 0.1f, 0.0f, -1}, {SNAP_HIT_SEGMENT, 0.1f, 0.0f, 0}}, {"<id>7</id>", Ends("0.300000", "0.200000", "0.700000", "0.200000")}},
+      {"a refused break point keeps the offset it had", kPageLineText, {352, 518}, {{SNAP_HIT_BREAK_POINT, 0.0f, 0.2f, -1}, {SNAP_HIT_BREAK_POINT, 0.0f, 0.05f, 0}}, {"<point><x>0.500000</x><y>0.950000</y></point>"}},
+      {"no current line", kPageLineText, {-1, -1}, {{SNAP_HIT_SEGMENT, 0.1f, 0.0f, -1}}, {"<id>1</id>", Ends("0.100000", "0.200000", "0.300000", "0.400000")}},
+  });
+  // clang-format on
 }
 
 // A count line from (0.2, 0.5) to (0.8, 0.5) with a count width of 0.5: a drag that shortens it

@@ -327,11 +327,15 @@ TEST(SnapManagerGeometryTest, SegmentIntersectTouchingIncluded) {
     _MX_SnapPoint p1, p2, p3, p4;
     bool meet;
   };
+  // clang-format off
   const Case cases[] = {
-      {{0, 0}, {1, 1}, {0, 1}, {1, 0}, true},        {{0, 0}, {1, 1}, {2, 2}, {3, 3}, false},
-      {{0, 0}, {1, 0}, {1, 0}, {2, 1}, true},        {{0, 0}, {1, 0}, {0.5f, 0}, {0.5f, 1}, true},
+      {{0, 0}, {1, 1}, {0, 1}, {1, 0}, true},
+      {{0, 0}, {1, 1}, {2, 2}, {3, 3}, false},
+      {{0, 0}, {1, 0}, {1, 0}, {2, 1}, true},
+      {{0, 0}, {1, 0}, {0.5f, 0}, {0.5f, 1}, true},
       {{0, 0}, {1, 0}, {0, 0.1f}, {1, 0.2f}, false},
   };
+  // clang-format on
   for (Case const& c : cases) {
     EXPECT_EQ(CDrawSnapManager::SegmentIntersect(c.p1, c.p2, c.p3, c.p4), c.meet);
     EXPECT_EQ(CDrawSnapManager::SegmentIntersect(c.p3, c.p4, c.p1, c.p2), c.meet) << "either order";

@@ -111,48 +111,22 @@ TEST(OSDOverlayListTest, TheReadersRulesAsTheyStand) {
   auto channelText = [&channel](std::string const& children) {
     return OsdText("<channelNameOverlay>" + channel + children + "</channelNameOverlay>");
   };
+  // clang-format off
   const ReadBackCase cases[] = {
       {"enabled False reads as true", channelText("<enabled>False</enabled>"), channelWritten("true", 0, 0)},
       {"only false is false", channelText("<enabled>false</enabled>"), channelWritten("false", 0, 0)},
       {"no enabled stays false", channelText(""), channelWritten("false", 0, 0)},
       {"a position needs both coordinates", channelText("<positionX>64</positionX>"), channelWritten("false", 0, 0)},
-      {"a position below 0 reads as 0, one past the base as it stands",
-       channelText("<positionX>-20</positionX><positionY>600</positionY>"), channelWritten("false", 0, 592)},
-      {"alignment 3 ignores the position",
-       channelText("<alignment>3</alignment><positionX>64</positionX>"
-                   "<positionY>64</positionY>"),
-       channelWritten("false", 0, 0, "<alignment>3</alignment>")},
-      {"the alignment places the position",
-       channelText("<positionX>64</positionX><positionY>70</positionY>"
-                   "<alignment>1</alignment>"),
-       channelWritten("false", 0, 64, "<alignment>1</alignment>")},
-      {"clock and weekday keywords",
-       OsdText("<DateTimeOverlay><clockType>24</clockType><displayWeek>TRUE</displayWeek></DateTimeOverlay>"),
-       "<DateTimeOverlay><Type>0</Type><clockType>24hour</clockType><displayWeek>false</displayWeek>"
-       "<enabled>false</enabled><positionX>0</positionX><positionY>0</positionY></DateTimeOverlay>"},
-      {"no clockType is a 12-hour clock; only the first date is read",
-       OsdText("<DateTimeOverlay><Type>-1</Type><displayWeek>true</displayWeek></DateTimeOverlay>"
-               "<DateTimeOverlay><Type>4</Type></DateTimeOverlay>"),
-       "<DateTimeOverlay><Type>-1</Type><clockType>12hour</clockType><displayWeek>true</displayWeek>"
-       "<enabled>false</enabled><positionX>0</positionX><positionY>0</positionY></DateTimeOverlay>"},
-      {"a second text with the same id replaces the first in place",
-       OsdText("<TextOverlayList><TextOverlay><id>1</id><displayText>a</displayText></TextOverlay>"
-               "<TextOverlay><id>2</id><displayText>b</displayText></TextOverlay>"
-               "<TextOverlay><id>1</id><displayText>c</displayText></TextOverlay></TextOverlayList>"),
-       "<TextOverlayList><TextOverlay><id>1</id><enabled>false</enabled><displayText>c</displayText>"
-       "<positionX>0</positionX><positionY>0</positionY></TextOverlay>"
-       "<TextOverlay><id>2</id><enabled>false</enabled><displayText>b</displayText>"
-       "<positionX>0</positionX><positionY>0</positionY></TextOverlay></TextOverlayList>"},
-      {"texts without id collapse into one; an empty text element reads as empty",
-       OsdText("<TextOverlayList><TextOverlay><displayText>a</displayText></TextOverlay>"
-               "<TextOverlay><displayText/><enabled>true</enabled></TextOverlay></TextOverlayList>"),
-       "<TextOverlayList><TextOverlay><id>0</id><enabled>true</enabled><displayText></displayText>"
-       "<positionX>0</positionX><positionY>0</positionY></TextOverlay></TextOverlayList>"},
-      {"the five special characters are escaped",
-       OsdText("<channelNameOverlay><ChannelName>a&lt;&amp;&gt;&quot;&apos;b</ChannelName></channelNameOverlay>"),
-       "<channelNameOverlay><enabled>false</enabled><ChannelName>a&lt;&amp;&gt;&quot;&apos;b</ChannelName>"
-       "<positionX>0</positionX><positionY>0</positionY></channelNameOverlay>"},
+      {"a position below 0 reads as 0, one past the base as it stands", channelText("<positionX>-20</positionX><positionY>600</positionY>"), channelWritten("false", 0, 592)},
+      {"alignment 3 ignores the position", channelText("<alignment>3</alignment><positionX>64</positionX><positionY>64</positionY>"), channelWritten("false", 0, 0, "<alignment>3</alignment>")},
+      {"the alignment places the position", channelText("<positionX>64</positionX><positionY>70</positionY><alignment>1</alignment>"), channelWritten("false", 0, 64, "<alignment>1</alignment>")},
+      {"clock and weekday keywords", OsdText("<DateTimeOverlay><clockType>24</clockType><displayWeek>TRUE</displayWeek></DateTimeOverlay>"), "<DateTimeOverlay><Type>0</Type><clockType>24hour</clockType><displayWeek>false</displayWeek><enabled>false</enabled><positionX>0</positionX><positionY>0</positionY></DateTimeOverlay>"},
+      {"no clockType is a 12-hour clock; only the first date is read", OsdText("<DateTimeOverlay><Type>-1</Type><displayWeek>true</displayWeek></DateTimeOverlay><DateTimeOverlay><Type>4</Type></DateTimeOverlay>"), "<DateTimeOverlay><Type>-1</Type><clockType>12hour</clockType><displayWeek>true</displayWeek><enabled>false</enabled><positionX>0</positionX><positionY>0</positionY></DateTimeOverlay>"},
+      {"a second text with the same id replaces the first in place", OsdText("<TextOverlayList><TextOverlay><id>1</id><displayText>a</displayText></TextOverlay><TextOverlay><id>2</id><displayText>b</displayText></TextOverlay><TextOverlay><id>1</id><displayText>c</displayText></TextOverlay></TextOverlayList>"), "<TextOverlayList><TextOverlay><id>1</id><enabled>false</enabled><displayText>c</displayText><positionX>0</positionX><positionY>0</positionY></TextOverlay><TextOverlay><id>2</id><enabled>false</enabled><displayText>b</displayText><positionX>0</positionX><positionY>0</positionY></TextOverlay></TextOverlayList>"},
+      {"texts without id collapse into one; an empty text element reads as empty", OsdText("<TextOverlayList><TextOverlay><displayText>a</displayText></TextOverlay><TextOverlay><displayText/><enabled>true</enabled></TextOverlay></TextOverlayList>"), "<TextOverlayList><TextOverlay><id>0</id><enabled>true</enabled><displayText></displayText><positionX>0</positionX><positionY>0</positionY></TextOverlay></TextOverlayList>"},
+      {"the five special characters are escaped", OsdText("<channelNameOverlay><ChannelName>a&lt;&amp;&gt;&quot;&apos;b</ChannelName></channelNameOverlay>"), "<channelNameOverlay><enabled>false</enabled><ChannelName>a&lt;&amp;&gt;&quot;&apos;b</ChannelName><positionX>0</positionX><positionY>0</positionY></channelNameOverlay>"},
   };
+  // clang-format on
   ExpectReadBack(cases);
 }
 

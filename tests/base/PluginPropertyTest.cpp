@@ -132,15 +132,7 @@ TEST(PluginPropertyColors, EveryParseStartsFromTheBuiltInColours) {
   EXPECT_EQ(property.GetColorProperty()->SubBkColor, 0x030201u);
 }
 
-#if defined(LB_EDITION_Camera)
-TEST(PluginPropertyColors, CameraBuiltInColours) {
-  const _COLOR_PROPERTY& colors = BuiltIn();
-  EXPECT_EQ(colors.PluginBkColor, 0x201C17u);
-  EXPECT_EQ(colors.SubBorderSelectColor, 0x00CCFFu);
-  EXPECT_EQ(colors.BarSelectedBorderColor, 0x00FFFFu);
-  EXPECT_EQ(colors.BarCommandRecordColor, 0x9BB851u);
-  EXPECT_EQ(sizeof(_COLOR_PROPERTY), 17 * sizeof(unsigned));
-}
-#else
+// The camera edition's seventeen colours are its own test (tests/editions/camera/CameraColorsTest.cpp).
+#if !defined(LB_EDITION_Camera)
 TEST(PluginPropertyColors, EditionTableHasSixteenColours) { EXPECT_EQ(sizeof(_COLOR_PROPERTY), 16 * sizeof(unsigned)); }
 #endif

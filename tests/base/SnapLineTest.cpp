@@ -1,4 +1,4 @@
-#include <EditionFeatures.h>
+#include "EditionConfig.h"
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -87,12 +87,8 @@ TEST(SnapLineTest, OnlyTheFirstBreakPointHitIsReported) {
 }
 
 TEST(SnapLineTest, BreakLineClosesAtItsLimitAndRefusesMore) {
-#if defined(LB_EDITION_Recorder)
-  // The recorder's line stays open at its limit until a point is refused.
-  constexpr bool kClosesWhenFull = false;
-#else
-  constexpr bool kClosesWhenFull = true;
-#endif
+  // A line that does not close when full stays open at its limit until a point is refused.
+  constexpr bool kClosesWhenFull = EditionConfig::kBreakLineClosesWhenFull;
   CSnapLine line;
   for (int index = 0; index < 20; ++index) {
     const _MX_SnapPoint point{0.01f + 0.04f * static_cast<float>(index), 0.5f};
@@ -263,17 +259,17 @@ TEST(SnapLineTest, BothTicksFollowTheEndsAndDemarcationStartsAtTheLeftEnd) {
 TEST(SnapLineTest, TickHitTestSelectsTheTick) {
   CSnapLine line = Line({0.2f, 0.5f}, {0.6f, 0.5f}, SNAP_LINE_SEPARATE_COUNT);
   line.SetCountWidth(0.2f);  // tick from (0.4, 0.65) to (0.4, 0.35)
-#if defined(LB_EDITION_Recorder)
-  // The recorder hits the tick without the mark.
-  EXPECT_EQ(line.isOnVertical({0.4f, 0.6f}, 704, 576), SNAP_HIT_SEGMENT);
-  EXPECT_EQ(line.GetSelVertical(), 0);
-#else
-  EXPECT_EQ(line.isOnVertical({0.4f, 0.6f}, 704, 576), SNAP_HIT_NONE);
-  EXPECT_EQ(line.GetSelVertical(), -1);
-  line.SetSelVertical(5);
-  EXPECT_EQ(line.isOnVertical({0.4f, 0.6f}, 704, 576), SNAP_HIT_NONE);
-  EXPECT_EQ(line.GetSelVertical(), 5) << "without the mark the selection stays";
-#endif
+  if (EditionConfig::kCountTicksNeedMark) {
+    EXPECT_EQ(line.isOnVertical({0.4f, 0.6f}, 704, 576), SNAP_HIT_NONE);
+    EXPECT_EQ(line.GetSelVertical(), -1);
+    line.SetSelVertical(5);
+    EXPECT_EQ(line.isOnVertical({0.4f, 0.6f}, 704, 576), SNAP_HIT_NONE);
+    EXPECT_EQ(line.GetSelVertical(), 5) << "without the mark the selection stays";
+  } else {
+    // The tick is hit without the mark.
+    EXPECT_EQ(line.isOnVertical({0.4f, 0.6f}, 704, 576), SNAP_HIT_SEGMENT);
+    EXPECT_EQ(line.GetSelVertical(), 0);
+  }
   line.SetShowPDCMark(true);
   EXPECT_EQ(line.isOnVertical({0.4f, 0.6f}, 704, 576), SNAP_HIT_SEGMENT);
   EXPECT_EQ(line.GetSelVertical(), 0);

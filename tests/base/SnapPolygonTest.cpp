@@ -42,43 +42,21 @@ std::vector<_MX_SnapPoint> Vertices(int count) {
 }
 
 TEST(SnapPolygonTest, VerticesCloseNearTheFirstOneAsTheLimitsAllow) {
+  // clang-format off
   const std::vector<CloseCase> cases = {
       {"fourth point within 0.005 closes", kTriangle, 4, 21, {0.103f, 0.1f}, false, 0, 4, true},
       {"before the closing minimum", kTriangle, 5, 21, {0.103f, 0.1f}, false, -1, 3, false},
       {"0.008 away closes when wide", kTriangle, 4, 21, {0.108f, 0.1f}, true, 0, 4, true},
       // That vertex lies on the first edge.
-      {"0.008 away is a vertex when not wide",
-       kTriangle,
-       4,
-       21,
-       {0.108f, 0.1f},
-       false,
-       kRefusesCrossings ? -1 : 0,
-       kRefusesCrossings ? 3 : 4,
-       false},
-      {"third point near the first is a vertex",
-       {{0.1f, 0.1f}, {0.5f, 0.1f}},
-       4,
-       21,
-       {0.101f, 0.1f},
-       false,
-       0,
-       3,
-       false},
+      {"0.008 away is a vertex when not wide", kTriangle, 4, 21, {0.108f, 0.1f}, false, kRefusesCrossings ? -1 : 0, kRefusesCrossings ? 3 : 4, false},
+      {"third point near the first is a vertex", {{0.1f, 0.1f}, {0.5f, 0.1f}}, 4, 21, {0.101f, 0.1f}, false, 0, 3, false},
       {"last slot refuses a far point", Vertices(20), 4, 21, {0.9f, 0.9f}, false, -1, 20, false},
       // The closing edge runs across the zigzag.
-      {"last slot takes the closing point",
-       Vertices(20),
-       4,
-       21,
-       {0.1f, 0.2f},
-       false,
-       kRefusesCrossings ? -1 : 0,
-       kRefusesCrossings ? 20 : 21,
-       !kRefusesCrossings},
+      {"last slot takes the closing point", Vertices(20), 4, 21, {0.1f, 0.2f}, false, kRefusesCrossings ? -1 : 0, kRefusesCrossings ? 20 : 21, !kRefusesCrossings},
       {"last slot closes below the minimum", Vertices(3), 9, 4, {0.1f, 0.2f}, false, 0, 4, true},
       {"full shape", {{0.1f, 0.2f}, {0.14f, 0.4f}, {0.1f, 0.2f}}, 4, 3, {0.5f, 0.5f}, false, -1, 3, true},
   };
+  // clang-format on
   for (CloseCase const& c : cases) {
     SCOPED_TRACE(c.name);
     CSnapPolygon shape;

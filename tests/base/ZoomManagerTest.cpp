@@ -164,32 +164,18 @@ TEST(ZoomManagerTest, TheRubberBandFollowsThePointerInsideTheWindow) {
     std::vector<Step> steps;
     DrawRect band;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {"down-right", {{Action::Press, 100, 75}, {Action::Drag, 300, 225}}, {100, 75, 300, 225}},
       {"up-left is normalised", {{Action::Press, 300, 225}, {Action::Drag, 100, 75}}, {100, 75, 300, 225}},
-      {"leaving right keeps the last x inside",
-       {{Action::Press, 100, 75}, {Action::Drag, 380, 100}, {Action::Drag, 450, 200}},
-       {100, 75, 380, 200}},
-      {"x at the width is outside, y at the height inside",
-       {{Action::Press, 100, 75}, {Action::Drag, 200, 100}, {Action::Drag, 400, 300}},
-       {100, 75, 200, 300}},
-      {"negative coordinates keep the last point",
-       {{Action::Press, 100, 75}, {Action::Drag, 50, 40}, {Action::Drag, -1, -1}},
-       {50, 40, 100, 75}},
-      {"a press forgets the previous drag's last point",
-       {{Action::Press, 10, 10},
-        {Action::Drag, 350, 250},
-        {Action::Release, 350, 250},
-        {Action::Press, 50, 60},
-        {Action::Drag, -5, -5}},
-       {50, 60, 50, 60}},
-      {"a press empties the band",
-       {{Action::Press, 10, 10}, {Action::Drag, 350, 250}, {Action::Press, 50, 60}},
-       {0, 0, 0, 0}},
-      {"a release empties the band",
-       {{Action::Press, 10, 10}, {Action::Drag, 350, 250}, {Action::Release, 1, 1}},
-       {0, 0, 0, 0}},
+      {"leaving right keeps the last x inside", {{Action::Press, 100, 75}, {Action::Drag, 380, 100}, {Action::Drag, 450, 200}}, {100, 75, 380, 200}},
+      {"x at the width is outside, y at the height inside", {{Action::Press, 100, 75}, {Action::Drag, 200, 100}, {Action::Drag, 400, 300}}, {100, 75, 200, 300}},
+      {"negative coordinates keep the last point", {{Action::Press, 100, 75}, {Action::Drag, 50, 40}, {Action::Drag, -1, -1}}, {50, 40, 100, 75}},
+      {"a press forgets the previous drag's last point", {{Action::Press, 10, 10}, {Action::Drag, 350, 250}, {Action::Release, 350, 250}, {Action::Press, 50, 60}, {Action::Drag, -5, -5}}, {50, 60, 50, 60}},
+      {"a press empties the band", {{Action::Press, 10, 10}, {Action::Drag, 350, 250}, {Action::Press, 50, 60}}, {0, 0, 0, 0}},
+      {"a release empties the band", {{Action::Press, 10, 10}, {Action::Drag, 350, 250}, {Action::Release, 1, 1}}, {0, 0, 0, 0}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     ZoomManagerProbe zoom;
     ASSERT_EQ(zoom.EnableZoom(ZOOM_MODE_3D, nullptr, nullptr), 0);
@@ -242,42 +228,18 @@ TEST_F(ZoomEngineTest, ElectronicZoomSetsTheEngineRegion) {
     Shown shown;
     int regionCalls;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {"first zoom", kMiddleHalf, {1, {480, 270, 1440, 810}}, 1},
-      {"the whole window inside a zoom asks for the same region",
-       {kMiddleHalf[0], kMiddleHalf[1], kMiddleHalf[2], {Action::Press, 0, 0}, {Action::Release, 400, 300}},
-       {1, {480, 270, 1440, 810}},
-       2},
-      {"a zoom inside a zoom maps into the region shown",
-       {kMiddleHalf[0], kMiddleHalf[1], kMiddleHalf[2], kMiddleHalf[0], kMiddleHalf[1], kMiddleHalf[2]},
-       {1, {720, 405, 1200, 675}},
-       2},
-      {"a click shows the whole picture",
-       {kMiddleHalf[0], kMiddleHalf[1], kMiddleHalf[2], {Action::Press, 50, 50}, {Action::Release, 50, 50}},
-       kWholePicture,
-       2},
-      {"after a click the next zoom is a first zoom again",
-       {kMiddleHalf[0],
-        kMiddleHalf[2],
-        {Action::Press, 50, 50},
-        {Action::Release, 50, 50},
-        kMiddleHalf[0],
-        kMiddleHalf[2]},
-       {1, {480, 270, 1440, 810}},
-       3},
-      {"a drag up-left shows the whole picture",
-       {kMiddleHalf[0], kMiddleHalf[2], {Action::Press, 300, 225}, {Action::Release, 100, 75}},
-       kWholePicture,
-       2},
-      {"a release outside ends at the last point inside",
-       {{Action::Press, 100, 75}, {Action::Drag, 300, 225}, {Action::Release, 500, -20}},
-       {1, {480, 270, 1440, 810}},
-       1},
-      {"a release on the far edges is inside",
-       {{Action::Press, 200, 150}, {Action::Release, 400, 300}},
-       {1, {960, 540, 1920, 1080}},
-       1},
+      {"the whole window inside a zoom asks for the same region", {kMiddleHalf[0], kMiddleHalf[1], kMiddleHalf[2], {Action::Press, 0, 0}, {Action::Release, 400, 300}}, {1, {480, 270, 1440, 810}}, 2},
+      {"a zoom inside a zoom maps into the region shown", {kMiddleHalf[0], kMiddleHalf[1], kMiddleHalf[2], kMiddleHalf[0], kMiddleHalf[1], kMiddleHalf[2]}, {1, {720, 405, 1200, 675}}, 2},
+      {"a click shows the whole picture", {kMiddleHalf[0], kMiddleHalf[1], kMiddleHalf[2], {Action::Press, 50, 50}, {Action::Release, 50, 50}}, kWholePicture, 2},
+      {"after a click the next zoom is a first zoom again", {kMiddleHalf[0], kMiddleHalf[2], {Action::Press, 50, 50}, {Action::Release, 50, 50}, kMiddleHalf[0], kMiddleHalf[2]}, {1, {480, 270, 1440, 810}}, 3},
+      {"a drag up-left shows the whole picture", {kMiddleHalf[0], kMiddleHalf[2], {Action::Press, 300, 225}, {Action::Release, 100, 75}}, kWholePicture, 2},
+      {"a release outside ends at the last point inside", {{Action::Press, 100, 75}, {Action::Drag, 300, 225}, {Action::Release, 500, -20}}, {1, {480, 270, 1440, 810}}, 1},
+      {"a release on the far edges is inside", {{Action::Press, 200, 150}, {Action::Release, 400, 300}}, {1, {960, 540, 1920, 1080}}, 1},
   };
+  // clang-format on
   for (const Case& c : cases) {
     ZoomManagerProbe zoom;
     ASSERT_EQ(zoom.EnableZoom(ZOOM_MODE_ELECTRONIC, &Reports::Receive, &m_reports), 0);
@@ -391,13 +353,14 @@ TEST_F(ZoomEngineTest, PositioningReportsTheDragAsA3DZoomText) {
     std::vector<Step> steps;
     std::string text;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {kMiddleHalf, ZoomText(63, 63, 191, 191)},
       {{{Action::Press, 300, 225}, {Action::Release, 100, 75}}, ZoomText(191, 191, 63, 63)},
       {{{Action::Press, 0, 0}, {Action::Release, 400, 300}}, ZoomText(0, 0, 255, 255)},
-      {{{Action::Press, 200, 150}, {Action::Drag, 399, 299}, {Action::Release, 900, 900}},
-       ZoomText(127, 127, 254, 254)},
+      {{{Action::Press, 200, 150}, {Action::Drag, 399, 299}, {Action::Release, 900, 900}}, ZoomText(127, 127, 254, 254)},
   };
+  // clang-format on
   for (const Case& c : cases) {
     ZoomManagerProbe zoom;
     Reports reports;

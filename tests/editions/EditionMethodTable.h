@@ -1,6 +1,6 @@
 #pragma once
 
-// The fixture of an older edition's method-table tests: its rows by name and the checks every
+// The fixture of the editions' method-table tests: their rows by name and the checks every
 // edition's table makes.
 
 #include "EditionConfig.h"

@@ -1,7 +1,8 @@
-# Fails on a feature block over 6 lines in a .cpp file of src/, editions/ or tests/: a branch of an
-# #if on LB_FEATURE_... (up to its #elif, #else or #endif) that holds more than 6 lines. A switch wraps
-# a declaration or a line or two; anything longer belongs in a file of the feature
-# (cmake/Features.cmake).
+# Fails on a feature or edition block over 6 lines in a .cpp file of src/, editions/ or tests/: a
+# branch of an #if on LB_FEATURE_... or, outside tests/editions/, on LB_EDITION_... (up to its #elif,
+# #else or #endif) that holds more than 6 lines. A switch wraps a declaration or a line or two;
+# anything longer belongs in a file of the feature (cmake/Features.cmake) or of the edition, and a
+# test of a setting reads the setting (EditionConfig.h) rather than the edition's name.
 # Usage: cmake -DSOURCE_DIR=<tree> -P FeatureBlocks.cmake
 cmake_minimum_required(VERSION 3.25)
 set(limit 6)
@@ -20,14 +21,19 @@ file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/src/*.cpp ${SOURC
      ${SOURCE_DIR}/tests/*.cpp)
 set(offenders)
 foreach(source IN LISTS sources)
+  # The switches counted: an edition's own tests may branch on its name.
+  set(switch "LB_(FEATURE|EDITION)_")
+  if(source MATCHES "^tests/editions/")
+    set(switch "LB_FEATURE_")
+  endif()
   file(READ ${SOURCE_DIR}/${source} content)
-  if(NOT content MATCHES "LB_FEATURE_")
+  if(NOT content MATCHES "${switch}")
     continue()
   endif()
   # One list element a line: the characters that CMake lists treat specially go first.
   string(REGEX REPLACE "[][;\\\\]" "_" content "${content}")
   string(REPLACE "\n" ";" lines "${content}")
-  # Per open #if: whether it is a feature's, and the first line and length of its current branch.
+  # Per open #if: whether its switch is tracked, and the first line and length of its current branch.
   set(kinds)
   set(starts)
   set(lengths)
@@ -52,11 +58,11 @@ foreach(source IN LISTS sources)
           # A nested #if is a line of every enclosing branch.
           count_line()
         endif()
-        set(feature FALSE)
-        if(line MATCHES "LB_FEATURE_" OR (NOT directive MATCHES "^if" AND kind))
-          set(feature TRUE)
+        set(tracked FALSE)
+        if(line MATCHES "${switch}" OR (NOT directive MATCHES "^if" AND kind))
+          set(tracked TRUE)
         endif()
-        list(APPEND kinds ${feature})
+        list(APPEND kinds ${tracked})
         list(APPEND starts ${number})
         list(APPEND lengths 0)
       endif()
@@ -68,5 +74,6 @@ endforeach()
 
 if(offenders)
   list(JOIN offenders "\n" report)
-  message(FATAL_ERROR "Feature blocks over ${limit} lines (move them into files of the feature):\n${report}")
+  message(FATAL_ERROR "Feature or edition blocks over ${limit} lines (move them into files of the feature or the "
+                      "edition, or key a test on the setting):\n${report}")
 endif()

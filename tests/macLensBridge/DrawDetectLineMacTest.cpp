@@ -64,6 +64,7 @@ TEST_F(DetectLinePixelTest, TheLettersAndArrowsFollowTheDrawingDirectionAndTheLi
   const Region above{0, 0, 399, 190};
   const Region leftSide{0, 0, 190, 399};
   const Region rightSide{210, 0, 399, 399};
+  // clang-format off
   const struct {
     char const* name;
     DrawPoint start, end;
@@ -74,21 +75,12 @@ TEST_F(DetectLinePixelTest, TheLettersAndArrowsFollowTheDrawingDirectionAndTheLi
   } rows[] = {
       {"left to right: B on the right, below", {100, 200}, {300, 200}, 1, 0, below, above, 'B', 'A', true, false},
       {"right to left: B on the right, above", {300, 200}, {100, 200}, 1, 0, below, above, 'A', 'B', false, true},
-      {"downwards: B on the right, the screen's left",
-       {200, 100},
-       {200, 300},
-       1,
-       1,
-       leftSide,
-       rightSide,
-       'B',
-       'A',
-       false,
-       true},
+      {"downwards: B on the right, the screen's left", {200, 100}, {200, 300}, 1, 1, leftSide, rightSide, 'B', 'A', false, true},
       {"move change 2: B on the left", {100, 200}, {300, 200}, 2, 0, below, above, 'A', 'B', false, true},
       {"move change 0: a fixed side, both arrows", {300, 200}, {100, 200}, 0, 2, below, above, 'B', 'A', true, true},
       {"custom type 5: letters only", {100, 200}, {300, 200}, 1, 5, below, above, 'B', 'A', false, false},
   };
+  // clang-format on
   for (auto const& row : rows) {
     SCOPED_TRACE(row.name);
     CSnapLine line = LineBetween(1, SNAP_LINE_NORMAL, row.start, row.end);
@@ -106,13 +98,7 @@ TEST_F(DetectLinePixelTest, TheLettersAndArrowsFollowTheDrawingDirectionAndTheLi
 }
 
 TEST_F(DetectLinePixelTest, TheLabelSitsOverTheStartAndASelectedLineGetsRedEndSquares) {
-  // A line from (150, 250) to (250, 250); its label ends 3 pixels above the start. A cross line's
-  // label box (recorder cells 7 wide):
-#if defined(LB_EDITION_Recorder)
-  [[maybe_unused]] const DrawRect crossLabel{143, 232, 157, 247};
-#else
-  [[maybe_unused]] const DrawRect crossLabel{140, 232, 160, 247};
-#endif
+  // A line from (150, 250) to (250, 250); its label's top lies 18 pixels above the start.
   const struct {
     char const* name;
     void (*pass)(SnapDrawProbe&, unsigned, unsigned);
@@ -120,19 +106,11 @@ TEST_F(DetectLinePixelTest, TheLabelSitsOverTheStartAndASelectedLineGetsRedEndSq
     DrawRect box;
     Pixel color;
   } rows[] = {
-#if defined(LB_EDITION_Recorder)
-    // Cells 7 wide.
-    {"detection line: three cells, red", DrawDetectLines, SNAP_LINE_NORMAL, {140, 232, 160, 247}, kRed},
-#elif defined(LB_EDITION_Generic)
-    // Cells 7 wide, the label ending 4 pixels above the start.
-    {"detection line: three cells, red", DrawDetectLines, SNAP_LINE_NORMAL, {140, 232, 160, 246}, kRed},
-#else
-    {"detection line: three cells, red", DrawDetectLines, SNAP_LINE_NORMAL, {135, 232, 165, 247}, kRed},
-#endif
+    {"detection line: three cells, red", DrawDetectLines, SNAP_LINE_NORMAL, SmallLabelBox({150, 232}, 3), kRed},
 #if LB_FEATURE_NEWER_SNAP
     {"cross line: one cell more than its text, yellow",
      [](SnapDrawProbe& snap, unsigned width, unsigned height) { snap.DrawLine(nullptr, width, height); },
-     SNAP_LINE_CROSS, crossLabel, kYellow},
+     SNAP_LINE_CROSS, SmallLabelBox({150, 232}, 2), kYellow},
 #endif
   };
 #if LB_FEATURE_NEWER_SNAP

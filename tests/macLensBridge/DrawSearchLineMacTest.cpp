@@ -23,19 +23,16 @@ TEST_F(SnapPixelTest, TheSearchLineJoinsItsDotsAndClosesOnceFullWithThreePointsO
     std::vector<DrawPoint> offLines;
     std::vector<DrawPoint> dots;  // pixels that only a dot reaches
   };
+  // clang-format off
   const Row rows[] = {
-      {"limit 4, full: a closed quadrilateral",
-       4,
-       {a, b, c, d},
-       {{200, 100}, {300, 200}, {200, 300}, {100, 200}},
-       {{200, 200}},
-       {{98, 98}, {302, 98}, {302, 302}, {98, 302}}},
+      {"limit 4, full: a closed quadrilateral", 4, {a, b, c, d}, {{200, 100}, {300, 200}, {200, 300}, {100, 200}}, {{200, 200}}, {{98, 98}, {302, 98}, {302, 302}, {98, 302}}},
       {"limit 4, three points: open", 4, {a, b, c}, {{200, 100}, {300, 200}}, {{200, 200}, {100, 200}}, {{98, 98}}},
       {"limit 4, fifth click: one point", 4, {a, b, c, d, {200, 200}}, {}, {{200, 100}, {150, 150}}, {{202, 202}}},
       {"limit 3, full: a closed triangle", 3, {a, b, c}, {{200, 100}, {300, 200}, {200, 200}}, {}, {{98, 98}}},
       {"limit 2, full: one segment", 2, {a, b}, {{200, 100}}, {{200, 200}}, {{98, 98}, {302, 98}}},
       {"limit 2, third click: one point", 2, {a, b, c}, {}, {{200, 100}, {300, 200}}, {{302, 302}}},
   };
+  // clang-format on
   for (Row const& row : rows) {
     SCOPED_TRACE(row.name);
     snap.ClearDrawLineInfo();

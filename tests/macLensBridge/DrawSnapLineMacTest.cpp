@@ -51,11 +51,7 @@ TEST_F(SnapLinePixelTest, EachLineKindLabelsItsMidpointInItsOwnCellsAndColour) {
     line.SetSpShoulder(true);
     line.SetShowPDCMark(true);
   };
-#if defined(LB_EDITION_Recorder)
-  const DrawRect small{193, 150, 207, 165};  // cells 7 wide
-#else
-  const DrawRect small{190, 150, 210, 165};
-#endif
+  const DrawRect small = SmallLabelBox({200, 150}, 2);
   const DrawRect large{184, 150, 216, 182};
   const struct {
     char const* name;
@@ -133,40 +129,14 @@ TEST_F(SnapLinePixelTest, ABreakLineIsAMarkerCrossOrItsSegmentsWithABandWhileOpe
     bool label;
   };
   // The pointer is at (300, 300); the label of three points sits at their mean (166, 133).
+  // clang-format off
   const Row rows[] = {
-      {"a one-point limit: a cross",
-       1,
-       {{200, 200}},
-       true,
-       false,
-       {{209, 200}, {200, 191}, {191, 200}},
-       {{220, 200}, {200, 220}, {150, 88}},
-       false},
-      {"open",
-       20,
-       {{100, 100}, {200, 100}, {200, 200}},
-       false,
-       false,
-       {{150, 100}, {200, 150}, {250, 250}},
-       {{150, 88}},
-       false},
-      {"closed",
-       20,
-       {{100, 100}, {200, 100}, {200, 200}},
-       true,
-       false,
-       {{150, 100}, {200, 150}},
-       {{250, 250}, {150, 88}},
-       true},
-      {"closed with arrows",
-       20,
-       {{100, 100}, {200, 100}, {200, 200}},
-       true,
-       true,
-       {{150, 88}, {212, 150}},
-       {{250, 250}},
-       true},
+      {"a one-point limit: a cross", 1, {{200, 200}}, true, false, {{209, 200}, {200, 191}, {191, 200}}, {{220, 200}, {200, 220}, {150, 88}}, false},
+      {"open", 20, {{100, 100}, {200, 100}, {200, 200}}, false, false, {{150, 100}, {200, 150}, {250, 250}}, {{150, 88}}, false},
+      {"closed", 20, {{100, 100}, {200, 100}, {200, 200}}, true, false, {{150, 100}, {200, 150}}, {{250, 250}, {150, 88}}, true},
+      {"closed with arrows", 20, {{100, 100}, {200, 100}, {200, 200}}, true, true, {{150, 88}, {212, 150}}, {{250, 250}}, true},
   };
+  // clang-format on
   for (Row const& row : rows) {
     SCOPED_TRACE(row.name);
     CSnapLine line = LineBetween(1, SNAP_LINE_BREAK, {0, 0}, {0, 0}, "AB");

@@ -46,11 +46,7 @@ TEST_F(SnapPolygonPixelTest, AFourCornerPolygonIsLabelledWithWAndHButARectangleO
     add(shape);
     paint(DrawPolygons);
     // The tips at the mean of all five points, the closing copy counted.
-#if defined(LB_EDITION_Recorder)
-    expectText("AB", {133, 140, 147, 155}, kYellow);  // cells 7 wide
-#else
-    expectText("AB", {130, 140, 150, 155}, kYellow);
-#endif
+    expectText("AB", SmallLabelBox({140, 140}, 2), kYellow);
     EXPECT_TRUE(colorNear(150, 100, kShape)) << "the outline";
     if (type == SNAP_POLYGON_POLYGON) {
       expectText("W", {142, 100, 158, 132}, kRed);
@@ -96,23 +92,13 @@ TEST_F(SnapPolygonPixelTest, APolygonBeingDrawnShowsItsEdgesAndTwoBandsToThePoin
     std::vector<DrawPoint> dark;
     bool finished;
   };
+  // clang-format off
   const Row rows[] = {
       {"one vertex being drawn", SNAP_POLYGON_POLYGON, {{100, 100}}, {300, 100}, {{200, 100}}, {{98, 98}}, false},
-      {"three vertices being drawn",
-       SNAP_POLYGON_POLYGON,
-       {{100, 100}, {200, 100}, {200, 200}},
-       {100, 200},
-       {{150, 100}, {200, 150}, {150, 200}, {100, 150}},
-       {{98, 98}, {150, 150}},
-       false},
-      {"a rectangle left open",
-       SNAP_POLYGON_RECTANGLE,
-       {{100, 100}, {200, 100}, {200, 200}, {100, 200}},
-       {300, 300},
-       {{150, 100}, {200, 150}, {150, 200}, {100, 150}},
-       {{250, 250}},
-       true},
+      {"three vertices being drawn", SNAP_POLYGON_POLYGON, {{100, 100}, {200, 100}, {200, 200}}, {100, 200}, {{150, 100}, {200, 150}, {150, 200}, {100, 150}}, {{98, 98}, {150, 150}}, false},
+      {"a rectangle left open", SNAP_POLYGON_RECTANGLE, {{100, 100}, {200, 100}, {200, 200}, {100, 200}}, {300, 300}, {{150, 100}, {200, 150}, {150, 200}, {100, 150}}, {{250, 250}}, true},
   };
+  // clang-format on
   for (Row const& row : rows) {
     SCOPED_TRACE(row.name);
     snap.ClearPolygonInfo(2);

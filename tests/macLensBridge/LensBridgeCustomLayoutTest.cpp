@@ -83,16 +83,12 @@ TEST_F(LensBridgeCustomLayoutTest, ViewsTakeTheirWindowsFramesAndTheRestAreHidde
     std::vector<appkit::Rect> frames;  // of views 0, 1, ...; every later view hidden
     std::vector<double> z;
   };
+  // clang-format off
   const Case cases[] = {
-      {"ids 1 to 3",
-       {{1, 0, 0, 0.5, 0.5}, {2, 0.5, 0, 0.5, 0.25, 2, 7}, {3, 0.25, 0.5, 0.5, 0.5, 2, 0}},
-       {R(0, 200, 400, 200), R(400, 300, 400, 100), R(200, 0, 400, 200)},
-       {1, 7, 100}},
-      {"ids 1 and 5: view 1 shows the empty frame of the missing window 2",
-       {{1, 0.1, 0.1, 0.2, 0.2}, {5, 0.5, 0.5, 0.5, 0.5}},
-       {R(80, 280, 160, 80), R(0, 0, 0, 0)},
-       {1, 1}},
+      {"ids 1 to 3", {{1, 0, 0, 0.5, 0.5}, {2, 0.5, 0, 0.5, 0.25, 2, 7}, {3, 0.25, 0.5, 0.5, 0.5, 2, 0}}, {R(0, 200, 400, 200), R(400, 300, 400, 100), R(200, 0, 400, 200)}, {1, 7, 100}},
+      {"ids 1 and 5: view 1 shows the empty frame of the missing window 2", {{1, 0.1, 0.1, 0.2, 0.2}, {5, 0.5, 0.5, 0.5, 0.5}}, {R(80, 280, 160, 80), R(0, 0, 0, 0)}, {1, 1}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const size_t before = m_page.count();

@@ -88,8 +88,8 @@ TEST_F(LensBridgeInputTest, TheEscapeKeyReachesThePageAsAKeyTextWhereKeysGoThere
   }
 }
 
-#if defined(LB_EDITION_Recorder) || defined(LB_EDITION_Generic)
 TEST_F(LensBridgeInputTest, AClickSelectsTheWindowUnderThePointerAndTellsThePageNoMouse) {
+  if (EditionConfig::kPageMouseEvents) GTEST_SKIP() << "the page hears the mouse";
   Send(NPCocoaEventMouseDown, 480, 360);
   Send(NPCocoaEventMouseUp, 480, 360);
   Send(NPCocoaEventMouseMoved, 480, 360, 0);
@@ -99,8 +99,9 @@ TEST_F(LensBridgeInputTest, AClickSelectsTheWindowUnderThePointerAndTellsThePage
   EXPECT_TRUE(StartsWith(calls[0], "javascript:GetSelectWndInfo(")) << calls[0];
   EXPECT_EQ(m_bridge.GetSelectedWndIndex(), 3);
 }
-#else
+
 TEST_F(LensBridgeInputTest, AClickSelectsTheWindowUnderThePointerAfterTellingThePageTheMouse) {
+  if (!EditionConfig::kPageMouseEvents) GTEST_SKIP() << "the page hears no mouse";
   Send(NPCocoaEventMouseDown, 480, 360);
   Send(NPCocoaEventMouseUp, 480, 360);
   const std::vector<std::string> calls = NewCalls();
@@ -120,7 +121,6 @@ TEST_F(LensBridgeInputTest, AClickSelectsTheWindowUnderThePointerAfterTellingThe
   Send(NPCocoaEventScrollWheel, 480, 360, 0);
   EXPECT_TRUE(NewCalls().empty());
 }
-#endif
 
 TEST_F(LensBridgeInputTest, ZoomAndAnalysisSwitchesNeedAWindowIndex) {
   for (int window : {64, -1}) {
@@ -169,11 +169,8 @@ TEST_F(LensBridgeInputTest, APageFunctionMayStopThePlayOrEndZoomInsideTheEvent) 
 
   // The page stops the play at the press (told of the mouse, or of the selection where the page
   // hears no mouse): the drag and the release zoom nothing.
-#if defined(LB_EDITION_Recorder) || defined(LB_EDITION_Generic)
-  char const* const kPressCall = "javascript:GetSelectWndInfo(";
-#else
-  char const* const kPressCall = "javascript:MouseEvent(";
-#endif
+  char const* const kPressCall =
+      EditionConfig::kPageMouseEvents ? "javascript:MouseEvent(" : "javascript:GetSelectWndInfo(";
   ASSERT_EQ(m_bridge.EnableZoom(1, 0), 0);
   m_page.onCall([this, kPressCall] {
     if (StartsWith(m_page.calls().back().url, kPressCall)) m_bridge.Stop(1);
@@ -198,16 +195,16 @@ TEST_F(LensBridgeInputTest, APageFunctionMayStopThePlayOrEndZoomInsideTheEvent) 
   EXPECT_TRUE(StartsWith(calls.back(), "javascript:ZoomInfoCallback(")) << calls.back();
   EXPECT_FALSE(View(1).zoomEnable());
   EXPECT_EQ(m_bridge.EnableZoom(1, 1), 0) << "the manager was switched off";
-#if !defined(LB_EDITION_Recorder) && !defined(LB_EDITION_Generic)
-  // The page switches to the region mode at the press: the view selects nothing.
-  m_page.onCall([this] {
-    if (StartsWith(m_page.calls().back().url, "javascript:MouseEvent(")) m_bridge.SetPlayModeType(1);
-  });
-  Send(NPCocoaEventMouseDown, 160, 360);
-  const std::vector<std::string> press = NewCalls();
-  ASSERT_EQ(press.size(), 1u);
-  EXPECT_TRUE(StartsWith(press[0], "javascript:MouseEvent(")) << press[0];
-#endif
+  if (EditionConfig::kPageMouseEvents) {
+    // The page switches to the region mode at the press: the view selects nothing.
+    m_page.onCall([this] {
+      if (StartsWith(m_page.calls().back().url, "javascript:MouseEvent(")) m_bridge.SetPlayModeType(1);
+    });
+    Send(NPCocoaEventMouseDown, 160, 360);
+    const std::vector<std::string> press = NewCalls();
+    ASSERT_EQ(press.size(), 1u);
+    EXPECT_TRUE(StartsWith(press[0], "javascript:MouseEvent(")) << press[0];
+  }
   m_page.onCall(nullptr);
 }
 

@@ -449,40 +449,22 @@ TEST_F(LensBridgeFishEyeTest, CameraMessagesMoveTheMastersBoxes) {
     int box;
     _FishBoxPos position;
   };
+  // clang-format off
   Case cases[] = {
-      {"fish mode 1: source 2 is box 1",
-       1,
-       FishRecord(2, MX_FISH_INFO_BOX_POSITION, PositionBytes(0.7f, 0.8f)),
-       1,
-       {0.7f, 0.8f}},
-      {"fish mode 2: source 9 is box 8",
-       2,
-       FishRecord(9, MX_FISH_INFO_BOX_POSITION, PositionBytes(0.6f, 0.6f)),
-       8,
-       {0.6f, 0.6f}},
-      {"fish mode 0: source 4 is box 2",
-       0,
-       FishRecord(4, MX_FISH_INFO_BOX_POSITION, PositionBytes(0.3f, 0.3f)),
-       2,
-       {0.3f, 0.3f}},
+      {"fish mode 1: source 2 is box 1", 1, FishRecord(2, MX_FISH_INFO_BOX_POSITION, PositionBytes(0.7f, 0.8f)), 1, {0.7f, 0.8f}},
+      {"fish mode 2: source 9 is box 8", 2, FishRecord(9, MX_FISH_INFO_BOX_POSITION, PositionBytes(0.6f, 0.6f)), 8, {0.6f, 0.6f}},
+      {"fish mode 0: source 4 is box 2", 0, FishRecord(4, MX_FISH_INFO_BOX_POSITION, PositionBytes(0.3f, 0.3f)), 2, {0.3f, 0.3f}},
       {"fish mode 0: source 2 is box 0", 0, FishRecord(2, MX_FISH_INFO_BOX_POSITION, PositionBytes(0.3f, 0.3f)), 0, {}},
       // Box 9 lies beyond the camera's eight.
       {"mode 1: source 10 is box 9", 1, FishRecord(10, MX_FISH_INFO_BOX_POSITION, PositionBytes(0.3f, 0.3f)), 0, {}},
       {"mode 0: source 11 is box 9", 0, FishRecord(11, MX_FISH_INFO_BOX_POSITION, PositionBytes(0.3f, 0.3f)), 0, {}},
-      {"fish mode 0: the lowest source is none",
-       0,
-       FishRecord(INT_MIN, MX_FISH_INFO_BOX_POSITION, PositionBytes(0.3f, 0.3f)),
-       0,
-       {}},
+      {"fish mode 0: the lowest source is none", 0, FishRecord(INT_MIN, MX_FISH_INFO_BOX_POSITION, PositionBytes(0.3f, 0.3f)), 0, {}},
       {"fish mode 3", 3, FishRecord(3, MX_FISH_INFO_BOX_POSITION, PositionBytes(0.3f, 0.3f)), 0, {}},
       {"a payload of 7 bytes", 1, FishRecord(3, MX_FISH_INFO_BOX_POSITION, std::vector<unsigned char>(7)), 0, {}},
       {"another kind", 1, FishRecord(3, 4, PositionBytes(0.3f, 0.3f)), 0, {}},
-      {"a position that is not finite",
-       1,
-       FishRecord(4, MX_FISH_INFO_BOX_POSITION, PositionBytes(nan, 0.9f)),
-       3,
-       {16.0f / 704, 0.9f}},
+      {"a position that is not finite", 1, FishRecord(4, MX_FISH_INFO_BOX_POSITION, PositionBytes(nan, 0.9f)), 3, {16.0f / 704, 0.9f}},
   };
+  // clang-format on
   View(0).setFrame(appkit::makeRect(0, 0, 704, 576));
   for (Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -62,16 +62,16 @@ TEST_F(NppGateTest, ModelNegotiation) {
     intptr_t drawingModel;  // chosen for the browser; -1 none
     DrawingModel recorded;
   };
+  // clang-format off
   const Case cases[] = {
-      {true, true, true, NPERR_NO_ERROR, NPDrawingModelInvalidatingCoreAnimation,
-       DrawingModelInvalidatingCoreAnimation},
+      {true, true, true, NPERR_NO_ERROR, NPDrawingModelInvalidatingCoreAnimation, DrawingModelInvalidatingCoreAnimation},
       {false, true, true, NPERR_NO_ERROR, NPDrawingModelCoreAnimation, DrawingModelCoreAnimation},
       {std::nullopt, true, true, NPERR_NO_ERROR, NPDrawingModelCoreAnimation, DrawingModelCoreAnimation},
       {false, false, true, NPERR_INCOMPATIBLE_VERSION_ERROR, -1, DrawingModelCoreAnimation},
       {false, std::nullopt, true, NPERR_INCOMPATIBLE_VERSION_ERROR, -1, DrawingModelCoreAnimation},
-      {true, true, false, NPERR_INCOMPATIBLE_VERSION_ERROR, NPDrawingModelInvalidatingCoreAnimation,
-       DrawingModelInvalidatingCoreAnimation},
+      {true, true, false, NPERR_INCOMPATIBLE_VERSION_ERROR, NPDrawingModelInvalidatingCoreAnimation, DrawingModelInvalidatingCoreAnimation},
   };
+  // clang-format on
   int caseIndex = 0;
   for (const Case& c : cases) {
     FakeBrowser::current().answer(NPNVsupportsInvalidatingCoreAnimationBool, c.invalidating);

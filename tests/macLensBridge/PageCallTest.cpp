@@ -19,28 +19,33 @@ TEST_P(EscapeScriptTextTest, LeavesNothingThatEndsTheScriptString) {
   EXPECT_EQ(PageCall::EscapeScriptText(GetParam().text), GetParam().escaped);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     HostileTexts, EscapeScriptTextTest,
-    ::testing::Values(
-        EscapeCase{"Plain", "{a:1} <b>&", "{a:1} <b>&"}, EscapeCase{"SingleQuote", "it's", "it\\'s"},
-        EscapeCase{"DoubleQuote", "say \"hi\"", "say \\\"hi\\\""}, EscapeCase{"Backslash", "C:\\dir", "C:\\\\dir"},
-        EscapeCase{"TrailingBackslash", "end\\", "end\\\\"},
-        EscapeCase{"ScriptBreakout", "');alert(1);//", "\\');alert(1);//"},
-        EscapeCase{"EscapedQuoteBreakout", "\\');alert(1);//", "\\\\\\');alert(1);//"},
-        // Percent signs are the URL's business: the text keeps them.
-        EscapeCase{"PercentEscape", "%27", "%27"}, EscapeCase{"LineBreaks", "a\nb\rc\td", "a\\nb\\rc\\td"},
-        EscapeCase{"OtherControls", std::string("\x01\x1f\x7f", 3), "\\u0001\\u001F\\u007F"},
-        EscapeCase{"EmbeddedZero", std::string("a\0b", 3), "a\\u0000b"},
-        EscapeCase{"LineSeparator", "a\u2028b", "a\\u2028b"}, EscapeCase{"ParagraphSeparator", "a\u2029b", "a\\u2029b"},
-        EscapeCase{"OtherUnicodeKept", "\u00e9\u20ac\U0001F600", "\u00e9\u20ac\U0001F600"},
-        EscapeCase{"LoneContinuationByte", "a\x80z", "a\uFFFDz"},
-        EscapeCase{"CutSequence", "a\xE2\x80", "a\uFFFD\uFFFD"},
-        EscapeCase{"OverlongSlash", "\xC0\xAF", "\uFFFD\uFFFD"},
-        EscapeCase{"OverlongSeparator", "\xF0\x82\x80\xA8", "\uFFFD\uFFFD\uFFFD\uFFFD"},
-        EscapeCase{"Surrogate", "\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},
-        EscapeCase{"BeyondUnicode", "\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},
-        EscapeCase{"InvalidLeadBeforeQuote", "\xFF'", "\uFFFD\\'"}),
+    ::testing::Values(EscapeCase{"Plain", "{a:1} <b>&", "{a:1} <b>&"},
+                      EscapeCase{"SingleQuote", "it's", "it\\'s"},
+                      EscapeCase{"DoubleQuote", "say \"hi\"", "say \\\"hi\\\""},
+                      EscapeCase{"Backslash", "C:\\dir", "C:\\\\dir"},
+                      EscapeCase{"TrailingBackslash", "end\\", "end\\\\"},
+                      EscapeCase{"ScriptBreakout", "');alert(1);//", "\\');alert(1);//"},
+                      EscapeCase{"EscapedQuoteBreakout", "\\');alert(1);//", "\\\\\\');alert(1);//"},
+                      // Percent signs are the URL's business: the text keeps them.
+                      EscapeCase{"PercentEscape", "%27", "%27"},
+                      EscapeCase{"LineBreaks", "a\nb\rc\td", "a\\nb\\rc\\td"},
+                      EscapeCase{"OtherControls", std::string("\x01\x1f\x7f", 3), "\\u0001\\u001F\\u007F"},
+                      EscapeCase{"EmbeddedZero", std::string("a\0b", 3), "a\\u0000b"},
+                      EscapeCase{"LineSeparator", "a\u2028b", "a\\u2028b"},
+                      EscapeCase{"ParagraphSeparator", "a\u2029b", "a\\u2029b"},
+                      EscapeCase{"OtherUnicodeKept", "\u00e9\u20ac\U0001F600", "\u00e9\u20ac\U0001F600"},
+                      EscapeCase{"LoneContinuationByte", "a\x80z", "a\uFFFDz"},
+                      EscapeCase{"CutSequence", "a\xE2\x80", "a\uFFFD\uFFFD"},
+                      EscapeCase{"OverlongSlash", "\xC0\xAF", "\uFFFD\uFFFD"},
+                      EscapeCase{"OverlongSeparator", "\xF0\x82\x80\xA8", "\uFFFD\uFFFD\uFFFD\uFFFD"},
+                      EscapeCase{"Surrogate", "\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},
+                      EscapeCase{"BeyondUnicode", "\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},
+                      EscapeCase{"InvalidLeadBeforeQuote", "\xFF'", "\uFFFD\\'"}),
     [](const ::testing::TestParamInfo<EscapeCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(PageCallTest, EngineEventHasTheExactFormat) {
   EXPECT_EQ(PageCall::PluginEventHandler(5, 2, 0), "javascript:PluginEventHandler(5, 2, 0)");
@@ -82,13 +87,15 @@ TEST_P(LongTextTest, AMegabyteAnswerIsEscapedExactly) {
   EXPECT_TRUE(url == expected) << "first difference at " << difference;
 }
 
-INSTANTIATE_TEST_SUITE_P(Units, LongTextTest,
-                         ::testing::Values(LongTextCase{"Letters", "abcd", "abcd"}, LongTextCase{"Percent", "%", "%25"},
-                                           LongTextCase{"Quotes", "'\"", "\\'\\\""},
-                                           LongTextCase{"Mixed", "%'a\"", "%25\\'a\\\""}),
-                         [](const ::testing::TestParamInfo<LongTextCase>& info) {
-                           return std::string(info.param.name);
-                         });
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Units, LongTextTest,
+    ::testing::Values(LongTextCase{"Letters", "abcd", "abcd"},
+                      LongTextCase{"Percent", "%", "%25"},
+                      LongTextCase{"Quotes", "'\"", "\\'\\\""},
+                      LongTextCase{"Mixed", "%'a\"", "%25\\'a\\\""}),
+    [](const ::testing::TestParamInfo<LongTextCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(PageCallTest, TextCallQuotesItsArgument) {
   EXPECT_EQ(PageCall::WithText("GetSelectWndInfo", "<?xml version=\"1.0\"?><a/>"),

@@ -154,19 +154,20 @@ TEST(PlayViewPictureTime, FieldsOutOfRangeGiveZero) {
     _MEDIA_LINK_TIME time;
     unsigned seconds;
   };
+  // clang-format off
   const Case cases[] = {
       {{2016, 3, 7, 12, 0, 0}, 1457352000u},
       {{1970, 1, 1, 0, 0, 0}, 0u},
       {{2038, 1, 1, 0, 0, 0}, 0u},
       {{2016, 13, 1, 0, 0, 0}, 0u},
-      {{2016, 0, 7, 12, 0, 0}, 1449489600u},  // month 0 is taken: the December
-                                              // before
+      {{2016, 0, 7, 12, 0, 0}, 1449489600u},  // month 0 is taken: the December before
       {{2016, -1, 1, 0, 0, 0}, 0u},
       {{2016, 3, 0, 0, 0, 0}, 0u},
       {{2016, 3, 7, 61, 0, 0}, 0u},
       {{2016, 3, 7, 0, -1, 0}, 0u},
       {{2016, 3, 7, 0, 0, 60}, 1457308860u},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(PlayView::OSDTimeToSeconds(c.time), c.seconds) << c.time.iYear << "-" << c.time.iMonth;
   }

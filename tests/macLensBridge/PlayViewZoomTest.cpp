@@ -1,3 +1,4 @@
+#include "EditionConfig.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -55,22 +56,19 @@ TEST_F(PlayViewZoomTest, ZoomTakesItsTypesOnAPlayingViewAndEndsWithItsMode) {
     unsigned zoomType;
     bool wholePictureOnDisable;
   };
-#if defined(LB_EDITION_Recorder)
-  // The recorder takes the types 0 and 1 only; a refused type leaves the type of the row before.
-  const Case cases[] = {{0, 0, true, 0, true},
-                        {2, -1, false, 0, false},
-                        {1, 0, false, 1, false},
-                        {3, -1, false, 1, false},
-                        {-1, -1, false, 1, false}};
-#else
-  // Type 2 is electronic zoom.
-  const Case cases[] = {{0, 0, true, 0, true},
-                        {1, 0, false, 1, false},
-                        {2, 0, true, 0, true},
-                        {3, -1, false, 0, false},
-                        {-1, -1, false, 0, false}};
-#endif
-  for (const Case& c : cases) {
+  // The types up to the edition's last one switch zoom on: 0 to 2, type 2 being electronic zoom,
+  const std::vector<Case> upToType2 = {{0, 0, true, 0, true},
+                                       {1, 0, false, 1, false},
+                                       {2, 0, true, 0, true},
+                                       {3, -1, false, 0, false},
+                                       {-1, -1, false, 0, false}};
+  // or 0 and 1 only, where a refused type leaves the type of the row before.
+  const std::vector<Case> upToType1 = {{0, 0, true, 0, true},
+                                       {2, -1, false, 0, false},
+                                       {1, 0, false, 1, false},
+                                       {3, -1, false, 1, false},
+                                       {-1, -1, false, 1, false}};
+  for (const Case& c : EditionConfig::kLastZoomType == 2 ? upToType2 : upToType1) {
     MXSim_ClearCalls();
     EXPECT_EQ(m_view->EnableZoom(c.type), c.result) << "type " << c.type;
     EXPECT_EQ(m_view->zoomEnable(), c.result == 0) << "type " << c.type;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "DrawCoordinates.h"
+#include "EditionConfig.h"
 #include "OpenGLFont.h"
 #include "OverlayPixelTest.h"
 
@@ -55,6 +56,13 @@ struct Region {
   int right;
   int bottom;
 };
+
+// The box of a small label (the edition's label cells) of `cells` cells, centred on the anchor's x,
+// its top at the anchor's y.
+inline DrawRect SmallLabelBox(DrawPoint const& anchor, int cells) {
+  const int half = EditionConfig::kSnapLabelCellWidth * cells / 2;
+  return {anchor.x - half, anchor.y, anchor.x + half, anchor.y + EditionConfig::kSnapLabelCellHeight};
+}
 
 // The glyph rows of a character, bottom row first, as the font draws it.
 inline std::vector<unsigned char> GlyphOf(char character) {

@@ -34,18 +34,23 @@ TEST_P(StringUtf8Test, OnlyValidUtf8MakesAString) {
   }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Texts, StringUtf8Test,
-    testing::Values(Utf8Case{"empty", "", true}, Utf8Case{"ascii", "javascript:f('a')", true},
+    testing::Values(Utf8Case{"empty", "", true},
+                    Utf8Case{"ascii", "javascript:f('a')", true},
                     Utf8Case{"two, three and four bytes", "\xC3\xA9\xE2\x80\xA8\xF0\x9F\x98\x80", true},
                     Utf8Case{"highest code point", "\xF4\x8F\xBF\xBF", true},
                     Utf8Case{"embedded zero byte", std::string("a\0b", 3), true},
-                    Utf8Case{"lone continuation byte", "\x80", false}, Utf8Case{"cut short", "\xE2\x80", false},
+                    Utf8Case{"lone continuation byte", "\x80", false},
+                    Utf8Case{"cut short", "\xE2\x80", false},
                     Utf8Case{"overlong slash", "\xC0\xAF", false},
                     Utf8Case{"overlong three bytes", "\xE0\x80\xAF", false},
-                    Utf8Case{"surrogate", "\xED\xA0\x80", false}, Utf8Case{"above U+10FFFF", "\xF4\x90\x80\x80", false},
+                    Utf8Case{"surrogate", "\xED\xA0\x80", false},
+                    Utf8Case{"above U+10FFFF", "\xF4\x90\x80\x80", false},
                     Utf8Case{"five-byte lead", "\xF8\x88\x80\x80\x80", false},
                     Utf8Case{"continuation missing mid-text", "ab\xC3z", false}));
+// clang-format on
 
 struct NumberCase {
   const char* what;

@@ -251,27 +251,22 @@ Pixel opaqueRows(int x, int y) {
   return {static_cast<std::uint8_t>(x * 10), static_cast<std::uint8_t>(y * 12), 99, 255};
 }
 
+// clang-format off
 const ChangeCase kChanges[] = {
-    {"NewPixelsInTheSameBuffer",
-     [](Cell& tree) { tree.picture->repaint([](int x, int y) { return mixedRows(x + 1, y); }); }},
-    {"OpaqueRowsBecomeClear",
-     [](Cell& tree) { tree.picture->repaint([](int x, int y) { return mixedRows(x, y + 1); }); }},
+    {"NewPixelsInTheSameBuffer", [](Cell& tree) { tree.picture->repaint([](int x, int y) { return mixedRows(x + 1, y); }); }},
+    {"OpaqueRowsBecomeClear", [](Cell& tree) { tree.picture->repaint([](int x, int y) { return mixedRows(x, y + 1); }); }},
     {"APictureOfAnotherSize", [](Cell& tree) { tree.picture->replace(10, 30, opaqueRows); }},
     {"SublayerColour", [](Cell& tree) { tree.overlay->setBackgroundColor(colour(1, 0, 0, 1).get()); }},
     {"SublayerHidden", [](Cell& tree) { tree.picture->setHidden(true); }},
     {"SublayerMoved", [](Cell& tree) { tree.overlay->setFrame(makeRect(12, 3, 6, 6)); }},
     {"SublayerBelowByZ", [](Cell& tree) { tree.overlay->setZPosition(-1); }},
-    {"BorderWidthAndColour",
-     [](Cell& tree) {
-       tree.cell->setBorderWidth(3);
-       tree.cell->setBorderColor(colour(1, 0, 1, 0.6).get());
-     }},
-    {"SublayerAdded",
-     [](Cell& tree) { add(*tree.picture, makeRef<Layer>(), makeRect(0, 0, 4, 4), colour(1, 1, 0, 1).get()); }},
+    {"BorderWidthAndColour", [](Cell& tree) { tree.cell->setBorderWidth(3); tree.cell->setBorderColor(colour(1, 0, 1, 0.6).get()); }},
+    {"SublayerAdded", [](Cell& tree) { add(*tree.picture, makeRef<Layer>(), makeRect(0, 0, 4, 4), colour(1, 1, 0, 1).get()); }},
     {"SublayerRemoved", [](Cell& tree) { tree.overlay->removeFromSuperlayer(); }},
     {"SublayerMovedToAnotherSuperlayer", [](Cell& tree) { tree.root->addSublayer(tree.overlay); }},
     {"ARootOfAnotherSize", [](Cell& tree) { tree.root->setFrame(makeRect(0, 0, 20, 30)); }},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Changes, FlattenChangeTest, ::testing::ValuesIn(kChanges),
                          [](const ::testing::TestParamInfo<ChangeCase>& info) { return info.param.name; });

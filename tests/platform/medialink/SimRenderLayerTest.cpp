@@ -96,15 +96,13 @@ TEST_F(SimRenderLayerTest, APlayAttachesOneHiddenRenderLayerUntilItEnds) {
     const char* name;
     int (*end)(int play);
   };
+  // clang-format off
   const Ending endings[] = {
       {"MX_Stop", [](int play) { return MX_Stop(play); }},
       {"MX_FiniLib", [](int) { return MX_FiniLib(); }},
-      {"MXSim_Reset",
-       [](int) {
-         MXSim_Reset();
-         return 0;
-       }},
+      {"MXSim_Reset", [](int) { MXSim_Reset(); return 0; }},
   };
+  // clang-format on
   for (const Ending& ending : endings) {
     ASSERT_EQ(MXSim_GetInitCount() > 0 ? 0 : MX_InitLib("."), 0);
     const int play = StartPlay(kAddress, m_window.get());

@@ -32,26 +32,46 @@ struct Size {
   unsigned int height;
 };
 
-// The picture drawn over an output of that size, rows top first.
+// A context of an output's size with one renderer, which draws picture after picture into it.
+class Painter {
+ public:
+  explicit Painter(Size output) : m_output(output), m_context(GLContext::create({})) {
+    EXPECT_TRUE(m_context && m_context->resize(static_cast<int>(output.width), static_cast<int>(output.height)) &&
+                GLContext::setCurrent(m_context.get()));
+    m_renderer = PX_CreateHandle(output.width, output.height);
+  }
+  ~Painter() {
+    PX_DestroyHandle(m_renderer);
+    GLContext::setCurrent(nullptr);
+  }
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
+
+  // The picture drawn over the whole output, rows top first.
+  std::vector<Pixel> Draw(const unsigned char* frame, std::size_t bytes, Size source, const tagPXRect& rect) {
+    EXPECT_EQ(PX_DisplayPicture(m_renderer, const_cast<unsigned char*>(frame), static_cast<unsigned int>(bytes),
+                                source.width, source.height, rect),
+              PX_OK);
+    m_context->finish();
+    std::vector<Pixel> pixels;
+    for (unsigned int y = 0; y < m_output.height; ++y) {
+      for (unsigned int x = 0; x < m_output.width; ++x) {
+        pixels.push_back(m_context->pixel(static_cast<int>(x), static_cast<int>(m_output.height - 1 - y)));
+      }
+    }
+    return pixels;
+  }
+
+ private:
+  Size m_output;
+  Ref<GLContext> m_context;
+  void* m_renderer = nullptr;
+};
+
+// The picture a new renderer draws over an output of that size, rows top first.
 std::vector<Pixel> Drawn(const unsigned char* frame, std::size_t bytes, Size source, const tagPXRect& rect,
                          Size output) {
-  const Ref<GLContext> context = GLContext::create({});
-  EXPECT_TRUE(context && context->resize(static_cast<int>(output.width), static_cast<int>(output.height)) &&
-              GLContext::setCurrent(context.get()));
-  void* renderer = PX_CreateHandle(output.width, output.height);
-  EXPECT_EQ(PX_DisplayPicture(renderer, const_cast<unsigned char*>(frame), static_cast<unsigned int>(bytes),
-                              source.width, source.height, rect),
-            PX_OK);
-  context->finish();
-  std::vector<Pixel> pixels;
-  for (unsigned int y = 0; y < output.height; ++y) {
-    for (unsigned int x = 0; x < output.width; ++x) {
-      pixels.push_back(context->pixel(static_cast<int>(x), static_cast<int>(output.height - 1 - y)));
-    }
-  }
-  PX_DestroyHandle(renderer);
-  GLContext::setCurrent(nullptr);
-  return pixels;
+  return Painter(output).Draw(frame, bytes, source, rect);
 }
 
 tagPXRect Whole(Size source) {
@@ -211,12 +231,22 @@ struct ScaleCase {
 
 constexpr tagPXRect kWhole{0, 0, 0, 0};
 
+// clang-format off
 const ScaleCase kScaleCases[] = {
-    {"OneToOne", {66, 50}, kWhole, {66, 50}, 1},  {"OneToOneOddWidthAndOrigin", {67, 40}, {3, 5, 40, 67}, {62, 37}, 1},
-    {"Twice", {64, 48}, kWhole, {128, 96}, 2},    {"CifFullScreen", {352, 288}, kWhole, {1920, 1080}, 2},
-    {"Half", {128, 96}, kWhole, {64, 48}, 2},     {"HalfFromAnOddOrigin", {131, 97}, {1, 3, 97, 131}, {64, 48}, 2},
-    {"Quarter", {256, 192}, kWhole, {64, 48}, 2}, {"GridCell", {704, 576}, kWhole, {100, 75}, 2},
+    {"OneToOne", {66, 50}, kWhole, {66, 50}, 1},
+    {"OneToOneOddWidthAndOrigin", {67, 40}, {3, 5, 40, 67}, {62, 37}, 1},
+    {"Twice", {64, 48}, kWhole, {128, 96}, 2},
+    {"CifFullScreen", {352, 288}, kWhole, {1920, 1080}, 2},
+    {"Half", {128, 96}, kWhole, {64, 48}, 2},
+    {"HalfFromAnOddOrigin", {131, 97}, {1, 3, 97, 131}, {64, 48}, 2},
+    {"Quarter", {256, 192}, kWhole, {64, 48}, 2},
+    {"GridCell", {704, 576}, kWhole, {100, 75}, 2},
+    // Scaled on one axis only: resampled, the other axis shown one to one.
+    {"HalfHeightOnly", {704, 576}, kWhole, {704, 288}, 2},
+    {"TwiceWidthOnly", {64, 48}, kWhole, {128, 48}, 2},
+    {"OddWidthTwiceHeightOnly", {67, 40}, {3, 5, 40, 67}, {62, 74}, 2},
 };
+// clang-format on
 
 class PixelPainterReferenceTest : public ::testing::TestWithParam<ScaleCase> {};
 
@@ -246,6 +276,49 @@ TEST_P(PixelPainterReferenceTest, EveryContentIsTheReferencesPicture) {
 INSTANTIATE_TEST_SUITE_P(Scales, PixelPainterReferenceTest, ::testing::ValuesIn(kScaleCases),
                          [](const auto& info) { return info.param.name; });
 
+// Areas of one to three rows, scaled and shown one to one, whose rows a renderer could keep from
+// one frame to the next.
+struct FewRowsCase {
+  const char* name;
+  Size source;
+  tagPXRect rect;
+  Size output;
+};
+
+// clang-format off
+const FewRowsCase kFewRowsCases[] = {
+    {"OneRowFrame", {64, 1}, kWhole, {100, 70}},
+    {"TwoRowFrame", {64, 2}, kWhole, {100, 70}},
+    {"ThreeRowFrame", {64, 3}, kWhole, {100, 70}},
+    {"ThreeRowsOfAnOddWidth", {63, 3}, kWhole, {100, 70}},
+    {"ThreeRowArea", {64, 48}, {20, 0, 23, 64}, {100, 70}},
+    {"TwoRowsOneToOne", {64, 2}, kWhole, {64, 2}},
+    {"ThreeRowAreaOneToOne", {64, 48}, {20, 3, 23, 61}, {58, 3}},
+};
+// clang-format on
+
+class PixelPainterFewRowsTest : public ::testing::TestWithParam<FewRowsCase> {};
+
+TEST_P(PixelPainterFewRowsTest, EachNewFrameIsDrawnAfresh) {
+  const FewRowsCase& few = GetParam();
+  const tagPXRect rect = few.rect.nRight == 0 ? Whole(few.source) : few.rect;
+  const std::array<Frame, 2> frames = {Bars(few.source), RandomBytes(few.source)};
+  const std::array<std::vector<Pixel>, 2> fresh = {
+      Drawn(frames[0].data(), frames[0].size(), few.source, rect, few.output),
+      Drawn(frames[1].data(), frames[1].size(), few.source, rect, few.output)};
+  // The engine hands every frame in the same buffer.
+  Frame buffer(frames[0].size());
+  Painter painter(few.output);
+  for (int draw = 0; draw < 4; ++draw) {
+    const Frame& frame = frames[draw % 2];
+    std::copy(frame.begin(), frame.end(), buffer.begin());
+    EXPECT_TRUE(painter.Draw(buffer.data(), buffer.size(), few.source, rect) == fresh[draw % 2]) << "draw " << draw;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Areas, PixelPainterFewRowsTest, ::testing::ValuesIn(kFewRowsCases),
+                         [](const auto& info) { return info.param.name; });
+
 // The one-to-one conversion as the library has always rounded it: fixed point of 8 fraction bits.
 Pixel FixedPointRgb(int y, int u, int v) {
   const auto channel = [](int value) { return static_cast<uint8_t>(std::clamp(value >> 8, 0, 255)); };
@@ -254,6 +327,26 @@ Pixel FixedPointRgb(int y, int u, int v) {
           channel(luma + 516 * (u - 128)), 255};
 }
 
+// Every pixel exactly its pair's colour in the fixed-point conversion.
+void ExpectFixedPointPicture(const Frame& frame, Size size, const std::vector<Pixel>& drawn) {
+  int mismatches = 0;
+  for (unsigned int y = 0; y < size.height && mismatches < 5; ++y) {
+    for (unsigned int x = 0; x < size.width && mismatches < 5; ++x) {
+      const unsigned char* pair = &frame[(static_cast<std::size_t>(y) * size.width + x / 2 * 2) * 2];
+      const Pixel expected = FixedPointRgb(pair[x % 2 * 2], pair[1], pair[3]);
+      const Pixel& actual = drawn[y * size.width + x];
+      if (!(actual == expected)) {
+        ++mismatches;
+        ADD_FAILURE() << "pixel " << x << ", " << y << ": " << int(actual.red) << "," << int(actual.green) << ","
+                      << int(actual.blue) << " instead of " << int(expected.red) << "," << int(expected.green) << ","
+                      << int(expected.blue);
+      }
+    }
+  }
+}
+
+// A renderer's first draws of an area shown one to one take each of its ways in turn: every one is
+// the same picture.
 TEST(PixelPainterOneToOneTest, EveryByteValueIsConvertedExactlyAsItAlwaysWas) {
   // 256 pairs a row: along a row Y0, Y1, U and V each run through every value, and the rows shift
   // them against each other.
@@ -268,20 +361,10 @@ TEST(PixelPainterOneToOneTest, EveryByteValueIsConvertedExactlyAsItAlwaysWas) {
       bytes[3] = static_cast<unsigned char>(pair * 3 + y * 101);
     }
   }
-  const std::vector<Pixel> drawn = DrawnWhole(frame, size, size);
-  int mismatches = 0;
-  for (unsigned int y = 0; y < size.height && mismatches < 5; ++y) {
-    for (unsigned int x = 0; x < size.width && mismatches < 5; ++x) {
-      const unsigned char* pair = &frame[(static_cast<std::size_t>(y) * size.width + x / 2 * 2) * 2];
-      const Pixel expected = FixedPointRgb(pair[x % 2 * 2], pair[1], pair[3]);
-      const Pixel& actual = drawn[y * size.width + x];
-      if (!(actual == expected)) {
-        ++mismatches;
-        ADD_FAILURE() << "pixel " << x << ", " << y << ": " << int(actual.red) << "," << int(actual.green) << ","
-                      << int(actual.blue) << " instead of " << int(expected.red) << "," << int(expected.green) << ","
-                      << int(expected.blue);
-      }
-    }
+  Painter painter(size);
+  for (int draw = 0; draw < 5; ++draw) {
+    SCOPED_TRACE("draw " + std::to_string(draw));
+    ExpectFixedPointPicture(frame, size, painter.Draw(frame.data(), frame.size(), size, Whole(size)));
   }
 }
 

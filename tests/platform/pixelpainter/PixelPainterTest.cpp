@@ -1,12 +1,16 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "GLContext.h"
@@ -76,6 +80,24 @@ class PixelPainterTest : public ::testing::Test {
     return PX_DisplayPicture(m_renderer, m_frame.data(), static_cast<unsigned int>(m_frame.size()), kPictureWidth,
                              kPictureHeight, rect);
   }
+  int DisplayWhole(std::vector<unsigned char>& frame, unsigned int width, unsigned int height) {
+    return PX_DisplayPicture(m_renderer, frame.data(), static_cast<unsigned int>(frame.size()), width, height,
+                             {0, 0, static_cast<uint16_t>(height), static_cast<uint16_t>(width)});
+  }
+  // The four colours of the fixture's picture in the quarters of the output.
+  void ExpectFourColours() {
+    for (int quarter = 0; quarter < 4; ++quarter) {
+      const auto [x, y] = kOutputQuarterCentres[quarter];
+      EXPECT_TRUE(PixelNear(*m_context, x, y, kQuadrantColours[quarter])) << "quarter " << quarter;
+    }
+  }
+  void ExpectCleared() {
+    for (int y = 0; y < kOutputHeight; ++y) {
+      for (int x = 0; x < kOutputWidth; ++x) {
+        ASSERT_EQ(m_context->pixel(x, y), kClearColour) << "at " << x << ", " << y;
+      }
+    }
+  }
   void Finish() { m_context->finish(); }
 
   Ref<GLContext> m_context;
@@ -89,17 +111,15 @@ struct AreaCase {
   std::array<Quadrant, 4> shownInQuarters;
 };
 
+// clang-format off
 const AreaCase kAreaCases[] = {
     {"WholePicture", {0, 0, kPictureHeight, kPictureWidth}, {kTopLeft, kTopRight, kBottomLeft, kBottomRight}},
     {"ClampedToThePicture", {0, 0, 60000, 60000}, {kTopLeft, kTopRight, kBottomLeft, kBottomRight}},
-    {"BottomRightQuadrant",
-     {kPictureHeight / 2, kPictureWidth / 2, kPictureHeight, kPictureWidth},
-     {kBottomRight, kBottomRight, kBottomRight, kBottomRight}},
+    {"BottomRightQuadrant", {kPictureHeight / 2, kPictureWidth / 2, kPictureHeight, kPictureWidth}, {kBottomRight, kBottomRight, kBottomRight, kBottomRight}},
     {"TopLeftQuadrant", {0, 0, kPictureHeight / 2, kPictureWidth / 2}, {kTopLeft, kTopLeft, kTopLeft, kTopLeft}},
-    {"RightHalf",
-     {0, kPictureWidth / 2, kPictureHeight, kPictureWidth},
-     {kTopRight, kTopRight, kBottomRight, kBottomRight}},
+    {"RightHalf", {0, kPictureWidth / 2, kPictureHeight, kPictureWidth}, {kTopRight, kTopRight, kBottomRight, kBottomRight}},
 };
+// clang-format on
 
 class PixelPainterAreaTest : public PixelPainterTest, public ::testing::WithParamInterface<AreaCase> {};
 
@@ -142,6 +162,90 @@ TEST_F(PixelPainterTest, RefusedDrawsAnswerNonZeroAndDrawNothing) {
     EXPECT_EQ(m_context->pixel(x, y), kClearColour);
   }
 }
+
+// Where the address and thread sanitizers' runtimes run: they take more address space than any
+// limit below leaves.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define PX_TEST_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define PX_TEST_SANITIZED 1
+#endif
+#endif
+
+// The process's address space limited to what it takes now and `spare` bytes more, while it lives.
+class AddressSpaceLimit {
+ public:
+  explicit AddressSpaceLimit(std::size_t spare) {
+    getrlimit(RLIMIT_AS, &m_before);
+    long pages = 0;
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    const bool read = statm != nullptr && std::fscanf(statm, "%ld", &pages) == 1;
+    if (statm != nullptr) std::fclose(statm);
+    rlimit limited = m_before;
+    limited.rlim_cur = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + spare;
+    m_set = read && limited.rlim_cur <= m_before.rlim_max && setrlimit(RLIMIT_AS, &limited) == 0;
+  }
+  ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &m_before); }
+  AddressSpaceLimit(const AddressSpaceLimit&) = delete;
+  AddressSpaceLimit& operator=(const AddressSpaceLimit&) = delete;
+  bool set() const { return m_set; }
+
+ private:
+  rlimit m_before{};
+  bool m_set = false;
+};
+
+struct RefusalCase {
+  const char* name;
+  unsigned int sourceWidth;
+  unsigned int sourceHeight;
+  unsigned int outputWidth;
+  unsigned int outputHeight;
+  // Drawn with the address space limited to 64 MiB more than the process takes.
+  bool limited;
+  int answer;
+};
+
+// Outputs scaled to and shown one to one that the library cannot draw.
+// clang-format off
+const RefusalCase kRefusalCases[] = {
+    {"ScaledIntoAHugeOutput", 704, 576, 100000, 100000, false, PX_OUTPUT_TOO_LARGE},
+    {"ScaledIntoATallOutput", 704, 576, 16, 20000, false, PX_OUTPUT_TOO_LARGE},
+    {"OneToOneTallerThanAViewport", 16, 20000, 16, 20000, false, PX_OUTPUT_TOO_LARGE},
+    {"OneToOneWiderThanAViewport", 20000, 16, 20000, 16, false, PX_OUTPUT_TOO_LARGE},
+#ifndef PX_TEST_SANITIZED
+    // Outputs the context draws, whose pixels take hundreds of MiB.
+    {"ScaledPixelsNotHeld", 704, 576, 12000, 9000, true, PX_NO_MEMORY},
+    {"OneToOnePixelsNotHeld", 12000, 9000, 12000, 9000, true, PX_NO_MEMORY},
+#endif
+};
+// clang-format on
+
+class PixelPainterRefusalTest : public PixelPainterTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(PixelPainterRefusalTest, IsAnsweredWithNothingDrawnAndTheNextPictureDraws) {
+  const RefusalCase& refusal = GetParam();
+  std::vector<unsigned char> frame = yuv_test::FourColourFrame(refusal.sourceWidth, refusal.sourceHeight);
+  ASSERT_EQ(PX_ResetFrameSize(m_renderer, refusal.outputWidth, refusal.outputHeight), PX_OK);
+  {
+    std::optional<AddressSpaceLimit> limit;
+    if (refusal.limited) {
+      limit.emplace(std::size_t{64} << 20);
+      ASSERT_TRUE(limit->set());
+    }
+    EXPECT_EQ(DisplayWhole(frame, refusal.sourceWidth, refusal.sourceHeight), refusal.answer);
+  }
+  Finish();
+  ExpectCleared();
+  ASSERT_EQ(PX_ResetFrameSize(m_renderer, kOutputWidth, kOutputHeight), PX_OK);
+  ASSERT_EQ(Display({0, 0, kPictureHeight, kPictureWidth}), PX_OK);
+  Finish();
+  ExpectFourColours();
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, PixelPainterRefusalTest, ::testing::ValuesIn(kRefusalCases),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(PixelPainterTest, ARendererDrawsOnlyInItsOwnContext) {
   Ref<GLContext> other = MakeContext();
@@ -259,10 +363,19 @@ TEST_P(PixelPainterConversionTest, EachPixelIsItsPairsColourWithinOneLevel) {
   const Ref<GLContext> context = GLContext::create({});
   ASSERT_TRUE(context && context->resize(width, height) && GLContext::setCurrent(context.get()));
   void* renderer = PX_CreateHandle(static_cast<unsigned int>(width), static_cast<unsigned int>(height));
-  ASSERT_EQ(PX_DisplayPicture(renderer, const_cast<unsigned char*>(frame.data()),
-                              static_cast<unsigned int>(frame.size()), conversion.frameWidth, kHeight, conversion.rect),
-            PX_OK);
-  context->finish();
+  const auto draw = [&] {
+    EXPECT_EQ(
+        PX_DisplayPicture(renderer, const_cast<unsigned char*>(frame.data()), static_cast<unsigned int>(frame.size()),
+                          conversion.frameWidth, kHeight, conversion.rect),
+        PX_OK);
+    context->finish();
+    return context->image().bytes();
+  };
+  const std::vector<uint8_t> first = draw();
+  // A renderer's first draws of a new size take each of its ways in turn: every one the same picture.
+  for (int again = 1; again < 5; ++again) {
+    EXPECT_TRUE(draw() == first) << "draw " << again;
+  }
   int mismatches = 0;
   for (int row = 0; row < height && mismatches < 5; ++row) {
     for (int column = 0; column < width && mismatches < 5; ++column) {
@@ -297,17 +410,16 @@ struct SizedAreaCase {
 };
 
 // Frames of other sizes one after the other, small and far taller than the output among them.
+// clang-format off
 const SizedAreaCase kSizedAreaCases[] = {
     {16, 8, {0, 0, 8, 16}, {kTopLeft, kTopRight, kBottomLeft, kBottomRight}},
     {96, 64, {0, 0, 64, 96}, {kTopLeft, kTopRight, kBottomLeft, kBottomRight}},
     {32, 700, {0, 0, 700, 32}, {kTopLeft, kTopRight, kBottomLeft, kBottomRight}},
     {32, 700, {175, 0, 525, 32}, {kTopLeft, kTopRight, kBottomLeft, kBottomRight}},
     {32, 700, {350, 16, 700, 32}, {kBottomRight, kBottomRight, kBottomRight, kBottomRight}},
-    {kPictureWidth,
-     kPictureHeight,
-     {0, 0, kPictureHeight, kPictureWidth},
-     {kTopLeft, kTopRight, kBottomLeft, kBottomRight}},
+    {kPictureWidth, kPictureHeight, {0, 0, kPictureHeight, kPictureWidth}, {kTopLeft, kTopRight, kBottomLeft, kBottomRight}},
 };
+// clang-format on
 
 TEST_F(PixelPainterTest, PicturesOfOtherSizesAreDrawnWhole) {
   for (const SizedAreaCase& sized : kSizedAreaCases) {
