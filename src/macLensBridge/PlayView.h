@@ -299,11 +299,12 @@ class PlayView : public appkit::Object {
   // PLUGIN_ERROR_XML_ELEMENT (23).
   int setTextOverlay(const char* text);
 
-  // Mouse input (PlayViewMouse.cpp, the edition's; PlayViewPointer.cpp what all editions share),
-  // points in the current cell layer (origin bottom left). Button 0 is the left one, 1 the right
-  // one; a click count of 2 is a double click. Where the page hears the mouse, every press,
-  // release, move and drag that the view takes is posted as "MouseEvent" before the manager of the
-  // play mode gets it; the delegate's handlers run inside the post and may call back into the view.
+  // Mouse input (PlayViewMouse.cpp, the edition's; PlayViewPointer.cpp and PlayViewEditorMouse.cpp
+  // what all editions share), points in the current cell layer (origin bottom left). Button 0 is the
+  // left one, 1 the right one; a click count of 2 is a double click. Where the page hears the mouse,
+  // every press, release, move and drag that the view takes is posted as "MouseEvent" before the
+  // manager of the play mode gets it; the delegate's handlers run inside the post and may call back
+  // into the view.
   void mouseDown(int button, int clickCount, appkit::Point point);
   void mouseUp(int button, int clickCount, appkit::Point point);
   void mouseMove(appkit::Point point);

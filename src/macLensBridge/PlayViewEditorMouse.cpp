@@ -1,7 +1,7 @@
 // The mouse of the editing play modes, the same in every edition: the region editor in modes 1 to
-// 3, the text-overlay manager in modes 4 and 5 and the snap manager in modes 6, 8 and 9 take each
-// press, release, move and drag that the edition's mouse file hands over (the text-overlay manager
-// no move). The other modes are the mouse file's own.
+// 3 and the snap manager in modes 6, 8 and 9 take each press, release, move and drag that the
+// edition's mouse file hands over, the text-overlay manager in modes 4 and 5 all but the move. What
+// the other modes do is the mouse file's own.
 
 #include <cstddef>
 
