@@ -100,6 +100,7 @@ set(LB_COMMON_SOURCES
   macLensBridge/PlayViewPointer.cpp
   macLensBridge/PlayViewTextOverlay.cpp
   macLensBridge/PlayViewMouse.cpp
+  macLensBridge/PlayViewEditorMouse.cpp
   macLensBridge/PlayViewNotifications.cpp
   macLensBridge/PlayViewZoom.cpp
   macLensBridge/ViewText.cpp

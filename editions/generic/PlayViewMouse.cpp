@@ -1,8 +1,8 @@
-// Mouse input of a view in this edition: nothing is posted to the page; each press, release, move
-// and drag goes to the manager of the view's play mode: the selection and the drag zoom in the
-// normal mode, the region editor in modes 1 to 3, the text-overlay manager in modes 4 and 5 and the
-// snap manager in modes 6, 8 and 9 (a right press in mode 9 closes the polygon being drawn). Play
-// mode 7 takes no mouse work.
+// The generic edition's mouse input of a view, in the place of src/macLensBridge/PlayViewMouse.cpp:
+// nothing is posted to the page. In the normal mode a left press selects the view and, while zoom is
+// on, the drag zoom takes it and every drag and release (of either button); the editing modes'
+// managers get their steps as in every edition (PlayViewEditorMouse.cpp), and a right press in mode
+// 9 closes the polygon being drawn. Play mode 7 takes no mouse work.
 
 #include "PlayView.h"
 #include "PlayViewDraw.h"
@@ -17,11 +17,6 @@ constexpr int kDoubleClick = 2;
 
 constexpr unsigned kNormalMode = 0;
 constexpr unsigned kFieldDetectMode = 9;
-
-bool EditsRegions(unsigned playMode) { return playMode >= 1 && playMode <= 3; }
-bool EditsTextOverlays(unsigned playMode) { return playMode == 4 || playMode == 5; }
-// Snap drawing, detection lines and field detection.
-bool EditsSnapShapes(unsigned playMode) { return playMode == 6 || playMode == 8 || playMode == kFieldDetectMode; }
 
 }  // namespace
 
@@ -45,34 +40,19 @@ void PlayView::mouseUp(int /*button*/, int /*clickCount*/, appkit::Point point) 
   const DrawPoint drawPoint = convertToDrawPoint(point);
   if (CZoomManager_mac* zoom = activeZoom()) {
     ForwardOverlayMouse(*this, zoom, &CDrawManager::MouseUp, drawPoint);
-  } else if (EditsRegions(_playModeType)) {
-    regionMouseUp(drawPoint);
-  } else if (EditsTextOverlays(_playModeType)) {
-    ForwardOverlayMouse(*this, _drawOSDMgr.get(), &CDrawManager::MouseUp, drawPoint);
-  } else if (EditsSnapShapes(_playModeType)) {
-    snapLeftRelease(drawPoint);
+  } else {
+    editorMouse(EditorStep::Release, drawPoint);
   }
 }
 
-void PlayView::mouseMove(appkit::Point point) {
-  const DrawPoint drawPoint = convertToDrawPoint(point);
-  if (EditsRegions(_playModeType)) {
-    regionMouseMoved(drawPoint, false);
-  } else if (EditsSnapShapes(_playModeType)) {
-    snapMouseMove(drawPoint);
-  }
-}
+void PlayView::mouseMove(appkit::Point point) { editorMouse(EditorStep::Move, convertToDrawPoint(point)); }
 
 void PlayView::mouseDragged(appkit::Point point) {
   const DrawPoint drawPoint = convertToDrawPoint(point);
   if (CZoomManager_mac* zoom = activeZoom()) {
     ForwardOverlayMouse(*this, zoom, &CDrawManager::MouseDrag, drawPoint);
-  } else if (EditsRegions(_playModeType)) {
-    regionMouseMoved(drawPoint, true);
-  } else if (EditsTextOverlays(_playModeType)) {
-    ForwardOverlayMouse(*this, _drawOSDMgr.get(), &CDrawManager::MouseDrag, drawPoint);
-  } else if (EditsSnapShapes(_playModeType)) {
-    snapMouseDrag(drawPoint);
+  } else {
+    editorMouse(EditorStep::Drag, drawPoint);
   }
 }
 
@@ -82,11 +62,7 @@ void PlayView::leftPress(DrawPoint point) {
     if (CZoomManager_mac* zoom = activeZoom()) {
       ForwardOverlayMouse(*this, zoom, &CDrawManager::MouseDown, point);
     }
-  } else if (EditsRegions(_playModeType)) {
-    regionMouseDown(point);
-  } else if (EditsTextOverlays(_playModeType)) {
-    ForwardOverlayMouse(*this, _drawOSDMgr.get(), &CDrawManager::MouseDown, point);
-  } else if (EditsSnapShapes(_playModeType)) {
-    snapLeftPress(point);
+  } else {
+    editorMouse(EditorStep::Press, point);
   }
 }

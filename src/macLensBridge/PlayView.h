@@ -191,8 +191,9 @@ class PlayView : public appkit::Object {
   // `ZeroChanInfo`: whether the zero channel is enlarged and the point of its enlargement in per
   // mille of the play layer, from its top left (kept when it is restored).
   std::string sendZeroChanEnlargeInfo() const;
-  // Event type 1 posts "subWndEvent" with the sub-event; any other event type posts "selectView"
-  // for sub-event 0 and nothing otherwise. The first and last arguments are not read.
+  // Event type kSubWindowEvent posts "subWndEvent" with the sub-event; any other event type posts
+  // "selectView" for sub-event 0 and nothing otherwise. The first and last arguments are not read.
+  static constexpr int kSubWindowEvent = 1;
   void PostMessage(void* unused, int eventType, int subEventType, int param);
 
   // The box of a picture of the ratio centred in a cell of this size, in single precision.
@@ -298,11 +299,12 @@ class PlayView : public appkit::Object {
   // PLUGIN_ERROR_XML_ELEMENT (23).
   int setTextOverlay(const char* text);
 
-  // Mouse input (PlayViewMouse.cpp, the edition's; PlayViewPointer.cpp what all editions share),
-  // points in the current cell layer (origin bottom left). Button 0 is the left one, 1 the right
-  // one; a click count of 2 is a double click. Where the page hears the mouse, every press,
-  // release, move and drag that the view takes is posted as "MouseEvent" before the manager of the
-  // play mode gets it; the delegate's handlers run inside the post and may call back into the view.
+  // Mouse input (PlayViewMouse.cpp, the edition's; PlayViewPointer.cpp and PlayViewEditorMouse.cpp
+  // what all editions share), points in the current cell layer (origin bottom left). Button 0 is the
+  // left one, 1 the right one; a click count of 2 is a double click. Where the page hears the mouse,
+  // every press, release, move and drag that the view takes is posted as "MouseEvent" before the
+  // manager of the play mode gets it; the delegate's handlers run inside the post and may call back
+  // into the view.
   void mouseDown(int button, int clickCount, appkit::Point point);
   void mouseUp(int button, int clickCount, appkit::Point point);
   void mouseMove(appkit::Point point);
@@ -459,8 +461,16 @@ class PlayView : public appkit::Object {
   // The region editor's share of the mouse in play modes 1 to 3 (PlayViewRegions.cpp).
   void regionMouseDown(DrawPoint point);
   void regionMouseUp(DrawPoint point);
-  // A move (button up) or a drag (button down); shows the cursor of the hit code.
-  void regionMouseMoved(DrawPoint point, bool buttonDown);
+  // A move (button up) and a drag (button down) show the cursor of the hit code.
+  void regionMouseMove(DrawPoint point);
+  void regionMouseDrag(DrawPoint point);
+  // The editing play modes' share of the mouse, the same in every edition (PlayViewEditorMouse.cpp):
+  // the region editor in modes 1 to 3, the text-overlay manager in modes 4 and 5 (not a move) and
+  // the snap manager in modes 6, 8 and 9 take the step; nothing in the other modes.
+  enum class EditorStep { Press, Release, Move, Drag };
+  void editorMouse(EditorStep step, DrawPoint point);
+  // Snap drawing, detection lines and field detection: the modes whose snap manager takes the mouse.
+  static bool editsSnapShapes(unsigned playMode);
   // The mouse by button and play mode (PlayViewMouse.cpp). Each runs after a post and reads the
   // view's state as the delegate's handlers left it.
   // The draw point of the event, kept as the view's last mouse point.

@@ -28,7 +28,6 @@ constexpr int kLabelMilliseconds = 5000;
 using FishEye::kCruiseTimer;
 using FishEye::kScanTimer;
 constexpr char kTimerSelector[] = "selector";
-constexpr int kSubWindowEvent = 1;
 constexpr int kHideAllBoxesEvent = 7;
 
 // The drawing surface that stands for the play layer itself.
@@ -217,7 +216,7 @@ void PlayViewFishEye::onTimer(appkit::Timer& timer) {
     SetTestScan();
   } else if (selector == kLabelTimer && m_iDrawFishWndIDTimerID) {
     if (m_View.pluginPointer() != nullptr && m_View.isPlaying()) {
-      m_View.PostMessage(nullptr, kSubWindowEvent, kHideAllBoxesEvent, 0);
+      m_View.PostMessage(nullptr, PlayView::kSubWindowEvent, kHideAllBoxesEvent, 0);
     }
     m_bDrawFishWndID = false;
     KillTimer(kLabelTimer);

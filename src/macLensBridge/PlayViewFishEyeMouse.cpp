@@ -4,8 +4,6 @@
 // events by which the instance shows boxes and window-ID labels. Every drag is computed from the
 // state at the press.
 
-#include "FishEyeController.h"
-#include "LensBridge.h"
 #include "FishEyeWindow.h"
 #include "MediaLinkDso.h"
 #include "PlayView.h"
@@ -24,7 +22,6 @@ using FishEye::kPageMainType;
 using FishEye::kPluginLayout;
 using FishEye::kPtzWindowType;
 using FishEye::kWideScanType;
-constexpr int kSubWindowEvent = 1;
 
 // The sub-window events of the fisheye mouse.
 enum FishMouseEvent : int {
@@ -66,7 +63,7 @@ bool PlayViewFishEye::FEC_JudgeToShow() const {
 
 void PlayViewFishEye::PostFishEvents(std::initializer_list<int> events) {
   for (int event : events) {
-    m_View.PostMessage(nullptr, kSubWindowEvent, event, 0);
+    m_View.PostMessage(nullptr, PlayView::kSubWindowEvent, event, 0);
   }
 }
 

@@ -7,8 +7,6 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "FishEyeController.h"
-#include "LensBridge.h"
 #include "FishEyeWindow.h"
 #include "MediaLinkDso.h"
 #include "PlayView.h"

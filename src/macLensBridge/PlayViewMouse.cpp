@@ -1,13 +1,13 @@
 // Replaced in the generic edition by editions/generic/PlayViewMouse.cpp.
 // Mouse input of a view. Every press, release, move and drag that the view takes is posted as a
 // "MouseEvent" notification first, then handed to the manager of the view's play mode: the
-// selection and the drag zoom in the normal and fisheye modes, the region editor in modes 1 to 3,
-// the text-overlay manager in modes 4 and 5, the snap manager in modes 6, 8 and 9 and for the search
-// line in the normal mode.
+// selection and the drag zoom in the normal and fisheye modes, the search line in the normal mode,
+// the fisheye side in the fisheye mode, and the editing modes' managers as every edition hands them
+// their steps (PlayViewEditorMouse.cpp). A right release posts a sub-window event in the normal mode
+// and goes to the snap manager in its modes.
 // The delegate's handlers run inside each post and may call back into the view (stop its play,
 // disable its zoom, change the play mode), so every step after a post reads the view's state anew.
 
-#include "Cursor.h"
 #include "DrawCoordinates.h"
 #include "PlayView.h"
 #include "PlayViewDraw.h"
@@ -36,11 +36,6 @@ constexpr unsigned kSubWndRightRelease = 4;
 
 constexpr unsigned kNormalMode = 0;
 constexpr unsigned kFisheyeMode = 7;
-
-bool EditsRegions(unsigned playMode) { return playMode >= 1 && playMode <= 3; }
-bool EditsTextOverlays(unsigned playMode) { return playMode == 4 || playMode == 5; }
-// Snap drawing, detection lines and field detection.
-bool EditsSnapShapes(unsigned playMode) { return playMode == 6 || playMode == 8 || playMode == 9; }
 
 // The modes in which a left press selects the view and zoom takes the left button.
 bool IsNormalOrFisheye(unsigned playMode) { return playMode == kNormalMode || playMode == kFisheyeMode; }
@@ -99,11 +94,7 @@ void PlayView::mouseUp(int button, int /*clickCount*/, appkit::Point point) {
 void PlayView::mouseMove(appkit::Point point) {
   const DrawPoint drawPoint = trackPoint(point);
   postNotification(PluginDelegate::kMouseEvent, MOUSE_MOVE);
-  if (EditsRegions(_playModeType)) {
-    regionMouseMoved(drawPoint, false);
-  } else if (EditsSnapShapes(_playModeType)) {
-    snapMouseMove(drawPoint);
-  }
+  editorMouse(EditorStep::Move, drawPoint);
 }
 
 void PlayView::mouseDragged(appkit::Point point) {
@@ -116,12 +107,8 @@ void PlayView::mouseDragged(appkit::Point point) {
     }
   } else if (_playModeType == kFisheyeMode) {
     FishEyeHooks::Drag(*this, drawPoint);
-  } else if (EditsRegions(_playModeType)) {
-    regionMouseMoved(drawPoint, true);
-  } else if (EditsTextOverlays(_playModeType)) {
-    ForwardOverlayMouse(*this, _drawOSDMgr.get(), &CDrawManager::MouseDrag, drawPoint);
-  } else if (EditsSnapShapes(_playModeType)) {
-    snapMouseDrag(drawPoint);
+  } else {
+    editorMouse(EditorStep::Drag, drawPoint);
   }
 }
 
@@ -137,12 +124,8 @@ void PlayView::leftPress(DrawPoint point) {
     } else if (!activeZoom()) {
       FishEyeHooks::Press(*this, point);
     }
-  } else if (EditsRegions(_playModeType)) {
-    regionMouseDown(point);
-  } else if (EditsTextOverlays(_playModeType)) {
-    ForwardOverlayMouse(*this, _drawOSDMgr.get(), &CDrawManager::MouseDown, point);
-  } else if (EditsSnapShapes(_playModeType)) {
-    snapLeftPress(point);
+  } else {
+    editorMouse(EditorStep::Press, point);
   }
 }
 
@@ -157,19 +140,15 @@ void PlayView::leftRelease(DrawPoint point) {
     if (!activeZoom()) {
       FishEyeHooks::Release(*this);
     }
-  } else if (EditsRegions(_playModeType)) {
-    regionMouseUp(point);
-  } else if (EditsTextOverlays(_playModeType)) {
-    ForwardOverlayMouse(*this, _drawOSDMgr.get(), &CDrawManager::MouseUp, point);
-  } else if (EditsSnapShapes(_playModeType)) {
-    snapLeftRelease(point);
+  } else {
+    editorMouse(EditorStep::Release, point);
   }
 }
 
 void PlayView::rightRelease() {
   if (_playModeType == kNormalMode) {
     postNotification(PluginDelegate::kSubWndEvent, kSubWndRightRelease);
-  } else if (EditsSnapShapes(_playModeType)) {
+  } else if (editsSnapShapes(_playModeType)) {
     snapRightRelease();
   }
 }

@@ -10,13 +10,6 @@
 #include "ViewText.h"
 #include "XMLText.h"
 
-namespace {
-
-// The event type of PostMessage that names a sub-window event.
-constexpr int kSubWindowEvent = 1;
-
-}  // namespace
-
 void PlayView::postNotification(const char* name, std::optional<unsigned> eventType) const {
   postNotificationWith(name, eventType ? PluginDelegate::kEventType : nullptr, eventType.value_or(0));
 }

@@ -30,6 +30,15 @@ const appkit::Cursor& CursorOf(RegionCursor cursor) {
 
 CDrawRegionManager_mac* RequireRegions(const PlayView& view) { return RequireOverlayManager(view.drawRegionMgr()); }
 
+// A move or drag over the regions: the cursor of the manager's hit code.
+void ShowRegionCursor(const PlayView& view, DrawPoint point, bool buttonDown) {
+  if (CDrawRegionManager_mac* regions = view.drawRegionMgr()) {
+    const OverlaySize size = PlayLayerOverlaySize(view);
+    const unsigned hitCode = regions->MouseDragEx(point, size.width, size.height);
+    CursorOf(RegionCursorForHitCode(hitCode, buttonDown)).set();
+  }
+}
+
 }  // namespace
 
 const char* PlayView::getRegionInfo() {
@@ -69,13 +78,9 @@ void PlayView::regionMouseUp(DrawPoint point) {
   ForwardOverlayMouse(*this, _drawRegionMgr.get(), &CDrawManager::MouseUp, point);
 }
 
-void PlayView::regionMouseMoved(DrawPoint point, bool buttonDown) {
-  if (_drawRegionMgr) {
-    const OverlaySize size = PlayLayerOverlaySize(*this);
-    const unsigned hitCode = _drawRegionMgr->MouseDragEx(point, size.width, size.height);
-    CursorOf(RegionCursorForHitCode(hitCode, buttonDown)).set();
-  }
-}
+void PlayView::regionMouseMove(DrawPoint point) { ShowRegionCursor(*this, point, false); }
+
+void PlayView::regionMouseDrag(DrawPoint point) { ShowRegionCursor(*this, point, true); }
 
 // Sets every cell of a move-detection grid while the page lets the user draw.
 void PlayView::regionDoubleClick() {

@@ -7,8 +7,6 @@
 namespace {
 
 constexpr int kSubWndSearchLineDone = 21;
-// The event type of PostMessage that posts a sub-window event.
-constexpr int kSubWndEventType = 1;
 
 }  // namespace
 
@@ -54,6 +52,6 @@ void PlayView::searchLineRelease(DrawPoint point) {
   }
   AtOverlayPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseUp_DrawLine, point);
   if (static_cast<unsigned>(_drawSnapMgr->GetDrawnLinePoint()) == m_iPlaybackDrawType) {
-    PostMessage(nullptr, kSubWndEventType, kSubWndSearchLineDone, 0);
+    PostMessage(nullptr, kSubWindowEvent, kSubWndSearchLineDone, 0);
   }
 }

@@ -106,6 +106,7 @@ class PlayViewSnapTest : public ::testing::Test {
   void Press(int x, int y, int button = kLeft) { m_view->mouseDown(button, 1, Cell(x, y)); }
   void Release(int x, int y, int button = kLeft) { m_view->mouseUp(button, 1, Cell(x, y)); }
   void Drag(int x, int y) { m_view->mouseDragged(Cell(x, y)); }
+  void Move(int x, int y) { m_view->mouseMove(Cell(x, y)); }
   void Click(int x, int y, int button = kLeft) {
     Press(x, y, button);
     Release(x, y, button);

@@ -280,15 +280,26 @@ TEST_F(PlayViewSnapTest, PressesPickByPlayModeAndSnapModeAndReleasesSwitchToPick
   }
 }
 
+// A move between the press and the release, as a page may send one, is no drag.
 TEST_F(PlayViewSnapTest, APickedRectangleFollowsTheDrag) {
-  SetShapes();
-  m_view->setPlayModeType(6);
-  m_view->SetSnapDrawMode(3);
-  Press(300, 75);
-  Drag(280, 95);
-  Release(280, 95);
-  EXPECT_TRUE(Has(m_view->getSnapPolygonInfo(), Point("0.550000", "0.166667"))) << m_view->getSnapPolygonInfo();
-  EXPECT_EQ(m_view->snapDrawMode(), 3);
+  const struct {
+    const char* name;
+    bool drag;
+    bool moved;
+  } rows[] = {{"a drag", true, true}, {"a move", false, false}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    SetShapes();
+    m_view->setPlayModeType(6);
+    m_view->SetSnapDrawMode(3);
+    Press(300, 75);
+    row.drag ? Drag(280, 95) : Move(280, 95);
+    Release(280, 95);
+    EXPECT_EQ(Has(m_view->getSnapPolygonInfo(), Point("0.550000", "0.166667")), row.moved)
+        << m_view->getSnapPolygonInfo();
+    EXPECT_EQ(m_view->snapDrawMode(), 3);
+    m_view->ClearSnapInfo(4);
+  }
 }
 
 TEST_F(PlayViewSnapTest, TheMouseBuildsTheOpenShapesAndClosingThemSwitchesToPickMode) {

@@ -33,12 +33,13 @@ class PlayViewTextOverlayTest : public ::testing::Test {
     const char* text = m_view->getTextOverlay();
     return text != nullptr ? text : "";
   }
-  // A press, a drag and a release of the left button, in window pixels from the top left.
-  void DragWithTheMouse(DrawPoint from, DrawPoint to) {
+  // A press, a drag (or, as a page may send one, a move) and a release of the left button, in window
+  // pixels from the top left.
+  void DragWithTheMouse(DrawPoint from, DrawPoint to, bool drag = true) {
     const auto cell = [](DrawPoint p) { return appkit::Point{static_cast<double>(p.x), kHeight - p.y + 0.0}; };
     m_view->mouseMove(cell(from));
     m_view->mouseDown(0, 1, cell(from));
-    m_view->mouseDragged(cell(to));
+    drag ? m_view->mouseDragged(cell(to)) : m_view->mouseMove(cell(to));
     m_view->mouseUp(0, 1, cell(to));
   }
 
@@ -66,16 +67,31 @@ TEST_F(PlayViewTextOverlayTest, TextsPassToTheManagerAndItsErrorsComeBack) {
 TEST_F(PlayViewTextOverlayTest, TheMouseMovesOverlaysInModesFourAndFiveOnly) {
   // The channel name's box spans (512, 512) to (656, 544).
   const std::string moved = "<positionX>400</positionX><positionY>288</positionY></channelNameOverlay>";
-  for (unsigned mode : {0u, 1u, 6u, 7u}) {
-    m_view->setPlayModeType(mode);
-    DragWithTheMouse({520, 520}, {420, 300});
-    EXPECT_EQ(Text(), kDeviceTextWritten) << "play mode " << mode;
-  }
-  for (unsigned mode : {4u, 5u}) {
+  // clang-format off
+  const struct {
+    unsigned mode;
+    bool drag;
+    bool moved;
+  } rows[] = {
+      {0, true, false},
+      {1, true, false},
+      {6, true, false},
+      {7, true, false},
+      {4, true, true},
+      {5, true, true},
+      {4, false, false},
+      {5, false, false},
+  };
+  // clang-format on
+  for (const auto& row : rows) {
     ASSERT_EQ(m_view->setTextOverlay(kDeviceText.c_str()), 0);
-    m_view->setPlayModeType(mode);
-    DragWithTheMouse({520, 520}, {420, 300});
-    EXPECT_NE(Text().find(moved), std::string::npos) << "play mode " << mode << ": " << Text();
+    m_view->setPlayModeType(row.mode);
+    DragWithTheMouse({520, 520}, {420, 300}, row.drag);
+    EXPECT_EQ(Text().find(moved) != std::string::npos, row.moved)
+        << "play mode " << row.mode << (row.drag ? " drag: " : " move: ") << Text();
+    if (!row.moved) {
+      EXPECT_EQ(Text(), kDeviceTextWritten) << "play mode " << row.mode;
+    }
   }
 }
 

@@ -1,7 +1,8 @@
 // The generic edition's text overlays from a page: the device's text goes in and comes back without
 // alignment, a free text dragged with the mouse in play mode 4 moves on the 16-unit grid (a box
 // whose bottom would pass the picture moves only sideways), a second text is merged into the list,
-// so the date overlay stays, and the overlays are drawn as red frames where they stand.
+// so the date overlay stays, the overlays are drawn as red frames where they stand, and play mode 5
+// takes the mouse as mode 4 does.
 
 function GetSelectWndInfo(text) {}
 function MouseEvent(text) { throw new Error('the generic edition posts no mouse text: ' + text); }
@@ -91,4 +92,16 @@ var kept = plugin.LBR_GetTextOverlay();
 assertEqual(plugin.LBR_SetTextOverlay('<OSD><channelNameOverlay>'), -1);
 assertEqual(plugin.LBR_GetLastError(), 22);
 assertEqual(plugin.LBR_GetTextOverlay(), kept);
+
+// Play mode 5 takes the mouse too, and a move between press and release (as a page may send one) is
+// no drag: "Gate" stays, then a drag moves it by (96, 0) to (432, 288).
+assertEqual(plugin.LBR_SetPlayModeType(5), 0);
+sendEvent(plugin, {type: 'mouseDown', x: 350, y: 300});
+sendEvent(plugin, {type: 'mouseMoved', x: 446, y: 400});
+sendEvent(plugin, {type: 'mouseUp', x: 446, y: 400});
+assertEqual(plugin.LBR_GetTextOverlay(), kept, 'a move is no drag');
+drag(plugin, [350, 300], [446, 300]);
+assertEqual(plugin.LBR_GetTextOverlay(), written(date + '<TextOverlayList>' + freeText(1, 'Gate', 432, 288) +
+                                                 freeText(2, 'Yard', 64, 400) + '</TextOverlayList>'),
+            'the text dragged in play mode 5');
 destroy(plugin);
