@@ -131,6 +131,8 @@ TEST_F(PlayViewDecodedPlayTest, AZoomWithoutExtentKeepsTheAreaDrawnAndLaterZooms
   const Step steps[] = {
       {"a two-pixel zoom", {300, 300}, {302, 302}, {300, 300, 302, 302}},
       {"a zoom without extent inside it", {300, 300}, {301, 301}, {300, 300, 302, 302}},
+      {"a zoom without height inside it", {0, 0}, {704, 100}, {300, 300, 302, 302}},
+      {"a zoom without width inside it", {0, 0}, {100, 576}, {300, 300, 302, 302}},
       {"the top-left quarter of the kept area", {0, 0}, {352, 288}, {300, 300, 301, 301}},
       {"a zoom without extent inside a one-pixel zoom", {300, 300}, {301, 301}, {300, 300, 301, 301}},
       {"the whole cell inside the kept area", {0, 0}, {704, 576}, {300, 300, 301, 301}},
