@@ -59,7 +59,7 @@ CSnapPolygon ShapeThrough(int type, std::vector<DrawPoint> const& points, char c
 
 const std::vector<DrawPoint> kSquare{{100, 100}, {200, 100}, {200, 200}, {100, 200}, {100, 100}};
 
-class GenericSnapDrawTest : public SnapPixelFixture<OlderSnapProbe> {
+class OlderSnapDrawTest : public SnapPixelFixture<OlderSnapProbe> {
  protected:
   // The red pixels around a window point, as the box they span.
   Region redAround(DrawPoint const& point) const {
@@ -88,7 +88,7 @@ class GenericSnapDrawTest : public SnapPixelFixture<OlderSnapProbe> {
   }
 };
 
-TEST_F(GenericSnapDrawTest, EveryLineIsPlainWithRedEndSquaresWhenSelectedAndARedLabelAtItsMiddle) {
+TEST_F(OlderSnapDrawTest, EveryLineIsPlainWithRedEndSquaresWhenSelectedAndARedLabelAtItsMiddle) {
   for (int type : {0, 3, 4, 7}) {
     for (bool selected : {true, false}) {
       SCOPED_TRACE(testing::Message() << "type " << type << (selected ? ", selected" : ""));
@@ -118,7 +118,7 @@ TEST_F(GenericSnapDrawTest, EveryLineIsPlainWithRedEndSquaresWhenSelectedAndARed
 }
 
 // A horizontal line from (100, 200) to (300, 200): the first side, B's, lies above it.
-TEST_F(GenericSnapDrawTest, TheLineTypeChoosesTheArrowsAndBIsAlwaysOnTheFirstSide) {
+TEST_F(OlderSnapDrawTest, TheLineTypeChoosesTheArrowsAndBIsAlwaysOnTheFirstSide) {
   const Region above{0, 0, 399, 190};
   const Region below{0, 210, 399, 399};
   const struct {
@@ -153,7 +153,7 @@ TEST_F(GenericSnapDrawTest, TheLineTypeChoosesTheArrowsAndBIsAlwaysOnTheFirstSid
   }
 }
 
-TEST_F(GenericSnapDrawTest, ALevelDetectionLineIsDrawnAsIfItsRightEndWere0_007Lower) {
+TEST_F(OlderSnapDrawTest, ALevelDetectionLineIsDrawnAsIfItsRightEndWere0_007Lower) {
   const _MX_SnapPoint left = Normalised({100, 200});
   const _MX_SnapPoint right = Normalised({300, 200});
   auto drawn = [&](float rightY) {
@@ -170,7 +170,7 @@ TEST_F(GenericSnapDrawTest, ALevelDetectionLineIsDrawnAsIfItsRightEndWere0_007Lo
   EXPECT_NE(level, drawn(left.y - 0.007f));
 }
 
-TEST_F(GenericSnapDrawTest, ADetectionLabelTakesThreeCellsOverTheStartWhateverItsLength) {
+TEST_F(OlderSnapDrawTest, ADetectionLabelTakesThreeCellsOverTheStartWhateverItsLength) {
   const struct {
     char const* tips;
     bool selected;
@@ -191,7 +191,7 @@ TEST_F(GenericSnapDrawTest, ADetectionLabelTakesThreeCellsOverTheStartWhateverIt
   }
 }
 
-TEST_F(GenericSnapDrawTest, AClosedPolygonIsFilledARectangleIsNotAndOtherTypesAreNotDrawn) {
+TEST_F(OlderSnapDrawTest, AClosedPolygonIsFilledARectangleIsNotAndOtherTypesAreNotDrawn) {
   const struct {
     char const* name;
     int type;
@@ -223,7 +223,7 @@ TEST_F(GenericSnapDrawTest, AClosedPolygonIsFilledARectangleIsNotAndOtherTypesAr
   EXPECT_TRUE(nothingLit()) << "type 5";
 }
 
-TEST_F(GenericSnapDrawTest, APolygonBeingBuiltShowsItsEdgesAndOneRubberBandFromItsLastPoint) {
+TEST_F(OlderSnapDrawTest, APolygonBeingBuiltShowsItsEdgesAndOneRubberBandFromItsLastPoint) {
   snap.polygons().AddPolygon(ShapeThrough(SNAP_POLYGON_POLYGON, {{100, 100}, {200, 100}, {200, 200}}, "AB"));
   snap.setPointer({100, 300});
   paint(DrawPolygons);
@@ -236,7 +236,7 @@ TEST_F(GenericSnapDrawTest, APolygonBeingBuiltShowsItsEdgesAndOneRubberBandFromI
   EXPECT_EQ(countOf(kRed), 0) << "no label";
 }
 
-TEST_F(GenericSnapDrawTest, NothingIsDrawnOnALayerWithoutASize) {
+TEST_F(OlderSnapDrawTest, NothingIsDrawnOnALayerWithoutASize) {
   snap.lines().AddLine(LineBetween(2, {100, 200}, {300, 200}, "AB", true));
   snap.polygons().AddPolygon(ShapeThrough(SNAP_POLYGON_POLYGON, kSquare, "AB"));
   for (auto pass : {DrawLines, DrawDetectLines, DrawPolygons}) {

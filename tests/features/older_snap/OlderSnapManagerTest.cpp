@@ -47,7 +47,7 @@ const std::string kTwoLines = LineListText(
     "<SnapLine><id>1</id><StartPos><x>0.2</x><y>0.5</y></StartPos><EndPos><x>0.6</x><y>0.5</y></EndPos></SnapLine>"
     "<SnapLine><id>2</id><StartPos><x>0.2</x><y>0.8</y></StartPos><EndPos><x>0.6</x><y>0.8</y></EndPos></SnapLine>");
 
-TEST(GenericSnapManagerLineTest, APressPicksAPartOfTheFirstLineHitAndTheDragMovesOnlyThatPart) {
+TEST(OlderSnapManagerLineTest, APressPicksAPartOfTheFirstLineHitAndTheDragMovesOnlyThatPart) {
   const struct {
     const char* name;
     DrawPoint press;
@@ -95,7 +95,7 @@ TEST(GenericSnapManagerLineTest, APressPicksAPartOfTheFirstLineHitAndTheDragMove
   }
 }
 
-TEST(GenericSnapManagerLineTest, ContentOperationsTouchOnlyTheirList) {
+TEST(OlderSnapManagerLineTest, ContentOperationsTouchOnlyTheirList) {
   ManagerProbe manager;
   ASSERT_EQ(manager.SetDrawLineInfo(kTwoLines.c_str()), 0);
   ASSERT_TRUE(manager.MouseDown_Line({82, 198}, kSide, kSide));
@@ -110,7 +110,7 @@ TEST(GenericSnapManagerLineTest, ContentOperationsTouchOnlyTheirList) {
   EXPECT_FALSE(manager.CheckVaildPos(0.5f, 0.5f, 0.5f, 1.0f));
 }
 
-TEST(GenericSnapManagerRectangleTest, ADragEitherWayDrawsTheSameRectangleAndAPressInsideMovesIt) {
+TEST(OlderSnapManagerRectangleTest, ADragEitherWayDrawsTheSameRectangleAndAPressInsideMovesIt) {
   const std::string expected =
       "0.100000,0.100000 0.500000,0.100000 0.500000,0.300000 0.100000,0.300000 0.100000,0.100000";
   const struct {
@@ -157,7 +157,7 @@ TEST(GenericSnapManagerRectangleTest, ADragEitherWayDrawsTheSameRectangleAndAPre
 
 const std::string kOpenPolygon = PolygonText("<id>4</id><polygonType>1</polygonType><pointList/>");
 
-TEST(GenericSnapManagerPolygonTest, ClicksBuildTheFirstPolygonWhichThenMovesOrStartsAnew) {
+TEST(OlderSnapManagerPolygonTest, ClicksBuildTheFirstPolygonWhichThenMovesOrStartsAnew) {
   CDrawSnapManager manager;
   ASSERT_EQ(manager.SetDrawPolygonInfo(kOpenPolygon.c_str()), 0);
   for (DrawPoint const& click : {DrawPoint{40, 40}, DrawPoint{200, 40}, DrawPoint{200, 200}, DrawPoint{40, 200}}) {
@@ -182,7 +182,7 @@ TEST(GenericSnapManagerPolygonTest, ClicksBuildTheFirstPolygonWhichThenMovesOrSt
   EXPECT_EQ(Points(manager.GetCurPolygon(SNAP_POLYGON_POLYGON)), "4 open: 0.750000,0.800000");
 }
 
-TEST(GenericSnapManagerPolygonTest, WithoutAPolygonTheClicksBuildOneWithIdZero) {
+TEST(OlderSnapManagerPolygonTest, WithoutAPolygonTheClicksBuildOneWithIdZero) {
   CDrawSnapManager manager;
   EXPECT_FALSE(manager.MouseDown_Polygon({40, 40}, kSide, kSide));
   EXPECT_FALSE(manager.MouseDown_Polygon({200, 40}, kSide, kSide));
@@ -191,7 +191,7 @@ TEST(GenericSnapManagerPolygonTest, WithoutAPolygonTheClicksBuildOneWithIdZero) 
   EXPECT_EQ(manager.GetCurPolygon(SNAP_POLYGON_POLYGON).GetPolygPointNum(), 2);
 }
 
-TEST(GenericSnapManagerPolygonTest, ARightClickClosesOrDiscardsTheOutline) {
+TEST(OlderSnapManagerPolygonTest, ARightClickClosesOrDiscardsTheOutline) {
   const struct {
     const char* name;
     std::string text;

@@ -28,7 +28,7 @@ const std::string kRectangleText = kDeclaration +
                                    "</y></point><point><x>0.6</x><y>0.4</y></point></pointList></SnapPolygon>"
                                    "</SnapPolygonList>";
 
-TEST(GenericOverlayFunctionTest, ThePlayModeChoosesTheSnapPasses) {
+TEST(OlderSnapOverlayFunctionTest, ThePlayModeChoosesTheSnapPasses) {
   appkit::Ref<PlayView> view = appkit::makeRef<PlayView>(0, *CPluginProperty().GetColorProperty());
   view->setFrame(appkit::makeRect(0, 0, kWidth, kHeight));
   ASSERT_NE(view->drawSnapMgr(), nullptr);

@@ -68,9 +68,9 @@ std::string Line(int id, int type, std::string const& rest) {
 
 const std::string kEmptyLines = kDeclaration + "<SnapLineList/>";
 
-class GenericSnapLineTextTest : public SnapTextTest {};
+class OlderSnapLineTextTest : public SnapTextTest {};
 
-TEST_F(GenericSnapLineTextTest, ReadingMergesByIdentityInPlaceAndResetsWholePoints) {
+TEST_F(OlderSnapLineTextTest, ReadingMergesByIdentityInPlaceAndResetsWholePoints) {
   const StoreCase cases[] = {
       {"id 0 and negative ids are stored",
        {LineListText(Line(0, 0, Ends("0.1", "0.1", "0.2", "0.2")) + Line(-3, 5, Ends("0.1", "0.1", "0.2", "0.2")))},
@@ -130,7 +130,7 @@ TEST_F(GenericSnapLineTextTest, ReadingMergesByIdentityInPlaceAndResetsWholePoin
   }
 }
 
-TEST_F(GenericSnapLineTextTest, WritesIdTypeLabelAndEndsOnlyAndANullTextEmpties) {
+TEST_F(OlderSnapLineTextTest, WritesIdTypeLabelAndEndsOnlyAndANullTextEmpties) {
   CSnapLineList list;
   ASSERT_EQ(list.SetSnapLineListInfo(LineListText(Line(7, 2,
                                                        "<color><r>1</r><g>2</g><b>3</b></color><Tips>door</Tips>" +
@@ -157,7 +157,7 @@ TEST_F(GenericSnapLineTextTest, WritesIdTypeLabelAndEndsOnlyAndANullTextEmpties)
   EXPECT_EQ(GetPluginLastError(), kEarlierCode);
 }
 
-TEST(GenericSnapLineTest, HitTestOfAPlainSegmentWhateverTheType) {
+TEST(OlderSnapLineTest, HitTestOfAPlainSegmentWhateverTheType) {
   CSnapLine line;
   line.SetLineStartPos({0.2f, 0.5f});
   line.SetLineEndPos({0.6f, 0.5f});
@@ -193,7 +193,7 @@ int Build(CSnapPolygon& shape, std::vector<_MX_SnapPoint> const& points) {
   return result;
 }
 
-TEST(GenericSnapPolygonTest, VerticesThatWouldCrossTheOutlineAreRefused) {
+TEST(OlderSnapPolygonTest, VerticesThatWouldCrossTheOutlineAreRefused) {
   const std::vector<_MX_SnapPoint> square{{0.1f, 0.1f}, {0.5f, 0.1f}, {0.5f, 0.5f}, {0.1f, 0.5f}};
   const std::vector<_MX_SnapPoint> threeCorners{{0.1f, 0.1f}, {0.5f, 0.1f}, {0.5f, 0.5f}};
   const struct {
@@ -229,7 +229,7 @@ TEST(GenericSnapPolygonTest, VerticesThatWouldCrossTheOutlineAreRefused) {
   }
 }
 
-TEST(GenericSnapPolygonTest, TheLastFreeSlotTakesOnlyTheClosingClickWhateverTheMinimum) {
+TEST(OlderSnapPolygonTest, TheLastFreeSlotTakesOnlyTheClosingClickWhateverTheMinimum) {
   std::vector<_MX_SnapPoint> circle;
   for (int i = 0; i < 20; ++i) {
     const double angle = i * 18.0 * 3.14159265358979 / 180.0;
@@ -247,7 +247,7 @@ TEST(GenericSnapPolygonTest, TheLastFreeSlotTakesOnlyTheClosingClickWhateverTheM
   EXPECT_EQ(shape.AddPosToPolygon(circle[1], false), -1) << "full";
 }
 
-TEST(GenericSnapPolygonTest, SegmentsCrossWhenTheyMeetTouchOrShareALine) {
+TEST(OlderSnapPolygonTest, SegmentsCrossWhenTheyMeetTouchOrShareALine) {
   const struct {
     _MX_SnapPoint a, b, c, d;
     bool cross;
@@ -263,7 +263,7 @@ TEST(GenericSnapPolygonTest, SegmentsCrossWhenTheyMeetTouchOrShareALine) {
   EXPECT_FLOAT_EQ(CSnapPolygon::CrossMul({1, 0}, {0, 1}), 1.0f);
 }
 
-TEST(GenericSnapPolygonTest, AClosedOutlineMovesFlushToTheEdgesOnTheAxesThatAllowIt) {
+TEST(OlderSnapPolygonTest, AClosedOutlineMovesFlushToTheEdgesOnTheAxesThatAllowIt) {
   CSnapPolygon shape;
   ASSERT_EQ(Build(shape, {{0.00001f, 0.2f}, {0.3f, 0.2f}, {0.3f, 0.5f}, {0.00001f, 0.2f}}), 0);
   ASSERT_TRUE(shape.GetPolygonIsClosed());
@@ -290,9 +290,9 @@ const std::string kQuad = PointList({{"0.1", "0.1"}, {"0.5", "0.1"}, {"0.5", "0.
 const std::string kCrossing =
     PointList({{"0.1", "0.1"}, {"0.5", "0.1"}, {"0.5", "0.5"}, {"0.1", "0.5"}, {"0.3", "0.0"}});
 
-class GenericSnapPolygonTextTest : public SnapTextTest {};
+class OlderSnapPolygonTextTest : public SnapTextTest {};
 
-TEST_F(GenericSnapPolygonTextTest, ReadingMergesInPlaceAndARefusedVertexLeavesThatPolygonUnstored) {
+TEST_F(OlderSnapPolygonTextTest, ReadingMergesInPlaceAndARefusedVertexLeavesThatPolygonUnstored) {
   const StoreCase cases[] = {
       {"ids of 0 and below, limits and the closing copy",
        {PolygonListText(Polygon(0, 1, "<isClosed>tr</isClosed><CheckGon>t</CheckGon>" + kTriangle) +
@@ -355,7 +355,7 @@ TEST_F(GenericSnapPolygonTextTest, ReadingMergesInPlaceAndARefusedVertexLeavesTh
   }
 }
 
-TEST_F(GenericSnapPolygonTextTest, WritesNoLimitsAndNoClosingCopyAndReadingBackResetsTheLimits) {
+TEST_F(OlderSnapPolygonTextTest, WritesNoLimitsAndNoClosingCopyAndReadingBackResetsTheLimits) {
   CSnapPolygonList list;
   ASSERT_EQ(list.SetPolygonListInfo(
                 PolygonListText(Polygon(3, 1,
@@ -387,7 +387,7 @@ TEST_F(GenericSnapPolygonTextTest, WritesNoLimitsAndNoClosingCopyAndReadingBackR
   EXPECT_EQ(GetPluginLastError(), kEarlierCode);
 }
 
-TEST(GenericSnapPolygonListTest, TheEditorsShapeIsTheFirstOfItsTypeInAnyState) {
+TEST(OlderSnapPolygonListTest, TheEditorsShapeIsTheFirstOfItsTypeInAnyState) {
   CSnapPolygonList list;
   ASSERT_EQ(list.SetPolygonListInfo(PolygonListText(Polygon(8, 1, "<isClosed>true</isClosed>" + kTriangle) +
                                                     Polygon(2, 0, kTriangle) + Polygon(1, 0, "<pointList/>"))

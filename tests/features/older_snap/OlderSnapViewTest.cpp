@@ -30,7 +30,7 @@ const std::string kLine =
     LineText("<id>1</id><StartPos><x>0.25</x><y>0.5</y></StartPos><EndPos><x>0.75</x><y>0.5</y></EndPos>");
 const std::string kOpenPolygon = PolygonText("<id>4</id><polygonType>1</polygonType><pointList/>");
 
-class GenericSnapViewTest : public ::testing::Test {
+class OlderSnapViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ShowViews(m_bridge);
@@ -79,7 +79,7 @@ const std::vector<Step> kFourCorners{{Event::kDown, 64, 48},  {Event::kUp, 64, 4
                                      {Event::kUp, 320, 48},   {Event::kDown, 320, 240}, {Event::kUp, 320, 240},
                                      {Event::kDown, 64, 240}, {Event::kUp, 64, 240}};
 
-TEST_F(GenericSnapViewTest, TheMouseWorksTheShapeOfTheSnapDrawModeInTheSnapPlayModes) {
+TEST_F(OlderSnapViewTest, TheMouseWorksTheShapeOfTheSnapDrawModeInTheSnapPlayModes) {
   const struct {
     const char* name;
     unsigned playMode;
@@ -199,7 +199,7 @@ TEST_F(GenericSnapViewTest, TheMouseWorksTheShapeOfTheSnapDrawModeInTheSnapPlayM
   }
 }
 
-TEST_F(GenericSnapViewTest, TheSnapDrawModeIsStoredAtOnceAndOnlyTheLineModeKeepsTheLineSelection) {
+TEST_F(OlderSnapViewTest, TheSnapDrawModeIsStoredAtOnceAndOnlyTheLineModeKeepsTheLineSelection) {
   const struct {
     int mode;
     int stored;
@@ -229,7 +229,7 @@ TEST_F(GenericSnapViewTest, TheSnapDrawModeIsStoredAtOnceAndOnlyTheLineModeKeeps
   }
 }
 
-TEST_F(GenericSnapViewTest, ALineTextIsTakenInEveryDrawModeWithoutChangingIt) {
+TEST_F(OlderSnapViewTest, ALineTextIsTakenInEveryDrawModeWithoutChangingIt) {
   for (int mode : {1, 2, -1}) {
     ASSERT_EQ(m_bridge.SetSnapDrawMode(0, mode), 0);
     if (mode == 2) {
