@@ -277,6 +277,7 @@ const std::string kEnds = "<StartPos><x>0.2</x><y>0.5</y></StartPos><EndPos><x>0
 
 // Rows of the elements only the newer lines read: flags, kinds, arrows, counts, break lines.
 std::vector<FieldCase> NewerFieldCases() {
+  // clang-format off
   return {
       {"flag tr", "<LineSelected>tr</LineSelected>", "selected", "1"},
       {"flag t", "<PDCShowMark>t</PDCShowMark>", "mark", "1"},
@@ -285,66 +286,51 @@ std::vector<FieldCase> NewerFieldCases() {
       {"flag truer", "<LineSelected>truer</LineSelected>", "selected", "0"},
       {"flag without text", "<LineSelected/>", "selected", "0"},
       // The recorder reads no shoulder and no break arrows.
-      {kRecorder ? "shoulder not read" : "shoulder true", "<bSpShoulder>true</bSpShoulder>", "shoulder",
-       kRecorder ? "0" : "1"},
+      {kRecorder ? "shoulder not read" : "shoulder true", "<bSpShoulder>true</bSpShoulder>", "shoulder", kRecorder ? "0" : "1"},
       {"shoulder t", "<bSpShoulder>t</bSpShoulder>", "shoulder", "0"},
       {"shoulder without text", "<bSpShoulder/>", "shoulder", "0"},
       {"CustomType", "<CustomType>5</CustomType>", "custom", "5"},
       {"LineType before CustomType", "<LineType>7</LineType><CustomType>5</CustomType>", "custom", "7"},
       {"LineType without text hides CustomType", "<LineType/><CustomType>5</CustomType>", "custom", "0"},
       {"ArrowType -1", "<ArrowType>-1</ArrowType>", "arrow", "4294967295"},
-      {"arrow point above the line",
-       kEnds + "<ArrowType>0</ArrowType><PDCArrowPos><Ep_x>0.5</Ep_x><Ep_y>0.3</Ep_y></PDCArrowPos>", "arrow", "1"},
-      {"arrow point below the line",
-       kEnds + "<ArrowType>1</ArrowType><PDCArrowPos><Ep_x>0.5</Ep_x><Ep_y>0.7</Ep_y></PDCArrowPos>", "arrow", "0"},
-      {"arrow point without y", kEnds + "<ArrowType>1</ArrowType><PDCArrowPos><Ep_x>0.5</Ep_x></PDCArrowPos>", "arrow",
-       "1"},
+      {"arrow point above the line", kEnds + "<ArrowType>0</ArrowType><PDCArrowPos><Ep_x>0.5</Ep_x><Ep_y>0.3</Ep_y></PDCArrowPos>", "arrow", "1"},
+      {"arrow point below the line", kEnds + "<ArrowType>1</ArrowType><PDCArrowPos><Ep_x>0.5</Ep_x><Ep_y>0.7</Ep_y></PDCArrowPos>", "arrow", "0"},
+      {"arrow point without y", kEnds + "<ArrowType>1</ArrowType><PDCArrowPos><Ep_x>0.5</Ep_x></PDCArrowPos>", "arrow", "1"},
       {"count width above the length", kEnds + "<CountWidth>0.9</CountWidth>", "count", "0.600000"},
       {"count width", kEnds + "<CountWidth>0.25</CountWidth>", "count", "0.250000"},
       {"count width below 0", kEnds + "<CountWidth>-1e30</CountWidth>", "count", "0.000001"},
       {"count width not a number", kEnds + "<CountWidth>NaN</CountWidth>", "count", "0.000001"},
       {"break data without a kind", "<BreakLine>" + kTwoPoints + "</BreakLine>", "points", "2"},
       {"kind stays none", "<BreakLine>" + kTwoPoints + "</BreakLine>", "kind", "-1"},
-      {"kind without text reads no break data", "<LineTypeEx/><BreakLine>" + kTwoPoints + "</BreakLine>", "points",
-       "0"},
-      {"break points clamped", "<LineTypeEx>2</LineTypeEx><BreakLine>" + PointList({{"-1", "7"}}) + "</BreakLine>",
-       "first", "0.000010,0.999990"},
-      {"break point without y repeats the previous",
-       "<LineTypeEx>2</LineTypeEx><BreakLine><pointList><point><x>0.5</x></point></pointList></BreakLine>", "first",
-       "0.000010,0.000010"},
-      {"break limits",
-       "<LineTypeEx>2</LineTypeEx><BreakLine><MinClosed>5</MinClosed><PointNumMax>7</PointNumMax></BreakLine>",
-       "limits", "5 7"},
-      {"break limits out of range",
-       "<LineTypeEx>2</LineTypeEx><BreakLine><MinClosed>1</MinClosed><PointNumMax>50</PointNumMax></BreakLine>",
-       "limits", "2 20"},
-      {"negative break limits",
-       "<LineTypeEx>2</LineTypeEx><BreakLine><MinClosed>-1</MinClosed><PointNumMax>-1</PointNumMax></BreakLine>",
-       "limits", "4294967295 20"},
-      {"break arrows", "<LineTypeEx>2</LineTypeEx><BreakLine><isShowArrow>tru</isShowArrow></BreakLine>", "show arrow",
-       kRecorder ? "0" : "1"},
+      {"kind without text reads no break data", "<LineTypeEx/><BreakLine>" + kTwoPoints + "</BreakLine>", "points", "0"},
+      {"break points clamped", "<LineTypeEx>2</LineTypeEx><BreakLine>" + PointList({{"-1", "7"}}) + "</BreakLine>", "first", "0.000010,0.999990"},
+      {"break point without y repeats the previous", "<LineTypeEx>2</LineTypeEx><BreakLine><pointList><point><x>0.5</x></point></pointList></BreakLine>", "first", "0.000010,0.000010"},
+      {"break limits", "<LineTypeEx>2</LineTypeEx><BreakLine><MinClosed>5</MinClosed><PointNumMax>7</PointNumMax></BreakLine>", "limits", "5 7"},
+      {"break limits out of range", "<LineTypeEx>2</LineTypeEx><BreakLine><MinClosed>1</MinClosed><PointNumMax>50</PointNumMax></BreakLine>", "limits", "2 20"},
+      {"negative break limits", "<LineTypeEx>2</LineTypeEx><BreakLine><MinClosed>-1</MinClosed><PointNumMax>-1</PointNumMax></BreakLine>", "limits", "4294967295 20"},
+      {"break arrows", "<LineTypeEx>2</LineTypeEx><BreakLine><isShowArrow>tru</isShowArrow></BreakLine>", "show arrow", kRecorder ? "0" : "1"},
       {"edit permission", "<EditType>2</EditType>", "edit", "2"},
   };
+  // clang-format on
 }
 
 // Both ends at the lowest point: a missing end, and in the older lines an end out of range.
 const std::string kLowestEnds = "0.000001,0.000001 0.000001,0.000001";
 
 std::vector<FieldCase> FieldCases() {
+  // clang-format off
   std::vector<FieldCase> cases = {
       {"colour clamps", "<color><r>300</r><g>-1</g><b>128</b></color>", "color", "255,255,128"},
       {"colour part missing", "<color><r>10</r><g>20</g></color>", "color", "10,20,0"},
       {"colour of a saturated number", "<color><r>99999999999</r><g>0</g><b>0</b></color>", "color", "255,0,0"},
       {"no colour", "", "color", "0,0,0"},
       {"end missing", "<StartPos><x>0.3</x><y>0.3</y></StartPos>", "ends", kLowestEnds},
-      {"ends clamped", "<StartPos><x>1.5</x><y>-2</y></StartPos><EndPos><x>0.5</x><y>0.99999999</y></EndPos>", "ends",
-       kNewer ? "0.999990,0.000010 0.500000,0.999990" : kLowestEnds},
-      {"end without y", "<StartPos><x>0.3</x></StartPos><EndPos><x>0.5</x><y>0.5</y></EndPos>", "ends",
-       "0.000001,0.000001 0.500000,0.500000"},
+      {"ends clamped", "<StartPos><x>1.5</x><y>-2</y></StartPos><EndPos><x>0.5</x><y>0.99999999</y></EndPos>", "ends", kNewer ? "0.999990,0.000010 0.500000,0.999990" : kLowestEnds},
+      {"end without y", "<StartPos><x>0.3</x></StartPos><EndPos><x>0.5</x><y>0.5</y></EndPos>", "ends", "0.000001,0.000001 0.500000,0.500000"},
       {"huge id", "<id>99999999999</id>", "id", std::to_string(INT_MAX)},
-      {"not a number", "<StartPos><x>nan</x><y>inf</y></StartPos><EndPos><x>1e40</x><y>-1e40</y></EndPos>", "ends",
-       kNewer ? "0.000010,0.000010 0.000010,0.000010" : kLowestEnds},
+      {"not a number", "<StartPos><x>nan</x><y>inf</y></StartPos><EndPos><x>1e40</x><y>-1e40</y></EndPos>", "ends", kNewer ? "0.000010,0.000010 0.000010,0.000010" : kLowestEnds},
   };
+  // clang-format on
   if (kNewer) {
     const std::vector<FieldCase> newer = NewerFieldCases();
     cases.insert(cases.end(), newer.begin(), newer.end());

@@ -182,6 +182,7 @@ struct FieldCase {
 };
 
 std::vector<FieldCase> FieldCases() {
+  // clang-format off
   return {
       {"CheckGon t", "<CheckGon>t</CheckGon>", "check", "1"},
       {"CheckGon without text", "<CheckGon/>", "check", "0"},
@@ -189,20 +190,17 @@ std::vector<FieldCase> FieldCases() {
       {"limits", "<MinClosed>6</MinClosed><PointNumMax>9</PointNumMax>", "limits", "6 9"},
       {"limits out of range", "<MinClosed>3</MinClosed><PointNumMax>100</PointNumMax>", "limits", "4 21"},
       {"negative limits", "<MinClosed>-1</MinClosed><PointNumMax>-5</PointNumMax>", "limits", "4294967295 21"},
-      {"look", "<showWH>tru</showWH><fill>false</fill><showSquare>1.5</showSquare>", "look",
-       kNewer ? "10 1.500000" : "00 -1.000000"},
+      {"look", "<showWH>tru</showWH><fill>false</fill><showSquare>1.5</showSquare>", "look", kNewer ? "10 1.500000" : "00 -1.000000"},
       {"look without texts", "<showWH/><fill/><showSquare/>", "look", "00 -1.000000"},
       {"colour clamps", "<color><r>256</r><g>-7</g></color>", "color", "255,255,0"},
       {"label without text", "<Tips/>", "tips", ""},
       {"edit permission", "<EditType>1</EditType>", "edit", kNewer ? "1" : "0"},
       {"huge id", "<id>99999999999</id>", "id", std::to_string(INT_MAX)},
-      {"points clamped", PointList({{"-0.5", "1.5"}, {"0.5", "0.5"}}), "points",
-       "0.000000,1.000000 0.500000,0.500000 "},
+      {"points clamped", PointList({{"-0.5", "1.5"}, {"0.5", "0.5"}}), "points", "0.000000,1.000000 0.500000,0.500000 "},
       {"not a number", PointList({{"nan", "1e40"}, {"inf", "0.5"}}), "points", "0.000000,0.000000 0.000000,0.500000 "},
-      {"point without y repeats the previous",
-       "<pointList><point><x>0.3</x><y>0.3</y></point><point><x>0.9</x></point></pointList>", "points",
-       "0.300000,0.300000 0.300000,0.300000 "},
+      {"point without y repeats the previous", "<pointList><point><x>0.3</x><y>0.3</y></point><point><x>0.9</x></point></pointList>", "points", "0.300000,0.300000 0.300000,0.300000 "},
   };
+  // clang-format on
 }
 
 TEST_F(SnapPolygonListTest, EachElementFollowsItsReadingRule) {

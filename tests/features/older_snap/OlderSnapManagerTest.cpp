@@ -48,6 +48,7 @@ const std::string kTwoLines = LineListText(
     "<SnapLine><id>2</id><StartPos><x>0.2</x><y>0.8</y></StartPos><EndPos><x>0.6</x><y>0.8</y></EndPos></SnapLine>");
 
 TEST(OlderSnapManagerLineTest, APressPicksAPartOfTheFirstLineHitAndTheDragMovesOnlyThatPart) {
+  // clang-format off
   const struct {
     const char* name;
     DrawPoint press;
@@ -58,25 +59,11 @@ TEST(OlderSnapManagerLineTest, APressPicksAPartOfTheFirstLineHitAndTheDragMovesO
   } rows[] = {
       {"the start, within 0.015", {82, 198}, {{102, 198}}, true, "0.250000,0.500000 0.600000,0.500000", {true, false}},
       {"the end", {240, 200}, {{240, 160}}, true, "0.200000,0.500000 0.600000,0.400000", {true, false}},
-      {"the segment moves both ends",
-       {160, 200},
-       {{180, 220}},
-       true,
-       "0.250000,0.550000 0.650000,0.550000",
-       {true, false}},
-      {"a step outside the range keeps the last accepted place",
-       {82, 198},
-       {{102, 198}, {-10, 198}},
-       true,
-       "0.250000,0.500000 0.600000,0.500000",
-       {true, false}},
-      {"a press on nothing deselects every line and the drag does nothing",
-       {160, 100},
-       {{180, 120}},
-       false,
-       "0.200000,0.500000 0.600000,0.500000",
-       {false, false}},
+      {"the segment moves both ends", {160, 200}, {{180, 220}}, true, "0.250000,0.550000 0.650000,0.550000", {true, false}},
+      {"a step outside the range keeps the last accepted place", {82, 198}, {{102, 198}, {-10, 198}}, true, "0.250000,0.500000 0.600000,0.500000", {true, false}},
+      {"a press on nothing deselects every line and the drag does nothing", {160, 100}, {{180, 120}}, false, "0.200000,0.500000 0.600000,0.500000", {false, false}},
   };
+  // clang-format on
   for (const auto& row : rows) {
     ManagerProbe manager;
     ASSERT_EQ(manager.SetDrawLineInfo(kTwoLines.c_str()), 0);
@@ -113,6 +100,7 @@ TEST(OlderSnapManagerLineTest, ContentOperationsTouchOnlyTheirList) {
 TEST(OlderSnapManagerRectangleTest, ADragEitherWayDrawsTheSameRectangleAndAPressInsideMovesIt) {
   const std::string expected =
       "0.100000,0.100000 0.500000,0.100000 0.500000,0.300000 0.100000,0.300000 0.100000,0.100000";
+  // clang-format off
   const struct {
     const char* name;
     std::string text;
@@ -121,13 +109,9 @@ TEST(OlderSnapManagerRectangleTest, ADragEitherWayDrawsTheSameRectangleAndAPress
   } rows[] = {
       {"top left to bottom right, no rectangle stored", "", {40, 40}, {200, 120}, 0},
       {"bottom right to top left", "", {200, 120}, {40, 40}, 0},
-      {"the first rectangle keeps its identity",
-       PolygonListText("<SnapPolygon><id>3</id><Tips>bay</Tips><pointList/></SnapPolygon>"
-                       "<SnapPolygon><id>5</id><pointList/></SnapPolygon>"),
-       {40, 40},
-       {200, 120},
-       3},
+      {"the first rectangle keeps its identity", PolygonListText("<SnapPolygon><id>3</id><Tips>bay</Tips><pointList/></SnapPolygon>" "<SnapPolygon><id>5</id><pointList/></SnapPolygon>"), {40, 40}, {200, 120}, 3},
   };
+  // clang-format on
   for (const auto& row : rows) {
     CDrawSnapManager manager;
     if (!row.text.empty()) {
@@ -192,32 +176,20 @@ TEST(OlderSnapManagerPolygonTest, WithoutAPolygonTheClicksBuildOneWithIdZero) {
 }
 
 TEST(OlderSnapManagerPolygonTest, ARightClickClosesOrDiscardsTheOutline) {
+  // clang-format off
   const struct {
     const char* name;
     std::string text;
     bool closed;
     std::string after;
   } rows[] = {
-      {"a square closes",
-       PolygonText("<id>4</id><polygonType>1</polygonType>" +
-                   PointList({{"0.1", "0.1"}, {"0.5", "0.1"}, {"0.5", "0.5"}, {"0.1", "0.5"}})),
-       true, "4 closed: 0.100000,0.100000 0.500000,0.100000 0.500000,0.500000 0.100000,0.500000 0.100000,0.100000"},
-      {"a closing segment that crosses the second one empties it",
-       PolygonText("<id>4</id><polygonType>1</polygonType>" +
-                   PointList({{"0.1", "0.5"}, {"0.3", "0.1"}, {"0.5", "0.5"}, {"0.7", "0.1"}})),
-       false, "4 open:"},
-      {"closing below the minimum empties it",
-       PolygonText("<id>4</id><polygonType>1</polygonType><MinClosed>6</MinClosed>" +
-                   PointList({{"0.1", "0.1"}, {"0.5", "0.1"}, {"0.5", "0.5"}, {"0.1", "0.5"}})),
-       false, "4 open:"},
-      {"id 0 is left alone",
-       PolygonText("<id>0</id><polygonType>1</polygonType>" +
-                   PointList({{"0.1", "0.1"}, {"0.5", "0.1"}, {"0.5", "0.5"}})),
-       false, "0 open: 0.100000,0.100000 0.500000,0.100000 0.500000,0.500000"},
-      {"two points are left alone",
-       PolygonText("<id>4</id><polygonType>1</polygonType>" + PointList({{"0.1", "0.1"}, {"0.5", "0.1"}})), false,
-       "4 open: 0.100000,0.100000 0.500000,0.100000"},
+      {"a square closes", PolygonText("<id>4</id><polygonType>1</polygonType>" + PointList({{"0.1", "0.1"}, {"0.5", "0.1"}, {"0.5", "0.5"}, {"0.1", "0.5"}})), true, "4 closed: 0.100000,0.100000 0.500000,0.100000 0.500000,0.500000 0.100000,0.500000 0.100000,0.100000"},
+      {"a closing segment that crosses the second one empties it", PolygonText("<id>4</id><polygonType>1</polygonType>" + PointList({{"0.1", "0.5"}, {"0.3", "0.1"}, {"0.5", "0.5"}, {"0.7", "0.1"}})), false, "4 open:"},
+      {"closing below the minimum empties it", PolygonText("<id>4</id><polygonType>1</polygonType><MinClosed>6</MinClosed>" + PointList({{"0.1", "0.1"}, {"0.5", "0.1"}, {"0.5", "0.5"}, {"0.1", "0.5"}})), false, "4 open:"},
+      {"id 0 is left alone", PolygonText("<id>0</id><polygonType>1</polygonType>" + PointList({{"0.1", "0.1"}, {"0.5", "0.1"}, {"0.5", "0.5"}})), false, "0 open: 0.100000,0.100000 0.500000,0.100000 0.500000,0.500000"},
+      {"two points are left alone", PolygonText("<id>4</id><polygonType>1</polygonType>" + PointList({{"0.1", "0.1"}, {"0.5", "0.1"}})), false, "4 open: 0.100000,0.100000 0.500000,0.100000"},
   };
+  // clang-format on
   for (const auto& row : rows) {
     CDrawSnapManager manager;
     ASSERT_EQ(manager.SetDrawPolygonInfo(row.text.c_str()), 0) << row.name;

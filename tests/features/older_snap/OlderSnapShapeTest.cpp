@@ -71,60 +71,19 @@ const std::string kEmptyLines = kDeclaration + "<SnapLineList/>";
 class OlderSnapLineTextTest : public SnapTextTest {};
 
 TEST_F(OlderSnapLineTextTest, ReadingMergesByIdentityInPlaceAndResetsWholePoints) {
+  // clang-format off
   const StoreCase cases[] = {
-      {"id 0 and negative ids are stored",
-       {LineListText(Line(0, 0, Ends("0.1", "0.1", "0.2", "0.2")) + Line(-3, 5, Ends("0.1", "0.1", "0.2", "0.2")))},
-       0,
-       kEarlierCode,
-       {"0/0 0,0,0 '' 0.100000,0.100000 0.200000,0.200000", "-3/5 0,0,0 '' 0.100000,0.100000 0.200000,0.200000"}},
-      {"the same identity replaces in place, another type is another line",
-       {LineListText(Line(1, 0, "<Tips>a</Tips>" + Ends("0.1", "0.1", "0.2", "0.2")) +
-                     Line(2, 0, Ends("0.1", "0.1", "0.2", "0.2")) + Line(1, 3, Ends("0.1", "0.1", "0.2", "0.2")) +
-                     Line(1, 0, "<Tips>b</Tips>" + Ends("0.5", "0.5", "0.6", "0.6")))},
-       0,
-       kEarlierCode,
-       {"1/0 0,0,0 'b' 0.500000,0.500000 0.600000,0.600000", "2/0 0,0,0 '' 0.100000,0.100000 0.200000,0.200000",
-        "1/3 0,0,0 '' 0.100000,0.100000 0.200000,0.200000"}},
-      {"a later text merges",
-       {LineListText(Line(
-            1, 2, "<color><r>10</r><g>20</g><b>30</b></color><Tips>door</Tips>" + Ends("0.1", "0.2", "0.3", "0.4"))),
-        LineText("<id>2</id>" + Ends("0.5", "0.5", "0.6", "0.6"))},
-       0,
-       kEarlierCode,
-       {"1/2 10,20,30 'door' 0.100000,0.200000 0.300000,0.400000", "2/0 0,0,0 '' 0.500000,0.500000 0.600000,0.600000"}},
-      {"an end with one coordinate out of range is reset whole",
-       {LineText("<id>1</id>" + Ends("0", "0.5", "0.7", "1.5"))},
-       0,
-       kEarlierCode,
-       {"1/0 0,0,0 '' 0.000001,0.000001 0.000001,0.000001"}},
-      {"not a number and a bound within range",
-       {LineText("<id>1</id>" + Ends("nan", "0.5", "0.999999", "0.000001"))},
-       0,
-       kEarlierCode,
-       {"1/0 0,0,0 '' 0.000001,0.000001 0.999999,0.000001"}},
-      {"a start without an end, and an end without y",
-       {LineListText("<SnapLine><id>1</id><StartPos><x>0.3</x><y>0.3</y></StartPos></SnapLine>"
-                     "<SnapLine><id>2</id><StartPos><x>0.3</x><y>0.3</y></StartPos><EndPos><x>0.5</x></EndPos>"
-                     "</SnapLine>")},
-       0,
-       kEarlierCode,
-       {"1/0 0,0,0 '' 0.000001,0.000001 0.000001,0.000001", "2/0 0,0,0 '' 0.300000,0.300000 0.000001,0.000001"}},
-      {"colour 300, -1 and a missing part; lower-case tips read",
-       {LineText("<id>1</id><color><r>300</r><g>-1</g></color><tips>gate</tips>" + Ends("0.1", "0.1", "0.2", "0.2"))},
-       0,
-       kEarlierCode,
-       {"1/0 255,255,0 'gate' 0.100000,0.100000 0.200000,0.200000"}},
-      {"a text that does not parse leaves the list",
-       {LineText("<id>1</id>" + Ends("0.1", "0.1", "0.2", "0.2")), "<SnapLineList><SnapLine>"},
-       -1,
-       PLUGIN_ERROR_XML_PARSE,
-       {"1/0 0,0,0 '' 0.100000,0.100000 0.200000,0.200000"}},
-      {"a text without SnapLineList leaves the list",
-       {LineText("<id>1</id>" + Ends("0.1", "0.1", "0.2", "0.2")), kDeclaration + "<Lines/>"},
-       -1,
-       PLUGIN_ERROR_XML_ELEMENT,
-       {"1/0 0,0,0 '' 0.100000,0.100000 0.200000,0.200000"}},
+      {"id 0 and negative ids are stored", {LineListText(Line(0, 0, Ends("0.1", "0.1", "0.2", "0.2")) + Line(-3, 5, Ends("0.1", "0.1", "0.2", "0.2")))}, 0, kEarlierCode, {"0/0 0,0,0 '' 0.100000,0.100000 0.200000,0.200000", "-3/5 0,0,0 '' 0.100000,0.100000 0.200000,0.200000"}},
+      {"the same identity replaces in place, another type is another line", {LineListText(Line(1, 0, "<Tips>a</Tips>" + Ends("0.1", "0.1", "0.2", "0.2")) + Line(2, 0, Ends("0.1", "0.1", "0.2", "0.2")) + Line(1, 3, Ends("0.1", "0.1", "0.2", "0.2")) + Line(1, 0, "<Tips>b</Tips>" + Ends("0.5", "0.5", "0.6", "0.6")))}, 0, kEarlierCode, {"1/0 0,0,0 'b' 0.500000,0.500000 0.600000,0.600000", "2/0 0,0,0 '' 0.100000,0.100000 0.200000,0.200000", "1/3 0,0,0 '' 0.100000,0.100000 0.200000,0.200000"}},
+      {"a later text merges", {LineListText(Line(1, 2, "<color><r>10</r><g>20</g><b>30</b></color><Tips>door</Tips>" + Ends("0.1", "0.2", "0.3", "0.4"))), LineText("<id>2</id>" + Ends("0.5", "0.5", "0.6", "0.6"))}, 0, kEarlierCode, {"1/2 10,20,30 'door' 0.100000,0.200000 0.300000,0.400000", "2/0 0,0,0 '' 0.500000,0.500000 0.600000,0.600000"}},
+      {"an end with one coordinate out of range is reset whole", {LineText("<id>1</id>" + Ends("0", "0.5", "0.7", "1.5"))}, 0, kEarlierCode, {"1/0 0,0,0 '' 0.000001,0.000001 0.000001,0.000001"}},
+      {"not a number and a bound within range", {LineText("<id>1</id>" + Ends("nan", "0.5", "0.999999", "0.000001"))}, 0, kEarlierCode, {"1/0 0,0,0 '' 0.000001,0.000001 0.999999,0.000001"}},
+      {"a start without an end, and an end without y", {LineListText("<SnapLine><id>1</id><StartPos><x>0.3</x><y>0.3</y></StartPos></SnapLine>" "<SnapLine><id>2</id><StartPos><x>0.3</x><y>0.3</y></StartPos><EndPos><x>0.5</x></EndPos>" "</SnapLine>")}, 0, kEarlierCode, {"1/0 0,0,0 '' 0.000001,0.000001 0.000001,0.000001", "2/0 0,0,0 '' 0.300000,0.300000 0.000001,0.000001"}},
+      {"colour 300, -1 and a missing part; lower-case tips read", {LineText("<id>1</id><color><r>300</r><g>-1</g></color><tips>gate</tips>" + Ends("0.1", "0.1", "0.2", "0.2"))}, 0, kEarlierCode, {"1/0 255,255,0 'gate' 0.100000,0.100000 0.200000,0.200000"}},
+      {"a text that does not parse leaves the list", {LineText("<id>1</id>" + Ends("0.1", "0.1", "0.2", "0.2")), "<SnapLineList><SnapLine>"}, -1, PLUGIN_ERROR_XML_PARSE, {"1/0 0,0,0 '' 0.100000,0.100000 0.200000,0.200000"}},
+      {"a text without SnapLineList leaves the list", {LineText("<id>1</id>" + Ends("0.1", "0.1", "0.2", "0.2")), kDeclaration + "<Lines/>"}, -1, PLUGIN_ERROR_XML_ELEMENT, {"1/0 0,0,0 '' 0.100000,0.100000 0.200000,0.200000"}},
   };
+  // clang-format on
   for (StoreCase const& c : cases) {
     CheckStoreCase(c, &CSnapLineList::SetSnapLineListInfo, LineSummaries);
   }
@@ -161,6 +120,7 @@ TEST(OlderSnapLineTest, HitTestOfAPlainSegmentWhateverTheType) {
   CSnapLine line;
   line.SetLineStartPos({0.2f, 0.5f});
   line.SetLineEndPos({0.6f, 0.5f});
+  // clang-format off
   const struct {
     _MX_SnapPoint p;
     int width;
@@ -170,6 +130,7 @@ TEST(OlderSnapLineTest, HitTestOfAPlainSegmentWhateverTheType) {
       {{0.4f, 0.5f}, 704, SNAP_HIT_SEGMENT},   {{0.4f, 0.53f}, 704, SNAP_HIT_NONE},
       {{0.4f, 0.5f}, 0, SNAP_HIT_NONE},
   };
+  // clang-format on
   // A line of type 2 is no break line here: it is hit as a straight line too.
   for (int type : {0, 2}) {
     line.SetLineType(type);
@@ -196,6 +157,7 @@ int Build(CSnapPolygon& shape, std::vector<_MX_SnapPoint> const& points) {
 TEST(OlderSnapPolygonTest, VerticesThatWouldCrossTheOutlineAreRefused) {
   const std::vector<_MX_SnapPoint> square{{0.1f, 0.1f}, {0.5f, 0.1f}, {0.5f, 0.5f}, {0.1f, 0.5f}};
   const std::vector<_MX_SnapPoint> threeCorners{{0.1f, 0.1f}, {0.5f, 0.1f}, {0.5f, 0.5f}};
+  // clang-format off
   const struct {
     const char* name;
     std::vector<_MX_SnapPoint> placed;
@@ -208,17 +170,12 @@ TEST(OlderSnapPolygonTest, VerticesThatWouldCrossTheOutlineAreRefused) {
       {"a fifth vertex whose segment crosses the first", square, 4, {0.3f, 0.0f}, -1, 4, false},
       {"a fifth vertex clear of the outline", square, 4, {0.05f, 0.3f}, 0, 5, false},
       {"a vertex on an earlier segment", threeCorners, 4, {0.3f, 0.1f}, -1, 3, false},
-      {"a segment on the line of an earlier one, far beyond it",
-       {{0.1f, 0.1f}, {0.2f, 0.1f}, {0.3f, 0.3f}, {0.5f, 0.1f}},
-       4,
-       {0.7f, 0.1f},
-       -1,
-       4,
-       false},
+      {"a segment on the line of an earlier one, far beyond it", {{0.1f, 0.1f}, {0.2f, 0.1f}, {0.3f, 0.3f}, {0.5f, 0.1f}}, 4, {0.7f, 0.1f}, -1, 4, false},
       {"three vertices and a click near the first close a triangle", threeCorners, 4, {0.103f, 0.102f}, 0, 4, true},
       {"two vertices and a click on the first add a third", {{0.1f, 0.1f}, {0.5f, 0.1f}}, 4, {0.1f, 0.1f}, 0, 3, false},
       {"MinClosed 6 with three vertices refuses the closing click", threeCorners, 6, {0.1f, 0.1f}, -1, 3, false},
   };
+  // clang-format on
   for (const auto& row : rows) {
     CSnapPolygon shape;
     shape.SetPolygonCloseMin(row.closeMin);
@@ -248,6 +205,7 @@ TEST(OlderSnapPolygonTest, TheLastFreeSlotTakesOnlyTheClosingClickWhateverTheMin
 }
 
 TEST(OlderSnapPolygonTest, SegmentsCrossWhenTheyMeetTouchOrShareALine) {
+  // clang-format off
   const struct {
     _MX_SnapPoint a, b, c, d;
     bool cross;
@@ -256,6 +214,7 @@ TEST(OlderSnapPolygonTest, SegmentsCrossWhenTheyMeetTouchOrShareALine) {
       {{0, 0}, {1, 0}, {0.5f, 0}, {0.5f, 1}, true}, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, true},
       {{0, 0}, {1, 0}, {NAN, 0}, {0.5f, 1}, false},
   };
+  // clang-format on
   for (const auto& row : rows) {
     EXPECT_EQ(CSnapPolygon::CheckTwoLineCrose(row.a, row.b, row.c, row.d), row.cross)
         << row.c.x << "," << row.c.y << " " << row.d.x << "," << row.d.y;
@@ -293,63 +252,20 @@ const std::string kCrossing =
 class OlderSnapPolygonTextTest : public SnapTextTest {};
 
 TEST_F(OlderSnapPolygonTextTest, ReadingMergesInPlaceAndARefusedVertexLeavesThatPolygonUnstored) {
+  // clang-format off
   const StoreCase cases[] = {
-      {"ids of 0 and below, limits and the closing copy",
-       {PolygonListText(Polygon(0, 1, "<isClosed>tr</isClosed><CheckGon>t</CheckGon>" + kTriangle) +
-                        Polygon(-2, 0, "<MinClosed>6</MinClosed><PointNumMax>40</PointNumMax>" + kTriangle))},
-       0,
-       kEarlierCode,
-       {"0/1 closed 0,0,0 '' min 4 max 21 check: 0.100000,0.100000 0.500000,0.100000 0.300000,0.400000 "
-        "0.100000,0.100000",
-        "-2/0 open 0,0,0 '' min 6 max 21: 0.100000,0.100000 0.500000,0.100000 0.300000,0.400000"}},
-      {"MinClosed 3 and a negative PointNumMax",
-       {PolygonText("<id>1</id><MinClosed>3</MinClosed><PointNumMax>-1</PointNumMax>" + kTriangle)},
-       0,
-       kEarlierCode,
-       {"1/0 open 0,0,0 '' min 4 max 21: 0.100000,0.100000 0.500000,0.100000 0.300000,0.400000"}},
-      {"the same identity replaces in place",
-       {PolygonListText(Polygon(1, 1, "<Tips>a</Tips>" + kTriangle) + Polygon(2, 1, kTriangle)),
-        PolygonText("<id>1</id><polygonType>1</polygonType><Tips>b</Tips><pointList/>")},
-       0,
-       kEarlierCode,
-       {"1/1 open 0,0,0 'b' min 4 max 21:",
-        "2/1 open 0,0,0 '' min 4 max 21: 0.100000,0.100000 0.500000,0.100000 0.300000,0.400000"}},
-      {"a refused vertex: that polygon keeps what it held, the next one is stored",
-       {PolygonText("<id>5</id><polygonType>1</polygonType>" + kTriangle),
-        PolygonListText(Polygon(5, 1, kCrossing) + Polygon(6, 1, kTriangle))},
-       -1,
-       PLUGIN_ERROR_BAD_ARGUMENT,
-       {"5/1 open 0,0,0 '' min 4 max 21: 0.100000,0.100000 0.500000,0.100000 0.300000,0.400000",
-        "6/1 open 0,0,0 '' min 4 max 21: 0.100000,0.100000 0.500000,0.100000 0.300000,0.400000"}},
-      {"more points than the limit",
-       {PolygonText("<id>5</id><PointNumMax>2</PointNumMax>" + kTriangle)},
-       -1,
-       PLUGIN_ERROR_BAD_ARGUMENT,
-       {}},
-      {"without a point list: stored empty, code 23",
-       {PolygonText("<id>3</id><color><r>300</r><g>-1</g></color>")},
-       0,
-       PLUGIN_ERROR_XML_ELEMENT,
-       {"3/0 open 255,255,0 '' min 4 max 21:"}},
-      {"a closed list that repeats its first vertex gets it twice at the end",
-       {PolygonText("<id>4</id><polygonType>1</polygonType><isClosed>true</isClosed>" +
-                    PointList({{"0.1", "0.1"}, {"0.5", "0.1"}, {"0.3", "0.4"}, {"0.1", "0.1"}}))},
-       0,
-       kEarlierCode,
-       {"4/1 closed 0,0,0 '' min 4 max 21: 0.100000,0.100000 0.500000,0.100000 0.300000,0.400000 "
-        "0.100000,0.100000 0.100000,0.100000"}},
-      {"coordinates clamped to 0..1, not a number 0, a point without y repeats the one before",
-       {PolygonText("<id>1</id>" + PointList({{"-0.5", "nan"}, {"1.5", "0.5"}, {"0.5", "2"}}) + "<pointList/>")},
-       0,
-       kEarlierCode,
-       {"1/0 open 0,0,0 '' min 4 max 21: 0.000000,0.000000 1.000000,0.500000 0.500000,1.000000"}},
-      {"does not parse",
-       {PolygonText("<id>1</id>" + kTriangle), "<SnapPolygonList"},
-       -1,
-       PLUGIN_ERROR_XML_PARSE,
-       {"1/0 open 0,0,0 '' min 4 max 21: 0.100000,0.100000 0.500000,0.100000 0.300000,0.400000"}},
+      {"ids of 0 and below, limits and the closing copy", {PolygonListText(Polygon(0, 1, "<isClosed>tr</isClosed><CheckGon>t</CheckGon>" + kTriangle) + Polygon(-2, 0, "<MinClosed>6</MinClosed><PointNumMax>40</PointNumMax>" + kTriangle))}, 0, kEarlierCode, {"0/1 closed 0,0,0 '' min 4 max 21 check: 0.100000,0.100000 0.500000,0.100000 0.300000,0.400000 " "0.100000,0.100000", "-2/0 open 0,0,0 '' min 6 max 21: 0.100000,0.100000 0.500000,0.100000 0.300000,0.400000"}},
+      {"MinClosed 3 and a negative PointNumMax", {PolygonText("<id>1</id><MinClosed>3</MinClosed><PointNumMax>-1</PointNumMax>" + kTriangle)}, 0, kEarlierCode, {"1/0 open 0,0,0 '' min 4 max 21: 0.100000,0.100000 0.500000,0.100000 0.300000,0.400000"}},
+      {"the same identity replaces in place", {PolygonListText(Polygon(1, 1, "<Tips>a</Tips>" + kTriangle) + Polygon(2, 1, kTriangle)), PolygonText("<id>1</id><polygonType>1</polygonType><Tips>b</Tips><pointList/>")}, 0, kEarlierCode, {"1/1 open 0,0,0 'b' min 4 max 21:", "2/1 open 0,0,0 '' min 4 max 21: 0.100000,0.100000 0.500000,0.100000 0.300000,0.400000"}},
+      {"a refused vertex: that polygon keeps what it held, the next one is stored", {PolygonText("<id>5</id><polygonType>1</polygonType>" + kTriangle), PolygonListText(Polygon(5, 1, kCrossing) + Polygon(6, 1, kTriangle))}, -1, PLUGIN_ERROR_BAD_ARGUMENT, {"5/1 open 0,0,0 '' min 4 max 21: 0.100000,0.100000 0.500000,0.100000 0.300000,0.400000", "6/1 open 0,0,0 '' min 4 max 21: 0.100000,0.100000 0.500000,0.100000 0.300000,0.400000"}},
+      {"more points than the limit", {PolygonText("<id>5</id><PointNumMax>2</PointNumMax>" + kTriangle)}, -1, PLUGIN_ERROR_BAD_ARGUMENT, {}},
+      {"without a point list: stored empty, code 23", {PolygonText("<id>3</id><color><r>300</r><g>-1</g></color>")}, 0, PLUGIN_ERROR_XML_ELEMENT, {"3/0 open 255,255,0 '' min 4 max 21:"}},
+      {"a closed list that repeats its first vertex gets it twice at the end", {PolygonText("<id>4</id><polygonType>1</polygonType><isClosed>true</isClosed>" + PointList({{"0.1", "0.1"}, {"0.5", "0.1"}, {"0.3", "0.4"}, {"0.1", "0.1"}}))}, 0, kEarlierCode, {"4/1 closed 0,0,0 '' min 4 max 21: 0.100000,0.100000 0.500000,0.100000 0.300000,0.400000 " "0.100000,0.100000 0.100000,0.100000"}},
+      {"coordinates clamped to 0..1, not a number 0, a point without y repeats the one before", {PolygonText("<id>1</id>" + PointList({{"-0.5", "nan"}, {"1.5", "0.5"}, {"0.5", "2"}}) + "<pointList/>")}, 0, kEarlierCode, {"1/0 open 0,0,0 '' min 4 max 21: 0.000000,0.000000 1.000000,0.500000 0.500000,1.000000"}},
+      {"does not parse", {PolygonText("<id>1</id>" + kTriangle), "<SnapPolygonList"}, -1, PLUGIN_ERROR_XML_PARSE, {"1/0 open 0,0,0 '' min 4 max 21: 0.100000,0.100000 0.500000,0.100000 0.300000,0.400000"}},
       {"no SnapPolygonList", {kDeclaration + "<Shapes/>"}, -1, PLUGIN_ERROR_XML_ELEMENT, {}},
   };
+  // clang-format on
   for (StoreCase const& c : cases) {
     CheckStoreCase(c, &CSnapPolygonList::SetPolygonListInfo, PolygonSummaries);
   }
