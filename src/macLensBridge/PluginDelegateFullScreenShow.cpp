@@ -16,7 +16,8 @@ int PluginDelegate::fullScreenDisplay(bool on) {
     return enterFullScreen();
   }
   // The views hear the ends of their open gestures once they are back in their cells.
-  const PointerCapture::Closing closing(_pointerCapture, _fullScreenViews, *FullScreenWindow::sharedInstance()->layer());
+  const PointerCapture::Closing closing(_pointerCapture, _fullScreenViews,
+                                        *FullScreenWindow::sharedInstance()->layer());
   return leaveFullScreen();
 }
 

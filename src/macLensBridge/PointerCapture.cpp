@@ -17,7 +17,6 @@ appkit::Point InsideBounds(appkit::Point point, const appkit::Rect& bounds) {
 // How far along a side of that length an offset lies, 0 for an empty side.
 appkit::Float Fraction(appkit::Float offset, appkit::Float length) { return length > 0 ? offset / length : 0; }
 
-
 }  // namespace
 
 PointerCapture::Target PointerCapture::route(const std::vector<appkit::Ref<PlayView>>& views, const appkit::Layer& area,
@@ -184,9 +183,10 @@ void PointerCapture::close(const std::vector<appkit::Ref<PlayView>>& views, cons
     }
     const appkit::Rect bounds = view->layer()->bounds();
     const appkit::Point inCell = pointInCell({view, true}, area, hold.last(area));
-    m_closed.push_back({appkit::Ref<PlayView>(view), hold.button,
-                        {Fraction(inCell.x - bounds.minX(), bounds.width()),
-                         Fraction(inCell.y - bounds.minY(), bounds.height())}});
+    m_closed.push_back(
+        {appkit::Ref<PlayView>(view),
+         hold.button,
+         {Fraction(inCell.x - bounds.minX(), bounds.width()), Fraction(inCell.y - bounds.minY(), bounds.height())}});
   }
   m_holds.clear();
 }
@@ -197,9 +197,9 @@ void PointerCapture::endClosedGestures() {
   for (const ClosedGesture& gesture : closed) {
     // The view's cell as it now stands: the one it went back to.
     const appkit::Rect bounds = gesture.view->layer()->bounds();
-    gesture.view->mouseUp(gesture.button, kSingleClick,
-                          {bounds.minX() + gesture.place.x * bounds.width(),
-                           bounds.minY() + gesture.place.y * bounds.height()});
+    gesture.view->mouseUp(
+        gesture.button, kSingleClick,
+        {bounds.minX() + gesture.place.x * bounds.width(), bounds.minY() + gesture.place.y * bounds.height()});
   }
 }
 
