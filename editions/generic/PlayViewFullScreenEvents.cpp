@@ -14,7 +14,7 @@ void PlayView::fullScreenMonitorEvent(const appkit::Event& event) {
     return;
   }
   if (event.type == appkit::EventType::LeftMouseDown && event.clickCount == 2) {
-    mouseDown(event.buttonNumber, event.clickCount, window->layer()->convertPoint(event.locationInWindow, layer()));
+    handFullScreenEvent(event, PointerCapture::Step::Press, *window->layer());
   } else if (event.type == appkit::EventType::KeyDown && event.keyCode == FullScreenWindow::kEscapeKeyCode) {
     exitFullScreenMode();
   }

@@ -16,10 +16,13 @@ int CLensBridge::FullScreenDisplay(bool on) {
 }
 
 void CLensBridge::EndFullScreen() {
+  // The views go with the instance: their open full-screen gestures need no end.
+  m_pPluginDelegate->forgetFullScreenGestures();
   if (m_pPluginDelegate->fullScreenDisplay()) {
     m_pPluginDelegate->fullScreenDisplay(false);
   }
   for (const appkit::Ref<PlayView>& view : m_pPlayViewArray) {
+    view->forgetFullScreenGestures();
     view->exitFullScreenMode();
   }
 #if LB_FEATURE_CUSTOM_WINDOWS

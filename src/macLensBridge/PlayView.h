@@ -20,6 +20,7 @@
 #include "MediaLinkTypes.h"
 #include "PlayLayer.h"
 #include "PluginProperty.h"
+#include "PointerCapture.h"
 #include "ThreadLock.h"
 #include "ThreadSafety.h"
 #include "Timer.h"
@@ -330,9 +331,12 @@ class PlayView : public appkit::Object {
   // Maximise and full screen of the view alone (PlayViewFullScreen.cpp). A playing view enters the
   // shared full-screen window when the window takes it, with a monitor of its own that routes the
   // window's left-button events to it (where the edition decodes, only double clicks) and takes it
-  // back on Esc; every switch drops the next zoom mouse event of the normal mode.
+  // back on Esc; every switch drops the next zoom mouse event of the normal mode. Leaving ends the
+  // gesture begun there (PointerCapture.h).
   void enterFullScreenMode();
   void exitFullScreenMode();
+  // Forgets the open gesture of the view's own full screen without ending it (the instance goes).
+  void forgetFullScreenGestures() { _fullScreenCapture.clear(); }
   // Spreads the cell over its superlayer, keeping the cell's frame; posts "ViewShowStatusChanged" 1.
   void showMaximize();
   // Leaves full screen, or else gives the cell its kept frame back; always posts
@@ -497,6 +501,9 @@ class PlayView : public appkit::Object {
   // (PlayViewFullScreenEvents.cpp).
   static const std::uint64_t kFullScreenEventMask;
   void fullScreenMonitorEvent(const appkit::Event& event);
+  // Hands the monitor's left-button event to the view, in its layer's coordinates, through the
+  // full screen's capture.
+  void handFullScreenEvent(const appkit::Event& event, PointerCapture::Step step, const appkit::Layer& area);
 #if LB_FEATURE_DECODED_FRAMES
   // A full-screen play layer that is current stops, and the own layers are current again.
   void dropFullScreenLayers() REQUIRES(_playLock);
@@ -603,6 +610,8 @@ class PlayView : public appkit::Object {
   bool _isInfullScreenMode = false;
   // The local event monitor while in full screen; null otherwise.
   appkit::Ref<appkit::Object> _eventMonitor;
+  // The gesture begun in the view's own full screen.
+  PointerCapture _fullScreenCapture;
   appkit::Rect _normalRect;
   bool _bFullScreenSwitch = false;
   FishEyeHooks::ViewPtr _fishEye;

@@ -1,6 +1,6 @@
 // Maximise and full screen of one view: the view alone in the shared full-screen window, or its
 // cell spread over the area of its superlayer (the plug-in area, or the full-screen window while
-// the instance is shown there).
+// the instance is shown there). A gesture begun in the view's own full screen ends with it.
 
 #include "Application.h"
 #include "FullScreenWindow.h"
@@ -29,6 +29,7 @@ void PlayView::enterFullScreenMode() {
     return;
   }
   window->setWindowHidden(false);
+  _fullScreenCapture.clear();
   // The monitor holds the view until it is removed.
   _eventMonitor = appkit::Application::addLocalMonitorForEventsMatchingMask(
       kFullScreenEventMask, [self = appkit::Ref<PlayView>(this)](const appkit::Event& event) {
@@ -43,6 +44,9 @@ void PlayView::exitFullScreenMode() {
     return;
   }
   _bFullScreenSwitch = true;
+  // The view hears the end of its open gesture once it is back in its cell.
+  const std::vector<appkit::Ref<PlayView>> views{appkit::Ref<PlayView>(this)};
+  const PointerCapture::Closing closing(_fullScreenCapture, views, *FullScreenWindow::sharedInstance()->layer());
   // No event reaches the view between the monitor's removal and the hand-back.
   appkit::Application::removeMonitor(_eventMonitor.get());
   appkit::Ref<appkit::Object> monitor = std::move(_eventMonitor);
@@ -51,6 +55,26 @@ void PlayView::exitFullScreenMode() {
     window->removePlayViews();
   }
   _isInfullScreenMode = false;
+}
+
+void PlayView::handFullScreenEvent(const appkit::Event& event, PointerCapture::Step step, const appkit::Layer& area) {
+  const std::vector<appkit::Ref<PlayView>> views{appkit::Ref<PlayView>(this)};
+  _fullScreenCapture.handed(*this, step, event.buttonNumber, area, event.locationInWindow);
+  const PointerCapture::Dispatch dispatch(_fullScreenCapture, views, area);
+  const appkit::Point point = area.convertPoint(event.locationInWindow, layer());
+  switch (step) {
+    case PointerCapture::Step::Press:
+      mouseDown(event.buttonNumber, event.clickCount, point);
+      break;
+    case PointerCapture::Step::Release:
+      mouseUp(event.buttonNumber, event.clickCount, point);
+      break;
+    case PointerCapture::Step::Drag:
+      mouseDragged(point);
+      break;
+    case PointerCapture::Step::Other:
+      break;
+  }
 }
 
 void PlayView::showMaximize() {

@@ -18,16 +18,15 @@ void PlayView::fullScreenMonitorEvent(const appkit::Event& event) {
     }
     return;
   }
-  const appkit::Point point = window->layer()->convertPoint(event.locationInWindow, layer());
   switch (event.type) {
     case appkit::EventType::LeftMouseDown:
-      mouseDown(event.buttonNumber, event.clickCount, point);
+      handFullScreenEvent(event, PointerCapture::Step::Press, *window->layer());
       break;
     case appkit::EventType::LeftMouseUp:
-      mouseUp(event.buttonNumber, event.clickCount, point);
+      handFullScreenEvent(event, PointerCapture::Step::Release, *window->layer());
       break;
     case appkit::EventType::LeftMouseDragged:
-      mouseDragged(point);
+      handFullScreenEvent(event, PointerCapture::Step::Drag, *window->layer());
       break;
     default:
       break;

@@ -239,6 +239,7 @@ void PluginDelegate::viewShowStatusChangedNotification(const appkit::Notificatio
     default:
       break;
   }
+  fullScreenLayoutChanged(*view);
 }
 
 // Shows again the views handed to the full-screen window other than the one that returned to normal.

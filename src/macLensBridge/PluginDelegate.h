@@ -89,9 +89,12 @@ class PluginDelegate final : public appkit::Object {
   // with a monitor that hands a left press to the maximised view or the view under the pointer and
   // takes Esc as above; releases and drags reach no view.
 #endif
-  // 0; -1 when already in that state or when the window refuses the views.
+  // 0; -1 when already in that state or when the window refuses the views. Leaving ends every
+  // gesture begun there (PointerCapture.h).
   int fullScreenDisplay(bool on);
   bool fullScreenDisplay() const { return _fullScreenDisplay; }
+  // Forgets the full screen's open gestures without ending them (the instance goes).
+  void forgetFullScreenGestures() { _pointerCapture.clear(); }
 
  private:
   explicit PluginDelegate(CLensBridge* plugin);
@@ -127,6 +130,8 @@ class PluginDelegate final : public appkit::Object {
   void hideFullScreen();
   // A maximised view of the full screen shown normal again: whether there was one.
   bool showMaximizedViewNormal();
+  // After a view of the full screen was maximised or shown normal there.
+  void fullScreenLayoutChanged(PlayView& changed);
   void processKeydownEvent(const appkit::Event& event);
 #if LB_FEATURE_FULL_SCREEN_LAYOUTS
   void processMouseEvent(const appkit::Event& event);
@@ -144,9 +149,9 @@ class PluginDelegate final : public appkit::Object {
 #if LB_FEATURE_FULL_SCREEN_LAYOUTS
   // The view that last took a full-screen mouse event; -1 at first.
   int _selectedIndex = -1;
-  // The full-screen view a left press took the pointer for.
-  PointerCapture _pointerCapture;
 #endif
+  // The full-screen views that presses took the pointer for.
+  PointerCapture _pointerCapture;
   // The views handed to the full-screen window, while it shows them.
   std::vector<appkit::Ref<PlayView>> _fullScreenViews;
 };

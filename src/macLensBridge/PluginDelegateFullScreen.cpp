@@ -45,7 +45,6 @@ int PluginDelegate::enterFullScreen() {
                             static_cast<int>(mode))) {
     return -1;
   }
-  _pointerCapture.clear();
   return showFullScreen(views, FullScreenWindow::kEventMonitorMask, &PluginDelegate::processMouseEvent);
 }
 
@@ -73,11 +72,13 @@ void PluginDelegate::processMouseEvent(const appkit::Event& event) {
     return;
   }
   _selectedIndex = view->index();
+  const PointerCapture::Dispatch dispatch(_pointerCapture, _fullScreenViews, *window->layer());
   if (_plugin->GetWndModeType() == kCustomWindowMode) {
     if (IsSingleLeftPress(event)) {
       view->startCustomWindowDrag(location);
     } else if (event.type == appkit::EventType::LeftMouseDragged && view->dragCustomWindowTo(location)) {
       window->updateCustomWindowPos(_selectedIndex);
+      _pointerCapture.keepCell(_fullScreenViews);
     }
   }
   const appkit::Point point = PointerCapture::pointInCell(target, *window->layer(), location);

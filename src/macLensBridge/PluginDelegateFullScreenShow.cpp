@@ -1,6 +1,7 @@
 // The instance's windows shown full screen, as every edition shows them: the shared full-screen
 // window in front, the views' status observed, a local event monitor for the edition's mouse
-// handler, and the Esc key, which first returns a maximised view to normal and then leaves.
+// handler, and the Esc key, which first returns a maximised view to normal and then leaves. The
+// gestures begun there end with it.
 
 #include "Application.h"
 #include "FullScreenWindow.h"
@@ -11,12 +12,19 @@ int PluginDelegate::fullScreenDisplay(bool on) {
   if (on == _fullScreenDisplay) {
     return -1;
   }
-  return on ? enterFullScreen() : leaveFullScreen();
+  if (on) {
+    return enterFullScreen();
+  }
+  // The views hear the ends of their open gestures once they are back in their cells.
+  const PointerCapture::Closing closing(_pointerCapture, _fullScreenViews,
+                                        *FullScreenWindow::sharedInstance()->layer());
+  return leaveFullScreen();
 }
 
 int PluginDelegate::showFullScreen(const std::vector<appkit::Ref<PlayView>>& views, std::uint64_t eventMask,
                                    MouseHandler mouse) {
   _fullScreenViews = views;
+  _pointerCapture.clear();
   FullScreenWindow::sharedInstance()->setWindowHidden(false);
   addViewStatusChangedObserver();
   // The delegate removes the monitor before it goes.
@@ -56,6 +64,17 @@ bool PluginDelegate::showMaximizedViewNormal() {
     }
   }
   return false;
+}
+
+void PluginDelegate::fullScreenLayoutChanged(PlayView& changed) {
+  FullScreenWindow* window = FullScreenWindow::existingInstance();
+  if (window == nullptr || !_fullScreenDisplay) {
+    return;
+  }
+  // The view itself keeps its gesture, as a view maximised in the page does; the cells it hid or
+  // showed again end theirs.
+  _pointerCapture.keepCell({appkit::Ref<PlayView>(&changed)});
+  _pointerCapture.layoutChanged(_fullScreenViews, *window->layer());
 }
 
 void PluginDelegate::processKeydownEvent(const appkit::Event& event) {

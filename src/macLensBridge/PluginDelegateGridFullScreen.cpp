@@ -1,6 +1,7 @@
 // The instance's windows shown full screen in the editions without custom or fisheye layouts: the
 // N x N windows of its grid, in index order. The monitor watches left presses and keys only, so
-// releases and drags reach no view there.
+// releases and drags reach no view there: the gesture a press begins ends with the full screen or
+// a layout that moves its cell.
 
 #include <algorithm>
 
@@ -47,6 +48,9 @@ void PluginDelegate::processMousedownEvent(const appkit::Event& event) {
   }
   // Keeps the view while its handler runs, whatever it ends.
   const appkit::Ref<PlayView> view = *found;
+  _pointerCapture.handed(*view, PointerCapture::Step::Press, event.buttonNumber, *window->layer(),
+                         event.locationInWindow);
+  const PointerCapture::Dispatch dispatch(_pointerCapture, _fullScreenViews, *window->layer());
   view->mouseDown(event.buttonNumber, event.clickCount,
                   window->layer()->convertPoint(event.locationInWindow, view->layer()));
 }

@@ -18,7 +18,22 @@ class PlayView;
 // A layout that moves, resizes or hides a held view's cell ends that gesture there, as a release of
 // its last point clamped to the new cell would; that button's later drags and release then reach
 // no view. A layout made while an event is being handed to a view (by the page's callback of that
-// event) ends them once the view has taken the event. Main thread only.
+// event) ends them once the view has taken the event.
+// A full screen that closes ends every gesture open there (Closing): each view hears a release of
+// its button at the place of its cell where the gesture last was, once the close is done; the next
+// full screen starts with no hold.
+//
+// Each owner gives its capture every event it hands a view, a Dispatch around the handing, its
+// layout changes and its close:
+// - the plug-in area (CLensBridge): every mouse event through route, keepCell after a custom
+//   window's drag, layoutChanged after each layout;
+// - the instance's full screen (PluginDelegate): where it routes the left button, those events
+//   through route and keepCell after a custom window's drag; where it hands only presses to the
+//   view it picks, each press through handed; in both, layoutChanged after a view is maximised or
+//   shown normal there, and a Closing over the leave;
+// - a view's own full screen (PlayView): each event its monitor hands it through handed, and a
+//   Closing over the exit.
+// Main thread only.
 class PointerCapture {
  public:
   enum class Step { Press, Release, Drag, Other };
@@ -33,6 +48,10 @@ class PointerCapture {
   // views' cells stand in; the views are those that take events there.
   Target route(const std::vector<appkit::Ref<PlayView>>& views, const appkit::Layer& area, Step step, int button,
                appkit::Point point);
+  // For an owner that picks the view itself: the event of `button` at `point` it hands `view`. A
+  // press holds that view for the button (another view's hold of it stays, no gesture ends), a drag
+  // moves its last point, a release ends the hold.
+  void handed(PlayView& view, Step step, int button, const appkit::Layer& area, appkit::Point point);
   // The point of an event in the target's cell layer, for the view holding the pointer the nearest
   // point of its cell.
   static appkit::Point pointInCell(const Target& target, const appkit::Layer& area, appkit::Point point);
@@ -40,8 +59,22 @@ class PointerCapture {
   void layoutChanged(const std::vector<appkit::Ref<PlayView>>& views, const appkit::Layer& area);
   // The held views' cells as they now stand become the ones their gestures keep (a drag moved one).
   void keepCell(const std::vector<appkit::Ref<PlayView>>& views);
-  // Forgets every capture (the views go).
+  // Forgets every hold, ending no gesture (a new full screen, or the views go).
   void clear() { m_holds.clear(); }
+
+  // While it lives, a full screen closes: made before the views leave the area, it forgets every
+  // hold; when it ends (or, within a Dispatch, when that ends) each view whose gesture was open
+  // hears its release.
+  class Closing {
+   public:
+    Closing(PointerCapture& capture, const std::vector<appkit::Ref<PlayView>>& views, const appkit::Layer& area);
+    ~Closing();
+    Closing(const Closing&) = delete;
+    Closing& operator=(const Closing&) = delete;
+
+   private:
+    PointerCapture& m_capture;
+  };
 
   // While it lives, an event is being handed to a view: layout changes wait until it ends.
   class Dispatch {
@@ -63,6 +96,8 @@ class PointerCapture {
     // The view's cell as it now stands becomes the one the gesture keeps.
     void keep(const PlayView& view);
     void remember(const appkit::Layer& area, appkit::Point point);
+    // The last point, in the area's coordinates as the area now stands.
+    appkit::Point last(const appkit::Layer& area) const;
     bool cellMoved(const PlayView& view) const;
 
     int button = 0;
@@ -78,17 +113,30 @@ class PointerCapture {
     appkit::Point lastFromTop{};
   };
 
+  // The release that ends a gesture a close forgot: the view, the button, and where in the cell the
+  // gesture last was, as fractions of the cell's width and height.
+  struct ClosedGesture {
+    appkit::Ref<PlayView> view;
+    int button = 0;
+    appkit::Point place{};
+  };
+
   Target press(const std::vector<appkit::Ref<PlayView>>& views, const appkit::Layer& area, int button,
                appkit::Point point);
   Hold* holdOf(int button);
+  Hold* holdOf(int button, int window);
   void forget(int button);
+  void forget(int button, int window);
   void take(PlayView& view, int button, const appkit::Layer& area, appkit::Point point);
   static PlayView* heldView(const std::vector<appkit::Ref<PlayView>>& views, const Hold& hold);
   Hold* movedHold(const std::vector<appkit::Ref<PlayView>>& views);
   void endMovedGestures(const std::vector<appkit::Ref<PlayView>>& views, const appkit::Layer& area);
   static void endGesture(const std::vector<appkit::Ref<PlayView>>& views, const appkit::Layer& area, Hold hold);
+  void close(const std::vector<appkit::Ref<PlayView>>& views, const appkit::Layer& area);
+  void endClosedGestures();
 
   std::vector<Hold> m_holds;
+  std::vector<ClosedGesture> m_closed;
   int m_dispatching = 0;
   bool m_layoutChangedInDispatch = false;
 };

@@ -1,8 +1,9 @@
-# Fails on a feature or edition block over 6 lines in a .cpp file of src/, editions/ or tests/: a
-# branch of an #if on LB_FEATURE_... or, outside tests/editions/, on LB_EDITION_... (up to its #elif,
-# #else or #endif) that holds more than 6 lines. A switch wraps a declaration or a line or two;
-# anything longer belongs in a file of the feature (cmake/Features.cmake) or of the edition, and a
-# test of a setting reads the setting (EditionConfig.h) rather than the edition's name.
+# Fails on a feature or edition block over 6 lines in a .cpp file of src/, editions/ or tests/, or in
+# a header of tests/: a branch of an #if on LB_FEATURE_... or, outside tests/editions/, on
+# LB_EDITION_... (up to its #elif, #else or #endif) that holds more than 6 lines. A switch wraps a
+# declaration or a line or two; anything longer belongs in a file of the feature (cmake/Features.cmake)
+# or of the edition, and a test of a setting reads the setting (EditionConfig.h) rather than the
+# edition's name.
 # Usage: cmake -DSOURCE_DIR=<tree> -P FeatureBlocks.cmake
 cmake_minimum_required(VERSION 3.25)
 set(limit 6)
@@ -18,7 +19,7 @@ macro(count_line)
 endmacro()
 
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/src/*.cpp ${SOURCE_DIR}/editions/*.cpp
-     ${SOURCE_DIR}/tests/*.cpp)
+     ${SOURCE_DIR}/tests/*.cpp ${SOURCE_DIR}/tests/*.h)
 set(offenders)
 foreach(source IN LISTS sources)
   # The switches counted: an edition's own tests may branch on its name.

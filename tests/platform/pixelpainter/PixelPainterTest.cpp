@@ -43,11 +43,15 @@ std::vector<unsigned char> FourColourFrame() { return yuv_test::FourColourFrame(
                                        << int(expected.red) << "," << int(expected.green) << "," << int(expected.blue);
 }
 
-// The centre of each quarter of the output, in the order of the quadrants.
-constexpr std::array<std::array<int, 2>, 4> kOutputQuarterCentres = {{{kOutputWidth / 4, kOutputHeight / 4},
-                                                                      {kOutputWidth * 3 / 4, kOutputHeight / 4},
-                                                                      {kOutputWidth / 4, kOutputHeight * 3 / 4},
-                                                                      {kOutputWidth * 3 / 4, kOutputHeight * 3 / 4}}};
+// The centre of each quarter of an output, in the order of the quadrants.
+constexpr std::array<std::array<int, 2>, 4> QuarterCentres(int width, int height) {
+  return {{{width / 4, height / 4},
+           {width * 3 / 4, height / 4},
+           {width / 4, height * 3 / 4},
+           {width * 3 / 4, height * 3 / 4}}};
+}
+
+constexpr std::array<std::array<int, 2>, 4> kOutputQuarterCentres = QuarterCentres(kOutputWidth, kOutputHeight);
 
 Ref<GLContext> MakeContext() {
   Ref<GLContext> context = GLContext::create({});
@@ -84,16 +88,16 @@ class PixelPainterTest : public ::testing::Test {
     return PX_DisplayPicture(m_renderer, frame.data(), static_cast<unsigned int>(frame.size()), width, height,
                              {0, 0, static_cast<uint16_t>(height), static_cast<uint16_t>(width)});
   }
-  // The four colours of the fixture's picture in the quarters of the output.
+  // The four colours of the fixture's picture in the quarters of the context.
   void ExpectFourColours() {
     for (int quarter = 0; quarter < 4; ++quarter) {
-      const auto [x, y] = kOutputQuarterCentres[quarter];
+      const auto [x, y] = QuarterCentres(m_context->width(), m_context->height())[quarter];
       EXPECT_TRUE(PixelNear(*m_context, x, y, kQuadrantColours[quarter])) << "quarter " << quarter;
     }
   }
   void ExpectCleared() {
-    for (int y = 0; y < kOutputHeight; ++y) {
-      for (int x = 0; x < kOutputWidth; ++x) {
+    for (int y = 0; y < m_context->height(); ++y) {
+      for (int x = 0; x < m_context->width(); ++x) {
         ASSERT_EQ(m_context->pixel(x, y), kClearColour) << "at " << x << ", " << y;
       }
     }
@@ -247,6 +251,61 @@ TEST_P(PixelPainterRefusalTest, IsAnsweredWithNothingDrawnAndTheNextPictureDraws
 INSTANTIATE_TEST_SUITE_P(Outputs, PixelPainterRefusalTest, ::testing::ValuesIn(kRefusalCases),
                          [](const auto& info) { return info.param.name; });
 
+struct ViewportLimitCase {
+  const char* name;
+  // The output's side that stands at the context's largest viewport, and how far beyond it.
+  bool tall;
+  unsigned int beyond;
+  // Whether the source is as large as the output.
+  bool oneToOne;
+  int answer;
+};
+
+// clang-format off
+const ViewportLimitCase kViewportLimitCases[] = {
+    {"ScaledAsWideAsTheLargestViewport", false, 0, false, PX_OK},
+    {"ScaledAsTallAsTheLargestViewport", true, 0, false, PX_OK},
+    {"OneToOneAsWideAsTheLargestViewport", false, 0, true, PX_OK},
+    {"OneToOneAsTallAsTheLargestViewport", true, 0, true, PX_OK},
+    {"ScaledOneWiderThanTheLargestViewport", false, 1, false, PX_OUTPUT_TOO_LARGE},
+    {"ScaledOneTallerThanTheLargestViewport", true, 1, false, PX_OUTPUT_TOO_LARGE},
+};
+// clang-format on
+
+class PixelPainterViewportLimitTest : public PixelPainterTest,
+                                      public ::testing::WithParamInterface<ViewportLimitCase> {};
+
+TEST_P(PixelPainterViewportLimitTest, IsDrawnWholeUpToTheLargestViewportAndRefusedBeyond) {
+  const ViewportLimitCase& limit = GetParam();
+  GLint maxSides[2] = {};
+  glGetIntegerv(GL_MAX_VIEWPORT_DIMS, maxSides);
+  constexpr int kOtherSide = 16;
+  const int longSide = maxSides[limit.tall ? 1 : 0];
+  // The context at the largest viewport (an output one pixel beyond it is refused before it draws).
+  ASSERT_TRUE(m_context->resize(limit.tall ? kOtherSide : longSide, limit.tall ? longSide : kOtherSide))
+      << "a buffer of the largest viewport, " << longSide;
+  ClearCurrent();
+  const auto outputWidth = static_cast<unsigned int>(m_context->width()) + (limit.tall ? 0 : limit.beyond);
+  const auto outputHeight = static_cast<unsigned int>(m_context->height()) + (limit.tall ? limit.beyond : 0);
+  ASSERT_EQ(PX_ResetFrameSize(m_renderer, outputWidth, outputHeight), PX_OK);
+  std::vector<unsigned char> oneToOne;
+  if (limit.oneToOne) {
+    oneToOne = yuv_test::FourColourFrame(outputWidth, outputHeight);
+  }
+  EXPECT_EQ(limit.oneToOne ? DisplayWhole(oneToOne, outputWidth, outputHeight)
+                           : DisplayWhole(m_frame, kPictureWidth, kPictureHeight),
+            limit.answer);
+  Finish();
+  if (limit.answer == PX_OK) {
+    ExpectFourColours();
+  } else {
+    ExpectCleared();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, PixelPainterViewportLimitTest, ::testing::ValuesIn(kViewportLimitCases),
+                         [](const auto& info) { return info.param.name; });
+
 TEST_F(PixelPainterTest, ARendererDrawsOnlyInItsOwnContext) {
   Ref<GLContext> other = MakeContext();
   ASSERT_TRUE(GLContext::setCurrent(other.get()));
@@ -339,6 +398,34 @@ std::vector<unsigned char> ScatteredFrame(unsigned int width, unsigned int heigh
   return frame;
 }
 
+// The whole context is the area of the frame shown one to one, each pixel its pair's colour within
+// one level.
+void ExpectConverted(const GLContext& context, const std::vector<unsigned char>& frame, unsigned int frameWidth,
+                     const tagPXRect& rect) {
+  const int width = rect.nRight - rect.nLeft;
+  const int height = rect.nBottom - rect.nTop;
+  ASSERT_EQ(context.width(), width);
+  ASSERT_EQ(context.height(), height);
+  int mismatches = 0;
+  for (int row = 0; row < height && mismatches < 5; ++row) {
+    for (int column = 0; column < width && mismatches < 5; ++column) {
+      const unsigned int x = rect.nLeft + static_cast<unsigned int>(column);
+      const unsigned char* line = &frame[(rect.nTop + static_cast<std::size_t>(row)) * frameWidth * 2];
+      const unsigned char* pair = line + x / 2 * 4;
+      const bool wholePair = x / 2 * 2 + 1 < frameWidth;
+      const Pixel expected = FixedPointRgb(pair[x % 2 * 2], wholePair ? pair[1] : 128, wholePair ? pair[3] : 128);
+      const Pixel actual = context.pixel(column, height - 1 - row);
+      if (std::abs(actual.red - expected.red) > 1 || std::abs(actual.green - expected.green) > 1 ||
+          std::abs(actual.blue - expected.blue) > 1) {
+        ++mismatches;
+        ADD_FAILURE() << "pixel " << column << ", " << row << ": " << int(actual.red) << "," << int(actual.green) << ","
+                      << int(actual.blue) << " instead of " << int(expected.red) << "," << int(expected.green) << ","
+                      << int(expected.blue);
+      }
+    }
+  }
+}
+
 struct ConversionCase {
   const char* name;
   unsigned int frameWidth;
@@ -376,31 +463,33 @@ TEST_P(PixelPainterConversionTest, EachPixelIsItsPairsColourWithinOneLevel) {
   for (int again = 1; again < 5; ++again) {
     EXPECT_TRUE(draw() == first) << "draw " << again;
   }
-  int mismatches = 0;
-  for (int row = 0; row < height && mismatches < 5; ++row) {
-    for (int column = 0; column < width && mismatches < 5; ++column) {
-      const unsigned int x = conversion.rect.nLeft + static_cast<unsigned int>(column);
-      const unsigned char* line =
-          &frame[(conversion.rect.nTop + static_cast<std::size_t>(row)) * conversion.frameWidth * 2];
-      const unsigned char* pair = line + x / 2 * 4;
-      const bool wholePair = x / 2 * 2 + 1 < conversion.frameWidth;
-      const Pixel expected = FixedPointRgb(pair[x % 2 * 2], wholePair ? pair[1] : 128, wholePair ? pair[3] : 128);
-      const Pixel actual = context->pixel(column, height - 1 - row);
-      if (std::abs(actual.red - expected.red) > 1 || std::abs(actual.green - expected.green) > 1 ||
-          std::abs(actual.blue - expected.blue) > 1) {
-        ++mismatches;
-        ADD_FAILURE() << "pixel " << column << ", " << row << ": " << int(actual.red) << "," << int(actual.green) << ","
-                      << int(actual.blue) << " instead of " << int(expected.red) << "," << int(expected.green) << ","
-                      << int(expected.blue);
-      }
-    }
-  }
+  ExpectConverted(*context, frame, conversion.frameWidth, conversion.rect);
   PX_DestroyHandle(renderer);
   GLContext::setCurrent(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Areas, PixelPainterConversionTest, ::testing::ValuesIn(kConversionCases),
                          [](const auto& info) { return info.param.name; });
+
+// A source shown one to one whose height changes and changes back: each way's storage follows the
+// area's height as well as its width.
+TEST_F(PixelPainterTest, OneToOneAreasOfANewHeightAreDrawnWholeEitherWay) {
+  constexpr unsigned int kWidth = 64;
+  for (const unsigned int height : {16u, 40u, 16u, 40u}) {
+    std::vector<unsigned char> frame = ScatteredFrame(kWidth, height);
+    const tagPXRect whole{0, 0, static_cast<uint16_t>(height), kWidth};
+    ASSERT_TRUE(m_context->resize(kWidth, static_cast<int>(height)));
+    ASSERT_EQ(PX_ResetFrameSize(m_renderer, kWidth, height), PX_OK);
+    // A new size's first four draws take each way twice (OneToOneChoice.h).
+    for (int draw = 0; draw < 4; ++draw) {
+      SCOPED_TRACE(::testing::Message() << kWidth << " x " << height << ", draw " << draw);
+      ClearCurrent();
+      ASSERT_EQ(DisplayWhole(frame, kWidth, height), PX_OK);
+      Finish();
+      ExpectConverted(*m_context, frame, kWidth, whole);
+    }
+  }
+}
 
 struct SizedAreaCase {
   unsigned int width;

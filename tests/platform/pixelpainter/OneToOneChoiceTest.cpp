@@ -1,0 +1,123 @@
+// The choice between a renderer's two ways of showing an area one to one, told made-up timings:
+// which way each draw takes, which draws it asks to be timed, and when it tries the ways again.
+
+#include "OneToOneChoice.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <limits>
+#include <ostream>
+#include <vector>
+
+namespace {
+
+constexpr double kCannotDraw = std::numeric_limits<double>::infinity();
+
+struct Size {
+  unsigned int width;
+  unsigned int height;
+};
+
+// The seconds a timed draw of each way takes, as the renderer would tell them.
+struct Timings {
+  double program;
+  double cpu;
+};
+
+// What the choice answered for one draw.
+struct Asked {
+  bool program;
+  bool timed;
+  bool operator==(const Asked&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Asked& asked) {
+  return out << (asked.program ? "program" : "cpu") << (asked.timed ? " timed" : "");
+}
+
+// The first draws of a new size: each way in turn, a warm-up and then one draw timed, each way.
+const std::vector<Asked> kTrialRound = {{true, false}, {false, false}, {true, true}, {false, true}};
+
+// `draws` draws of the kept way, none timed.
+std::vector<Asked> Kept(bool program, int draws) {
+  return std::vector<Asked>(static_cast<std::size_t>(draws), {program, false});
+}
+
+// `draws` draws of one size, each timed one told the seconds its way takes.
+std::vector<Asked> Draws(OneToOneChoice& choice, Size size, Timings timings, int draws) {
+  std::vector<Asked> asked;
+  for (int draw = 0; draw < draws; ++draw) {
+    const OneToOneChoice::Draw next = choice.Next(size.width, size.height);
+    asked.push_back({next.program, next.timed});
+    if (next.timed) {
+      choice.Took(next.program, next.program ? timings.program : timings.cpu);
+    }
+  }
+  return asked;
+}
+
+constexpr Size kFirstSize{704, 576};
+
+struct KeptCase {
+  const char* name;
+  Timings timings;
+  bool programKept;
+};
+
+// clang-format off
+const KeptCase kKeptCases[] = {
+    {"ProgramFaster", {0.002, 0.005}, true},
+    {"CpuFaster", {0.005, 0.002}, false},
+    {"ProgramCannotDraw", {kCannotDraw, 0.005}, false},
+    {"CpuCannotDraw", {0.005, kCannotDraw}, true},
+};
+// clang-format on
+
+class OneToOneChoiceKeptTest : public ::testing::TestWithParam<KeptCase> {};
+
+TEST_P(OneToOneChoiceKeptTest, AfterTheTrialsTheFasterWayIsKeptUntimed) {
+  const KeptCase& kept = GetParam();
+  OneToOneChoice choice;
+  EXPECT_EQ(Draws(choice, kFirstSize, kept.timings, 4), kTrialRound);
+  EXPECT_EQ(Draws(choice, kFirstSize, kept.timings, 3), Kept(kept.programKept, 3));
+}
+
+INSTANTIATE_TEST_SUITE_P(Timings, OneToOneChoiceKeptTest, ::testing::ValuesIn(kKeptCases),
+                         [](const auto& info) { return info.param.name; });
+
+struct SizeChangeCase {
+  const char* name;
+  Size next;
+  bool triedAgain;
+};
+
+// clang-format off
+const SizeChangeCase kSizeChangeCases[] = {
+    {"SameSize", kFirstSize, false},
+    {"NewWidthAlone", {352, kFirstSize.height}, true},
+    {"NewHeightAlone", {kFirstSize.width, 288}, true},
+    {"NewWidthAndHeight", {352, 288}, true},
+};
+// clang-format on
+
+class OneToOneChoiceSizeChangeTest : public ::testing::TestWithParam<SizeChangeCase> {};
+
+TEST_P(OneToOneChoiceSizeChangeTest, ANewWidthOrHeightIsTriedAgainWithItsOwnTimings) {
+  const SizeChangeCase& change = GetParam();
+  OneToOneChoice choice;
+  // The CPU is kept at the first size; at the next the program is the faster.
+  Draws(choice, kFirstSize, {0.005, 0.002}, 4);
+  const Timings nextTimings{0.002, 0.005};
+  if (change.triedAgain) {
+    EXPECT_EQ(Draws(choice, change.next, nextTimings, 4), kTrialRound);
+    EXPECT_EQ(Draws(choice, change.next, nextTimings, 3), Kept(true, 3));
+  } else {
+    EXPECT_EQ(Draws(choice, change.next, nextTimings, 4), Kept(false, 4));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, OneToOneChoiceSizeChangeTest, ::testing::ValuesIn(kSizeChangeCases),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
