@@ -29,7 +29,6 @@ void PlayView::enterFullScreenMode() {
     return;
   }
   window->setWindowHidden(false);
-  _fullScreenCapture.clear();
   // The monitor holds the view until it is removed.
   _eventMonitor = appkit::Application::addLocalMonitorForEventsMatchingMask(
       kFullScreenEventMask, [self = appkit::Ref<PlayView>(this)](const appkit::Event& event) {

@@ -24,7 +24,6 @@ int PluginDelegate::fullScreenDisplay(bool on) {
 int PluginDelegate::showFullScreen(const std::vector<appkit::Ref<PlayView>>& views, std::uint64_t eventMask,
                                    MouseHandler mouse) {
   _fullScreenViews = views;
-  _pointerCapture.clear();
   FullScreenWindow::sharedInstance()->setWindowHidden(false);
   addViewStatusChangedObserver();
   // The delegate removes the monitor before it goes.

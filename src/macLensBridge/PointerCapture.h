@@ -20,8 +20,8 @@ class PlayView;
 // no view. A layout made while an event is being handed to a view (by the page's callback of that
 // event) ends them once the view has taken the event.
 // A full screen that closes ends every gesture open there (Closing): each view hears a release of
-// its button at the place of its cell where the gesture last was, once the close is done; the next
-// full screen starts with no hold.
+// its button at the place of its cell where the gesture last was, once the close is done; so the
+// next full screen starts with no hold.
 //
 // Each owner gives its capture every event it hands a view, a Dispatch around the handing, its
 // layout changes and its close:

@@ -151,5 +151,9 @@ var pressedTwice = pressed + ' | ' + reached;
   plugin.LBR_SetZeroChanInfo(0, 0, 0);
 });
 
-plugin.StopRealPlayAll();
+// An instance that goes with a gesture open in its full screen ends it without a word to the page.
+assertEqual(plugin.LBR_FullScreenDisplay(true), 0);
+instanceDrawing();
+heard = [];
 destroy(plugin);
+assertEqual(heard.length, 0, 'the page hears nothing of the gesture of an instance that goes');
