@@ -33,14 +33,14 @@ class PlayViewTextOverlayTest : public ::testing::Test {
     const char* text = m_view->getTextOverlay();
     return text != nullptr ? text : "";
   }
-  // A press, a drag (or, as a page may send one, a move) and a release of the left button, in window
-  // pixels from the top left.
-  void DragWithTheMouse(DrawPoint from, DrawPoint to, bool drag = true) {
+  // A press, a drag (or, as a page may send one, a move) and a release of a button (the left one
+  // unless another is given), in window pixels from the top left.
+  void DragWithTheMouse(DrawPoint from, DrawPoint to, bool drag = true, int button = 0) {
     const auto cell = [](DrawPoint p) { return appkit::Point{static_cast<double>(p.x), kHeight - p.y + 0.0}; };
     m_view->mouseMove(cell(from));
-    m_view->mouseDown(0, 1, cell(from));
+    m_view->mouseDown(button, 1, cell(from));
     drag ? m_view->mouseDragged(cell(to)) : m_view->mouseMove(cell(to));
-    m_view->mouseUp(0, 1, cell(to));
+    m_view->mouseUp(button, 1, cell(to));
   }
 
   FixedClock m_clock{kThursdayAfternoon};
@@ -92,6 +92,20 @@ TEST_F(PlayViewTextOverlayTest, TheMouseMovesOverlaysInModesFourAndFiveOnly) {
     if (!row.moved) {
       EXPECT_EQ(Text(), kDeviceTextWritten) << "play mode " << row.mode;
     }
+  }
+}
+
+TEST_F(PlayViewTextOverlayTest, TheReleaseEndsTheDragSoALaterDragOfTheRightButtonMovesNothing) {
+  // The channel name's box spans (512, 512) to (656, 544) and is dropped at (400, 288).
+  const std::string moved = "<positionX>400</positionX><positionY>288</positionY></channelNameOverlay>";
+  for (const unsigned mode : {4u, 5u}) {
+    ASSERT_EQ(m_view->setTextOverlay(kDeviceText.c_str()), 0);
+    m_view->setPlayModeType(mode);
+    DragWithTheMouse({520, 520}, {420, 300});
+    const std::string dropped = Text();
+    ASSERT_NE(dropped.find(moved), std::string::npos) << "play mode " << mode << ": " << dropped;
+    DragWithTheMouse({410, 296}, {100, 100}, true, 1);
+    EXPECT_EQ(Text(), dropped) << "play mode " << mode;
   }
 }
 

@@ -24,9 +24,9 @@ for (var window = 0; window < 4; ++window) {
   assertEqual(plugin.LBR_Play('sim://pattern?w=640&h=480', 'user:secret', window, '', ''), 0, 'window ' + window);
 }
 
-function press(x, y) { sendEvent(plugin, { type: 'mouseDown', x: x, y: y }); }
-function drag(x, y) { sendEvent(plugin, { type: 'mouseDragged', x: x, y: y }); }
-function release(x, y) { sendEvent(plugin, { type: 'mouseUp', x: x, y: y }); }
+function press(x, y, button) { sendEvent(plugin, { type: 'mouseDown', x: x, y: y, button: button || 0 }); }
+function drag(x, y, button) { sendEvent(plugin, { type: 'mouseDragged', x: x, y: y, button: button || 0 }); }
+function release(x, y, button) { sendEvent(plugin, { type: 'mouseUp', x: x, y: y, button: button || 0 }); }
 function restore() {
   setWindow(plugin, 640, 480);
   plugin.LBR_ArrangeWindow(2);
@@ -42,12 +42,14 @@ function fractions(text) {
   text.replace(/<[xy]>(-?[\d.]+)<\/[xy]>/g, function (all, value) { numbers.push(Number(value)); });
   return numbers;
 }
-// The last event that the held window sent is the release at the change, inside its cell.
-function releasedInCell(what, window) {
+// The last event that the held window sent is the release at the change (of the left button, type
+// 3, unless another type is given), inside its cell.
+function releasedInCell(what, window, type) {
   if (!pageMouseEvents) return;
   var sent = fromWindow(window);
   var last = sent[sent.length - 1] || '';
-  assert(last.indexOf('<EventType>3</EventType>') >= 0, what + ': the page hears the release: ' + last);
+  assert(last.indexOf('<EventType>' + (type || 3) + '</EventType>') >= 0,
+         what + ': the page hears the release: ' + last);
   fractions(last).forEach(function (value) { assert(value >= 0 && value <= 1, what + ': ' + last); });
 }
 
@@ -110,6 +112,42 @@ release(560, 420);
 assertEqual(positions(zoomTexts.join('')).join(','), '63,63,191,191', 'an unchanged layout keeps the band');
 plugin.LBR_DisableZoom(3);
 
+// The other buttons' gestures end at each change as the left one's does, and two held at once each
+// in its own window: every held window hears the release of its own button at the change (a right
+// release is type 5; the page hears no middle press or release). After the change that button's
+// drags, its next press (its release lost again) and its release reach no window, so none hears a
+// second release. The left button is pressed in window 0, the others in window 1.
+// By button: the window pressed, the point, and the type of the release the page hears.
+var pressedBy = [{ window: 0, x: 160, y: 60, release: 3 }, { window: 1, x: 480, y: 100, release: 5 },
+                 { window: 1, x: 480, y: 100, release: null }];
+[{ what: 'a left drag in window 0, then a right press in window 1', buttons: [0, 1] },
+ { what: 'a right press in window 1, then a left drag in window 0', buttons: [1, 0] },
+ { what: 'a right press in window 1', buttons: [1] },
+ { what: 'a middle press in window 1', buttons: [2] }].forEach(function (hold) {
+  changes.filter(function (row) { return !row.during; }).forEach(function (row) {
+    var what = row.what + ' with ' + hold.what;
+    mouseTexts = [];
+    hold.buttons.forEach(function (button) {
+      var at = pressedBy[button];
+      press(at.x, at.y, button);
+      drag(at.x + 40, at.y + 30, button);
+    });
+    row.change();
+    hold.buttons.forEach(function (button) {
+      var at = pressedBy[button];
+      if (at.release !== null) releasedInCell(what, at.window, at.release);
+    });
+    var heard = mouseTexts.length;
+    hold.buttons.forEach(function (button) {
+      drag(700, 560, button);
+      press(700, 560, button);
+      release(700, 560, button);
+    });
+    assertEqual(mouseTexts.length, heard, what + ': nothing more reaches a window: ' + mouseTexts.slice(heard));
+    restore();
+  });
+});
+
 // The electronic zoom of the editions whose engine zooms asks for its region at the resize, never
 // for one outside the picture.
 if (defaultBundle !== 'StandardPlugin') {
@@ -133,17 +171,18 @@ if (defaultBundle !== 'StandardPlugin') {
 // A rectangle in window 0 dragged past the top left corner of the area when each change comes: it
 // closes at the change at the corner of window 0's new cell, and the release the page hears lies
 // there too; the button's later drags and release leave it as it is.
-function rectangleText(id) {
-  return '<?xml version="1.0" encoding="utf-8"?><SnapPolygonList><SnapPolygon><id>' + id + '</id>' +
-      '<polygonType>0</polygonType><isClosed>false</isClosed></SnapPolygon></SnapPolygonList>';
+function shapeText(type) {
+  return '<?xml version="1.0" encoding="utf-8"?><SnapPolygonList><SnapPolygon><id>1</id>' +
+      '<polygonType>' + type + '</polygonType><isClosed>false</isClosed></SnapPolygon></SnapPolygonList>';
 }
+var rectangle = 0, polygon = 1;
 function point(x, y) { return '<point><x>' + x + '</x><y>' + y + '</y></point>'; }
 var closed = '<isClosed>true</isClosed><pointList>' + point('0.000000', '0.000000') + point('0.500000', '0.000000') +
     point('0.500000', '0.250000') + point('0.000000', '0.250000') + '</pointList>';
 assertEqual(plugin.LBR_SetPlayModeType(6), 0);
 changes.filter(function (row) { return !row.during; }).forEach(function (row) {
   plugin.LBR_ClearSnapInfo(0);
-  assertEqual(plugin.LBR_SetSnapPolygonInfo(rectangleText(1)), 0);
+  assertEqual(plugin.LBR_SetSnapPolygonInfo(shapeText(rectangle)), 0);
   assertEqual(plugin.LBR_SetSnapDrawMode(0, 1), 0);
   mouseTexts = [];
   press(160, 60);
@@ -157,6 +196,28 @@ changes.filter(function (row) { return !row.during; }).forEach(function (row) {
   assertEqual(plugin.LBR_GetSnapPolygonInfo(), shapes, row.what + ': the rectangle stays');
   restore();
 });
+
+// A polygon clicked out in window 0 and held there by the right button, whose release closes it,
+// when each change comes: the change ends that gesture as a right release, so the page hears one
+// (type 5) and the polygon closes. (The generic edition closes it at a right press in play mode 9
+// and takes no button from a release.)
+if (defaultBundle !== 'StandardPlugin') {
+  changes.filter(function (row) { return !row.during; }).forEach(function (row) {
+    plugin.LBR_ClearSnapInfo(0);
+    assertEqual(plugin.LBR_SetSnapPolygonInfo(shapeText(polygon)), 0);
+    assertEqual(plugin.LBR_SetSnapDrawMode(0, 2), 0);
+    [[40, 30], [200, 30], [120, 200]].forEach(function (p) { press(p[0], p[1]); release(p[0], p[1]); });
+    press(120, 200, 1);
+    var open = plugin.LBR_GetSnapPolygonInfo();
+    assert(open.indexOf('<isClosed>false</isClosed>') >= 0, row.what + ': the right press leaves it open: ' + open);
+    row.change();
+    releasedInCell(row.what, 0, 5);
+    var shapes = plugin.LBR_GetSnapPolygonInfo();
+    assert(shapes.indexOf('<isClosed>true</isClosed>') >= 0, row.what + ': the change closes the polygon: ' + shapes);
+    release(120, 200, 1);
+    restore();
+  });
+}
 
 plugin.StopRealPlayAll();
 destroy(plugin);

@@ -6,8 +6,18 @@
 var zoomTexts = [];
 function ZoomInfoCallback(text) { zoomTexts.push(text); }
 function GetSelectWndInfo(text) {}
-function MouseEvent(text) {}
+var mouseTexts = [];
+function MouseEvent(text) { mouseTexts.push(text); }
 function PluginEventHandler(type, window, param) {}
+
+// The page hears the mouse events of the camera edition only: the last one a window sent.
+var pageMouseEvents = defaultBundle === 'CameraPlugin';
+function heardLast(window, type, what) {
+  if (!pageMouseEvents) return;
+  var sent = mouseTexts.filter(function (text) { return text.indexOf('<WndIndex>' + window + '</WndIndex>') >= 0; });
+  var last = sent[sent.length - 1] || '';
+  assert(last.indexOf('<EventType>' + type + '</EventType>') >= 0, what + ': window ' + window + ' heard ' + last);
+}
 
 var declaration = '<?xml version="1.0" encoding="utf-8"?>';
 var plugin = embed({ wndtype: '2', playmode: 'normal', width: 640, height: 480 });
@@ -16,7 +26,7 @@ for (var window = 0; window < 4; ++window) {
 }
 
 function press(x, y, button) { sendEvent(plugin, { type: 'mouseDown', x: x, y: y, button: button || 0 }); }
-function drag(x, y) { sendEvent(plugin, { type: 'mouseDragged', x: x, y: y }); }
+function drag(x, y, button) { sendEvent(plugin, { type: 'mouseDragged', x: x, y: y, button: button || 0 }); }
 function release(x, y, button) { sendEvent(plugin, { type: 'mouseUp', x: x, y: y, button: button || 0 }); }
 function gesture(from, to) {
   press(from[0], from[1]);
@@ -62,6 +72,8 @@ function regionText(corners) {
 // go outside the browser) holds that button's capture alone: the left gestures that follow in
 // window 0 draw their regions, the one released inside window 0 and the one released outside the
 // area, and nothing follows the drags after their release. Those presses stay held to the end.
+// A region read finishes a drawing left open, so the drags after the release come before it, and
+// the page hears window 0's release (type 3) before them.
 assertEqual(plugin.LBR_SetPlayModeType(1), 0);
 // Region rows count from the bottom of the cell.
 var drawn = regionText([[0, 90], [200, 90], [200, 240], [0, 240]]);
@@ -88,10 +100,11 @@ function none() {}
   row.between();
   drag(row.end[0], row.end[1]);
   release(row.end[0], row.end[1]);
-  assertEqual(plugin.LBR_GetRegionInfo(), row.region, 'a region drawn ' + row.what);
+  heardLast(0, 3, 'the left release ' + row.what);
   drag(100, 100);
   drag(250, 200);
-  assertEqual(plugin.LBR_GetRegionInfo(), row.region, 'the drawing ended at the left release, ' + row.what);
+  assertEqual(plugin.LBR_GetRegionInfo(), row.region,
+              'a region drawn ' + row.what + ', the drawing ended at the left release');
   plugin.LBR_ClearRegion();
   plugin.LBR_SetDrawStatus(false);
 });
@@ -105,6 +118,7 @@ press(160, 120);
 drag(200, 60);
 drag(250, 40);
 press(480, 100);
+heardLast(0, 3, 'the second press');
 release(700, 100);
 drag(100, 150);
 drag(50, 200);
@@ -134,6 +148,27 @@ function point(x, y) { return '<point><x>' + x + '</x><y>' + y + '</y></point>';
   assert(shapes.indexOf('<id>' + (index + 1) + '</id>') >= 0 && shapes.indexOf(closed) >= 0,
          'rectangle ' + (index + 1) + ' ends in window 0: ' + shapes);
 });
+
+// The release that a second press of the right button ends is a right release: a polygon drawn in
+// window 0, held by a right press whose release was lost, closes when the right button is pressed
+// again over window 1, as the right release that closes it would. (The generic edition closes it at
+// a right press in play mode 9 and takes no button from a release.)
+if (defaultBundle !== 'StandardPlugin') {
+  plugin.LBR_ClearSnapInfo(0);
+  assertEqual(plugin.LBR_SetSnapPolygonInfo(declaration + '<SnapPolygonList><SnapPolygon><id>1</id>' +
+                                            '<polygonType>1</polygonType><isClosed>false</isClosed></SnapPolygon>' +
+                                            '</SnapPolygonList>'), 0);
+  assertEqual(plugin.LBR_SetSnapDrawMode(0, 2), 0);
+  [[40, 30], [200, 30], [120, 200]].forEach(function (p) { press(p[0], p[1]); release(p[0], p[1]); });
+  press(120, 200, 1);
+  var open = plugin.LBR_GetSnapPolygonInfo();
+  assert(open.indexOf('<isClosed>false</isClosed>') >= 0, 'the right press leaves the polygon open: ' + open);
+  press(480, 100, 1);
+  heardLast(0, 5, 'the second right press');
+  var polygon = plugin.LBR_GetSnapPolygonInfo();
+  assert(polygon.indexOf('<isClosed>true</isClosed>') >= 0, 'the second right press closes the polygon: ' + polygon);
+  release(480, 100, 1);
+}
 
 plugin.StopRealPlayAll();
 destroy(plugin);

@@ -30,10 +30,10 @@ function written(overlays) {
       overlays + '</OSD>';
 }
 
-function drag(plugin, from, to) {
-  sendEvent(plugin, {type: 'mouseDown', x: from[0], y: from[1]});
-  sendEvent(plugin, {type: 'mouseDragged', x: to[0], y: to[1]});
-  sendEvent(plugin, {type: 'mouseUp', x: to[0], y: to[1]});
+function drag(plugin, from, to, button) {
+  sendEvent(plugin, {type: 'mouseDown', x: from[0], y: from[1], button: button || 0});
+  sendEvent(plugin, {type: 'mouseDragged', x: to[0], y: to[1], button: button || 0});
+  sendEvent(plugin, {type: 'mouseUp', x: to[0], y: to[1], button: button || 0});
 }
 
 var plugin = embed({bundle: 'StandardPlugin', wndtype: '1', width: 704, height: 576});
@@ -52,6 +52,10 @@ drag(plugin, [110, 200], [260, 301]);
 assertEqual(plugin.LBR_GetTextOverlay(), written(date + '<TextOverlayList>' + freeText(1, 'Gate', 240, 288) +
                                                  '</TextOverlayList>'),
             'the dragged text');
+// The release ended that drag: a drag of the right button over the text leaves it where it is.
+var dropped = plugin.LBR_GetTextOverlay();
+drag(plugin, [250, 300], [100, 100], 1);
+assertEqual(plugin.LBR_GetTextOverlay(), dropped, 'a right drag after the release');
 
 // Pressed 12 below its top, at y 575 the box would stand at 563, on the grid 560, its bottom past 576:
 // only x follows, from 240 + 100 to 336.
