@@ -16,7 +16,17 @@ function MouseEvent(text) {
     answer();
   }
 }
-function GetSelectWndInfo(text) {}
+// The page's own answer to the next selection it hears, once.
+var answerSelection = null;
+function GetSelectWndInfo(text) {
+  if (answerSelection !== null) {
+    var answer = answerSelection;
+    answerSelection = null;
+    answer();
+  }
+}
+var zoomTexts = [];
+function ZoomInfoCallback(text) { zoomTexts.push(text); }
 function SetZeroChanEnlarge(text) {}
 function PluginEventHandler(type, window, param) {}
 
@@ -150,6 +160,21 @@ var pressedTwice = pressed + ' | ' + reached;
   plugin.LBR_SetDrawStatus(false);
   plugin.LBR_SetZeroChanInfo(0, 0, 0);
 });
+
+// In the normal mode a press selects its window, which every edition's page hears, before the drag
+// zoom takes it. The page leaving the full screen on that selection ends the zoom's band once the
+// press has reached it: one band, ended at the middle of the cell, where it was pressed.
+assertEqual(plugin.LBR_SetPlayModeType(0), 0);
+assertEqual(plugin.LBR_EnableZoom(0, 1), 0);
+instance();
+answerSelection = pageLeaves;
+zoomTexts = [];
+instancePressAlone();
+assert(!windows()[0].shown, 'the page left on the selection');
+assertEqual(zoomTexts.length, 1, 'one band: ' + zoomTexts);
+assert(zoomTexts[0].indexOf('<EndPoint><positionX>127</positionX><positionY>127</positionY></EndPoint>') > 0,
+       'the band ends where it was pressed: ' + zoomTexts[0]);
+plugin.LBR_DisableZoom(0);
 
 // An instance that goes with a gesture open in its full screen ends it without a word to the page.
 assertEqual(plugin.LBR_FullScreenDisplay(true), 0);
