@@ -51,10 +51,14 @@ function releases() {
 }
 
 setScreen(640, 360);
-var plugin = embed({ wndtype: '2', width: 640, height: 480 });
-for (var window = 0; window < 4; ++window) {
-  assertEqual(plugin.LBR_Play('sim://pattern?w=320&h=240', 'user:secret', window, '', ''), 0, 'window ' + window);
+function playingInstance() {
+  var made = embed({ wndtype: '2', width: 640, height: 480 });
+  for (var window = 0; window < 4; ++window) {
+    assertEqual(made.LBR_Play('sim://pattern?w=320&h=240', 'user:secret', window, '', ''), 0, 'window ' + window);
+  }
+  return made;
 }
+var plugin = playingInstance();
 assertEqual(plugin.LBR_SetPlayModeType(1), 0);
 assertEqual(plugin.LBR_SetCanFullScreen(1), 0);
 // The editions whose page hears the views' mouse events.
@@ -176,9 +180,16 @@ assert(zoomTexts[0].indexOf('<EndPoint><positionX>127</positionX><positionY>127<
        'the band ends where it was pressed: ' + zoomTexts[0]);
 plugin.LBR_DisableZoom(0);
 
-// An instance that goes with a gesture open in its full screen ends it without a word to the page.
-assertEqual(plugin.LBR_FullScreenDisplay(true), 0);
-instanceDrawing();
-heard = [];
+// An instance that goes with a gesture open in a full screen (its own, or a view's alone) ends it
+// without a word to the page.
+[{ what: 'its own', enter: instance, gesture: instanceDrawing },
+ { what: 'a view\'s alone', enter: viewAlone, gesture: viewDrawing }].forEach(function (row) {
+  row.enter();
+  row.gesture();
+  heard = [];
+  destroy(plugin);
+  assertEqual(heard.length, 0, 'the page hears nothing of the gesture in a full screen of an instance that goes, ' +
+              row.what);
+  plugin = playingInstance();
+});
 destroy(plugin);
-assertEqual(heard.length, 0, 'the page hears nothing of the gesture of an instance that goes');
