@@ -117,34 +117,19 @@ function leavingOnThePress() {
   answerPress = pageLeaves;
   instanceDrawing();
 }
-// Where the full screen hands presses alone: window 1 maximised hides window 0, whose gesture ends
-// there; so window 0 pressed again once shown starts a gesture of its own.
-function maximiseBetween() {
-  windowEvent('leftMouseDown', instancePress);
-  windowEvent('leftMouseDown', [480, 270], 2);
-  windowEvent('leftMouseDown', [480, 270], 2);
-  windowEvent('leftMouseDown', instanceDrags[1]);
-}
-
 var start = regionText([]);
 var pressed = '0 0.500,0.500';
 var reached = '0 0.750,0.250';
-var pressedTwice = pressed + ' | ' + reached;
 [{ what: 'Esc after two drags', enter: instance, gesture: instanceDrawing, close: esc, end: instanceEnd, region: instanceRegion },
  { what: 'the page leaving after two drags', enter: instance, gesture: instanceDrawing, close: pageLeaves, end: instanceEnd, region: instanceRegion },
  { what: 'the page leaving on the press', enter: instance, gesture: leavingOnThePress, close: none, end: pressed, region: start, pageMouse: true },
  { what: 'Esc without a drag', enter: instance, gesture: instancePressAlone, close: esc, end: pressed, region: start },
  { what: 'a view alone, Esc after two drags', enter: viewAlone, gesture: viewDrawing, close: esc, end: reached, region: drawn, drags: true },
  { what: 'a view alone, a double click', enter: viewAlone, gesture: viewDrawing, close: doubleClick, end: reached, region: drawn, drags: true },
- { what: 'a zero channel alone, a double click', enter: zeroChannelAlone, gesture: viewDrawing, close: doubleClick, end: reached, region: drawn, drags: true },
- { what: 'pressed again after a maximise hid it', enter: instance, gesture: maximiseBetween, close: esc, end: pressedTwice, region: start, pressesAlone: true }
+ { what: 'a zero channel alone, a double click', enter: zeroChannelAlone, gesture: viewDrawing, close: doubleClick, end: reached, region: drawn, drags: true }
 ].forEach(function (row) {
-  // Rows that need drags in a view's own full screen, the page's mouse events, or an instance's
-  // full screen that hands presses alone.
-  if ((row.drags && !dragsReachAViewAlone) || (row.pageMouse && !pageHearsTheMouse) ||
-      (row.pressesAlone && dragsReachTheInstanceFullScreen)) {
-    return;
-  }
+  // Rows that need drags in a view's own full screen, or the page's mouse events.
+  if ((row.drags && !dragsReachAViewAlone) || (row.pageMouse && !pageHearsTheMouse)) return;
   assertEqual(plugin.LBR_SetRegionInfo(regionText([])), 0);
   assertEqual(plugin.LBR_SetDrawStatus(true), 0);
   row.enter();
@@ -165,9 +150,18 @@ var pressedTwice = pressed + ' | ' + reached;
   plugin.LBR_SetZeroChanInfo(0, 0, 0);
 });
 
-// In the normal mode a press selects its window, which every edition's page hears, before the drag
-// zoom takes it. The page leaving the full screen on that selection ends the zoom's band once the
-// press has reached it: one band, ended at the middle of the cell, where it was pressed.
+// The drag zoom's band, which every edition's page hears, in the normal mode: a press in window 0
+// of the instance's full screen, no drag, then:
+// - the page leaving on the press's selection, which it hears before the zoom takes the press: the
+//   band ends once the press has reached the zoom;
+// - window 1 maximised over it: a maximise that hides a held window ends its gesture there and
+//   then, as a layout does in the page.
+// Either way one band, ended at the middle of the cell, where it was pressed.
+var endedWherePressed = '<EndPoint><positionX>127</positionX><positionY>127</positionY></EndPoint>';
+function oneBandEndedWherePressed(what) {
+  assertEqual(zoomTexts.length, 1, what + ': one band: ' + zoomTexts);
+  assert(zoomTexts[0].indexOf(endedWherePressed) > 0, what + ': the band ends where it was pressed: ' + zoomTexts[0]);
+}
 assertEqual(plugin.LBR_SetPlayModeType(0), 0);
 assertEqual(plugin.LBR_EnableZoom(0, 1), 0);
 instance();
@@ -175,9 +169,16 @@ answerSelection = pageLeaves;
 zoomTexts = [];
 instancePressAlone();
 assert(!windows()[0].shown, 'the page left on the selection');
-assertEqual(zoomTexts.length, 1, 'one band: ' + zoomTexts);
-assert(zoomTexts[0].indexOf('<EndPoint><positionX>127</positionX><positionY>127</positionY></EndPoint>') > 0,
-       'the band ends where it was pressed: ' + zoomTexts[0]);
+oneBandEndedWherePressed('the page leaving on the selection');
+
+instance();
+zoomTexts = [];
+instancePressAlone();
+windowEvent('leftMouseDown', [480, 270], 2);
+oneBandEndedWherePressed('window 1 maximised over window 0');
+esc();
+esc();
+assert(!windows()[0].shown, 'the second Esc left');
 plugin.LBR_DisableZoom(0);
 
 // An instance that goes with a gesture open in a full screen (its own, or a view's alone) ends it
