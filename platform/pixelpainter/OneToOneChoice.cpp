@@ -7,10 +7,12 @@ OneToOneChoice::Draw OneToOneChoice::Next(unsigned int width, unsigned int heigh
     m_draws = 0;
   }
   if (m_draws == kTrials) {
-    return {m_seconds[1] < m_seconds[0], false};
+    return {m_programSeconds < m_cpuSeconds ? OneToOneWay::Program : OneToOneWay::Cpu, false};
   }
   const unsigned int draw = m_draws++;
-  return {draw % 2 == 0, draw >= kTrials / 2};
+  return {draw % 2 == 0 ? OneToOneWay::Program : OneToOneWay::Cpu, draw >= kTrials / 2};
 }
 
-void OneToOneChoice::Took(bool program, double seconds) { m_seconds[program ? 1 : 0] = seconds; }
+void OneToOneChoice::Took(OneToOneWay way, double seconds) {
+  (way == OneToOneWay::Program ? m_programSeconds : m_cpuSeconds) = seconds;
+}
