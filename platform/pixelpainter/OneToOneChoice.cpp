@@ -5,12 +5,15 @@ OneToOneChoice::Draw OneToOneChoice::Next(unsigned int width, unsigned int heigh
     m_width = width;
     m_height = height;
     m_draws = 0;
+    m_keptDrawn = false;
   }
   if (m_draws == kTrials) {
-    return {m_programSeconds < m_cpuSeconds ? OneToOneWay::Program : OneToOneWay::Cpu, false};
+    const bool first = !m_keptDrawn;
+    m_keptDrawn = true;
+    return {m_programSeconds < m_cpuSeconds ? OneToOneWay::Program : OneToOneWay::Cpu, false, first};
   }
   const unsigned int draw = m_draws++;
-  return {draw % 2 == 0 ? OneToOneWay::Program : OneToOneWay::Cpu, draw >= kTrials / 2};
+  return {draw % 2 == 0 ? OneToOneWay::Program : OneToOneWay::Cpu, draw >= kTrials / 2, false};
 }
 
 void OneToOneChoice::Took(OneToOneWay way, double seconds) {

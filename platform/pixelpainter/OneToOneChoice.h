@@ -14,6 +14,8 @@ class OneToOneChoice {
     OneToOneWay way;
     // Whether the draw's time is asked for (Took).
     bool timed;
+    // Whether it is the first draw of the way the trials kept for the size.
+    bool firstKept;
   };
 
   // How to draw the next area of that size.
@@ -29,6 +31,7 @@ class OneToOneChoice {
   unsigned int m_width = 0;
   unsigned int m_height = 0;
   unsigned int m_draws = 0;
+  bool m_keptDrawn = false;
   // What the timed draw of each way took.
   double m_programSeconds = 0;
   double m_cpuSeconds = 0;

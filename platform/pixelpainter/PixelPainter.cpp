@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 #include <GL/osmesa.h>
+#include <syslog.h>
 
 #include <algorithm>
 #include <chrono>
@@ -240,10 +241,22 @@ bool DrawByCpu(Renderer& renderer, const uint8_t* frame, unsigned int frameWidth
   return drawn;
 }
 
+// The way kept for a size shown one to one, as a debug line in the system log, where the library's
+// notices go; only a build with LB_PIXELPAINTER_DEBUG (PX_DEBUG_LINES 1) says it.
+void SayKept(const YuvArea& area, OneToOneWay way) {
+  if constexpr (PX_DEBUG_LINES != 0) {
+    syslog(LOG_DEBUG, "PixelPainter: %u x %u shown one to one by the %s", area.width, area.height,
+           way == OneToOneWay::Program ? "program" : "CPU");
+  }
+}
+
 // Shows the area one to one the way the renderer found faster for its size; where the program
 // cannot take the area, the CPU draws it.
 bool DrawOneToOne(Renderer& renderer, const uint8_t* frame, unsigned int frameWidth, const YuvArea& area) {
   const OneToOneChoice::Draw draw = renderer.oneToOne.Next(area.width, area.height);
+  if (draw.firstKept) {
+    SayKept(area, draw.way);
+  }
   if (draw.timed) {
     // Earlier drawing is not this draw's time.
     glFinish();

@@ -46,12 +46,17 @@ std::vector<Asked> Kept(OneToOneWay way, int draws) {
   return std::vector<Asked>(static_cast<std::size_t>(draws), {way, false});
 }
 
-// `draws` draws of one size, each timed one told the seconds its way takes.
-std::vector<Asked> Draws(OneToOneChoice& choice, Size size, Timings timings, int draws) {
+// `draws` draws of one size, each timed one told the seconds its way takes; `firstKept` gets the
+// draws marked as the first of the kept way.
+std::vector<Asked> Draws(OneToOneChoice& choice, Size size, Timings timings, int draws,
+                         std::vector<int>* firstKept = nullptr) {
   std::vector<Asked> asked;
   for (int draw = 0; draw < draws; ++draw) {
     const OneToOneChoice::Draw next = choice.Next(size.width, size.height);
     asked.push_back({next.way, next.timed});
+    if (next.firstKept && firstKept != nullptr) {
+      firstKept->push_back(draw);
+    }
     if (next.timed) {
       choice.Took(next.way, next.way == Program ? timings.program : timings.cpu);
     }
@@ -121,5 +126,20 @@ TEST_P(OneToOneChoiceSizeChangeTest, ANewWidthOrHeightIsTriedAgainWithItsOwnTimi
 
 INSTANTIATE_TEST_SUITE_P(Sizes, OneToOneChoiceSizeChangeTest, ::testing::ValuesIn(kSizeChangeCases),
                          [](const auto& info) { return info.param.name; });
+
+// The renderer says which way it kept at the draw marked first of it: once a size, after that size's
+// trials, and again after the trials of a size it comes back to.
+TEST(OneToOneChoiceFirstKeptTest, OnlyTheFirstDrawOfTheWayKeptForASizeIsMarked) {
+  OneToOneChoice choice;
+  const Timings timings{0.002, 0.005};
+  for (const Size size : {kFirstSize, Size{352, 288}, kFirstSize}) {
+    std::vector<int> firstKept;
+    Draws(choice, size, timings, 7, &firstKept);
+    EXPECT_EQ(firstKept, std::vector<int>{4}) << size.width << " x " << size.height;
+  }
+  std::vector<int> firstKept;
+  Draws(choice, kFirstSize, timings, 3, &firstKept);
+  EXPECT_TRUE(firstKept.empty()) << "the same size goes on unmarked";
+}
 
 }  // namespace
