@@ -264,6 +264,7 @@ lb_feature(DECODED_FRAMES
   TESTS_WITHOUT
     tests/macLensBridge/PlayLayerTest.cpp
     tests/features/decoded_frames/PlayViewCellLoanTest.cpp
+    tests/features/decoded_frames/PlayLayerUpdateRuleTest.cpp
     tests/base/ZoomManagerTest.cpp
     tests/macLensBridge/PlayViewZoomTest.cpp
   CLASSES PlayLayer::setYUVDataWithBuf PlayLayer::currentYUVData PlayLayer::copyCurrentYUVData

@@ -14,16 +14,14 @@ set(LB_EDITION_SOURCES_LEFT_OUT
 set(LB_EDITION_SOURCES_ADDED)
 set(LB_EDITION_ENGINE MediaLinkGeneric)
 # Common tests of what this edition does otherwise: the camera edition's settings keys, its method
-# rows, its job forms (voice talk, six-text upgrade, download space), the update rule of a layer the
-# engine draws into and its play call; its text overlays (aligned, a text replacing the list) and the
-# view's mouse, which there posts every event to the page first (its own PlayViewMouse.cpp posts
-# none). Its features bring their own tests and leave out the common ones of what they do otherwise
-# (cmake/Features.cmake).
+# rows, its job forms (voice talk, six-text upgrade, download space) and its play call; its text
+# overlays (aligned, a text replacing the list) and the view's mouse, which there posts every event to
+# the page first (its own PlayViewMouse.cpp posts none). Its features bring their own tests and leave
+# out the common ones of what they do otherwise (cmake/Features.cmake).
 set(LB_EDITION_TESTS_LEFT_OUT
   base/LocalConfigTest.cpp
   macLensBridge/ScriptMethodTableTest.cpp
   macLensBridge/LensBridgeJobsTest.cpp
-  macLensBridge/PlayLayerUpdateRuleTest.cpp
   macLensBridge/PlayViewPlayCallTest.cpp
   base/OSDOverlayListTest.cpp
   base/DrawOSDManagerTest.cpp

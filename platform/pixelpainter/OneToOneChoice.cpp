@@ -5,12 +5,17 @@ OneToOneChoice::Draw OneToOneChoice::Next(unsigned int width, unsigned int heigh
     m_width = width;
     m_height = height;
     m_draws = 0;
+    m_keptDrawn = false;
   }
   if (m_draws == kTrials) {
-    return {m_seconds[1] < m_seconds[0], false};
+    const bool first = !m_keptDrawn;
+    m_keptDrawn = true;
+    return {m_programSeconds < m_cpuSeconds ? OneToOneWay::Program : OneToOneWay::Cpu, false, first};
   }
   const unsigned int draw = m_draws++;
-  return {draw % 2 == 0, draw >= kTrials / 2};
+  return {draw % 2 == 0 ? OneToOneWay::Program : OneToOneWay::Cpu, draw >= kTrials / 2, false};
 }
 
-void OneToOneChoice::Took(bool program, double seconds) { m_seconds[program ? 1 : 0] = seconds; }
+void OneToOneChoice::Took(OneToOneWay way, double seconds) {
+  (way == OneToOneWay::Program ? m_programSeconds : m_cpuSeconds) = seconds;
+}

@@ -1,24 +1,28 @@
 #pragma once
 
-#include <array>
+// The two ways a renderer has of showing an area one to one: its program converts the frame's
+// bytes while drawing, or the CPU converts them and the pixels it makes are copied in.
+enum class OneToOneWay { Program, Cpu };
 
-// Which of its two ways a renderer takes to show an area one to one: the program, or the CPU
-// conversion copied in. Which is faster depends on how the OpenGL rasterizes (on the drawing thread
-// alone, a pool of threads, a GPU) and on the area's size, so each new size is tried: its first
-// draws take each way in turn, the second of each is timed, and the faster of those is kept for
-// that size.
+// Which of the two ways a renderer takes for an area shown one to one. Which is faster depends on
+// how the OpenGL rasterizes (on the drawing thread alone, a pool of threads, a GPU) and on the
+// area's size, so each new size is tried: its first draws take each way in turn, the second of each
+// is timed, and the faster of those is kept for that size.
 class OneToOneChoice {
  public:
   struct Draw {
-    bool program;
+    OneToOneWay way;
     // Whether the draw's time is asked for (Took).
     bool timed;
+    // Whether it is the first draw of the way the trials kept for the size.
+    bool firstKept;
   };
 
   // How to draw the next area of that size.
   Draw Next(unsigned int width, unsigned int height);
-  // The seconds a timed draw took, to the finish; infinity where that way could not draw the area.
-  void Took(bool program, double seconds);
+  // The seconds a timed draw of that way took, to the finish; infinity where the way could not draw
+  // the area.
+  void Took(OneToOneWay way, double seconds);
 
  private:
   // A warm-up and a timed draw each way.
@@ -27,6 +31,8 @@ class OneToOneChoice {
   unsigned int m_width = 0;
   unsigned int m_height = 0;
   unsigned int m_draws = 0;
-  // Of the conversion, then of the program.
-  std::array<double, 2> m_seconds{};
+  bool m_keptDrawn = false;
+  // What the timed draw of each way took.
+  double m_programSeconds = 0;
+  double m_cpuSeconds = 0;
 };

@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 #include <GL/osmesa.h>
+#include <syslog.h>
 
 #include <algorithm>
 #include <chrono>
@@ -152,8 +153,9 @@ bool ShownOneToOne(const YuvArea& area, const Renderer& renderer) {
   return area.width == renderer.outputWidth && area.height == renderer.outputHeight;
 }
 
-// Uploads the area's pairs as they stand and converts them while drawing.
-bool DrawConverting(Renderer& renderer, const uint8_t* frame, unsigned int frameWidth, const YuvArea& area) {
+// The program's way: the area's pairs uploaded as they stand, which the program converts while
+// drawing.
+bool DrawByProgram(Renderer& renderer, const uint8_t* frame, unsigned int frameWidth, const YuvArea& area) {
   const PairColumns columns = PairColumnsOf(area, frameWidth);
   const auto width = static_cast<GLsizei>(columns.width);
   const auto height = static_cast<GLsizei>(area.height);
@@ -219,9 +221,10 @@ bool DrawPixels(const Renderer& renderer, const uint8_t* rgba) {
   return glGetError() == GL_NO_ERROR;
 }
 
-// Resamples and converts the area on the CPU and draws the pixels, one to one; false when OpenGL
-// refuses them. Throws std::bad_alloc, having drawn nothing, where the pixels cannot be held.
-bool DrawResampled(Renderer& renderer, const uint8_t* frame, unsigned int frameWidth, const YuvArea& area) {
+// The CPU's way, and the only one for a scaled area: the CPU resamples and converts the area, and
+// its pixels are drawn one to one; false when OpenGL refuses them. Throws std::bad_alloc, having
+// drawn nothing, where the pixels cannot be held.
+bool DrawByCpu(Renderer& renderer, const uint8_t* frame, unsigned int frameWidth, const YuvArea& area) {
   const uint8_t* rgba =
       renderer.resampler.Resample(frame, frameWidth, area, renderer.outputWidth, renderer.outputHeight);
   GLint previousProgram = 0;
@@ -238,22 +241,34 @@ bool DrawResampled(Renderer& renderer, const uint8_t* frame, unsigned int frameW
   return drawn;
 }
 
+// The way kept for a size shown one to one, as a debug line in the system log, where the library's
+// notices go; only a build with LB_PIXELPAINTER_DEBUG (PX_DEBUG_LINES 1) says it.
+void SayKept(const YuvArea& area, OneToOneWay way) {
+  if constexpr (PX_DEBUG_LINES != 0) {
+    syslog(LOG_DEBUG, "PixelPainter: %u x %u shown one to one by the %s", area.width, area.height,
+           way == OneToOneWay::Program ? "program" : "CPU");
+  }
+}
+
 // Shows the area one to one the way the renderer found faster for its size; where the program
 // cannot take the area, the CPU draws it.
 bool DrawOneToOne(Renderer& renderer, const uint8_t* frame, unsigned int frameWidth, const YuvArea& area) {
   const OneToOneChoice::Draw draw = renderer.oneToOne.Next(area.width, area.height);
+  if (draw.firstKept) {
+    SayKept(area, draw.way);
+  }
   if (draw.timed) {
     // Earlier drawing is not this draw's time.
     glFinish();
   }
   const auto start = std::chrono::steady_clock::now();
-  const bool converted = draw.program && DrawConverting(renderer, frame, frameWidth, area);
-  const bool drawn = converted || DrawResampled(renderer, frame, frameWidth, area);
+  const bool byProgram = draw.way == OneToOneWay::Program && DrawByProgram(renderer, frame, frameWidth, area);
+  const bool drawn = byProgram || DrawByCpu(renderer, frame, frameWidth, area);
   if (draw.timed) {
     glFinish();
-    const bool itsOwnWay = draw.program ? converted : drawn;
+    const bool itsOwnWay = draw.way == OneToOneWay::Program ? byProgram : drawn;
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    renderer.oneToOne.Took(draw.program, itsOwnWay ? took.count() : std::numeric_limits<double>::infinity());
+    renderer.oneToOne.Took(draw.way, itsOwnWay ? took.count() : std::numeric_limits<double>::infinity());
   }
   return drawn;
 }
@@ -262,7 +277,7 @@ int DrawPicture(Renderer& renderer, const uint8_t* frame, unsigned int frameWidt
   const DrawingState state(renderer);
   const bool drawn = ShownOneToOne(area, renderer) && renderer.shader.Ready()
                          ? DrawOneToOne(renderer, frame, frameWidth, area)
-                         : DrawResampled(renderer, frame, frameWidth, area);
+                         : DrawByCpu(renderer, frame, frameWidth, area);
   return drawn ? PX_OK : PX_GL_REFUSED;
 }
 

@@ -15,10 +15,11 @@
 //   area's first row at the top, each output pixel showing the source around its own centre. An
 //   area shown one to one in both directions is drawn the way the renderer finds faster for its
 //   size (OneToOneChoice.h): uploaded as it stands into a texture (storage made once per size) and
-//   converted per pixel in a GLSL 1.20 program, or converted on the CPU with the same rounding. Every
-//   other area, and any area where the context runs no such program (said once in the system log),
-//   is resampled and converted on the CPU at the output's size. The CPU's pixels are copied into the
-//   framebuffer (glDrawPixels where OpenGL copies no framebuffers).
+//   converted per pixel in a GLSL 1.20 program, or converted on the CPU with the same rounding (a
+//   build with LB_PIXELPAINTER_DEBUG says which in the system log, once a size). Every other area,
+//   and any area where the context runs no such program (said once in the system log), is resampled
+//   and converted on the CPU at the output's size. The CPU's pixels are copied into the framebuffer
+//   (glDrawPixels where OpenGL copies no framebuffers).
 // - Every failure is an answer, never an exception: it draws nothing and answers non-zero for a
 //   null handle, another context, an empty area or output, a frame shorter than its picture, an
 //   output wider or taller than the context's largest viewport, or pixels it cannot allocate; the

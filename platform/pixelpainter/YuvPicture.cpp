@@ -167,7 +167,6 @@ void YuvResampler::Plan(const YuvArea& area, unsigned int width, unsigned int he
   m_chroma.Assign(ChromaTaps(area.left, area.width, width));
   m_rows = LumaTaps(area.top, area.height, height);
   for (Row& row : m_cache) {
-    row.source = ~0u;
     row.y.resize(width);
     row.u.resize(width);
     row.v.resize(width);
@@ -224,7 +223,7 @@ const uint8_t* YuvResampler::Resample(const uint8_t* frame, unsigned int frameWi
     return reinterpret_cast<const uint8_t*>(m_rgba.data());
   }
   Plan(area, width, height);
-  // A new frame: no row of the last one is kept.
+  // Every call is a new frame, even in the last one's buffer: no row cached before it is reused.
   for (Row& row : m_cache) {
     row.source = ~0u;
   }

@@ -5,7 +5,7 @@
 // The program that draws packed YUV 4:2:2 bytes (PixelPainter.h) uploaded as they stand into a
 // two-channel texture, one texel a pixel: red its Y, green its U or V (U at even columns of the
 // texture, V at odd ones). It converts BT.601 video range to RGB per output pixel, rounded as
-// the CPU conversion (YuvPicture.h) rounds, and shows an area of the texture one to one.
+// the CPU rounds (YuvPicture.h), and shows an area of the texture one to one.
 class YuvShader {
  public:
   YuvShader() = default;

@@ -12,6 +12,8 @@
 
 namespace {
 
+using enum OneToOneWay;
+
 constexpr double kCannotDraw = std::numeric_limits<double>::infinity();
 
 struct Size {
@@ -27,31 +29,36 @@ struct Timings {
 
 // What the choice answered for one draw.
 struct Asked {
-  bool program;
+  OneToOneWay way;
   bool timed;
   bool operator==(const Asked&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Asked& asked) {
-  return out << (asked.program ? "program" : "cpu") << (asked.timed ? " timed" : "");
+  return out << (asked.way == Program ? "program" : "cpu") << (asked.timed ? " timed" : "");
 }
 
 // The first draws of a new size: each way in turn, a warm-up and then one draw timed, each way.
-const std::vector<Asked> kTrialRound = {{true, false}, {false, false}, {true, true}, {false, true}};
+const std::vector<Asked> kTrialRound = {{Program, false}, {Cpu, false}, {Program, true}, {Cpu, true}};
 
 // `draws` draws of the kept way, none timed.
-std::vector<Asked> Kept(bool program, int draws) {
-  return std::vector<Asked>(static_cast<std::size_t>(draws), {program, false});
+std::vector<Asked> Kept(OneToOneWay way, int draws) {
+  return std::vector<Asked>(static_cast<std::size_t>(draws), {way, false});
 }
 
-// `draws` draws of one size, each timed one told the seconds its way takes.
-std::vector<Asked> Draws(OneToOneChoice& choice, Size size, Timings timings, int draws) {
+// `draws` draws of one size, each timed one told the seconds its way takes; `firstKept` gets the
+// draws marked as the first of the kept way.
+std::vector<Asked> Draws(OneToOneChoice& choice, Size size, Timings timings, int draws,
+                         std::vector<int>* firstKept = nullptr) {
   std::vector<Asked> asked;
   for (int draw = 0; draw < draws; ++draw) {
     const OneToOneChoice::Draw next = choice.Next(size.width, size.height);
-    asked.push_back({next.program, next.timed});
+    asked.push_back({next.way, next.timed});
+    if (next.firstKept && firstKept != nullptr) {
+      firstKept->push_back(draw);
+    }
     if (next.timed) {
-      choice.Took(next.program, next.program ? timings.program : timings.cpu);
+      choice.Took(next.way, next.way == Program ? timings.program : timings.cpu);
     }
   }
   return asked;
@@ -62,15 +69,15 @@ constexpr Size kFirstSize{704, 576};
 struct KeptCase {
   const char* name;
   Timings timings;
-  bool programKept;
+  OneToOneWay way;
 };
 
 // clang-format off
 const KeptCase kKeptCases[] = {
-    {"ProgramFaster", {0.002, 0.005}, true},
-    {"CpuFaster", {0.005, 0.002}, false},
-    {"ProgramCannotDraw", {kCannotDraw, 0.005}, false},
-    {"CpuCannotDraw", {0.005, kCannotDraw}, true},
+    {"ProgramFaster", {0.002, 0.005}, Program},
+    {"CpuFaster", {0.005, 0.002}, Cpu},
+    {"ProgramCannotDraw", {kCannotDraw, 0.005}, Cpu},
+    {"CpuCannotDraw", {0.005, kCannotDraw}, Program},
 };
 // clang-format on
 
@@ -80,7 +87,7 @@ TEST_P(OneToOneChoiceKeptTest, AfterTheTrialsTheFasterWayIsKeptUntimed) {
   const KeptCase& kept = GetParam();
   OneToOneChoice choice;
   EXPECT_EQ(Draws(choice, kFirstSize, kept.timings, 4), kTrialRound);
-  EXPECT_EQ(Draws(choice, kFirstSize, kept.timings, 3), Kept(kept.programKept, 3));
+  EXPECT_EQ(Draws(choice, kFirstSize, kept.timings, 3), Kept(kept.way, 3));
 }
 
 INSTANTIATE_TEST_SUITE_P(Timings, OneToOneChoiceKeptTest, ::testing::ValuesIn(kKeptCases),
@@ -111,13 +118,28 @@ TEST_P(OneToOneChoiceSizeChangeTest, ANewWidthOrHeightIsTriedAgainWithItsOwnTimi
   const Timings nextTimings{0.002, 0.005};
   if (change.triedAgain) {
     EXPECT_EQ(Draws(choice, change.next, nextTimings, 4), kTrialRound);
-    EXPECT_EQ(Draws(choice, change.next, nextTimings, 3), Kept(true, 3));
+    EXPECT_EQ(Draws(choice, change.next, nextTimings, 3), Kept(Program, 3));
   } else {
-    EXPECT_EQ(Draws(choice, change.next, nextTimings, 4), Kept(false, 4));
+    EXPECT_EQ(Draws(choice, change.next, nextTimings, 4), Kept(Cpu, 4));
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, OneToOneChoiceSizeChangeTest, ::testing::ValuesIn(kSizeChangeCases),
                          [](const auto& info) { return info.param.name; });
+
+// The renderer says which way it kept at the draw marked first of it: once a size, after that size's
+// trials, and again after the trials of a size it comes back to.
+TEST(OneToOneChoiceFirstKeptTest, OnlyTheFirstDrawOfTheWayKeptForASizeIsMarked) {
+  OneToOneChoice choice;
+  const Timings timings{0.002, 0.005};
+  for (const Size size : {kFirstSize, Size{352, 288}, kFirstSize}) {
+    std::vector<int> firstKept;
+    Draws(choice, size, timings, 7, &firstKept);
+    EXPECT_EQ(firstKept, std::vector<int>{4}) << size.width << " x " << size.height;
+  }
+  std::vector<int> firstKept;
+  Draws(choice, kFirstSize, timings, 3, &firstKept);
+  EXPECT_TRUE(firstKept.empty()) << "the same size goes on unmarked";
+}
 
 }  // namespace
