@@ -78,7 +78,6 @@ void PluginDelegate::processMouseEvent(const appkit::Event& event) {
       view->startCustomWindowDrag(location);
     } else if (event.type == appkit::EventType::LeftMouseDragged && view->dragCustomWindowTo(location)) {
       window->updateCustomWindowPos(_selectedIndex);
-      _pointerCapture.keepCell(_fullScreenViews);
     }
   }
   const appkit::Point point = PointerCapture::pointInCell(target, *window->layer(), location);

@@ -66,8 +66,9 @@ bool PluginDelegate::showMaximizedViewNormal() {
 }
 
 void PluginDelegate::fullScreenLayoutChanged(PlayView& changed) {
+  // Only the full screen observes its views' status.
   FullScreenWindow* window = FullScreenWindow::existingInstance();
-  if (window == nullptr || !_fullScreenDisplay) {
+  if (window == nullptr) {
     return;
   }
   // The view itself keeps its gesture, as a view maximised in the page does; the cells it hid or

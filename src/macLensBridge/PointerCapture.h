@@ -28,9 +28,9 @@ class PlayView;
 // - the plug-in area (CLensBridge): every mouse event through route, keepCell after a custom
 //   window's drag, layoutChanged after each layout;
 // - the instance's full screen (PluginDelegate): where it routes the left button, those events
-//   through route and keepCell after a custom window's drag; where it hands only presses to the
-//   view it picks, each press through handed; in both, layoutChanged after a view is maximised or
-//   shown normal there, and a Closing over the leave;
+//   through route; where it hands only presses to the view it picks, each press through handed; in
+//   both, layoutChanged after a view is maximised or shown normal there (its custom layout has no
+//   other layout change), and a Closing over the leave;
 // - a view's own full screen (PlayView): each event its monitor hands it through handed, and a
 //   Closing over the exit.
 // Main thread only.

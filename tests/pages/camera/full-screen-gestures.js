@@ -101,6 +101,10 @@ var dragsReachTheInstanceFullScreen = defaultBundle === 'CameraPlugin';
 var dragsReachAViewAlone = defaultBundle !== 'StandardPlugin';
 var instanceEnd = dragsReachTheInstanceFullScreen ? '0 0.750,0.250' : '0 0.500,0.500';
 var instanceRegion = dragsReachTheInstanceFullScreen ? drawn : regionText([]);
+var edgeEnd = dragsReachTheInstanceFullScreen ? '0 1.000,0.250' : '0 0.500,0.500';
+// The region editor takes no point on the cell's right edge: the region keeps the last drag inside.
+var edgeRegion = dragsReachTheInstanceFullScreen ? regionText([[160, 120], [200, 120], [200, 180], [160, 180]]) :
+                                                   regionText([]);
 
 function drawing(press, drags) {
   return function () {
@@ -111,6 +115,18 @@ function drawing(press, drags) {
 var instanceDrawing = drawing(instancePress, instanceDrags);
 var instancePressAlone = drawing(instancePress, []);
 var viewDrawing = drawing(viewPress, viewDrags);
+function viewDrawn() {
+  viewDrawing();
+  windowEvent('leftMouseUp', viewDrags[1]);
+}
+// The double click that took the view into full screen still held: drags with no press there.
+function viewDragsAlone() { viewDrags.forEach(function (point) { windowEvent('leftMouseDragged', point); }); }
+function twoWindowsPressed() {
+  windowEvent('leftMouseDown', instancePress);
+  windowEvent('leftMouseDown', [480, 270]);
+}
+// Past the right edge of cell 0, over cell 1: the gesture keeps to the nearest point of its cell.
+var pastTheCell = drawing(instancePress, [[200, 300], [480, 315]]);
 // A double click where the view's gesture last was, its first release lost.
 function doubleClick() { windowEvent('leftMouseDown', viewDrags[1], 2); }
 function leavingOnThePress() {
@@ -124,7 +140,12 @@ var reached = '0 0.750,0.250';
  { what: 'the page leaving after two drags', enter: instance, gesture: instanceDrawing, close: pageLeaves, end: instanceEnd, region: instanceRegion },
  { what: 'the page leaving on the press', enter: instance, gesture: leavingOnThePress, close: none, end: pressed, region: start, pageMouse: true },
  { what: 'Esc without a drag', enter: instance, gesture: instancePressAlone, close: esc, end: pressed, region: start },
+ { what: 'Esc after a drag past the cell', enter: instance, gesture: pastTheCell, close: esc, end: edgeEnd, region: edgeRegion },
+ { what: 'Esc after presses in windows 0 and 1', enter: instance, gesture: twoWindowsPressed, close: esc, end: pressed + ' | 1 0.500,0.500',
+   region: start },
  { what: 'a view alone, Esc after two drags', enter: viewAlone, gesture: viewDrawing, close: esc, end: reached, region: drawn, drags: true },
+ { what: 'a view alone, released, then Esc', enter: viewAlone, gesture: viewDrawn, close: esc, end: reached, region: drawn, drags: true },
+ { what: 'a view alone, drags with no press', enter: viewAlone, gesture: viewDragsAlone, close: esc, end: '', region: start, drags: true },
  { what: 'a view alone, a double click', enter: viewAlone, gesture: viewDrawing, close: doubleClick, end: reached, region: drawn, drags: true },
  { what: 'a zero channel alone, a double click', enter: zeroChannelAlone, gesture: viewDrawing, close: doubleClick, end: reached, region: drawn, drags: true }
 ].forEach(function (row) {

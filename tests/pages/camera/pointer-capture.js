@@ -127,6 +127,27 @@ assertEqual(plugin.LBR_GetRegionInfo(), regionText([[160, 120], [250, 120], [250
 plugin.LBR_ClearRegion();
 plugin.LBR_SetDrawStatus(false);
 
+// A press that the page's answer to that release lets through (the user pressing window 2 while a
+// dialog of the page waits) takes the button from no one: window 1, pressed second, keeps it.
+if (pageMouseEvents) {
+  var heardRelease = MouseEvent;
+  MouseEvent = function (text) {
+    heardRelease(text);
+    if (text.indexOf('<WndIndex>0</WndIndex><EventType>3</EventType>') >= 0) {
+      MouseEvent = heardRelease;
+      press(160, 360);
+    }
+  };
+  press(160, 120);
+  drag(200, 60);
+  press(480, 100);
+  drag(500, 120);
+  heardLast(1, 7, 'a drag after a press let through by the page');
+  heardLast(2, 1, 'a drag after a press let through by the page');
+  release(500, 120);
+  release(160, 360);
+}
+
 // A rectangle drawn in window 0 past the left edge of the area, then one released over window 1:
 // both end in window 0, the second at its right edge.
 function rectangleText(id) {
