@@ -19,6 +19,7 @@
 #include "Layer.h"
 #include "MediaLinkTypes.h"
 #include "PlayLayer.h"
+#include "PlayMode.h"
 #include "PluginProperty.h"
 #include "PointerCapture.h"
 #include "ThreadLock.h"
@@ -473,8 +474,6 @@ class PlayView : public appkit::Object {
   // the snap manager in modes 6, 8 and 9 take the step; nothing in the other modes.
   enum class EditorStep { Press, Release, Move, Drag };
   void editorMouse(EditorStep step, DrawPoint point);
-  // Snap drawing, detection lines and field detection: the modes whose snap manager takes the mouse.
-  static bool editsSnapShapes(unsigned playMode);
   // The mouse by button and play mode (PlayViewMouse.cpp). Each runs after a post and reads the
   // view's state as the delegate's handlers left it.
   // The draw point of the event, kept as the view's last mouse point.
@@ -579,7 +578,7 @@ class PlayView : public appkit::Object {
   appkit::Ref<appkit::Layer> _curBackgroundLayer GUARDED_BY(_playLock);
   appkit::Ref<PlayLayer> _curPlayLayer GUARDED_BY(_playLock);
   // Atomic: the engine's additional-data callback reads it.
-  std::atomic<unsigned> _playModeType = 0;
+  std::atomic<unsigned> _playModeType = PLAY_MODE_NORMAL;
   unsigned m_iCanFullScreen = 0;
   bool m_bZeroChanPlaying = false;
   bool m_bZeroChanEnlarge = false;
