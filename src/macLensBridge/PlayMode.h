@@ -37,3 +37,8 @@ constexpr bool EditsTextOverlays(unsigned mode) {
 constexpr bool EditsSnapShapes(unsigned mode) {
   return mode == PLAY_MODE_SNAP_DRAW || mode == PLAY_MODE_LINE_DETECT || mode == PLAY_MODE_FIELD_DETECT;
 }
+
+// The snap modes that show the rubber band of a line or polygon being drawn: all but detection lines.
+constexpr bool ShowsSnapRubberBand(unsigned mode) {
+  return mode == PLAY_MODE_SNAP_DRAW || mode == PLAY_MODE_FIELD_DETECT;
+}
