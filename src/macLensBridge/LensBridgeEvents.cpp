@@ -17,9 +17,7 @@
 
 namespace {
 
-// The sub-window event of a completed search-region line.
-constexpr unsigned kSubWndDrawLineDone = 21;
-// The page's event code for it.
+// The page's event code of a completed search line.
 constexpr int kPageEventDrawLineDone = 69;
 
 // Window indexes are compared as unsigned, so that a negative one is out of range too.
@@ -51,7 +49,7 @@ void CLensBridge::OnSubWndEvent(unsigned type, unsigned window) {
     return;
   }
 #endif
-  if (type == kSubWndDrawLineDone) {
+  if (type == PlayView::kSubWndSearchLineDrawn) {
     SendDrawLineMessage(static_cast<int>(window), 0);
   }
 }

@@ -196,6 +196,26 @@ class PlayView : public appkit::Object {
   // Event type kSubWindowEvent posts "subWndEvent" with the sub-event; any other event type posts
   // "selectView" for sub-event 0 and nothing otherwise. The first and last arguments are not read.
   static constexpr int kSubWindowEvent = 1;
+  // The sub-events: the "eventType" of a "subWndEvent" notification, each what the view reports.
+  enum SubWndEventType : unsigned {
+    kSubWndNone = 0,          // nothing the instance answers
+    kSubWndRightRelease = 4,  // a right release in the normal mode
+    // The fisheye boxes and window-ID labels that the instance is to show or hide; for a box by id
+    // the window index is the box id.
+    kSubWndHideAllBoxes = 7,
+    kSubWndShowAllBoxes = 8,
+    kSubWndShowAssignedBoxes = 9,
+    kSubWndShowBoxById = 10,
+    kSubWndShowCurrentLabel = 12,
+    kSubWndShowCurrentBox = 13,
+    kSubWndShowAllLabels = 14,
+    kSubWndRememberBoxOrigin = 15,  // a press on the selected PTZ window of the page layout
+    // A snap shape picked with the mouse.
+    kSubWndLinePicked = 17,
+    kSubWndPolygonPicked = 18,
+    kSubWndRectanglePicked = 19,
+    kSubWndSearchLineDrawn = 21,  // the search line has all its points
+  };
   void PostMessage(void* unused, int eventType, int subEventType, int param);
 
   // The box of a picture of the ratio centred in a cell of this size, in single precision.

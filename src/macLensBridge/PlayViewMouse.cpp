@@ -31,9 +31,6 @@ enum MouseEventType : unsigned {
   MOUSE_DRAG = 7,
 };
 
-// The sub-window event of a right release in the normal mode.
-constexpr unsigned kSubWndRightRelease = 4;
-
 }  // namespace
 
 DrawPoint PlayView::trackPoint(appkit::Point point) {

@@ -38,11 +38,6 @@ enum SnapPolygonKind : int {
 // The manager's RestStateByMode argument that deselects every shape and line.
 constexpr int kDeselectAll = 3;
 
-// Sub-window events of the snap mouse.
-constexpr unsigned kSubWndLinePicked = 17;
-constexpr unsigned kSubWndPolygonPicked = 18;
-constexpr unsigned kSubWndRectanglePicked = 19;
-
 // The hit step of a press that took a shape: the cursor shown stays as it is.
 void HitStep() { appkit::Cursor::currentCursor().set(); }
 
