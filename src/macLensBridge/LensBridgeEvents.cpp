@@ -18,7 +18,7 @@
 namespace {
 
 // The page's event code of a completed search line.
-constexpr int kPageEventDrawLineDone = 69;
+constexpr int kPageEventSearchLineDrawn = 69;
 
 // Window indexes are compared as unsigned, so that a negative one is out of range too.
 bool IsWindowIndex(int window) { return static_cast<unsigned>(window) < kViewCount; }
@@ -59,7 +59,7 @@ void CLensBridge::SendDrawLineMessage(int window, int /*unused*/) {
     SetPluginLastError(PLUGIN_ERROR_BAD_ARGUMENT);
     return;
   }
-  DeliverJSEvent(PageCall::PluginEventHandler(kPageEventDrawLineDone, 0, 0).c_str());
+  DeliverJSEvent(PageCall::PluginEventHandler(kPageEventSearchLineDrawn, 0, 0).c_str());
 }
 
 void CLensBridge::MouseEvent(unsigned eventType, unsigned window, int delta) {
