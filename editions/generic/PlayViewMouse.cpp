@@ -1,8 +1,8 @@
 // The generic edition's mouse input of a view, in the place of src/macLensBridge/PlayViewMouse.cpp:
 // nothing is posted to the page. In the normal mode a left press selects the view and, while zoom is
 // on, the drag zoom takes it and every drag and release (of either button); the editing modes'
-// managers get their steps as in every edition (PlayViewEditorMouse.cpp), and a right press in mode
-// 9 closes the polygon being drawn. Play mode 7 takes no mouse work.
+// managers get their steps as in every edition (PlayViewEditorMouse.cpp), and a right press in the
+// field-detection mode closes the polygon being drawn. The fisheye mode takes no mouse work.
 
 #include "PlayView.h"
 #include "PlayViewDraw.h"
@@ -15,13 +15,10 @@ constexpr int kRightButton = 1;
 constexpr int kSingleClick = 1;
 constexpr int kDoubleClick = 2;
 
-constexpr unsigned kNormalMode = 0;
-constexpr unsigned kFieldDetectMode = 9;
-
 }  // namespace
 
 CZoomManager_mac* PlayView::activeZoom() const {
-  return _playModeType == kNormalMode && m_bZoomEnable ? _zoomMgr.get() : nullptr;
+  return _playModeType == PLAY_MODE_NORMAL && m_bZoomEnable ? _zoomMgr.get() : nullptr;
 }
 
 void PlayView::mouseDown(int button, int clickCount, appkit::Point point) {
@@ -30,7 +27,7 @@ void PlayView::mouseDown(int button, int clickCount, appkit::Point point) {
     leftPress(drawPoint);
   } else if (button == kLeftButton && clickCount == kDoubleClick) {
     leftDoubleClick(drawPoint);
-  } else if (button == kRightButton && clickCount == kSingleClick && _playModeType == kFieldDetectMode) {
+  } else if (button == kRightButton && clickCount == kSingleClick && _playModeType == PLAY_MODE_FIELD_DETECT) {
     snapRightPress();
   }
 }
@@ -57,7 +54,7 @@ void PlayView::mouseDragged(appkit::Point point) {
 }
 
 void PlayView::leftPress(DrawPoint point) {
-  if (_playModeType == kNormalMode) {
+  if (_playModeType == PLAY_MODE_NORMAL) {
     postNotification(PluginDelegate::kSelectView);
     if (CZoomManager_mac* zoom = activeZoom()) {
       ForwardOverlayMouse(*this, zoom, &CDrawManager::MouseDown, point);

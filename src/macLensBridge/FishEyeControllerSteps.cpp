@@ -11,16 +11,7 @@
 namespace {
 
 // The sub-window events of the fisheye views' boxes and labels.
-enum FishSubWndEvent : unsigned {
-  SUB_WND_HIDE_ALL_BOXES = 7,
-  SUB_WND_SHOW_ALL_BOXES = 8,
-  SUB_WND_SHOW_ASSIGNED_BOXES = 9,
-  SUB_WND_SHOW_ONE_BOX = 10,
-  SUB_WND_SHOW_CURRENT_LABEL = 12,
-  SUB_WND_SHOW_CURRENT_BOX = 13,
-  SUB_WND_SHOW_ALL_LABELS = 14,
-  SUB_WND_BOX_ORIGIN = 15,
-};
+using enum PlayView::SubWndEventType;
 
 struct FishSubWndAnswer {
   unsigned type;
@@ -28,14 +19,15 @@ struct FishSubWndAnswer {
 };
 
 constexpr FishSubWndAnswer kFishSubWndAnswers[] = {
-    {SUB_WND_HIDE_ALL_BOXES, [](CFishEyeController& fishEye, unsigned) { fishEye.HideAllFishBox(); }},
-    {SUB_WND_SHOW_ALL_BOXES, [](CFishEyeController& fishEye, unsigned) { fishEye.ShowAllFishBox(); }},
-    {SUB_WND_SHOW_ASSIGNED_BOXES, [](CFishEyeController& fishEye, unsigned) { fishEye.ShowAssignFishBox(); }},
-    {SUB_WND_SHOW_ONE_BOX, [](CFishEyeController& fishEye, unsigned window) { fishEye.ShowOnFishBoxById(window); }},
-    {SUB_WND_SHOW_CURRENT_LABEL, [](CFishEyeController& fishEye, unsigned) { fishEye.ShowCurrentWndID(); }},
-    {SUB_WND_SHOW_CURRENT_BOX, [](CFishEyeController& fishEye, unsigned) { fishEye.ShowCurrentFishBox(); }},
-    {SUB_WND_SHOW_ALL_LABELS, [](CFishEyeController& fishEye, unsigned) { fishEye.ShowAllFishWndID(); }},
-    {SUB_WND_BOX_ORIGIN, [](CFishEyeController& fishEye, unsigned) { fishEye.SetCurrentFishEyeBoxOriginPoint(); }},
+    {kSubWndHideAllBoxes, [](CFishEyeController& fishEye, unsigned) { fishEye.HideAllFishBox(); }},
+    {kSubWndShowAllBoxes, [](CFishEyeController& fishEye, unsigned) { fishEye.ShowAllFishBox(); }},
+    {kSubWndShowAssignedBoxes, [](CFishEyeController& fishEye, unsigned) { fishEye.ShowAssignFishBox(); }},
+    {kSubWndShowBoxById, [](CFishEyeController& fishEye, unsigned window) { fishEye.ShowOnFishBoxById(window); }},
+    {kSubWndShowCurrentLabel, [](CFishEyeController& fishEye, unsigned) { fishEye.ShowCurrentWndID(); }},
+    {kSubWndShowCurrentBox, [](CFishEyeController& fishEye, unsigned) { fishEye.ShowCurrentFishBox(); }},
+    {kSubWndShowAllLabels, [](CFishEyeController& fishEye, unsigned) { fishEye.ShowAllFishWndID(); }},
+    {kSubWndRememberBoxOrigin,
+     [](CFishEyeController& fishEye, unsigned) { fishEye.SetCurrentFishEyeBoxOriginPoint(); }},
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "Geometry.h"
 #include "Layer.h"
 #include "MediaLinkTypes.h"
+#include "PlayMode.h"
 #include "PluginProperty.h"
 #include "PointerCapture.h"
 #include "ThreadLock.h"
@@ -385,7 +386,7 @@ class CLensBridge {
   appkit::Ref<appkit::Layer> m_pPluginLayer;
   appkit::Ref<appkit::Color> m_pBackgroundColor;
   unsigned m_iWindowNumType = 1;
-  unsigned m_iPlayModeType = 1;
+  unsigned m_iPlayModeType = PLAY_MODE_MOTION_DETECT;
   unsigned m_iWndModeType = 0;
   int m_iUpgradeID = -1;
   int m_iVoiceTalkID = -1;

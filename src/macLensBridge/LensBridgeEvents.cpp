@@ -17,10 +17,8 @@
 
 namespace {
 
-// The sub-window event of a completed search-region line.
-constexpr unsigned kSubWndDrawLineDone = 21;
-// The page's event code for it.
-constexpr int kPageEventDrawLineDone = 69;
+// The page's event code of a completed search line.
+constexpr int kPageEventSearchLineDrawn = 69;
 
 // Window indexes are compared as unsigned, so that a negative one is out of range too.
 bool IsWindowIndex(int window) { return static_cast<unsigned>(window) < kViewCount; }
@@ -51,7 +49,7 @@ void CLensBridge::OnSubWndEvent(unsigned type, unsigned window) {
     return;
   }
 #endif
-  if (type == kSubWndDrawLineDone) {
+  if (type == PlayView::kSubWndSearchLineDrawn) {
     SendDrawLineMessage(static_cast<int>(window), 0);
   }
 }
@@ -61,7 +59,7 @@ void CLensBridge::SendDrawLineMessage(int window, int /*unused*/) {
     SetPluginLastError(PLUGIN_ERROR_BAD_ARGUMENT);
     return;
   }
-  DeliverJSEvent(PageCall::PluginEventHandler(kPageEventDrawLineDone, 0, 0).c_str());
+  DeliverJSEvent(PageCall::PluginEventHandler(kPageEventSearchLineDrawn, 0, 0).c_str());
 }
 
 void CLensBridge::MouseEvent(unsigned eventType, unsigned window, int delta) {

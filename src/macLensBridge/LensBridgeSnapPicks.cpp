@@ -7,10 +7,6 @@
 
 namespace {
 
-// Sub-window events of a shape picked with the mouse.
-constexpr unsigned kSubWndLinePicked = 17;
-constexpr unsigned kSubWndPolygonPicked = 18;
-constexpr unsigned kSubWndRectanglePicked = 19;
 // The kinds of SendCurPolygonInfo.
 constexpr int kPickedRectangle = 0;
 constexpr int kPickedPolygon = 1;
@@ -23,13 +19,13 @@ constexpr int kPageEventPolygonPicked = 68;
 bool AnswerSnapPickEvent(CLensBridge& bridge, unsigned type, unsigned window) {
   const int index = static_cast<int>(window);
   switch (type) {
-    case kSubWndLinePicked:
+    case PlayView::kSubWndLinePicked:
       bridge.SendCurLineInfo(index);
       return true;
-    case kSubWndPolygonPicked:
+    case PlayView::kSubWndPolygonPicked:
       bridge.SendCurPolygonInfo(index, kPickedPolygon);
       return true;
-    case kSubWndRectanglePicked:
+    case PlayView::kSubWndRectanglePicked:
       bridge.SendCurPolygonInfo(index, kPickedRectangle);
       return true;
     default:

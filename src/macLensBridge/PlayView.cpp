@@ -25,9 +25,6 @@ int PlayWndType() {
                                       : manager->GetLocalConfig()->GetPlayWndType();
 }
 
-// The modes in which the cell shows its border.
-bool ShowsBorder(unsigned playMode) { return playMode == 0 || playMode == 7; }
-
 // A manager of the view, or null with last error PLUGIN_ERROR_NO_OBJECT (7) when it cannot be had.
 template <class Manager>
 std::unique_ptr<Manager> CreateManager() {
@@ -91,7 +88,7 @@ void PlayView::setCanFullScreen(unsigned value) { m_iCanFullScreen = value <= 1 
 void PlayView::setSelected(bool selected) {
   {
     CThreadLockGuard lock(_playLock);
-    if (ShowsBorder(_playModeType)) {
+    if (IsNormalOrFisheye(_playModeType)) {
       applyBorderColor(selected ? borderSelectColor.get() : borderColor.get());
     } else {
       applyBorderColor(appkit::Color::clear());
@@ -119,7 +116,7 @@ void PlayView::setFrame(const appkit::Rect& frame) {
 }
 
 appkit::Rect PlayView::playLayerBox(appkit::Size cell) const {
-  if (_playModeType == 0) {
+  if (_playModeType == PLAY_MODE_NORMAL) {
     switch (PlayWndType()) {
       case PLAY_WND_4_BY_3:
         return getPlayLayerRect(cell, kRatio4By3);

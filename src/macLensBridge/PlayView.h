@@ -19,6 +19,7 @@
 #include "Layer.h"
 #include "MediaLinkTypes.h"
 #include "PlayLayer.h"
+#include "PlayMode.h"
 #include "PluginProperty.h"
 #include "PointerCapture.h"
 #include "ThreadLock.h"
@@ -195,6 +196,26 @@ class PlayView : public appkit::Object {
   // Event type kSubWindowEvent posts "subWndEvent" with the sub-event; any other event type posts
   // "selectView" for sub-event 0 and nothing otherwise. The first and last arguments are not read.
   static constexpr int kSubWindowEvent = 1;
+  // The sub-events: the "eventType" of a "subWndEvent" notification, each what the view reports.
+  enum SubWndEventType : unsigned {
+    kSubWndNone = 0,          // nothing the instance answers
+    kSubWndRightRelease = 4,  // a right release in the normal mode
+    // The fisheye boxes and window-ID labels that the instance is to show or hide; for a box by id
+    // the window index is the box id.
+    kSubWndHideAllBoxes = 7,
+    kSubWndShowAllBoxes = 8,
+    kSubWndShowAssignedBoxes = 9,
+    kSubWndShowBoxById = 10,
+    kSubWndShowCurrentLabel = 12,
+    kSubWndShowCurrentBox = 13,
+    kSubWndShowAllLabels = 14,
+    kSubWndRememberBoxOrigin = 15,  // a press on the selected PTZ window of the page layout
+    // A snap shape picked with the mouse.
+    kSubWndLinePicked = 17,
+    kSubWndPolygonPicked = 18,
+    kSubWndRectanglePicked = 19,
+    kSubWndSearchLineDrawn = 21,  // the search line has all its points
+  };
   void PostMessage(void* unused, int eventType, int subEventType, int param);
 
   // The box of a picture of the ratio centred in a cell of this size, in single precision.
@@ -473,8 +494,6 @@ class PlayView : public appkit::Object {
   // the snap manager in modes 6, 8 and 9 take the step; nothing in the other modes.
   enum class EditorStep { Press, Release, Move, Drag };
   void editorMouse(EditorStep step, DrawPoint point);
-  // Snap drawing, detection lines and field detection: the modes whose snap manager takes the mouse.
-  static bool editsSnapShapes(unsigned playMode);
   // The mouse by button and play mode (PlayViewMouse.cpp). Each runs after a post and reads the
   // view's state as the delegate's handlers left it.
   // The draw point of the event, kept as the view's last mouse point.
@@ -579,7 +598,7 @@ class PlayView : public appkit::Object {
   appkit::Ref<appkit::Layer> _curBackgroundLayer GUARDED_BY(_playLock);
   appkit::Ref<PlayLayer> _curPlayLayer GUARDED_BY(_playLock);
   // Atomic: the engine's additional-data callback reads it.
-  std::atomic<unsigned> _playModeType = 0;
+  std::atomic<unsigned> _playModeType = PLAY_MODE_NORMAL;
   unsigned m_iCanFullScreen = 0;
   bool m_bZeroChanPlaying = false;
   bool m_bZeroChanEnlarge = false;

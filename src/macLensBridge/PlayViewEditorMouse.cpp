@@ -8,15 +8,6 @@
 #include "PlayView.h"
 #include "PlayViewDraw.h"
 
-namespace {
-
-bool EditsRegions(unsigned playMode) { return playMode >= 1 && playMode <= 3; }
-bool EditsTextOverlays(unsigned playMode) { return playMode == 4 || playMode == 5; }
-
-}  // namespace
-
-bool PlayView::editsSnapShapes(unsigned playMode) { return playMode == 6 || playMode == 8 || playMode == 9; }
-
 void PlayView::editorMouse(EditorStep step, DrawPoint point) {
   // What each manager does with a step, a row a step in the order of EditorStep.
   struct Operations {
@@ -39,7 +30,7 @@ void PlayView::editorMouse(EditorStep step, DrawPoint point) {
     if (operations.textOverlays != nullptr) {
       ForwardOverlayMouse(*this, _drawOSDMgr.get(), operations.textOverlays, point);
     }
-  } else if (editsSnapShapes(_playModeType)) {
+  } else if (EditsSnapShapes(_playModeType)) {
     (this->*operations.snapShapes)(point);
   }
 }

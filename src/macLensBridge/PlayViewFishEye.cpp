@@ -22,13 +22,12 @@ using FishEye::kOverview0x400Type;
 using FishEye::kPageLayout;
 using FishEye::kPtzWindowType;
 
-// The window-ID label's timer, its interval and the sub-window event that hides the boxes after it.
+// The window-ID label's timer and its interval; after it the boxes are hidden.
 constexpr int kLabelTimer = 5;
 constexpr int kLabelMilliseconds = 5000;
 using FishEye::kCruiseTimer;
 using FishEye::kScanTimer;
 constexpr char kTimerSelector[] = "selector";
-constexpr int kHideAllBoxesEvent = 7;
 
 // The drawing surface that stands for the play layer itself.
 constexpr unsigned kLayerSurface = 1;
@@ -216,7 +215,7 @@ void PlayViewFishEye::onTimer(appkit::Timer& timer) {
     SetTestScan();
   } else if (selector == kLabelTimer && m_iDrawFishWndIDTimerID) {
     if (m_View.pluginPointer() != nullptr && m_View.isPlaying()) {
-      m_View.PostMessage(nullptr, PlayView::kSubWindowEvent, kHideAllBoxesEvent, 0);
+      m_View.PostMessage(nullptr, PlayView::kSubWindowEvent, PlayView::kSubWndHideAllBoxes, 0);
     }
     m_bDrawFishWndID = false;
     KillTimer(kLabelTimer);

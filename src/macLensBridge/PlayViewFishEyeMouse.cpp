@@ -23,17 +23,7 @@ using FishEye::kPluginLayout;
 using FishEye::kPtzWindowType;
 using FishEye::kWideScanType;
 
-// The sub-window events of the fisheye mouse.
-enum FishMouseEvent : int {
-  EVENT_NONE = 0,
-  EVENT_SHOW_ALL_BOXES = 8,
-  EVENT_SHOW_ASSIGNED_BOXES = 9,
-  EVENT_SHOW_BOX_BY_ID = 10,
-  EVENT_SHOW_CURRENT_LABEL = 12,
-  EVENT_SHOW_CURRENT_BOX = 13,
-  EVENT_SHOW_ALL_LABELS = 14,
-  EVENT_REMEMBER_BOX_ORIGIN = 15,
-};
+using enum PlayView::SubWndEventType;
 
 _MX_PTZPARAM Normalised(DrawPoint point, DrawPoint size) {
   return {static_cast<float>(point.x) / static_cast<float>(size.x),
@@ -69,9 +59,9 @@ void PlayViewFishEye::PostFishEvents(std::initializer_list<int> events) {
 
 void PlayViewFishEye::postBoxSelectionEvents() {
   if (m_View.selected()) {
-    PostFishEvents({EVENT_SHOW_ASSIGNED_BOXES, EVENT_SHOW_ALL_BOXES, EVENT_SHOW_ALL_LABELS});
+    PostFishEvents({kSubWndShowAssignedBoxes, kSubWndShowAllBoxes, kSubWndShowAllLabels});
   } else {
-    PostFishEvents({EVENT_SHOW_CURRENT_LABEL, EVENT_SHOW_CURRENT_BOX, EVENT_SHOW_ALL_BOXES});
+    PostFishEvents({kSubWndShowCurrentLabel, kSubWndShowCurrentBox, kSubWndShowAllBoxes});
   }
 }
 
@@ -93,9 +83,9 @@ void PlayViewFishEye::FEC_MouseDown() {
                                                                        static_cast<unsigned>(size.y)) != 0;
     } else if (m_View.selected() && m_iFishEyeWndType == kPtzWindowType) {
       if (m_bShowFIshWndID) {
-        PostFishEvents({EVENT_SHOW_CURRENT_LABEL});
+        PostFishEvents({kSubWndShowCurrentLabel});
       }
-      PostFishEvents({EVENT_SHOW_CURRENT_BOX, EVENT_SHOW_ALL_BOXES, EVENT_REMEMBER_BOX_ORIGIN});
+      PostFishEvents({kSubWndShowCurrentBox, kSubWndShowAllBoxes, kSubWndRememberBoxOrigin});
     }
     return;
   }
@@ -105,7 +95,7 @@ void PlayViewFishEye::FEC_MouseDown() {
   m_iInSubPlayID = -1;
   _MX_FISHEYEPARAM param{};
   if (FEC_JudgeToShow()) {
-    PostFishEvents({EVENT_SHOW_ALL_BOXES});
+    PostFishEvents({kSubWndShowAllBoxes});
     m_stFishDrawPos.stMouseDownPos = m_PrePoint;
     const _MX_PTZPARAM at = Normalised(m_PrePoint, size);
     m_iInSubPlayID = FEC_IsInFishDraw(at.fPTZPositionX, at.fPTZPositionY);
@@ -118,7 +108,7 @@ void PlayViewFishEye::FEC_MouseDown() {
       m_stPrePTZPos = param.stPTZParam;
     }
     if (m_bShowFIshWndID) {
-      PostFishEvents({EVENT_SHOW_ALL_BOXES});
+      PostFishEvents({kSubWndShowAllBoxes});
     }
   } else if (m_View.selected() &&
              (m_iFishEyeWndType == kWideScanType || (m_emPlaceType != kCeilingMount && m_iFECWndMode == 1))) {
@@ -192,9 +182,9 @@ void PlayViewFishEye::pageLayoutDrag(DrawPoint point, DrawPoint size) {
       ReportPtzChange(m_iFishWndID, kPtzWindowType, report);
     }
     if (m_bShowFIshWndID) {
-      PostFishEvents({EVENT_SHOW_CURRENT_LABEL});
+      PostFishEvents({kSubWndShowCurrentLabel});
     }
-    PostFishEvents({EVENT_SHOW_CURRENT_BOX, EVENT_SHOW_ALL_BOXES});
+    PostFishEvents({kSubWndShowCurrentBox, kSubWndShowAllBoxes});
     return;
   }
   if (m_iFishEyeWndType != kPageMainType && !(m_iFishEyeWndType == kBoxOverviewType && m_bSetFishEyeBoxList)) {
@@ -230,31 +220,31 @@ void PlayViewFishEye::FEC_MouseUp() {
     if (m_iFishEyeWndType == kPtzWindowType) {
       FEC_SetFishDraw();
       if (m_View.selected()) {
-        PostFishEvents({EVENT_SHOW_ALL_LABELS});
+        PostFishEvents({kSubWndShowAllLabels});
       } else {
-        PostFishEvents({EVENT_NONE});
+        PostFishEvents({kSubWndNone});
         if (m_bShowFIshWndID) {
-          PostFishEvents({EVENT_SHOW_ALL_BOXES, EVENT_SHOW_ALL_LABELS});
+          PostFishEvents({kSubWndShowAllBoxes, kSubWndShowAllLabels});
         }
-        PostFishEvents({EVENT_SHOW_BOX_BY_ID, EVENT_SHOW_ALL_BOXES});
+        PostFishEvents({kSubWndShowBoxById, kSubWndShowAllBoxes});
       }
     } else if (FEC_JudgeToShow()) {
-      PostFishEvents({EVENT_SHOW_ALL_BOXES, EVENT_SHOW_ALL_LABELS});
+      PostFishEvents({kSubWndShowAllBoxes, kSubWndShowAllLabels});
       postBoxViewRelease(movedInBox);
     }
   } else if (m_iExpandMode == kPageLayout) {
     if (m_iFishEyeWndType == kPtzWindowType) {
       if (!m_View.selected()) {
-        PostFishEvents({EVENT_NONE});
+        PostFishEvents({kSubWndNone});
       }
       if (m_bShowFIshWndID) {
-        PostFishEvents({EVENT_SHOW_CURRENT_LABEL});
+        PostFishEvents({kSubWndShowCurrentLabel});
       }
-      PostFishEvents({EVENT_SHOW_BOX_BY_ID, EVENT_SHOW_ALL_BOXES});
+      PostFishEvents({kSubWndShowBoxById, kSubWndShowAllBoxes});
     } else if (m_bSetFishEyeBoxList) {
       postBoxViewRelease(movedInBox);
     } else {
-      PostFishEvents({EVENT_NONE});
+      PostFishEvents({kSubWndNone});
     }
   }
   m_bMoved = false;
@@ -263,12 +253,12 @@ void PlayViewFishEye::FEC_MouseUp() {
 // A release after a drag inside a box shows the current window's box; any other the assigned ones.
 void PlayViewFishEye::postBoxViewRelease(bool movedInBox) {
   if (!m_View.selected() && movedInBox) {
-    PostFishEvents({EVENT_SHOW_CURRENT_LABEL, EVENT_SHOW_CURRENT_BOX, EVENT_SHOW_ALL_BOXES});
+    PostFishEvents({kSubWndShowCurrentLabel, kSubWndShowCurrentBox, kSubWndShowAllBoxes});
     return;
   }
-  PostFishEvents({EVENT_SHOW_ASSIGNED_BOXES, EVENT_SHOW_ALL_BOXES, EVENT_SHOW_ALL_LABELS});
+  PostFishEvents({kSubWndShowAssignedBoxes, kSubWndShowAllBoxes, kSubWndShowAllLabels});
   if (!m_View.selected()) {
-    PostFishEvents({EVENT_NONE});
+    PostFishEvents({kSubWndNone});
   }
 }
 

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr unsigned kGridWindowMode = 0;
-constexpr unsigned kNormalMode = 0;
 
 // The "viewStatus" of "ViewShowStatusChanged".
 enum ViewShowStatus : unsigned { kShownNormal = 0, kShownMaximized = 1 };
@@ -97,7 +96,7 @@ void PlayView::showNormal() {
 
 void PlayView::maximiseDoubleClick() {
   if (_plugin == nullptr || _plugin->GetWndModeType() != kGridWindowMode ||
-      (_playModeType != kNormalMode && m_iCanFullScreen != 1)) {
+      (_playModeType != PLAY_MODE_NORMAL && m_iCanFullScreen != 1)) {
     return;
   }
   if (_isMaximize) {

@@ -31,15 +31,6 @@ enum MouseEventType : unsigned {
   MOUSE_DRAG = 7,
 };
 
-// The sub-window event of a right release in the normal mode.
-constexpr unsigned kSubWndRightRelease = 4;
-
-constexpr unsigned kNormalMode = 0;
-constexpr unsigned kFisheyeMode = 7;
-
-// The modes in which a left press selects the view and zoom takes the left button.
-bool IsNormalOrFisheye(unsigned playMode) { return playMode == kNormalMode || playMode == kFisheyeMode; }
-
 }  // namespace
 
 DrawPoint PlayView::trackPoint(appkit::Point point) {
@@ -55,7 +46,7 @@ CZoomManager_mac* PlayView::activeZoom() const {
 
 CZoomManager_mac* PlayView::zoomAfterSwitch() {
   CZoomManager_mac* zoom = activeZoom();
-  if (zoom != nullptr && _playModeType == kNormalMode && _bFullScreenSwitch) {
+  if (zoom != nullptr && _playModeType == PLAY_MODE_NORMAL && _bFullScreenSwitch) {
     _bFullScreenSwitch = false;
     return nullptr;
   }
@@ -105,7 +96,7 @@ void PlayView::mouseDragged(appkit::Point point) {
       const OverlaySize size = PlayLayerOverlaySize(*this);
       zoom->MouseDrag(drawPoint, size.width, size.height);
     }
-  } else if (_playModeType == kFisheyeMode) {
+  } else if (_playModeType == PLAY_MODE_FISHEYE) {
     FishEyeHooks::Drag(*this, drawPoint);
   } else {
     editorMouse(EditorStep::Drag, drawPoint);
@@ -119,7 +110,7 @@ void PlayView::leftPress(DrawPoint point) {
       const OverlaySize size = PlayLayerOverlaySize(*this);
       zoom->MouseDown(point, size.width, size.height);
     }
-    if (_playModeType == kNormalMode) {
+    if (_playModeType == PLAY_MODE_NORMAL) {
       searchLinePress(point);
     } else if (!activeZoom()) {
       FishEyeHooks::Press(*this, point);
@@ -134,9 +125,9 @@ void PlayView::leftRelease(DrawPoint point) {
     const OverlaySize size = PlayLayerOverlaySize(*this);
     zoom->MouseUp(point, size.width, size.height);
   }
-  if (_playModeType == kNormalMode) {
+  if (_playModeType == PLAY_MODE_NORMAL) {
     searchLineRelease(point);
-  } else if (_playModeType == kFisheyeMode) {
+  } else if (_playModeType == PLAY_MODE_FISHEYE) {
     if (!activeZoom()) {
       FishEyeHooks::Release(*this);
     }
@@ -146,9 +137,9 @@ void PlayView::leftRelease(DrawPoint point) {
 }
 
 void PlayView::rightRelease() {
-  if (_playModeType == kNormalMode) {
+  if (_playModeType == PLAY_MODE_NORMAL) {
     postNotification(PluginDelegate::kSubWndEvent, kSubWndRightRelease);
-  } else if (editsSnapShapes(_playModeType)) {
+  } else if (EditsSnapShapes(_playModeType)) {
     snapRightRelease();
   }
 }

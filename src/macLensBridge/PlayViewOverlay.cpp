@@ -6,19 +6,6 @@
 
 namespace {
 
-enum PlayMode : unsigned {
-  PLAY_MODE_NORMAL = 0,
-  PLAY_MODE_MOTION_DETECT = 1,
-  PLAY_MODE_TAMPER_DETECT = 2,
-  PLAY_MODE_PRIVACY_MASK = 3,
-  PLAY_MODE_TEXT_OVERLAY = 4,
-  PLAY_MODE_OSD_SETTING = 5,
-  PLAY_MODE_SNAP_DRAW = 6,
-  PLAY_MODE_FISHEYE = 7,
-  PLAY_MODE_LINE_DETECT = 8,
-  PLAY_MODE_FIELD_DETECT = 9,
-};
-
 void DrawZoomBand(PlayView& view, OverlaySize size) {
   if (view.zoomEnable() && view.zoomMgr() != nullptr) {
     view.zoomMgr()->Draw(nullptr, size.width, size.height);

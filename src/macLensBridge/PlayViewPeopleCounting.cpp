@@ -11,8 +11,6 @@
 
 namespace {
 
-// The play mode in which the lines are taken: snap drawing.
-constexpr unsigned kPeopleCountingPlayMode = 6;
 // The most the snap manager reads of the people-counting data: its 16 values of 4 bytes.
 constexpr int kPeopleCountingBytes = 64;
 
@@ -40,7 +38,7 @@ void PlayView::AdditionFunc(int /*play*/, _MX_ADDITION_DATA_INFO* info, void* us
     return;
   }
   PlayView* view = static_cast<PlayView*>(user);
-  if (!view->_enablePDC || view->_playModeType != kPeopleCountingPlayMode ||
+  if (!view->_enablePDC || view->_playModeType != PLAY_MODE_SNAP_DRAW ||
       static_cast<unsigned>(info->iDataType) != MX_ADDITION_PEOPLE_COUNTING_LINES || info->pData == nullptr ||
       info->iDataLength <= 0) {
     return;

@@ -14,12 +14,6 @@
 
 namespace {
 
-constexpr unsigned kNormalMode = 0;
-constexpr unsigned kFisheyeMode = 7;
-
-// The modes in which a double click toggles full screen whatever m_iCanFullScreen says.
-bool IsNormalOrFisheye(unsigned playMode) { return playMode == kNormalMode || playMode == kFisheyeMode; }
-
 // A coordinate of the play layer in per mille of its side, in integer arithmetic; 0 for a side of 0.
 int PerMille(int coordinate, int side) {
   if (side == 0) {

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr unsigned kMotionDetectMode = 1;
-
 const appkit::Cursor& CursorOf(RegionCursor cursor) {
   switch (cursor) {
     case RegionCursor::ResizeLeftRight:
@@ -84,7 +82,7 @@ void PlayView::regionMouseDrag(DrawPoint point) { ShowRegionCursor(*this, point,
 
 // Sets every cell of a move-detection grid while the page lets the user draw.
 void PlayView::regionDoubleClick() {
-  if (_drawRegionMgr && _playModeType == kMotionDetectMode && isDrawingRegion) {
+  if (_drawRegionMgr && _playModeType == PLAY_MODE_MOTION_DETECT && isDrawingRegion) {
     _drawRegionMgr->MouseDoubleClick();
   }
 }

@@ -4,12 +4,6 @@
 #include "PlayView.h"
 #include "PlayViewDraw.h"
 
-namespace {
-
-constexpr int kSubWndSearchLineDone = 21;
-
-}  // namespace
-
 int PlayView::SetPlaybackDrawType(int type) {
   if (!isPlaying()) {
     return -1;
@@ -52,6 +46,6 @@ void PlayView::searchLineRelease(DrawPoint point) {
   }
   AtOverlayPoint(*this, *_drawSnapMgr, &CDrawSnapManager::MouseUp_DrawLine, point);
   if (static_cast<unsigned>(_drawSnapMgr->GetDrawnLinePoint()) == m_iPlaybackDrawType) {
-    PostMessage(nullptr, kSubWindowEvent, kSubWndSearchLineDone, 0);
+    PostMessage(nullptr, kSubWindowEvent, kSubWndSearchLineDrawn, 0);
   }
 }

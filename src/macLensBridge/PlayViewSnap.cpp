@@ -38,15 +38,6 @@ enum SnapPolygonKind : int {
 // The manager's RestStateByMode argument that deselects every shape and line.
 constexpr int kDeselectAll = 3;
 
-// Sub-window events of the snap mouse.
-constexpr unsigned kSubWndLinePicked = 17;
-constexpr unsigned kSubWndPolygonPicked = 18;
-constexpr unsigned kSubWndRectanglePicked = 19;
-
-// The snap-drawing play mode, the only one in which a picked line is reported.
-constexpr unsigned kSnapDrawPlayMode = 6;
-constexpr unsigned kFieldDetectPlayMode = 9;
-
 // The hit step of a press that took a shape: the cursor shown stays as it is.
 void HitStep() { appkit::Cursor::currentCursor().set(); }
 
@@ -177,7 +168,7 @@ void PlayView::snapLeftPress(DrawPoint point) {
 
 // Only the snap-drawing mode reports a picked line.
 void PlayView::postLinePicked() const {
-  if (_playModeType == kSnapDrawPlayMode) {
+  if (_playModeType == PLAY_MODE_SNAP_DRAW) {
     postNotification(PluginDelegate::kSubWndEvent, kSubWndLinePicked);
   }
 }
@@ -244,7 +235,7 @@ void PlayView::snapRightRelease() {
 
 // Rubber bands of a line or polygon being drawn; the detection-line mode shows none.
 void PlayView::snapMouseMove(DrawPoint point) {
-  if (!_drawSnapMgr || (_playModeType != kSnapDrawPlayMode && _playModeType != kFieldDetectPlayMode)) {
+  if (!_drawSnapMgr || !ShowsSnapRubberBand(_playModeType)) {
     return;
   }
   if (m_iSnapDrawMode == SNAP_DRAW_LINE) {

@@ -17,9 +17,6 @@ enum SnapDrawMode : int {
   SNAP_DRAW_POLYGON = 2,
 };
 
-constexpr unsigned kSnapDrawPlayMode = 6;
-constexpr unsigned kFieldDetectPlayMode = 9;
-
 void ShowPressCursor(bool hit) { (hit ? appkit::Cursor::crosshairCursor() : appkit::Cursor::arrowCursor()).set(); }
 
 }  // namespace
@@ -80,8 +77,7 @@ void PlayView::snapRightPress() {
 
 // The rubber band of a polygon being drawn; the detection-line mode shows none.
 void PlayView::snapMouseMove(DrawPoint point) {
-  if (!_drawSnapMgr || m_iSnapDrawMode != SNAP_DRAW_POLYGON ||
-      (_playModeType != kSnapDrawPlayMode && _playModeType != kFieldDetectPlayMode)) {
+  if (!_drawSnapMgr || m_iSnapDrawMode != SNAP_DRAW_POLYGON || !ShowsSnapRubberBand(_playModeType)) {
     return;
   }
   const bool onFirstVertex = SnapPolygon_MouseMove(&point) != 0;
