@@ -98,6 +98,9 @@ void CLensBridge::MouseDragged(appkit::Point point) {
   PlayView* view = GetPlayView(static_cast<unsigned>(m_iSelectedWndIndex));
   if (view != nullptr && view->dragCustomWindowTo(point)) {
     UpdateCustomWindowPos(static_cast<unsigned>(m_iSelectedWndIndex));
+    // The window's gesture goes on where its drag put it; a layout the page made meanwhile still
+    // ends the others'.
+    m_PointerCapture.keepCell({appkit::Ref<PlayView>(view)});
   }
 }
 

@@ -64,7 +64,6 @@ void CLensBridge::ProcessMouseEvent(const NPCocoaEvent& event) {
   const PointerCapture::Dispatch dispatch(m_PointerCapture, m_pPlayViewArray, *m_pPluginLayer);
 #if LB_FEATURE_CUSTOM_WINDOWS
   DragCustomWindow(*view, event, point);
-  m_PointerCapture.keepCell(m_pPlayViewArray);
 #endif
   const appkit::Point inCell = PointerCapture::pointInCell(target, *m_pPluginLayer, point);
   switch (event.type) {

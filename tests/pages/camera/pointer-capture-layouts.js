@@ -68,6 +68,10 @@ function positions(text) {
 var changes = [
   { what: 'a resize to 1 x 1 in the press\'s callback', during: true, change: function () { setWindow(plugin, 1, 1); },
     band: '255,255,255,255' },
+  // A drag the page's callback lets through (the user dragging while a dialog of the page waits) is
+  // handed over before the press is: the gesture still ends once the press was.
+  { what: 'a resize to 1 x 1 and a drag in the press\'s callback', during: true,
+    change: function () { setWindow(plugin, 1, 1); drag(620, 400); }, band: '255,255,255,255' },
   { what: 'a resize to 64 x 48', during: false, change: function () { setWindow(plugin, 64, 48); } },
   { what: 'a layout of 16 windows', during: false, change: function () { plugin.LBR_ArrangeWindow(4); } },
   { what: 'a layout of one window', during: false, change: function () { plugin.LBR_ArrangeWindow(1); } },
