@@ -23,11 +23,6 @@ using namespace snap_gestures;
 using Prepare = std::function<void(SnapManagerProbe&)>;
 inline const Prepare kAsLoaded = [](SnapManagerProbe&) {};
 
-inline std::string Ends(char const* sx, char const* sy, char const* ex, char const* ey) {
-  return "<StartPos><x>" + std::string(sx) + "</x><y>" + sy + "</y></StartPos><EndPos><x>" + ex + "</x><y>" + ey +
-         "</y></EndPos>";
-}
-
 inline std::string PlainLine(int id, int type, std::string const& more) {
   return "<SnapLine><id>" + std::to_string(id) + "</id><LineTypeEx>" + std::to_string(type) + "</LineTypeEx>" + more +
          "</SnapLine>";
