@@ -34,12 +34,12 @@ inline const std::string kSlideLine = LineListText(PlainLine(13, SNAP_LINE_NORMA
 struct Row {
   char const* name;
   std::string text;
-  Prepare prepare;
   std::vector<Step> steps;
   unsigned mode;
   bool editClosed;
   std::vector<std::string> written;  // fragments of the SnapLineList text, in order
   int hitMode = SNAP_HIT_NONE;       // afterwards; a manager no press has reached holds the segment
+  Prepare prepare = kAsLoaded;       // run on the loaded manager before the steps
 };
 
 inline void CheckRows(std::vector<Row> const& rows) {
@@ -65,6 +65,11 @@ struct Move {
   float dy;
   int result;
 };
+
+// A move of the start, the end, the whole line or a break point by (dx, dy), and its answer.
+inline Move StartBy(float dx, float dy, int result) { return {SNAP_HIT_START, dx, dy, result}; }
+inline Move SegmentBy(float dx, float dy, int result) { return {SNAP_HIT_SEGMENT, dx, dy, result}; }
+inline Move BreakPointBy(float dx, float dy, int result) { return {SNAP_HIT_BREAK_POINT, dx, dy, result}; }
 
 struct MoveCase {
   char const* name;
