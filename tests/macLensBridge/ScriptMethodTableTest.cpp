@@ -163,7 +163,10 @@ TEST_F(ScriptMethodTableTest, EveryRowReachesItsOperationWithThePagesArguments) 
     return text != nullptr && std::string(text).find(part) != std::string::npos;
   };
   const std::string downloaded = m_scratch.path() + "/DownloadPath/" + DatedPathSources::kDateName;
+  const NPVariant device = Text(kDevice);
+  const NPVariant api = Text("sim://device/api");
   const NPVariant login = Text("admin:secret");
+  const NPVariant uploadPath = Text(upload.c_str());
   const NPVariant heldDownload = Text(kHeldDownload);
   auto view = [this](int index) { return m_bridge.GetPlayView(index); };
   // Parts of the engine's calls: the held download's address, the played stream and its start,
@@ -223,35 +226,35 @@ TEST_F(ScriptMethodTableTest, EveryRowReachesItsOperationWithThePagesArguments) 
       {"LBR_ReversePlay", {Text(kStream), login, Int(4), Text("20160307T100000Z"), Text("b")}, "MX_ReversePlay(" + played + R"("b"))", NPVariantType_Int32, 0},
       {"StopRealPlayAll", {}, "MX_Stop(0)", NPVariantType_Void},
 
-      {"LBR_StartUpgrade", {Text(kDevice), login, Text(""), Text("/firmware.bin")}, R"(MX_StartUpgrade("sim://device", ***, "", "/firmware.bin", NULL, NULL))", NPVariantType_Int32, 0},
+      {"LBR_StartUpgrade", {device, login, Text(""), Text("/firmware.bin")}, R"(MX_StartUpgrade("sim://device", ***, "", "/firmware.bin", NULL, NULL))", NPVariantType_Int32, 0},
       {"LBR_StopUpgrade", {}, "MX_StopUpgrade(0)", NPVariantType_Int32, 0},
-      {"LBR_StartUpgradeEx", {Text(kDevice), Text("a:b"), Text("c"), Text("d"), Text("e"), Text("f")}, R"(MX_StartUpgrade("sim://device", ***, "c", "d", "e", "f"))", NPVariantType_Int32, 0},
+      {"LBR_StartUpgradeEx", {device, Text("a:b"), Text("c"), Text("d"), Text("e"), Text("f")}, R"(MX_StartUpgrade("sim://device", ***, "c", "d", "e", "f"))", NPVariantType_Int32, 0},
       // A state and a progress that differ, so that each row shows which one it answers.
       {"LBR_UpgradeStatus", {}, "MX_UpgradeStatus(0, *, *)", NPVariantType_Int32, MX_SIM_JOB_DONE, nullptr, [] { MXSim_SetJobStatus(MX_SIM_JOB_UPGRADE, 0, MX_SIM_JOB_DONE, 60); }},
       {"LBR_UpgradeProgress", {}, "MX_UpgradeStatus(0, *, *)", NPVariantType_Int32, 60},
-      {"LBR_StartVoiceTalk", {Text(kDevice), Text("a:b"), Text("g711"), Text("x"), Int(1)}, talk + kShortVoiceTalkNumbers + ")", NPVariantType_Int32, 0},
+      {"LBR_StartVoiceTalk", {device, Text("a:b"), Text("g711"), Text("x"), Int(1)}, talk + kShortVoiceTalkNumbers + ")", NPVariantType_Int32, 0},
       {"LBR_StopVoiceTalk", {}, "MX_StopVoiceTalk(0)", NPVariantType_Int32, 0},
-      {"LBR_StartVoiceTalkEx", {Text(kDevice), Text("a:b"), Text("g711"), Text("x"), Int(1), Int(2), Int(3)}, talk + kLongVoiceTalkNumbers + ")", NPVariantType_Int32, 0},
+      {"LBR_StartVoiceTalkEx", {device, Text("a:b"), Text("g711"), Text("x"), Int(1), Int(2), Int(3)}, talk + kLongVoiceTalkNumbers + ")", NPVariantType_Int32, 0},
       {"LBR_StopVoiceTalk", {}, "MX_StopVoiceTalk(0)", NPVariantType_Int32, 0},
-      {"LBR_StartVoiceTalk_V20", {Text(kDevice), Text("a:b"), Text("g711"), Text("x"), Int(1), Int(2), Int(3), Int(4), Int(5)}, talk + "1, 2, 3, 4, 5)", NPVariantType_Int32, 0},
+      {"LBR_StartVoiceTalk_V20", {device, Text("a:b"), Text("g711"), Text("x"), Int(1), Int(2), Int(3), Int(4), Int(5)}, talk + "1, 2, 3, 4, 5)", NPVariantType_Int32, 0},
       {"LBR_StartDownload", {heldDownload, login, Text("clip"), Text("x")}, download + R"(/clip.mp4", 3, "x"))", NPVariantType_Int32, 0},
       {"LBR_GetDownloadProgress", {Int(0)}, "MX_GetDownloadStatus(0, *, *)", NPVariantType_Int32, 0},
       {"LBR_GetDownloadStatus", {Int(0)}, "MX_GetDownloadStatus(0, *, *)", NPVariantType_Int32, 0},
       {"LBR_StopDownload", {Int(0)}, "MX_StopDownload(0)", NPVariantType_Int32, 0},
       {"LBR_StartDownloadEx", {heldDownload, login, Text("clip.avi"), Text("x"), Text("y")}, download + R"(/clip.avi", 3, "x"))", NPVariantType_Int32, 0},
-      {"LBR_UploadFile", {Text(kDevice), login, Text(upload.c_str()), Text("x"), Int(7)}, R"(MX_Upload("sim://device", ***, ")" + upload + R"(", "x", 7))", NPVariantType_Int32, 0},
-      {"LBR_StartAsynUpload", {heldDownload, login, Text("x"), Text(upload.c_str()), Int(7)}, "MX_StartAsynUpload(" + held + R"(, ***, "x", ")" + upload + R"(", NULL, 0))", NPVariantType_Int32, 0},
+      {"LBR_UploadFile", {device, login, uploadPath, Text("x"), Int(7)}, R"(MX_Upload("sim://device", ***, ")" + upload + R"(", "x", 7))", NPVariantType_Int32, 0},
+      {"LBR_StartAsynUpload", {heldDownload, login, Text("x"), uploadPath, Int(7)}, "MX_StartAsynUpload(" + held + R"(, ***, "x", ")" + upload + R"(", NULL, 0))", NPVariantType_Int32, 0},
       {"LBR_GetUploadErrorInfo", {}, "MX_GetUploadErrorInfo(0, *)", NPVariantType_String},
       {"LBR_StopAsynUpload", {}, "MX_StopAsynUpload(0)", NPVariantType_Int32, 0},
-      {"LBR_SubmitHttpRequest", {Int(1), Text("sim://device/api"), login, Text("body"), Int(-1)}, R"(MX_SubmitHttpRequest(1, "sim://device/api", ***, "body", -1))", NPVariantType_Int32, 0},
-      {"LBR_SendHttpSynRequest", {Int(2), Text("sim://device/api"), login, Text("body"), Int(30)}, R"(MX_SendHttpSynRequest(2, "sim://device/api", ***, "body", 30, *))", NPVariantType_String},
+      {"LBR_SubmitHttpRequest", {Int(1), api, login, Text("body"), Int(-1)}, R"(MX_SubmitHttpRequest(1, "sim://device/api", ***, "body", -1))", NPVariantType_Int32, 0},
+      {"LBR_SendHttpSynRequest", {Int(2), api, login, Text("body"), Int(30)}, R"(MX_SendHttpSynRequest(2, "sim://device/api", ***, "body", 30, *))", NPVariantType_String},
       {"LBR_GetHttpErrorInfo", {}, "MX_GetHTTPErrorInfo(*, *)", NPVariantType_String},
 
-      {"LBR_ExportDeviceLog", {Text(kDevice)}, "MX_ExportDeviceLog(\"sim://device\", \"*/chosen.txt\", 0)", NPVariantType_Int32, 0},
-      {"LBR_ExportDeviceConfig", {Text(kDevice), Text("cfg"), Text("")}, R"(MX_ExportDeviceConfig("sim://device", "cfg", "*/chosen.txt"))", NPVariantType_Int32, 0},
-      {"LBR_ExportReport", {Text(kDevice), Text("r.txt"), Int(3)}, "MX_ExportReport(\"sim://device\", \"*/chosen.txt\", 0)", NPVariantType_Int32, 0},
-      {"LBR_ExportFile", {Text(kDevice), Text("a"), Text("b"), Int(5), Int(6)}, R"(MX_ExportFile("sim://device", "a", "*/chosen.txt", "b", 5, 6))", NPVariantType_Int32, 0},
-      {"LBR_ImportDeviceConfig", {Text(kDevice), Text("s"), Text(upload.c_str())}, R"(MX_ImportDeviceConfig("sim://device", "s", ")" + upload + R"("))", NPVariantType_Int32, 0},
+      {"LBR_ExportDeviceLog", {device}, "MX_ExportDeviceLog(\"sim://device\", \"*/chosen.txt\", 0)", NPVariantType_Int32, 0},
+      {"LBR_ExportDeviceConfig", {device, Text("cfg"), Text("")}, R"(MX_ExportDeviceConfig("sim://device", "cfg", "*/chosen.txt"))", NPVariantType_Int32, 0},
+      {"LBR_ExportReport", {device, Text("r.txt"), Int(3)}, "MX_ExportReport(\"sim://device\", \"*/chosen.txt\", 0)", NPVariantType_Int32, 0},
+      {"LBR_ExportFile", {device, Text("a"), Text("b"), Int(5), Int(6)}, R"(MX_ExportFile("sim://device", "a", "*/chosen.txt", "b", 5, 6))", NPVariantType_Int32, 0},
+      {"LBR_ImportDeviceConfig", {device, Text("s"), uploadPath}, R"(MX_ImportDeviceConfig("sim://device", "s", ")" + upload + R"("))", NPVariantType_Int32, 0},
       {"LBR_GetIpcImportErrorInfo", {}, "MX_GetIpcImportErrorInfo(*)", NPVariantType_String},
       {"LBR_OpenFileBrowser", {Int(2), Text("/start")}, "", NPVariantType_String},
       {"LBR_OpenDirectory", {Text("/no/such/folder")}, "", NPVariantType_Int32, 0},
