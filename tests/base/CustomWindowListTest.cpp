@@ -43,6 +43,14 @@ std::string WindowText(std::string const& elements) {
   return text;
 }
 
+// A window's size and its top-left corner as the page gives them.
+std::string Size(char const* width, char const* height) {
+  return std::string("<WHLength><width>") + width + "</width><height>" + height + "</height></WHLength>";
+}
+std::string Corner(char const* x, char const* y) {
+  return std::string("<StartPos><x>") + x + "</x><y>" + y + "</y></StartPos>";
+}
+
 // The list's text as the plug-in writes it, declaration and all, around the given window elements.
 std::string WrittenText(std::initializer_list<char const*> windows) {
   std::string text = R"(<?xml version="1.0" encoding="utf-8"?><CustomWindowList>)";
@@ -77,16 +85,21 @@ void ExpectWindow(CustomWindow const& actual, CustomWindow const& expected) {
 // One CustomWindow element read into a fresh list; the window with the probed id as stored.
 struct ElementCase {
   char const* name;
-  char const* elements;
+  std::string elements;
   int windowCount;
   int probeId;
   CustomWindow stored;
 };
 
 TEST_F(CustomWindowListTest, EachElementIsReadOverTheDefaults) {
+  const std::string every =
+      "<id>3</id><zIndex>7</zIndex><color><r>10</r><g>20</g><b>30</b></color><windowType>2</windowType>" +
+      Size("0.5", "0.3") + Corner("0.25", "0.1") + "<EditType>1</EditType>";
+  // A corner whose y has no text.
+  const std::string emptyY = "<StartPos><x>0.3</x><y/></StartPos>";
   // clang-format off
   const std::vector<ElementCase> cases = {
-      {"every element", "<id>3</id><zIndex>7</zIndex><color><r>10</r><g>20</g><b>30</b></color><windowType>2</windowType><WHLength><width>0.5</width><height>0.3</height></WHLength><StartPos><x>0.25</x><y>0.1</y></StartPos><EditType>1</EditType>", 1, 3, {.id = 3, .windowType = 2, .r = 10, .g = 20, .b = 30, .x = 0.25f, .y = 0.6f, .width = 0.5f, .height = 0.3f, .editType = 1, .zIndex = 7}},
+      {"every element", every, 1, 3, {.id = 3, .windowType = 2, .r = 10, .g = 20, .b = 30, .x = 0.25f, .y = 0.6f, .width = 0.5f, .height = 0.3f, .editType = 1, .zIndex = 7}},
       {"only an id: the defaults", "<id>1</id>", 1, 1, {.id = 1}},
       {"no id", "<zIndex>4</zIndex><EditType>1</EditType>", 0, 0, {}},
       {"id 0", "<id>0</id>", 0, 0, {}},
@@ -95,16 +108,16 @@ TEST_F(CustomWindowListTest, EachElementIsReadOverTheDefaults) {
       {"numbers as strtol reads them", "<id> 2.9</id><zIndex>12abc</zIndex><EditType>+1</EditType>", 1, 2, {.id = 2, .editType = 1, .zIndex = 12}},
       {"colour above 255, below 0, a part missing", "<id>1</id><color><r>300</r><b>-1</b></color>", 1, 1, {.id = 1, .r = 255, .g = 0, .b = 255}},
       {"a colour part without text", "<id>1</id><color><r/><g>7</g><b>256</b></color>", 1, 1, {.id = 1, .g = 7, .b = 255}},
-      {"StartPos y 0.1 with height 0.3", "<id>1</id><WHLength><width>0.2</width><height>0.3</height></WHLength><StartPos><x>0.4</x><y>0.1</y></StartPos>", 1, 1, {.id = 1, .x = 0.4f, .y = 0.6f, .width = 0.2f, .height = 0.3f}},
-      {"StartPos without WHLength", "<id>1</id><StartPos><x>0.5</x><y>0.2</y></StartPos>", 1, 1, {.id = 1, .x = 0.5f, .y = 0.8f}},
-      {"StartPos read after WHLength whatever the order", "<id>1</id><StartPos><x>0</x><y>0.25</y></StartPos><WHLength><width>1</width><height>0.5</height></WHLength>", 1, 1, {.id = 1, .x = 0.0f, .y = 0.25f, .width = 1.0f, .height = 0.5f}},
-      {"WHLength with a size without text: both 0", "<id>1</id><WHLength><width/><height>0.3</height></WHLength><StartPos><x>0.1</x><y>0.1</y></StartPos>", 1, 1, {.id = 1, .x = 0.1f, .y = 0.9f}},
-      {"WHLength lacking height: the size stays", "<id>1</id><WHLength><width>0.5</width></WHLength><StartPos><x>0.1</x><y>0.1</y></StartPos>", 1, 1, {.id = 1, .x = 0.1f, .y = 0.9f}},
-      {"StartPos with a corner without text: x and y 0", "<id>1</id><WHLength><width>0.5</width><height>0.4</height></WHLength><StartPos><x>0.3</x><y/></StartPos>", 1, 1, {.id = 1, .x = 0.0f, .y = 0.6f, .width = 0.5f, .height = 0.4f}},
-      {"StartPos lacking y: the corner stays", "<id>1</id><WHLength><width>0.5</width><height>0.4</height></WHLength><StartPos><x>0.3</x></StartPos>", 1, 1, {.id = 1, .width = 0.5f, .height = 0.4f}},
-      {"fractions beyond 0..1 are clamped", "<id>1</id><WHLength><width>7</width><height>-0.5</height></WHLength><StartPos><x>-2</x><y>1.5</y></StartPos>", 1, 1, {.id = 1, .x = 0.0f, .y = 0.0f, .width = 1.0f, .height = 0.0f}},
-      {"fractions that are no finite number give 0", "<id>1</id><WHLength><width>nan</width><height>1e300</height></WHLength><StartPos><x>inf</x><y>abc</y></StartPos>", 1, 1, {.id = 1, .x = 0.0f, .y = 1.0f}},
-      {"a top edge below the bottom of a tall window", "<id>1</id><WHLength><width>0.5</width><height>0.75</height></WHLength><StartPos><x>0</x><y>0.5</y></StartPos>", 1, 1, {.id = 1, .y = -0.25f, .width = 0.5f, .height = 0.75f}},
+      {"StartPos y 0.1 with height 0.3", "<id>1</id>" + Size("0.2", "0.3") + Corner("0.4", "0.1"), 1, 1, {.id = 1, .x = 0.4f, .y = 0.6f, .width = 0.2f, .height = 0.3f}},
+      {"StartPos without WHLength", "<id>1</id>" + Corner("0.5", "0.2"), 1, 1, {.id = 1, .x = 0.5f, .y = 0.8f}},
+      {"StartPos read after WHLength whatever the order", "<id>1</id>" + Corner("0", "0.25") + Size("1", "0.5"), 1, 1, {.id = 1, .x = 0.0f, .y = 0.25f, .width = 1.0f, .height = 0.5f}},
+      {"WHLength with a size without text: both 0", "<id>1</id><WHLength><width/><height>0.3</height></WHLength>" + Corner("0.1", "0.1"), 1, 1, {.id = 1, .x = 0.1f, .y = 0.9f}},
+      {"WHLength lacking height: the size stays", "<id>1</id><WHLength><width>0.5</width></WHLength>" + Corner("0.1", "0.1"), 1, 1, {.id = 1, .x = 0.1f, .y = 0.9f}},
+      {"StartPos with a corner without text: x and y 0", "<id>1</id>" + Size("0.5", "0.4") + emptyY, 1, 1, {.id = 1, .x = 0.0f, .y = 0.6f, .width = 0.5f, .height = 0.4f}},
+      {"StartPos lacking y: the corner stays", "<id>1</id>" + Size("0.5", "0.4") + "<StartPos><x>0.3</x></StartPos>", 1, 1, {.id = 1, .width = 0.5f, .height = 0.4f}},
+      {"fractions beyond 0..1 are clamped", "<id>1</id>" + Size("7", "-0.5") + Corner("-2", "1.5"), 1, 1, {.id = 1, .x = 0.0f, .y = 0.0f, .width = 1.0f, .height = 0.0f}},
+      {"fractions that are no finite number give 0", "<id>1</id>" + Size("nan", "1e300") + Corner("inf", "abc"), 1, 1, {.id = 1, .x = 0.0f, .y = 1.0f}},
+      {"a top edge below the bottom of a tall window", "<id>1</id>" + Size("0.5", "0.75") + Corner("0", "0.5"), 1, 1, {.id = 1, .y = -0.25f, .width = 0.5f, .height = 0.75f}},
       {"z index 0 is kept as 0", "<id>1</id><zIndex>0</zIndex>", 1, 1, {.id = 1, .zIndex = 0}},
       {"other elements are ignored", "<id>4</id><polygonType>3</polygonType><Tips>x</Tips>", 1, 4, {.id = 4}},
       {"element names in any case", "<ID>5</ID><windowtype>1</windowtype><edittype>1</edittype>", 1, 5, {.id = 5, .windowType = 1, .editType = 1}},

@@ -104,16 +104,25 @@ std::string WithVideoFormat(std::string text, std::string const& from, std::stri
 }
 
 std::vector<KindCase> KindCases() {
+  // The regions of the texts, and short names of the units and modes.
+  const std::vector<CDetectionRegion> roi = {Rectangle(100, 76, 300, 276), Rectangle(400, 300, 600, 500)};
+  const std::vector<CDetectionRegion> motion = {Rectangle(2, 4, 10, 12), Rectangle(12, 0, 22, 6)};
+  const std::vector<CDetectionRegion> tamper = {Rectangle(120, 80, 360, 300)};
+  const std::vector<CDetectionRegion> privacy = {Rectangle(150, 100, 300, 250), Rectangle(400, 300, 500, 400)};
+  constexpr unsigned kBase = REGION_TYPE_BASE_RESOLUTION;
+  constexpr unsigned kGrid = REGION_TYPE_GRID;
+  constexpr unsigned kShelter = REGION_DISPLAY_SHELTER;
+  constexpr unsigned kTransparent = REGION_DISPLAY_TRANSPARENT;
   // clang-format off
   return {
-      {"general roi", GeneralRoiText(), REGION_KIND_GENERAL, REGION_TYPE_BASE_RESOLUTION, 704, 576, REGION_DISPLAY_SHELTER, 4, false, {Rectangle(100, 76, 300, 276), Rectangle(400, 300, 600, 500)}, 1, 352, 288},
-      {"general grid", kGeneralGridText, REGION_KIND_GENERAL, REGION_TYPE_GRID, 15, 22, REGION_DISPLAY_TRANSPARENT, kNoRegionLimit, true, {Rectangle(0, 0, 11, 15)}, 0, 704, 480},
-      {"motion detection", kMotionDetectionDevice, REGION_KIND_MOTION_DETECTION, REGION_TYPE_GRID, 18, 22, REGION_DISPLAY_TRANSPARENT, 8, false, {Rectangle(2, 4, 10, 12), Rectangle(12, 0, 22, 6)}, 0, 704, 576},
-      {"tamper detection (NTSC)", kTamperDetectionDevice, REGION_KIND_TAMPER_DETECTION, REGION_TYPE_BASE_RESOLUTION, 704, 480, REGION_DISPLAY_SHELTER, 1, false, {Rectangle(120, 80, 360, 300)}, 1, 352, 240},
-      {"tamper detection (ntsc)", WithVideoFormat(kTamperDetectionDevice, "NTSC", "ntsc"), REGION_KIND_TAMPER_DETECTION, REGION_TYPE_BASE_RESOLUTION, 704, 480, REGION_DISPLAY_SHELTER, 1, false, {Rectangle(120, 80, 360, 300)}, 1, 352, 240},
-      {"privacy mask (ntsc)", WithVideoFormat(kPrivacyMaskDevice, "PAL", "ntsc"), REGION_KIND_PRIVACY_MASK, REGION_TYPE_BASE_RESOLUTION, 704, 480, REGION_DISPLAY_SHELTER, 4, false, {Rectangle(150, 100, 300, 250), Rectangle(400, 300, 500, 400)}, 1, 352, 240},
-      {"privacy mask (rotated square read as its box)", kPrivacyMaskDevice, REGION_KIND_PRIVACY_MASK, REGION_TYPE_BASE_RESOLUTION, 704, 576, REGION_DISPLAY_SHELTER, 4, false, {Rectangle(150, 100, 300, 250), Rectangle(400, 300, 500, 400)}, 1, 352, 288},
-      {"move detection", kMoveDetectionText, REGION_KIND_MOVE_DETECTION, REGION_TYPE_GRID, 18, 22, REGION_DISPLAY_TRANSPARENT, kNoRegionLimit, false, {}, 0, 704, 576},
+      {"general roi", GeneralRoiText(), REGION_KIND_GENERAL, kBase, 704, 576, kShelter, 4, false, roi, 1, 352, 288},
+      {"general grid", kGeneralGridText, REGION_KIND_GENERAL, kGrid, 15, 22, kTransparent, kNoRegionLimit, true, {Rectangle(0, 0, 11, 15)}, 0, 704, 480},
+      {"motion detection", kMotionDetectionDevice, REGION_KIND_MOTION_DETECTION, kGrid, 18, 22, kTransparent, 8, false, motion, 0, 704, 576},
+      {"tamper detection (NTSC)", kTamperDetectionDevice, REGION_KIND_TAMPER_DETECTION, kBase, 704, 480, kShelter, 1, false, tamper, 1, 352, 240},
+      {"tamper detection (ntsc)", WithVideoFormat(kTamperDetectionDevice, "NTSC", "ntsc"), REGION_KIND_TAMPER_DETECTION, kBase, 704, 480, kShelter, 1, false, tamper, 1, 352, 240},
+      {"privacy mask (ntsc)", WithVideoFormat(kPrivacyMaskDevice, "PAL", "ntsc"), REGION_KIND_PRIVACY_MASK, kBase, 704, 480, kShelter, 4, false, privacy, 1, 352, 240},
+      {"privacy mask (rotated square read as its box)", kPrivacyMaskDevice, REGION_KIND_PRIVACY_MASK, kBase, 704, 576, kShelter, 4, false, privacy, 1, 352, 288},
+      {"move detection", kMoveDetectionText, REGION_KIND_MOVE_DETECTION, kGrid, 18, 22, kTransparent, kNoRegionLimit, false, {}, 0, 704, 576},
   };
   // clang-format on
 }

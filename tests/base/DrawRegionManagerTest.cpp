@@ -91,17 +91,28 @@ TEST_F(RegionEditorTest, DrawingANewRegionByKind) {
     e.list().AddRegion(Rectangle(10, 10, 20, 20));
     e.list().AddRegion(Rectangle(30, 10, 40, 20));
   };
+  auto clickOnR1 = [](RegionEditorProbe& e) { Play(e, {Press(200, 176), Release()}); };
   const std::vector<Step> dragOnEmpty = {PressAt(50, 540), MoveAt(60, 545), MoveAt(90, 560), Release()};
+  const std::vector<Step> dragThatOnlyStarts = {PressAt(50, 540), MoveAt(90, 560), Release()};
+  const std::vector<Step> tamperDrag = {PressAt(50, 400), MoveAt(60, 410), MoveAt(90, 440), Release()};
+  const std::vector<Step> flatDrag = {PressAt(50, 400), MoveAt(60, 400), MoveAt(90, 400), Release()};
+  const std::vector<Step> acrossCells = {PressAt(40, 50), MoveAt(41, 51), MoveAt(100, 130), Release()};
+  // The regions of kMotionDetectionDevice and the new one.
+  const std::vector<CDetectionRegion> motionAndNew = {Rectangle(2, 4, 10, 12), Rectangle(12, 0, 22, 6),
+                                                      Rectangle(1, 14, 3, 16)};
+  // The masks of kPrivacyMaskDevice and the two fillPrivacy adds.
+  const std::vector<CDetectionRegion> fourMasks = {Rectangle(150, 100, 300, 250), Rectangle(400, 300, 500, 400),
+                                                   Rectangle(10, 10, 20, 20), Rectangle(30, 10, 40, 20)};
   // clang-format off
   const Case cases[] = {
       {"general: appended and current", GeneralRoiText(), kWidth, kHeight, none, dragOnEmpty, {kR1, kR2, Rectangle(50, 16, 90, 36)}, 3},
       {"press and release without a drag adds nothing", GeneralRoiText(), kWidth, kHeight, none, {PressAt(50, 540), Release()}, {kR1, kR2}, 0},
-      {"a drag that only starts adds nothing", GeneralRoiText(), kWidth, kHeight, none, {PressAt(50, 540), MoveAt(90, 560), Release()}, {kR1, kR2}, 2},
-      {"a drag that only starts after a click on a region adds no copy of it", GeneralRoiText(), kWidth, kHeight, [](RegionEditorProbe& e) { Play(e, {Press(200, 176), Release()}); }, {PressAt(50, 540), MoveAt(90, 560), Release()}, {kR1, kR2}, 2},
-      {"tamper (limit 1): the new region replaces the old", kTamperDetectionDevice, 704, 480, none, {PressAt(50, 400), MoveAt(60, 410), MoveAt(90, 440), Release()}, {Rectangle(50, 40, 90, 80)}, 1},
-      {"tamper: the old region goes at the first drag, a region without size is not added", kTamperDetectionDevice, 704, 480, none, {PressAt(50, 400), MoveAt(60, 400), MoveAt(90, 400), Release()}, {}, 0},
-      {"privacy with four masks: the fifth is refused, the fourth is current", kPrivacyMaskDevice, kWidth, kHeight, fillPrivacy, dragOnEmpty, {Rectangle(150, 100, 300, 250), Rectangle(400, 300, 500, 400), Rectangle(10, 10, 20, 20), Rectangle(30, 10, 40, 20)}, 4},
-      {"motion detection: corners go to the nearest cell boundaries", kMotionDetectionDevice, kWidth, kHeight, none, {PressAt(40, 50), MoveAt(41, 51), MoveAt(100, 130), Release()}, {Rectangle(2, 4, 10, 12), Rectangle(12, 0, 22, 6), Rectangle(1, 14, 3, 16)}, 3},
+      {"a drag that only starts adds nothing", GeneralRoiText(), kWidth, kHeight, none, dragThatOnlyStarts, {kR1, kR2}, 2},
+      {"a drag that only starts after a click on a region adds no copy of it", GeneralRoiText(), kWidth, kHeight, clickOnR1, dragThatOnlyStarts, {kR1, kR2}, 2},
+      {"tamper (limit 1): the new region replaces the old", kTamperDetectionDevice, 704, 480, none, tamperDrag, {Rectangle(50, 40, 90, 80)}, 1},
+      {"tamper: the old region goes at the first drag, a region without size is not added", kTamperDetectionDevice, 704, 480, none, flatDrag, {}, 0},
+      {"privacy with four masks: the fifth is refused, the fourth is current", kPrivacyMaskDevice, kWidth, kHeight, fillPrivacy, dragOnEmpty, fourMasks, 4},
+      {"motion detection: corners go to the nearest cell boundaries", kMotionDetectionDevice, kWidth, kHeight, none, acrossCells, motionAndNew, 3},
   };
   // clang-format on
   for (Case const& c : cases) {

@@ -49,6 +49,10 @@ std::string OpenBreakLine(int points) {
                                     list + "</pointList></BreakLine>"));
 }
 
+std::string CountWidth(char const* width) { return std::string("<CountWidth>") + width + "</CountWidth>"; }
+
+std::string Closed(bool closed) { return std::string("<isClosed>") + (closed ? "true" : "false") + "</isClosed>"; }
+
 std::string Selected(bool selected) {
   return std::string("<LineSelected>") + (selected ? "true" : "false") + "</LineSelected>";
 }
@@ -115,37 +119,52 @@ TEST(SnapLineEditTest, APressHitsTheFirstLineInListOrder) {
 
 TEST(SnapLineEditTest, DragsMoveWhatThePressHit) {
   // Line 7 of TwoLines moved down by 0.1: the recorder keeps it in front, the camera moves it to the end.
-  const std::string moved = Ends("0.200000", "0.300694", "0.600000", "0.300694");
-  const std::string still = Ends("0.200000", "0.200000", "0.600000", "0.200000");
+  const std::string moved = WrittenEnds(0.2f, 0.300694f, 0.6f, 0.300694f);
+  const std::string still = WrittenEnds(0.2f, 0.2f, 0.6f, 0.2f);
+  const std::string endMoved = WrittenEnds(0.2f, 0.2f, 0.6f, 0.300694f);
 #if defined(LB_EDITION_Recorder)
-  const std::vector<std::string> kFirstOfTwoMoved = {"<id>7</id>", moved, "<id>8</id>", still};
+  const std::vector<std::string> kFirstOfTwoMoved = {Id(7), moved, Id(8), still};
 #else
-  const std::vector<std::string> kFirstOfTwoMoved = {"<id>8</id>", still, "<id>7</id>", moved};
+  const std::vector<std::string> kFirstOfTwoMoved = {Id(8), still, Id(7), moved};
 #endif
+  // The ends of line 1 and break line 3 and the selected count line as loaded.
+  const std::string line1 = WrittenEnds(0.1f, 0.2f, 0.3f, 0.4f);
+  const std::string line3 = WrittenEnds(0.1f, 0.6f, 0.5f, 0.9f);
+  const std::string countLine = WrittenEnds(0.2f, 0.5f, 0.6f, 0.5f) + Selected(true);
+  // Break line 3 with its point 1 moved down, and with every point moved by (0.05, -0.05).
+  const std::vector<std::string> pointMoved = {Id(3), line3,
+                                               WrittenPoints({{0.1f, 0.6f}, {0.3f, 0.69375f}, {0.5f, 0.9f}})};
+  const std::vector<std::string> pointsMoved = {
+      Id(3), line3, WrittenPoints({{0.149716f, 0.549653f}, {0.349716f, 0.549653f}, {0.549716f, 0.849653f}})};
+  const std::vector<Step> refusedBetween = {Press(70, 115, 1), Drag(-10, 115), Drag(35, 115), Release()};
+  const std::vector<Step> pastItsEnd = {Press(317, 230, 1), Drag(402, 230), Drag(500, 230), Release()};
+  const std::vector<Step> twoGestures = {Press(70, 115, 1),  Drag(140, 115), Release(),
+                                         Press(140, 115, 1), Drag(140, 173), Release()};
   // clang-format off
   CheckRows({
-      {"the start alone", kPageLineText, kAsLoaded, {Press(70, 115, 1), Drag(140, 115), Release()}, SNAP_MODE_SELECT, true, {"<id>1</id>", Ends("0.199432", "0.200000", "0.300000", "0.400000") + Selected(true)}},
-      {"the end alone", kPageLineText, kAsLoaded, {Press(211, 230, 1), Drag(211, 288), Release()}, SNAP_MODE_SELECT, true, {"<id>1</id>", Ends("0.100000", "0.200000", "0.300000", "0.500694")}},
-      {"the segment moves the whole line", kPageLineText, kAsLoaded, {Press(141, 173, 1), Drag(211, 230), Release()}, SNAP_MODE_SELECT, true, {"<id>1</id>", Ends("0.199432", "0.298958", "0.399432", "0.498958")}},
-      {"a refused event is dropped, the next one counts from the press", kPageLineText, kAsLoaded, {Press(70, 115, 1), Drag(-10, 115), Drag(35, 115), Release()}, SNAP_MODE_SELECT, true, {"<id>1</id>", Ends("0.050284", "0.200000", "0.300000", "0.400000")}},
-      {"a break point alone, the line's ends stay", kPageLineText, kAsLoaded, {Press(211, 346, 1), Drag(211, 400), Release()}, SNAP_MODE_SELECT, true, {"<id>3</id>", Ends("0.100000", "0.600000", "0.500000", "0.900000"), "<point><x>0.100000</x><y>0.600000</y></point><point><x>0.300000</x><y>0.693750</y></point><point><x>0.500000</x><y>0.900000</y></point>"}},
-      {"a whole break line moves its points, not its ends", kPageLineText, kAsLoaded, {Press(141, 346, 1), Drag(176, 317), Release()}, SNAP_MODE_SELECT, true, {"<id>3</id>", Ends("0.100000", "0.600000", "0.500000", "0.900000"), "<point><x>0.149716</x><y>0.549653</y></point><point><x>0.349716</x><y>0.549653</y></point><point><x>0.549716</x><y>0.849653</y></point>"}},
-      {"permission 0: the first line moves", TwoLines(0), kAsLoaded, {Press(282, 115, 1), Drag(282, 173), Release()}, SNAP_MODE_SELECT, true, kFirstOfTwoMoved},
-      {"permission 1: moved whole by its segment", TwoLines(1), kAsLoaded, {Press(282, 115, 1), Drag(282, 173), Release()}, SNAP_MODE_SELECT, true, kFirstOfTwoMoved},
-      {"permission 1: a press on its end drags the line behind", TwoLines(1), kAsLoaded, {Press(422, 115, 1), Drag(422, 173), Release()}, SNAP_MODE_SELECT, true, {"<id>7</id>", Ends("0.200000", "0.200000", "0.600000", "0.200000"), "<id>8</id>", Ends("0.200000", "0.200000", "0.600000", "0.300694")}},
-      {"permission 2: the line behind moves", TwoLines(2), kAsLoaded, {Press(282, 115, 1), Drag(282, 173), Release()}, SNAP_MODE_SELECT, true, {"<id>7</id>", Ends("0.200000", "0.200000", "0.600000", "0.200000"), "<id>8</id>", Ends("0.200000", "0.300694", "0.600000", "0.300694")}},
-      {"a locked count line refuses moves", CountLine(2, "true"), kAsLoaded, {Press(211, 288, 1), Drag(281, 320), Release()}, SNAP_MODE_SELECT, true, {Ends("0.200000", "0.500000", "0.600000", "0.500000") + Selected(true) + "<CountWidth>0.250000</CountWidth>"}},
-      {"its count tick still follows the drag along the line", CountLine(2, "true"), kAsLoaded, {Press(317, 230, 1), Drag(352, 260), Release()}, SNAP_MODE_SELECT, true, {Ends("0.200000", "0.500000", "0.600000", "0.500000") + Selected(true) + "<CountWidth>0.299716</CountWidth>"}},
-      {"a count tick stays strictly inside its line", CountLine(0, "true"), kAsLoaded, {Press(317, 230, 1), Drag(402, 230), Drag(500, 230), Release()}, SNAP_MODE_SELECT, true, {"<CountWidth>0.370739</CountWidth>"}},
-      {"an empty click deselects every line", kPageLineText, kAsLoaded, {Press(600, 500, 0), Release()}, SNAP_MODE_SELECT, true, {Selected(false), Selected(false), Selected(false), Selected(false), Selected(false)}},
-      {"a release without a press keeps the selection", kPageLineText, kAsLoaded, {Release()}, SNAP_MODE_SELECT, true, {"<id>2</id>", Selected(true)}, SNAP_HIT_SEGMENT},
-      {"in add mode a press still picks, a drag only moves the rubber band", kPageLineText, kAddMode, {Press(70, 115, 1), Drag(140, 115), Release()}, SNAP_MODE_ADD, true, {"<id>1</id>", Ends("0.100000", "0.200000", "0.300000", "0.400000") + Selected(true)}},
-      {"a second gesture starts from the stored line", kPageLineText, kAsLoaded, {Press(70, 115, 1), Drag(140, 115), Release(), Press(140, 115, 1), Drag(140, 173), Release()}, SNAP_MODE_SELECT, true, {"<id>1</id>", Ends("0.199432", "0.300694", "0.300000", "0.400000")}},
+      {"the start alone", kPageLineText, DragOf(70, 115, 140, 115), SNAP_MODE_SELECT, true, {Id(1), WrittenEnds(0.199432f, 0.2f, 0.3f, 0.4f) + Selected(true)}},
+      {"the end alone", kPageLineText, DragOf(211, 230, 211, 288), SNAP_MODE_SELECT, true, {Id(1), WrittenEnds(0.1f, 0.2f, 0.3f, 0.500694f)}},
+      {"the segment moves the whole line", kPageLineText, DragOf(141, 173, 211, 230), SNAP_MODE_SELECT, true, {Id(1), WrittenEnds(0.199432f, 0.298958f, 0.399432f, 0.498958f)}},
+      {"a refused event is dropped, the next one counts from the press", kPageLineText, refusedBetween, SNAP_MODE_SELECT, true, {Id(1), WrittenEnds(0.050284f, 0.2f, 0.3f, 0.4f)}},
+      {"a break point alone, the line's ends stay", kPageLineText, DragOf(211, 346, 211, 400), SNAP_MODE_SELECT, true, pointMoved},
+      {"a whole break line moves its points, not its ends", kPageLineText, DragOf(141, 346, 176, 317), SNAP_MODE_SELECT, true, pointsMoved},
+      {"permission 0: the first line moves", TwoLines(0), DragOf(282, 115, 282, 173), SNAP_MODE_SELECT, true, kFirstOfTwoMoved},
+      {"permission 1: moved whole by its segment", TwoLines(1), DragOf(282, 115, 282, 173), SNAP_MODE_SELECT, true, kFirstOfTwoMoved},
+      {"permission 1: a press on its end drags the line behind", TwoLines(1), DragOf(422, 115, 422, 173), SNAP_MODE_SELECT, true, {Id(7), still, Id(8), endMoved}},
+      {"permission 2: the line behind moves", TwoLines(2), DragOf(282, 115, 282, 173), SNAP_MODE_SELECT, true, {Id(7), still, Id(8), moved}},
+      {"a locked count line refuses moves", CountLine(2, "true"), DragOf(211, 288, 281, 320), SNAP_MODE_SELECT, true, {countLine + CountWidth("0.250000")}},
+      {"its count tick still follows the drag along the line", CountLine(2, "true"), DragOf(317, 230, 352, 260), SNAP_MODE_SELECT, true, {countLine + CountWidth("0.299716")}},
+      {"a count tick stays strictly inside its line", CountLine(0, "true"), pastItsEnd, SNAP_MODE_SELECT, true, {CountWidth("0.370739")}},
+      {"an empty click deselects every line", kPageLineText, {Press(600, 500, 0), Release()}, SNAP_MODE_SELECT, true, std::vector<std::string>(5, Selected(false))},
+      {"a release without a press keeps the selection", kPageLineText, {Release()}, SNAP_MODE_SELECT, true, {Id(2), Selected(true)}, SNAP_HIT_SEGMENT},
+      {"in add mode a press still picks, a drag only moves the rubber band", kPageLineText, DragOf(70, 115, 140, 115), SNAP_MODE_ADD, true, {Id(1), line1 + Selected(true)}, SNAP_HIT_NONE, kAddMode},
+      {"a second gesture starts from the stored line", kPageLineText, twoGestures, SNAP_MODE_SELECT, true, {Id(1), WrittenEnds(0.199432f, 0.300694f, 0.3f, 0.4f)}},
   });
   // A break point moves by the change of the offset since the event before: it stays under the
   // pointer whatever the number of events.
+  const std::vector<Step> threeDrags = {Press(211, 346, 1), Drag(211, 370), Drag(211, 430), Drag(211, 400), Release()};
   CheckRows({
-      {"a break point follows the pointer through every event", kPageLineText, kAsLoaded, {Press(211, 346, 1), Drag(211, 370), Drag(211, 430), Drag(211, 400), Release()}, SNAP_MODE_SELECT, true, {"<id>3</id>", "<point><x>0.300000</x><y>0.693750</y></point>"}},
+      {"a break point follows the pointer through every event", kPageLineText, threeDrags, SNAP_MODE_SELECT, true, {Id(3), WrittenPoints({{0.3f, 0.69375f}})}},
   });
   // clang-format on
 }
@@ -157,7 +176,7 @@ TEST(SnapLineEditTest, BuildingABreakLine) {
   constexpr unsigned kModeWhenFull = kClosesWhenFull ? SNAP_MODE_SELECT : SNAP_MODE_ADD;
   // Line 3 finished with two points; then the page selects a closed break line 5, and the view goes
   // to add mode as it does for any selected break line.
-  const Prepare finishedThenClosedSelected = [](SnapManagerProbe& m) {
+  const Prepare closedSelected = [](SnapManagerProbe& m) {
     Play(m, LineGesture(), {Press(70, 58, 0), Release(), Press(140, 58, 0), Release(), RightClick(1)});
     ASSERT_EQ(
         m.SetDrawLineInfo(LineListText(PlainLine(5, SNAP_LINE_BREAK,
@@ -168,19 +187,31 @@ TEST(SnapLineEditTest, BuildingABreakLine) {
         0);
     m.SetOperationMode(SNAP_MODE_ADD);
   };
+  const std::vector<Step> click = {Press(352, 460, 0), Release()};
+  const std::vector<Step> clickThenPick = {Press(352, 460, 0), Release(), Press(352, 460, 1), Release()};
+  const std::vector<Step> clickThenNothing = {Press(352, 288, 0), Release(), Press(600, 500, 0), Release()};
+  const std::vector<Step> twoClicks = {Press(352, 460, 0), Release(), Press(400, 460, 0), Release()};
+  const std::vector<Step> twoPointsClosed = {Press(70, 58, 0), Release(), Press(140, 58, 0), Release(), RightClick(1)};
+  // The point a click at (352, 460) adds, and the points of twoPointsClosed, as written.
+  const std::string clicked = WrittenPoints({{0.5f, 0.798611f}}) + "</pointList>";
+  const std::vector<std::string> filled = {Id(3), Selected(true), Closed(kClosesWhenFull),
+                                           WrittenPoints({{0.76f, 0.1f}}) + clicked};
+  const std::string onePoint = PointListXml({{0.099432f, 0.100694f}});
+  const std::string twoPoints = WrittenPoints({{0.099432f, 0.100694f}, {0.198864f, 0.100694f}}) + "</pointList>";
+  const std::vector<std::string> finishedKept = {Id(3), Selected(false), Closed(true), twoPoints, Id(5)};
   // clang-format off
   CheckRows({
-      {"the 19th point leaves the line open", OpenBreakLine(18), kAsLoaded, {Press(352, 460, 0), Release()}, SNAP_MODE_ADD, false, {"<id>3</id>", Selected(true), "<isClosed>false</isClosed>", "<point><x>0.720000</x><y>0.100000</y></point><point><x>0.500000</x><y>0.798611</y></point></pointList>"}},
-      {"the 20th point fills it", OpenBreakLine(19), kAsLoaded, {Press(352, 460, 0)}, kModeWhenFull, kClosesWhenFull, {"<id>3</id>", Selected(true), kClosesWhenFull ? "<isClosed>true</isClosed>" : "<isClosed>false</isClosed>", "<point><x>0.760000</x><y>0.100000</y></point><point><x>0.500000</x><y>0.798611</y></point></pointList>"}},
+      {"the 19th point leaves the line open", OpenBreakLine(18), click, SNAP_MODE_ADD, false, {Id(3), Selected(true), Closed(false), WrittenPoints({{0.72f, 0.1f}}) + clicked}},
+      {"the 20th point fills it", OpenBreakLine(19), {Press(352, 460, 0)}, kModeWhenFull, kClosesWhenFull, filled},
       kClosesWhenFull
-          ? Row{"after it closed a click deselects it and the next picks it", OpenBreakLine(19), kAsLoaded, {Press(352, 460, 0), Release(), Press(352, 460, 1), Release()}, SNAP_MODE_SELECT, true, {"<id>3</id>", Selected(true), "<isClosed>true</isClosed>"}}
-          : Row{"a 21st click is refused, closes it and ends the building", OpenBreakLine(19), kAsLoaded, {Press(352, 460, 0), Release(), Press(400, 460, 0), Release()}, SNAP_MODE_SELECT, true, {"<id>3</id>", Selected(false), "<isClosed>true</isClosed>", "<point><x>0.500000</x><y>0.798611</y></point></pointList>"}},
-      {"a right click at one point keeps the line open", OpenBreakLine(0), kAsLoaded, {Press(70, 58, 0), Release(), RightClick(0)}, SNAP_MODE_ADD, true, {"<id>3</id>", Selected(true), "<isClosed>false</isClosed>", "<pointList><point><x>0.099432</x><y>0.100694</y></point></pointList>"}},
-      {"a click after it goes on building", OpenBreakLine(0), kAsLoaded, {Press(70, 58, 0), Release(), RightClick(0), Press(140, 58, 0), Release()}, SNAP_MODE_ADD, false, {"<isClosed>false</isClosed>"}},
-      {"a right click at two points closes and deselects it", OpenBreakLine(0), kAsLoaded, {Press(70, 58, 0), Release(), Press(140, 58, 0), Release(), RightClick(1)}, SNAP_MODE_SELECT, true, {"<id>3</id>", Selected(false), "<isClosed>true</isClosed>", "<pointList><point><x>0.099432</x><y>0.100694</y></point><point><x>0.198864</x><y>0.100694</y></point></pointList>"}},
-      {"a right click in select mode does nothing", kPageLineText, kAsLoaded, {RightClick(0)}, SNAP_MODE_SELECT, true, {"<id>2</id>", Selected(true)}, SNAP_HIT_SEGMENT},
-      {"a finished line is not continued when another line is selected", OpenBreakLine(0), finishedThenClosedSelected, {Press(352, 460, 0), Release()}, SNAP_MODE_ADD, true, {"<id>3</id>", Selected(false), "<isClosed>true</isClosed>", "<point><x>0.099432</x><y>0.100694</y></point><point><x>0.198864</x><y>0.100694</y></point></pointList>", "<id>5</id>"}},
-      {"an empty click keeps the open line selected", OpenBreakLine(2), kAsLoaded, {Press(352, 288, 0), Release(), Press(600, 500, 0), Release()}, SNAP_MODE_ADD, false, {"<id>3</id>", Selected(true), "<isClosed>false</isClosed>"}},
+          ? Row{"after it closed a click deselects it and the next picks it", OpenBreakLine(19), clickThenPick, SNAP_MODE_SELECT, true, {Id(3), Selected(true), Closed(true)}}
+          : Row{"a 21st click is refused, closes it and ends the building", OpenBreakLine(19), twoClicks, SNAP_MODE_SELECT, true, {Id(3), Selected(false), Closed(true), clicked}},
+      {"a right click at one point keeps the line open", OpenBreakLine(0), {Press(70, 58, 0), Release(), RightClick(0)}, SNAP_MODE_ADD, true, {Id(3), Selected(true), Closed(false), onePoint}},
+      {"a click after it goes on building", OpenBreakLine(0), {Press(70, 58, 0), Release(), RightClick(0), Press(140, 58, 0), Release()}, SNAP_MODE_ADD, false, {Closed(false)}},
+      {"a right click at two points closes and deselects it", OpenBreakLine(0), twoPointsClosed, SNAP_MODE_SELECT, true, {Id(3), Selected(false), Closed(true), "<pointList>" + twoPoints}},
+      {"a right click in select mode does nothing", kPageLineText, {RightClick(0)}, SNAP_MODE_SELECT, true, {Id(2), Selected(true)}, SNAP_HIT_SEGMENT},
+      {"a finished line is not continued when another line is selected", OpenBreakLine(0), click, SNAP_MODE_ADD, true, finishedKept, SNAP_HIT_NONE, closedSelected},
+      {"an empty click keeps the open line selected", OpenBreakLine(2), clickThenNothing, SNAP_MODE_ADD, false, {Id(3), Selected(true), Closed(false)}},
   });
   // clang-format on
 }
@@ -197,13 +228,14 @@ TEST(SnapLineEditTest, ABreakLineDrawsItsRubberBandInAddMode) {
 TEST(SnapLineEditTest, UpDateLinePosKeepsToTheRangeAndThePermission) {
   const std::string rightLine = LineListText(PlainLine(11, SNAP_LINE_NORMAL, Ends("0.9", "0.5", "0.5", "0.5")));
   const std::string edgeLine = LineListText(PlainLine(12, SNAP_LINE_NORMAL, Ends("0.5", "0.5", "0.99999", "0.5")));
+  const std::vector<Move> pastTheEdge = {StartBy(0.05f, 0.0f, 0), StartBy(0.099995f, 0.0f, -1)};
   // clang-format off
   CheckMoves({
-      {"a start at x 0.999995 is refused and stays at the last accepted place", rightLine, {634, 288}, {{SNAP_HIT_START, 0.05f, 0.0f, 0}, {SNAP_HIT_START, 0.099995f, 0.0f, -1}}, {Ends("0.950000", "0.500000", "0.500000", "0.500000")}},
-      {"an end at exactly 0.99999 still lets the start move", edgeLine, {352, 288}, {{SNAP_HIT_START, 0.1f, 0.0f, 0}}, {Ends("0.600000", "0.500000", "0.999990", "0.500000")}},
-      {"permission 1 refuses a point and allows the whole line", TwoLines(1), {282, 115}, {{SNAP_HIT_START, 0.1f, 0.0f, -1}, {SNAP_HIT_SEGMENT, 0.1f, 0.0f, 0}}, {"<id>7</id>", Ends("0.300000", "0.200000", "0.700000", "0.200000")}},
-      {"a refused break point keeps the offset it had", kPageLineText, {352, 518}, {{SNAP_HIT_BREAK_POINT, 0.0f, 0.2f, -1}, {SNAP_HIT_BREAK_POINT, 0.0f, 0.05f, 0}}, {"<point><x>0.500000</x><y>0.950000</y></point>"}},
-      {"no current line", kPageLineText, {-1, -1}, {{SNAP_HIT_SEGMENT, 0.1f, 0.0f, -1}}, {"<id>1</id>", Ends("0.100000", "0.200000", "0.300000", "0.400000")}},
+      {"a start at x 0.999995 is refused and stays at the last accepted place", rightLine, {634, 288}, pastTheEdge, {WrittenEnds(0.95f, 0.5f, 0.5f, 0.5f)}},
+      {"an end at exactly 0.99999 still lets the start move", edgeLine, {352, 288}, {StartBy(0.1f, 0.0f, 0)}, {WrittenEnds(0.6f, 0.5f, 0.99999f, 0.5f)}},
+      {"permission 1 refuses a point and allows the whole line", TwoLines(1), {282, 115}, {StartBy(0.1f, 0.0f, -1), SegmentBy(0.1f, 0.0f, 0)}, {Id(7), WrittenEnds(0.3f, 0.2f, 0.7f, 0.2f)}},
+      {"a refused break point keeps the offset it had", kPageLineText, {352, 518}, {BreakPointBy(0.0f, 0.2f, -1), BreakPointBy(0.0f, 0.05f, 0)}, {WrittenPoints({{0.5f, 0.95f}})}},
+      {"no current line", kPageLineText, {-1, -1}, {SegmentBy(0.1f, 0.0f, -1)}, {Id(1), WrittenEnds(0.1f, 0.2f, 0.3f, 0.4f)}},
   });
   // clang-format on
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "PluginError.h"
 #include "base/OSDFixtures.h"
@@ -102,29 +104,72 @@ TEST(OSDOverlayListTest, ADeviceTextIsWrittenBackInTheListsOrderAndReadsBackTheS
 }
 
 TEST(OSDOverlayListTest, TheReadersRulesAsTheyStand) {
-  const std::string channel = "<ChannelName>C</ChannelName>";
-  auto channelWritten = [](const char* enabled, int x, int y, const char* rest = "") {
-    return std::string("<channelNameOverlay><enabled>") + enabled +
-           "</enabled><ChannelName>C</ChannelName><positionX>" + std::to_string(x) + "</positionX><positionY>" +
-           std::to_string(y) + "</positionY>" + rest + "</channelNameOverlay>";
+  auto position = [](int x, int y) {
+    return "<positionX>" + std::to_string(x) + "</positionX><positionY>" + std::to_string(y) + "</positionY>";
   };
-  auto channelText = [&channel](std::string const& children) {
-    return OsdText("<channelNameOverlay>" + channel + children + "</channelNameOverlay>");
+  auto channelWritten = [&position](const char* enabled, int x, int y, const char* rest = "", const char* name = "C") {
+    return std::string("<channelNameOverlay><enabled>") + enabled + "</enabled><ChannelName>" + name +
+           "</ChannelName>" + position(x, y) + rest + "</channelNameOverlay>";
   };
+  auto channel = [](std::string const& children, const char* name = "C") {
+    return OsdText(std::string("<channelNameOverlay><ChannelName>") + name + "</ChannelName>" + children +
+                   "</channelNameOverlay>");
+  };
+  auto dates = [](std::initializer_list<const char*> list) {
+    std::string text;
+    for (const char* children : list) {
+      text += std::string("<DateTimeOverlay>") + children + "</DateTimeOverlay>";
+    }
+    return OsdText(text);
+  };
+  // A date as written, not enabled, at (0, 0).
+  auto dateWritten = [&position](const char* type, const char* clock, const char* week) {
+    return std::string("<DateTimeOverlay><Type>") + type + "</Type><clockType>" + clock + "</clockType><displayWeek>" +
+           week + "</displayWeek><enabled>false</enabled>" + position(0, 0) + "</DateTimeOverlay>";
+  };
+  // Free texts of the given ids and texts.
+  auto texts = [](std::initializer_list<std::pair<int, const char*>> list) {
+    std::string text = "<TextOverlayList>";
+    for (auto [id, display] : list) {
+      text +=
+          "<TextOverlay><id>" + std::to_string(id) + "</id><displayText>" + display + "</displayText></TextOverlay>";
+    }
+    return OsdText(text + "</TextOverlayList>");
+  };
+  // Free texts as written, at (0, 0).
+  struct Written {
+    int id;
+    const char* enabled;
+    const char* display;
+  };
+  auto textsWritten = [&position](std::initializer_list<Written> list) {
+    std::string text = "<TextOverlayList>";
+    for (Written const& t : list) {
+      text += "<TextOverlay><id>" + std::to_string(t.id) + "</id><enabled>" + t.enabled + "</enabled><displayText>" +
+              t.display + "</displayText>" + position(0, 0) + "</TextOverlay>";
+    }
+    return text + "</TextOverlayList>";
+  };
+  // Two dates, the first without a clock type.
+  const std::string twoDates = dates({"<Type>-1</Type><displayWeek>true</displayWeek>", "<Type>4</Type>"});
+  // Two free texts without an id, the second with an empty text element.
+  const std::string withoutIds = OsdText(
+      "<TextOverlayList><TextOverlay><displayText>a</displayText></TextOverlay>"
+      "<TextOverlay><displayText/><enabled>true</enabled></TextOverlay></TextOverlayList>");
   // clang-format off
   const ReadBackCase cases[] = {
-      {"enabled False reads as true", channelText("<enabled>False</enabled>"), channelWritten("true", 0, 0)},
-      {"only false is false", channelText("<enabled>false</enabled>"), channelWritten("false", 0, 0)},
-      {"no enabled stays false", channelText(""), channelWritten("false", 0, 0)},
-      {"a position needs both coordinates", channelText("<positionX>64</positionX>"), channelWritten("false", 0, 0)},
-      {"a position below 0 reads as 0, one past the base as it stands", channelText("<positionX>-20</positionX><positionY>600</positionY>"), channelWritten("false", 0, 592)},
-      {"alignment 3 ignores the position", channelText("<alignment>3</alignment><positionX>64</positionX><positionY>64</positionY>"), channelWritten("false", 0, 0, "<alignment>3</alignment>")},
-      {"the alignment places the position", channelText("<positionX>64</positionX><positionY>70</positionY><alignment>1</alignment>"), channelWritten("false", 0, 64, "<alignment>1</alignment>")},
-      {"clock and weekday keywords", OsdText("<DateTimeOverlay><clockType>24</clockType><displayWeek>TRUE</displayWeek></DateTimeOverlay>"), "<DateTimeOverlay><Type>0</Type><clockType>24hour</clockType><displayWeek>false</displayWeek><enabled>false</enabled><positionX>0</positionX><positionY>0</positionY></DateTimeOverlay>"},
-      {"no clockType is a 12-hour clock; only the first date is read", OsdText("<DateTimeOverlay><Type>-1</Type><displayWeek>true</displayWeek></DateTimeOverlay><DateTimeOverlay><Type>4</Type></DateTimeOverlay>"), "<DateTimeOverlay><Type>-1</Type><clockType>12hour</clockType><displayWeek>true</displayWeek><enabled>false</enabled><positionX>0</positionX><positionY>0</positionY></DateTimeOverlay>"},
-      {"a second text with the same id replaces the first in place", OsdText("<TextOverlayList><TextOverlay><id>1</id><displayText>a</displayText></TextOverlay><TextOverlay><id>2</id><displayText>b</displayText></TextOverlay><TextOverlay><id>1</id><displayText>c</displayText></TextOverlay></TextOverlayList>"), "<TextOverlayList><TextOverlay><id>1</id><enabled>false</enabled><displayText>c</displayText><positionX>0</positionX><positionY>0</positionY></TextOverlay><TextOverlay><id>2</id><enabled>false</enabled><displayText>b</displayText><positionX>0</positionX><positionY>0</positionY></TextOverlay></TextOverlayList>"},
-      {"texts without id collapse into one; an empty text element reads as empty", OsdText("<TextOverlayList><TextOverlay><displayText>a</displayText></TextOverlay><TextOverlay><displayText/><enabled>true</enabled></TextOverlay></TextOverlayList>"), "<TextOverlayList><TextOverlay><id>0</id><enabled>true</enabled><displayText></displayText><positionX>0</positionX><positionY>0</positionY></TextOverlay></TextOverlayList>"},
-      {"the five special characters are escaped", OsdText("<channelNameOverlay><ChannelName>a&lt;&amp;&gt;&quot;&apos;b</ChannelName></channelNameOverlay>"), "<channelNameOverlay><enabled>false</enabled><ChannelName>a&lt;&amp;&gt;&quot;&apos;b</ChannelName><positionX>0</positionX><positionY>0</positionY></channelNameOverlay>"},
+      {"enabled False reads as true", channel("<enabled>False</enabled>"), channelWritten("true", 0, 0)},
+      {"only false is false", channel("<enabled>false</enabled>"), channelWritten("false", 0, 0)},
+      {"no enabled stays false", channel(""), channelWritten("false", 0, 0)},
+      {"a position needs both coordinates", channel("<positionX>64</positionX>"), channelWritten("false", 0, 0)},
+      {"a position below 0 reads as 0, one past the base as it stands", channel(position(-20, 600)), channelWritten("false", 0, 592)},
+      {"alignment 3 ignores the position", channel("<alignment>3</alignment>" + position(64, 64)), channelWritten("false", 0, 0, "<alignment>3</alignment>")},
+      {"the alignment places the position", channel(position(64, 70) + "<alignment>1</alignment>"), channelWritten("false", 0, 64, "<alignment>1</alignment>")},
+      {"clock and weekday keywords", dates({"<clockType>24</clockType><displayWeek>TRUE</displayWeek>"}), dateWritten("0", "24hour", "false")},
+      {"no clockType is a 12-hour clock; only the first date is read", twoDates, dateWritten("-1", "12hour", "true")},
+      {"a second text with the same id replaces the first in place", texts({{1, "a"}, {2, "b"}, {1, "c"}}), textsWritten({{1, "false", "c"}, {2, "false", "b"}})},
+      {"texts without id collapse into one; an empty text element reads as empty", withoutIds, textsWritten({{0, "true", ""}})},
+      {"the five special characters are escaped", channel("", "a&lt;&amp;&gt;&quot;&apos;b"), channelWritten("false", 0, 0, "", "a&lt;&amp;&gt;&quot;&apos;b")},
   };
   // clang-format on
   ExpectReadBack(cases);

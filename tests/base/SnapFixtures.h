@@ -83,6 +83,11 @@ inline std::string LineText(std::string const& elements) {
 inline std::string PolygonText(std::string const& elements) {
   return PolygonListText("<SnapPolygon>" + elements + "</SnapPolygon>");
 }
+// A line's ends, as the page writes them.
+inline std::string Ends(char const* sx, char const* sy, char const* ex, char const* ey) {
+  return std::string("<StartPos><x>") + sx + "</x><y>" + sy + "</y></StartPos><EndPos><x>" + ex + "</x><y>" + ey +
+         "</y></EndPos>";
+}
 // A point list of (x, y) pairs in the given element names.
 inline std::string PointList(std::initializer_list<std::pair<char const*, char const*>> points) {
   std::string text = "<pointList>";
@@ -125,15 +130,32 @@ inline const std::string kCanonicalArrowList =
 
 inline const std::string kCanonicalLineText =
     R"(<?xml version="1.0" encoding="utf-8"?><SnapLineList>)"
-    R"(<SnapLine><id>1</id><LineTypeEx>0</LineTypeEx><CustomType>3</CustomType><MoveChange>1</MoveChange><ArrowType>0</ArrowType><Tips>door</Tips><StartPos><x>0.100000</x><y>0.200000</y></StartPos><EndPos><x>0.300000</x><y>0.400000</y></EndPos><LineSelected>false</LineSelected><color><r>255</r><g>0</g><b>0</b></color></SnapLine>)"
-    R"(<SnapLine><id>2</id><LineTypeEx>1</LineTypeEx><CustomType>0</CustomType><MoveChange>0</MoveChange><ArrowType>1</ArrowType><Tips/><StartPos><x>0.600000</x><y>0.100000</y></StartPos><EndPos><x>0.900000</x><y>0.100000</y></EndPos><LineSelected>true</LineSelected><color><r>0</r><g>255</g><b>0</b></color></SnapLine>)"
-    R"(<SnapLine><id>3</id><LineTypeEx>2</LineTypeEx><CustomType>0</CustomType><MoveChange>0</MoveChange><ArrowType>0</ArrowType><Tips/><StartPos><x>0.100000</x><y>0.600000</y></StartPos><EndPos><x>0.500000</x><y>0.900000</y></EndPos><LineSelected>false</LineSelected><color><r>0</r><g>0</g><b>255</b></color><BreakLine><isClosed>true</isClosed>)" +
+    R"(<SnapLine><id>1</id><LineTypeEx>0</LineTypeEx><CustomType>3</CustomType><MoveChange>1</MoveChange>)"
+    R"(<ArrowType>0</ArrowType><Tips>door</Tips><StartPos><x>0.100000</x><y>0.200000</y></StartPos>)"
+    R"(<EndPos><x>0.300000</x><y>0.400000</y></EndPos><LineSelected>false</LineSelected><color><r>255</r><g>0</g>)"
+    R"(<b>0</b></color></SnapLine>)"
+    R"(<SnapLine><id>2</id><LineTypeEx>1</LineTypeEx><CustomType>0</CustomType><MoveChange>0</MoveChange>)"
+    R"(<ArrowType>1</ArrowType><Tips/><StartPos><x>0.600000</x><y>0.100000</y></StartPos><EndPos><x>0.900000</x>)"
+    R"(<y>0.100000</y></EndPos><LineSelected>true</LineSelected><color><r>0</r><g>255</g><b>0</b></color></SnapLine>)"
+    R"(<SnapLine><id>3</id><LineTypeEx>2</LineTypeEx><CustomType>0</CustomType><MoveChange>0</MoveChange>)"
+    R"(<ArrowType>0</ArrowType><Tips/><StartPos><x>0.100000</x><y>0.600000</y></StartPos><EndPos><x>0.500000</x>)"
+    R"(<y>0.900000</y></EndPos><LineSelected>false</LineSelected><color><r>0</r><g>0</g><b>255</b></color>)"
+    R"(<BreakLine><isClosed>true</isClosed>)" +
     kCanonicalArrowFlag +
-    R"(<pointList><point><x>0.100000</x><y>0.600000</y></point><point><x>0.300000</x><y>0.600000</y></point><point><x>0.500000</x><y>0.900000</y></point></pointList>)" +
+    R"(<pointList><point><x>0.100000</x><y>0.600000</y></point><point><x>0.300000</x><y>0.600000</y></point>)"
+    R"(<point><x>0.500000</x><y>0.900000</y></point></pointList>)" +
     kCanonicalArrowList +
     R"(</BreakLine></SnapLine>)"
-    R"(<SnapLine><id>4</id><LineTypeEx>3</LineTypeEx><CustomType>0</CustomType><MoveChange>0</MoveChange><ArrowType>0</ArrowType><Tips/><StartPos><x>0.700000</x><y>0.300000</y></StartPos><EndPos><x>0.700000</x><y>0.700000</y></EndPos><LineSelected>false</LineSelected><color><r>10</r><g>20</g><b>30</b></color></SnapLine>)"
-    R"(<SnapLine><id>5</id><LineTypeEx>4</LineTypeEx><CustomType>0</CustomType><MoveChange>0</MoveChange><ArrowType>1</ArrowType><Tips>entrance</Tips><StartPos><x>0.200000</x><y>0.500000</y></StartPos><EndPos><x>0.600000</x><y>0.500000</y></EndPos><LineSelected>false</LineSelected><CountWidth>0.250000</CountWidth><Demarcation><Sp_x>0.200000</Sp_x><Sp_y>0.500000</Sp_y><Ep_x>0.450000</Ep_x><Ep_y>0.500000</Ep_y></Demarcation><PDCArrow><Sp_x>0.400000</Sp_x><Sp_y>0.500000</Sp_y><Ep_x>0.400000</Ep_x><Ep_y>0.550000</Ep_y></PDCArrow><PDCShowMark>true</PDCShowMark><color><r>255</r><g>255</g><b>0</b></color></SnapLine></SnapLineList>)";
+    R"(<SnapLine><id>4</id><LineTypeEx>3</LineTypeEx><CustomType>0</CustomType><MoveChange>0</MoveChange>)"
+    R"(<ArrowType>0</ArrowType><Tips/><StartPos><x>0.700000</x><y>0.300000</y></StartPos><EndPos><x>0.700000</x>)"
+    R"(<y>0.700000</y></EndPos><LineSelected>false</LineSelected><color><r>10</r><g>20</g><b>30</b></color></SnapLine>)"
+    R"(<SnapLine><id>5</id><LineTypeEx>4</LineTypeEx><CustomType>0</CustomType><MoveChange>0</MoveChange>)"
+    R"(<ArrowType>1</ArrowType><Tips>entrance</Tips><StartPos><x>0.200000</x><y>0.500000</y></StartPos>)"
+    R"(<EndPos><x>0.600000</x><y>0.500000</y></EndPos><LineSelected>false</LineSelected>)"
+    R"(<CountWidth>0.250000</CountWidth><Demarcation><Sp_x>0.200000</Sp_x><Sp_y>0.500000</Sp_y><Ep_x>0.450000</Ep_x>)"
+    R"(<Ep_y>0.500000</Ep_y></Demarcation><PDCArrow><Sp_x>0.400000</Sp_x><Sp_y>0.500000</Sp_y><Ep_x>0.400000</Ep_x>)"
+    R"(<Ep_y>0.550000</Ep_y></PDCArrow><PDCShowMark>true</PDCShowMark><color><r>255</r><g>255</g><b>0</b></color>)"
+    R"(</SnapLine></SnapLineList>)";
 
 // A closed rectangle, a closed polygon of five vertices and an open polygon, as the page lists them:
 // closed shapes without their closing copy.
@@ -152,9 +174,18 @@ inline const std::string kPagePolygonText = PolygonListText(
 
 inline const std::string kCanonicalPolygonText =
     R"(<?xml version="1.0" encoding="utf-8"?><SnapPolygonList>)"
-    R"(<SnapPolygon><id>1</id><polygonType>0</polygonType><color><r>255</r><g>0</g><b>0</b></color><Tips>zone A</Tips><isClosed>true</isClosed><pointList><point><x>0.100000</x><y>0.100000</y></point><point><x>0.400000</x><y>0.100000</y></point><point><x>0.400000</x><y>0.300000</y></point><point><x>0.100000</x><y>0.300000</y></point></pointList><EditType>1</EditType></SnapPolygon>)"
-    R"(<SnapPolygon><id>2</id><polygonType>1</polygonType><color><r>0</r><g>128</g><b>255</b></color><Tips/><isClosed>true</isClosed><pointList><point><x>0.500000</x><y>0.500000</y></point><point><x>0.700000</x><y>0.450000</y></point><point><x>0.900000</x><y>0.600000</y></point><point><x>0.800000</x><y>0.900000</y></point><point><x>0.550000</x><y>0.800000</y></point></pointList><EditType>0</EditType></SnapPolygon>)"
-    R"(<SnapPolygon><id>3</id><polygonType>1</polygonType><color><r>0</r><g>255</g><b>0</b></color><Tips>open</Tips><isClosed>false</isClosed><pointList><point><x>0.200000</x><y>0.600000</y></point><point><x>0.300000</x><y>0.700000</y></point><point><x>0.200000</x><y>0.800000</y></point></pointList><EditType>2</EditType></SnapPolygon></SnapPolygonList>)";
+    R"(<SnapPolygon><id>1</id><polygonType>0</polygonType><color><r>255</r><g>0</g><b>0</b></color><Tips>zone A</Tips>)"
+    R"(<isClosed>true</isClosed><pointList><point><x>0.100000</x><y>0.100000</y></point><point><x>0.400000</x>)"
+    R"(<y>0.100000</y></point><point><x>0.400000</x><y>0.300000</y></point><point><x>0.100000</x><y>0.300000</y>)"
+    R"(</point></pointList><EditType>1</EditType></SnapPolygon>)"
+    R"(<SnapPolygon><id>2</id><polygonType>1</polygonType><color><r>0</r><g>128</g><b>255</b></color><Tips/>)"
+    R"(<isClosed>true</isClosed><pointList><point><x>0.500000</x><y>0.500000</y></point><point><x>0.700000</x>)"
+    R"(<y>0.450000</y></point><point><x>0.900000</x><y>0.600000</y></point><point><x>0.800000</x><y>0.900000</y>)"
+    R"(</point><point><x>0.550000</x><y>0.800000</y></point></pointList><EditType>0</EditType></SnapPolygon>)"
+    R"(<SnapPolygon><id>3</id><polygonType>1</polygonType><color><r>0</r><g>255</g><b>0</b></color><Tips>open</Tips>)"
+    R"(<isClosed>false</isClosed><pointList><point><x>0.200000</x><y>0.600000</y></point><point><x>0.300000</x>)"
+    R"(<y>0.700000</y></point><point><x>0.200000</x><y>0.800000</y></point></pointList><EditType>2</EditType>)"
+    R"(</SnapPolygon></SnapPolygonList>)";
 
 // Points of mode 0: a red cross and a point with the default look; the limit 3 is only kept.
 inline const std::string kPagePointText = PointListText(
@@ -165,8 +196,11 @@ inline const std::string kPagePointText = PointListText(
 
 inline const std::string kCanonicalPointText =
     R"(<?xml version="1.0" encoding="utf-8"?><SnapPointList><mode>0</mode><maxPointNum>3</maxPointNum>)"
-    R"(<SnapPoint><id>1</id><color><r>255</r><g>0</g><b>0</b></color><type>1</type><position><positionX>0.250000</positionX><positionY>0.750000</positionY></position></SnapPoint>)"
-    R"(<SnapPoint><id>7</id><color><r>0</r><g>0</g><b>255</b></color><type>2</type><position><positionX>0.500000</positionX><positionY>0.500000</positionY></position></SnapPoint></SnapPointList>)";
+    R"(<SnapPoint><id>1</id><color><r>255</r><g>0</g><b>0</b></color><type>1</type>)"
+    R"(<position><positionX>0.250000</positionX><positionY>0.750000</positionY></position></SnapPoint>)"
+    R"(<SnapPoint><id>7</id><color><r>0</r><g>0</g><b>255</b></color><type>2</type>)"
+    R"(<position><positionX>0.500000</positionX><positionY>0.500000</positionY></position></SnapPoint>)"
+    R"(</SnapPointList>)";
 
 // Mode 1: the one point is the look of a clicked point (a red cross).
 inline const std::string kClickPointText = PointListText(

@@ -23,11 +23,6 @@ using namespace snap_gestures;
 using Prepare = std::function<void(SnapManagerProbe&)>;
 inline const Prepare kAsLoaded = [](SnapManagerProbe&) {};
 
-inline std::string Ends(char const* sx, char const* sy, char const* ex, char const* ey) {
-  return "<StartPos><x>" + std::string(sx) + "</x><y>" + sy + "</y></StartPos><EndPos><x>" + ex + "</x><y>" + ey +
-         "</y></EndPos>";
-}
-
 inline std::string PlainLine(int id, int type, std::string const& more) {
   return "<SnapLine><id>" + std::to_string(id) + "</id><LineTypeEx>" + std::to_string(type) + "</LineTypeEx>" + more +
          "</SnapLine>";
@@ -39,12 +34,12 @@ inline const std::string kSlideLine = LineListText(PlainLine(13, SNAP_LINE_NORMA
 struct Row {
   char const* name;
   std::string text;
-  Prepare prepare;
   std::vector<Step> steps;
   unsigned mode;
   bool editClosed;
   std::vector<std::string> written;  // fragments of the SnapLineList text, in order
   int hitMode = SNAP_HIT_NONE;       // afterwards; a manager no press has reached holds the segment
+  Prepare prepare = kAsLoaded;       // run on the loaded manager before the steps
 };
 
 inline void CheckRows(std::vector<Row> const& rows) {
@@ -70,6 +65,11 @@ struct Move {
   float dy;
   int result;
 };
+
+// A move of the start, the end, the whole line or a break point by (dx, dy), and its answer.
+inline Move StartBy(float dx, float dy, int result) { return {SNAP_HIT_START, dx, dy, result}; }
+inline Move SegmentBy(float dx, float dy, int result) { return {SNAP_HIT_SEGMENT, dx, dy, result}; }
+inline Move BreakPointBy(float dx, float dy, int result) { return {SNAP_HIT_BREAK_POINT, dx, dy, result}; }
 
 struct MoveCase {
   char const* name;

@@ -54,20 +54,35 @@ std::string Line(int id, int type, char const* more = "") {
   return "<SnapLine>" + Plain(id, type, more) + "</SnapLine>";
 }
 
-std::string Break(int id, char const* closed, std::string const& points, char const* limit = "") {
+std::string Break(int id, char const* closed, std::string const& points, std::string const& limit = "") {
   return "<SnapLine>" + Plain(id, SNAP_LINE_BREAK) + "<BreakLine><isClosed>" + closed + "</isClosed>" + limit + points +
          "</BreakLine></SnapLine>";
 }
 
 const std::string kTwoPoints = PointList({{"0.1", "0.1"}, {"0.5", "0.5"}});
+const std::string kThreePoints = PointList({{"0.1", "0.1"}, {"0.5", "0.5"}, {"0.9", "0.1"}});
+const std::string kFourPoints = PointList({{"0.1", "0.1"}, {"0.5", "0.5"}, {"0.9", "0.1"}, {"0.9", "0.9"}});
+
+// Open and closed break lines, two points unless given, and a point limit.
+std::string OpenBreak(int id, std::string const& points = kTwoPoints, std::string const& limit = "") {
+  return Break(id, "false", points, limit);
+}
+std::string ClosedBreak(int id) { return Break(id, "true", kTwoPoints); }
+std::string Limit(int points) { return "<PointNumMax>" + std::to_string(points) + "</PointNumMax>"; }
+
+constexpr char const* kSelected = "<LineSelected>true</LineSelected>";
 
 // A break line of two points, selected.
 std::string SelectedBreak(int id, char const* closed = "true") {
-  return "<SnapLine>" + Plain(id, SNAP_LINE_BREAK, "<LineSelected>true</LineSelected>") + "<BreakLine><isClosed>" +
-         closed + "</isClosed>" + kTwoPoints + "</BreakLine></SnapLine>";
+  return "<SnapLine>" + Plain(id, SNAP_LINE_BREAK, kSelected) + "<BreakLine><isClosed>" + closed + "</isClosed>" +
+         kTwoPoints + "</BreakLine></SnapLine>";
 }
-const std::string kThreePoints = PointList({{"0.1", "0.1"}, {"0.5", "0.5"}, {"0.9", "0.1"}});
-const std::string kFourPoints = PointList({{"0.1", "0.1"}, {"0.5", "0.5"}, {"0.9", "0.1"}, {"0.9", "0.9"}});
+
+// Texts read one after the other, each a list of the given lines.
+template <typename... Lines>
+std::vector<std::string> Texts(Lines const&... lines) {
+  return {LineListText(lines)...};
+}
 
 std::string ThirtyPoints() {
   std::string points = "<pointList>";
@@ -169,33 +184,41 @@ TEST_F(SnapLineListTest, WriterKeepsSignsAndWritesEmptyElements) {
 
 // Rows of the newer lines' kinds, break lines and selection.
 std::vector<StoreCase> NewerStoreCases() {
+  const std::vector<std::string> update =
+      Texts(SelectedBreak(1) + Line(5, 0) + SelectedBreak(2), SelectedBreak(1), Line(5, 0, "<Tips>new</Tips>"));
+  const std::vector<std::string> dropped = Texts(SelectedBreak(1, "false"), OpenBreak(2, ""));
+  const std::vector<std::string> beyondLimit = Texts(ClosedBreak(5), OpenBreak(5, kFourPoints, Limit(3)) + Line(6, 0));
+  const std::vector<std::string> reopened = Texts(OpenBreak(1) + ClosedBreak(2), OpenBreak(2, kThreePoints));
   // clang-format off
   std::vector<StoreCase> cases = {
-      {"same id, other kind", {LineListText(Line(3, 0) + Break(3, "true", kTwoPoints))}, 0, kEarlierCode, {"3/0", "3/2 closed 2"}},
-      {"a second open break line is dropped", {LineListText(Break(1, "false", kTwoPoints) + Break(2, "false", kTwoPoints))}, 0, kEarlierCode, {"1/2 open 2"}},
-      {"a closed second break line is stored", {LineListText(Break(1, "false", kTwoPoints) + Break(2, "true", kTwoPoints))}, 0, kEarlierCode, {"1/2 open 2", "2/2 closed 2"}},
-      {"a break line sent again closed frees the place of the open one", {LineListText(Break(1, "false", kTwoPoints)), LineListText(Break(1, "true", kTwoPoints)), LineListText(Break(3, "false", kTwoPoints))}, 0, kEarlierCode, {"1/2 closed 2", "3/2 open 2"}},
+      {"same id, other kind", Texts(Line(3, 0) + ClosedBreak(3)), 0, kEarlierCode, {"3/0", "3/2 closed 2"}},
+      {"a second open break line is dropped", Texts(OpenBreak(1) + OpenBreak(2)), 0, kEarlierCode, {"1/2 open 2"}},
+      {"a closed second break line is stored", Texts(OpenBreak(1) + ClosedBreak(2)), 0, kEarlierCode, {"1/2 open 2", "2/2 closed 2"}},
+      {"a break line sent again closed frees the place of the open one", Texts(OpenBreak(1), ClosedBreak(1), OpenBreak(3)), 0, kEarlierCode, {"1/2 closed 2", "3/2 open 2"}},
       // A new break line without points deselects the others before it is dropped; the recorder's
       // walk ends at the open one, before deselecting it.
-      {kRecorder ? "a dropped open break line leaves the stored open one selected" : "a dropped open break line deselects the stored open one", {LineListText(SelectedBreak(1, "false")), LineListText(Break(2, "false", ""))}, 0, kEarlierCode, {kRecorder ? "1/2 open 2 selected" : "1/2 open 2"}},
-      {"an open break line replaces its own identity", {LineListText(Break(1, "false", kTwoPoints)), LineListText(Break(1, "false", kThreePoints))}, 0, kEarlierCode, {"1/2 open 3"}},
-      {"a plain line deselects break lines of other ids", {LineListText(Break(1, "false", "") + Line(2, 0, "<LineSelected>true</LineSelected>")), LineListText(Line(3, 1))}, 0, kEarlierCode, {"1/2 open 0", "2/0 selected", "3/1"}},
-      {kRecorder ? "an update deselects only the break lines stored before it" : "an update deselects every break line of another id", {LineListText(SelectedBreak(1) + Line(5, 0) + SelectedBreak(2)), LineListText(SelectedBreak(1)), LineListText(Line(5, 0, "<Tips>new</Tips>"))}, 0, kEarlierCode, kRecorder ? std::vector<std::string>{"1/2 closed 2", "5/0 new", "2/2 closed 2 selected"} : std::vector<std::string>{"2/2 closed 2", "1/2 closed 2", "5/0 new"}},
-      {"a break line without points is open and selected", {LineListText(Break(4, "true", ""))}, 0, kEarlierCode, {"4/2 open 0 selected"}},
-      {"a break line by its kind alone is open and selected", {LineListText(Line(4, 2, "<LineSelected>false</LineSelected>"))}, 0, kEarlierCode, {"4/2 open 0 selected"}},
-      {kRecorder ? "exactly the limit stays open" : "exactly the limit closes", {LineListText(Break(5, "false", kThreePoints, "<PointNumMax>3</PointNumMax>"))}, 0, kEarlierCode, {kRecorder ? "5/2 open 3" : "5/2 closed 3"}},
-      {"a point beyond the limit refuses the line, the rest is read", {LineListText(Break(5, "true", kTwoPoints)), LineListText(Break(5, "false", kFourPoints, "<PointNumMax>3</PointNumMax>") + Line(6, 0))}, -1, PLUGIN_ERROR_BAD_ARGUMENT, {"5/2 closed 2", "6/0"}},
-      {"thirty points in a twenty-point line", {LineListText(Break(5, "true", ThirtyPoints()))}, -1, PLUGIN_ERROR_BAD_ARGUMENT, {}},
-      {"a refused open break line blocks nothing", {LineListText(Break(5, "false", kFourPoints, "<PointNumMax>2</PointNumMax>") + Break(6, "false", kTwoPoints))}, -1, PLUGIN_ERROR_BAD_ARGUMENT, {"6/2 open 2"}},
+      kRecorder ? StoreCase{"a dropped open break line leaves the stored open one selected", dropped, 0, kEarlierCode, {"1/2 open 2 selected"}}
+                : StoreCase{"a dropped open break line deselects the stored open one", dropped, 0, kEarlierCode, {"1/2 open 2"}},
+      {"an open break line replaces its own identity", Texts(OpenBreak(1), OpenBreak(1, kThreePoints)), 0, kEarlierCode, {"1/2 open 3"}},
+      {"a plain line deselects break lines of other ids", Texts(OpenBreak(1, "") + Line(2, 0, kSelected), Line(3, 1)), 0, kEarlierCode, {"1/2 open 0", "2/0 selected", "3/1"}},
+      kRecorder ? StoreCase{"an update deselects only the break lines stored before it", update, 0, kEarlierCode, {"1/2 closed 2", "5/0 new", "2/2 closed 2 selected"}}
+                : StoreCase{"an update deselects every break line of another id", update, 0, kEarlierCode, {"2/2 closed 2", "1/2 closed 2", "5/0 new"}},
+      {"a break line without points is open and selected", Texts(Break(4, "true", "")), 0, kEarlierCode, {"4/2 open 0 selected"}},
+      {"a break line by its kind alone is open and selected", Texts(Line(4, 2, "<LineSelected>false</LineSelected>")), 0, kEarlierCode, {"4/2 open 0 selected"}},
+      kRecorder ? StoreCase{"exactly the limit stays open", Texts(OpenBreak(5, kThreePoints, Limit(3))), 0, kEarlierCode, {"5/2 open 3"}}
+                : StoreCase{"exactly the limit closes", Texts(OpenBreak(5, kThreePoints, Limit(3))), 0, kEarlierCode, {"5/2 closed 3"}},
+      {"a point beyond the limit refuses the line, the rest is read", beyondLimit, -1, PLUGIN_ERROR_BAD_ARGUMENT, {"5/2 closed 2", "6/0"}},
+      {"thirty points in a twenty-point line", Texts(Break(5, "true", ThirtyPoints())), -1, PLUGIN_ERROR_BAD_ARGUMENT, {}},
+      {"a refused open break line blocks nothing", Texts(OpenBreak(5, kFourPoints, Limit(2)) + OpenBreak(6)), -1, PLUGIN_ERROR_BAD_ARGUMENT, {"6/2 open 2"}},
       // The line it replaces is gone before the open one is looked for; the recorder's walk finds
       // the open one first.
-      {kRecorder ? "a stored break line sent again open is refused while another open one is stored" : "a stored break line sent again open is stored again while another open one is stored", {LineListText(Break(1, "false", kTwoPoints) + Break(2, "true", kTwoPoints)), LineListText(Break(2, "false", kThreePoints))}, 0, kEarlierCode, kRecorder ? std::vector<std::string>{"1/2 open 2", "2/2 closed 2"} : std::vector<std::string>{"1/2 open 2", "2/2 open 3"}},
+      kRecorder ? StoreCase{"a stored break line sent again open is refused while another open one is stored", reopened, 0, kEarlierCode, {"1/2 open 2", "2/2 closed 2"}}
+                : StoreCase{"a stored break line sent again open is stored again while another open one is stored", reopened, 0, kEarlierCode, {"1/2 open 2", "2/2 open 3"}},
   };
   // clang-format on
   if (kRecorder) {
     cases.push_back({"the second of two open break lines loses its edits",
-                     {LineListText(Break(1, "true", kTwoPoints) + Break(2, "false", kTwoPoints)),
-                      LineListText(Break(1, "false", kTwoPoints)), LineListText(Break(2, "false", kThreePoints))},
+                     Texts(ClosedBreak(1) + OpenBreak(2), OpenBreak(1), OpenBreak(2, kThreePoints)),
                      0,
                      kEarlierCode,
                      {"1/2 open 2", "2/2 open 2"}});
@@ -206,12 +229,15 @@ std::vector<StoreCase> NewerStoreCases() {
 std::vector<StoreCase> StoreCases() {
   // The recorder's and the older lists overwrite a line in place.
   constexpr bool kKeepsPlace = kRecorder || !kNewer;
+  const std::vector<std::string> updated = Texts(Line(1, 0) + Line(2, 0) + Line(3, 0), Line(1, 0, "<Tips>new</Tips>"));
   // clang-format off
   std::vector<StoreCase> cases = {
-      {"same identity twice in one text", {LineListText(Line(1, 0, "<Tips>a</Tips>") + Line(1, 0, "<Tips>b</Tips>"))}, 0, kEarlierCode, {"1/0 b"}},
-      {kKeepsPlace ? "an updated line keeps its place" : "an updated line moves to the end", {LineListText(Line(1, 0) + Line(2, 0) + Line(3, 0)), LineListText(Line(1, 0, "<Tips>new</Tips>"))}, 0, kEarlierCode, kKeepsPlace ? std::vector<std::string>{"1/0 new", "2/0", "3/0"} : std::vector<std::string>{"2/0", "3/0", "1/0 new"}},
-      {kNewer ? "ids below 1 are not stored" : "every id is stored", {LineListText(Line(0, 0) + Line(-5, 1) + Line(2, 1))}, 0, kEarlierCode, kNewer ? std::vector<std::string>{"2/1"} : std::vector<std::string>{"0/0", "-5/0", "2/0"}},
-      {"no break data for another kind", {LineListText(Line(7, 0, "<BreakLine><pointList/></BreakLine>"))}, 0, kEarlierCode, {"7/0"}},
+      {"same identity twice in one text", Texts(Line(1, 0, "<Tips>a</Tips>") + Line(1, 0, "<Tips>b</Tips>")), 0, kEarlierCode, {"1/0 b"}},
+      kKeepsPlace ? StoreCase{"an updated line keeps its place", updated, 0, kEarlierCode, {"1/0 new", "2/0", "3/0"}}
+                  : StoreCase{"an updated line moves to the end", updated, 0, kEarlierCode, {"2/0", "3/0", "1/0 new"}},
+      kNewer ? StoreCase{"ids below 1 are not stored", Texts(Line(0, 0) + Line(-5, 1) + Line(2, 1)), 0, kEarlierCode, {"2/1"}}
+             : StoreCase{"every id is stored", Texts(Line(0, 0) + Line(-5, 1) + Line(2, 1)), 0, kEarlierCode, {"0/0", "-5/0", "2/0"}},
+      {"no break data for another kind", Texts(Line(7, 0, "<BreakLine><pointList/></BreakLine>")), 0, kEarlierCode, {"7/0"}},
       {"a text that does not parse changes nothing", {LineListText(Line(1, 0)), "<SnapLineList><SnapLine>"}, -1, PLUGIN_ERROR_XML_PARSE, {"1/0"}},
       {"an unmatched end tag does not parse", {LineListText(Line(1, 0)) + "</SnapLine>"}, -1, PLUGIN_ERROR_XML_PARSE, {}},
       {"a text without SnapLineList changes nothing", {LineListText(Line(1, 0)), kDeclaration + "<Lines/>"}, -1, PLUGIN_ERROR_XML_ELEMENT, {"1/0"}},
@@ -273,7 +299,12 @@ struct FieldCase {
   std::string value;
 };
 
-const std::string kEnds = "<StartPos><x>0.2</x><y>0.5</y></StartPos><EndPos><x>0.8</x><y>0.5</y></EndPos>";
+const std::string kEnds = Ends("0.2", "0.5", "0.8", "0.5");
+
+// The elements of a break line with the given content.
+std::string BreakElements(std::string const& content) {
+  return "<LineTypeEx>2</LineTypeEx><BreakLine>" + content + "</BreakLine>";
+}
 
 // Rows of the elements only the newer lines read: flags, kinds, arrows, counts, break lines.
 std::vector<FieldCase> NewerFieldCases() {
@@ -303,12 +334,12 @@ std::vector<FieldCase> NewerFieldCases() {
       {"break data without a kind", "<BreakLine>" + kTwoPoints + "</BreakLine>", "points", "2"},
       {"kind stays none", "<BreakLine>" + kTwoPoints + "</BreakLine>", "kind", "-1"},
       {"kind without text reads no break data", "<LineTypeEx/><BreakLine>" + kTwoPoints + "</BreakLine>", "points", "0"},
-      {"break points clamped", "<LineTypeEx>2</LineTypeEx><BreakLine>" + PointList({{"-1", "7"}}) + "</BreakLine>", "first", "0.000010,0.999990"},
-      {"break point without y repeats the previous", "<LineTypeEx>2</LineTypeEx><BreakLine><pointList><point><x>0.5</x></point></pointList></BreakLine>", "first", "0.000010,0.000010"},
-      {"break limits", "<LineTypeEx>2</LineTypeEx><BreakLine><MinClosed>5</MinClosed><PointNumMax>7</PointNumMax></BreakLine>", "limits", "5 7"},
-      {"break limits out of range", "<LineTypeEx>2</LineTypeEx><BreakLine><MinClosed>1</MinClosed><PointNumMax>50</PointNumMax></BreakLine>", "limits", "2 20"},
-      {"negative break limits", "<LineTypeEx>2</LineTypeEx><BreakLine><MinClosed>-1</MinClosed><PointNumMax>-1</PointNumMax></BreakLine>", "limits", "4294967295 20"},
-      {"break arrows", "<LineTypeEx>2</LineTypeEx><BreakLine><isShowArrow>tru</isShowArrow></BreakLine>", "show arrow", kRecorder ? "0" : "1"},
+      {"break points clamped", BreakElements(PointList({{"-1", "7"}})), "first", "0.000010,0.999990"},
+      {"break point without y repeats the previous", BreakElements("<pointList><point><x>0.5</x></point></pointList>"), "first", "0.000010,0.000010"},
+      {"break limits", BreakElements("<MinClosed>5</MinClosed>" + Limit(7)), "limits", "5 7"},
+      {"break limits out of range", BreakElements("<MinClosed>1</MinClosed>" + Limit(50)), "limits", "2 20"},
+      {"negative break limits", BreakElements("<MinClosed>-1</MinClosed>" + Limit(-1)), "limits", "4294967295 20"},
+      {"break arrows", BreakElements("<isShowArrow>tru</isShowArrow>"), "show arrow", kRecorder ? "0" : "1"},
       {"edit permission", "<EditType>2</EditType>", "edit", "2"},
   };
   // clang-format on
@@ -325,10 +356,10 @@ std::vector<FieldCase> FieldCases() {
       {"colour of a saturated number", "<color><r>99999999999</r><g>0</g><b>0</b></color>", "color", "255,0,0"},
       {"no colour", "", "color", "0,0,0"},
       {"end missing", "<StartPos><x>0.3</x><y>0.3</y></StartPos>", "ends", kLowestEnds},
-      {"ends clamped", "<StartPos><x>1.5</x><y>-2</y></StartPos><EndPos><x>0.5</x><y>0.99999999</y></EndPos>", "ends", kNewer ? "0.999990,0.000010 0.500000,0.999990" : kLowestEnds},
+      {"ends clamped", Ends("1.5", "-2", "0.5", "0.99999999"), "ends", kNewer ? "0.999990,0.000010 0.500000,0.999990" : kLowestEnds},
       {"end without y", "<StartPos><x>0.3</x></StartPos><EndPos><x>0.5</x><y>0.5</y></EndPos>", "ends", "0.000001,0.000001 0.500000,0.500000"},
       {"huge id", "<id>99999999999</id>", "id", std::to_string(INT_MAX)},
-      {"not a number", "<StartPos><x>nan</x><y>inf</y></StartPos><EndPos><x>1e40</x><y>-1e40</y></EndPos>", "ends", kNewer ? "0.000010,0.000010 0.000010,0.000010" : kLowestEnds},
+      {"not a number", Ends("nan", "inf", "1e40", "-1e40"), "ends", kNewer ? "0.000010,0.000010 0.000010,0.000010" : kLowestEnds},
   };
   // clang-format on
   if (kNewer) {

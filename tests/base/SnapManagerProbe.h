@@ -6,9 +6,11 @@
 #include <climits>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DrawSnapManager.h"
+#include "base/SnapFixtures.h"
 
 // The snap manager without drawing, its state open to the tests.
 class SnapManagerProbe : public CDrawSnapManager {
@@ -149,25 +151,34 @@ inline void ExpectInOrder(std::string const& text, std::vector<std::string> cons
   }
 }
 
-// The text a point is written as, from its two coordinates as written.
-inline std::string PointXml(char const* element, std::string const& x, std::string const& y) {
-  return std::string("<") + element + "><x>" + x + "</x><y>" + y + "</y></" + element + ">";
+// A press that picks at (x, y), a drag to (toX, toY) and a release with the given answer.
+inline std::vector<Step> DragOf(int x, int y, int toX, int toY, int released = kNoAnswer) {
+  return {Press(x, y, 1), Drag(toX, toY), Release(released)};
 }
 
-// A line's written ends and selection.
-inline std::string LineEnds(std::string const& sx, std::string const& sy, std::string const& ex, std::string const& ey,
-                            bool selected) {
-  return PointXml("StartPos", sx, sy) + PointXml("EndPos", ex, ey) + "<LineSelected>" + (selected ? "true" : "false") +
-         "</LineSelected>";
+inline std::string Id(int id) { return "<id>" + std::to_string(id) + "</id>"; }
+
+// The text a point is written as.
+inline std::string PointXml(char const* element, float x, float y) {
+  return std::string("<") + element + "><x>" + snap_fixtures::FloatText(x) + "</x><y>" + snap_fixtures::FloatText(y) +
+         "</y></" + element + ">";
 }
 
-// A written point list of (x, y) pairs.
-inline std::string PointListXml(std::vector<std::pair<std::string, std::string>> const& points) {
-  std::string text = "<pointList>";
+// A line's written ends.
+inline std::string WrittenEnds(float sx, float sy, float ex, float ey) {
+  return PointXml("StartPos", sx, sy) + PointXml("EndPos", ex, ey);
+}
+
+// Written points of (x, y) pairs, and a written point list of them.
+inline std::string WrittenPoints(std::vector<std::pair<float, float>> const& points) {
+  std::string text;
   for (auto const& [x, y] : points) {
     text += PointXml("point", x, y);
   }
-  return text + "</pointList>";
+  return text;
+}
+inline std::string PointListXml(std::vector<std::pair<float, float>> const& points) {
+  return "<pointList>" + WrittenPoints(points) + "</pointList>";
 }
 
 }  // namespace snap_gestures

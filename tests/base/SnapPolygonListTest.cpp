@@ -50,6 +50,12 @@ std::string Shape(int id, int type, std::string const& more) {
 
 const std::string kCorners = PointList({{"0.1", "0.1"}, {"0.4", "0.1"}, {"0.4", "0.3"}, {"0.1", "0.3"}});
 
+// Texts read one after the other, each a list of the given shapes.
+template <typename... Shapes>
+std::vector<std::string> Texts(Shapes const&... shapes) {
+  return {PolygonListText(shapes)...};
+}
+
 // n vertices on a circle, none near the first and no edge crossing another, optionally followed
 // by the first again.
 std::string Ring(int count, bool closingCopy) {
@@ -114,24 +120,32 @@ TEST_F(SnapPolygonListTest, WriterWritesEveryPointAndEmptyElements) {
 
 std::vector<StoreCase> StoreCases() {
   const std::string closed = "<isClosed>true</isClosed>";
+  // The recorder's and the older lists replace a shape in its place, the camera's at the end.
+  constexpr bool kKeepsPlace = kRecorder || !kNewer;
+  const std::string nearFirst = PointList({{"0.1", "0.1"}, {"0.5", "0.1"}, {"0.5", "0.5"}, {"0.103", "0.1"}});
+  const std::vector<std::string> unreachable = Texts(
+      Shape(2, 0, closed + kCorners), Shape(2, 0, "<MinClosed>-1</MinClosed>" + closed + kCorners) + Shape(3, 1, ""));
+  const std::vector<std::string> again =
+      Texts(Shape(2, 1, kCorners) + Shape(3, 1, kCorners), Shape(2, 1, closed + kCorners));
   // clang-format off
   return {
-      {"open corners stay four", {PolygonListText(Shape(1, 0, "<isClosed>false</isClosed>" + kCorners))}, 0, kEarlierCode, {"1/0 open 4"}},
-      {"a listed closing point closes and is copied once more", {PolygonListText(Shape(1, 1, PointList({{"0.1", "0.1"}, {"0.5", "0.1"}, {"0.5", "0.5"}, {"0.103", "0.1"}})))}, 0, kEarlierCode, {"1/1 closed 5"}},
+      {"open corners stay four", Texts(Shape(1, 0, "<isClosed>false</isClosed>" + kCorners)), 0, kEarlierCode, {"1/0 open 4"}},
+      {"a listed closing point closes and is copied once more", Texts(Shape(1, 1, nearFirst)), 0, kEarlierCode, {"1/1 closed 5"}},
       // The older reader adds a closed shape's first vertex once more after its list, which here has
       // no room left.
-      kNewer ? StoreCase{"twenty vertices and their closing copy are kept", {PolygonListText(Shape(1, 1, Ring(20, true)))}, 0, kEarlierCode, {"1/1 closed 21"}}
-             : StoreCase{"twenty vertices and their closing copy leave no room for the older copy", {PolygonListText(Shape(1, 1, Ring(20, true)))}, -1, PLUGIN_ERROR_BAD_ARGUMENT, {}},
-      {"twenty closed vertices get their closing copy", {PolygonListText(Shape(1, 1, closed + Ring(20, false)))}, 0, kEarlierCode, {"1/1 closed 21"}},
-      {"twenty-one open vertices are refused", {PolygonListText(Shape(1, 1, Ring(21, false)))}, -1, PLUGIN_ERROR_BAD_ARGUMENT, {}},
-      {"a closing minimum no count reaches refuses the shape, the earlier one stays", {PolygonListText(Shape(2, 0, closed + kCorners)), PolygonListText(Shape(2, 0, "<MinClosed>-1</MinClosed>" + closed + kCorners) + Shape(3, 1, ""))}, -1, PLUGIN_ERROR_BAD_ARGUMENT, {"2/0 closed 5", "3/1 open 0"}},
-      {"a point beyond the limit refuses the shape", {PolygonListText(Shape(2, 0, "<PointNumMax>3</PointNumMax>" + kCorners))}, -1, PLUGIN_ERROR_BAD_ARGUMENT, {}},
-      {"one id, two types", {PolygonListText(Shape(2, 0, kCorners) + Shape(2, 1, kCorners))}, 0, kEarlierCode, {"2/0 open 4", "2/1 open 4"}},
-      // The recorder's and the older lists replace it in its place, the camera's at the end.
-      {"a shape of a stored identity replaces it", {PolygonListText(Shape(2, 1, kCorners) + Shape(3, 1, kCorners)), PolygonListText(Shape(2, 1, closed + kCorners))}, 0, kEarlierCode, kRecorder || !kNewer ? std::vector<std::string>{"2/1 closed 5", "3/1 open 4"} : std::vector<std::string>{"3/1 open 4", "2/1 closed 5"}},
-      {kNewer ? "ids below 1 are not stored" : "every id is stored", {PolygonListText(Shape(0, 0, kCorners) + Shape(-1, 1, kCorners))}, 0, kEarlierCode, kNewer ? std::vector<std::string>{} : std::vector<std::string>{"0/0 open 4", "-1/1 open 4"}},
-      {"a shape without a point list is stored empty, with code 23", {PolygonListText(Shape(1, 1, closed) + Shape(2, 1, kCorners))}, 0, PLUGIN_ERROR_XML_ELEMENT, {"1/1 open 0", "2/1 open 4"}},
-      {"an empty point list is no error", {PolygonListText(Shape(1, 1, closed + "<pointList/>"))}, 0, kEarlierCode, {"1/1 open 0"}},
+      kNewer ? StoreCase{"twenty vertices and their closing copy are kept", Texts(Shape(1, 1, Ring(20, true))), 0, kEarlierCode, {"1/1 closed 21"}}
+             : StoreCase{"twenty vertices and their closing copy leave no room for the older copy", Texts(Shape(1, 1, Ring(20, true))), -1, PLUGIN_ERROR_BAD_ARGUMENT, {}},
+      {"twenty closed vertices get their closing copy", Texts(Shape(1, 1, closed + Ring(20, false))), 0, kEarlierCode, {"1/1 closed 21"}},
+      {"twenty-one open vertices are refused", Texts(Shape(1, 1, Ring(21, false))), -1, PLUGIN_ERROR_BAD_ARGUMENT, {}},
+      {"a closing minimum no count reaches refuses the shape, the earlier one stays", unreachable, -1, PLUGIN_ERROR_BAD_ARGUMENT, {"2/0 closed 5", "3/1 open 0"}},
+      {"a point beyond the limit refuses the shape", Texts(Shape(2, 0, "<PointNumMax>3</PointNumMax>" + kCorners)), -1, PLUGIN_ERROR_BAD_ARGUMENT, {}},
+      {"one id, two types", Texts(Shape(2, 0, kCorners) + Shape(2, 1, kCorners)), 0, kEarlierCode, {"2/0 open 4", "2/1 open 4"}},
+      kKeepsPlace ? StoreCase{"a shape of a stored identity replaces it", again, 0, kEarlierCode, {"2/1 closed 5", "3/1 open 4"}}
+                  : StoreCase{"a shape of a stored identity replaces it", again, 0, kEarlierCode, {"3/1 open 4", "2/1 closed 5"}},
+      kNewer ? StoreCase{"ids below 1 are not stored", Texts(Shape(0, 0, kCorners) + Shape(-1, 1, kCorners)), 0, kEarlierCode, {}}
+             : StoreCase{"every id is stored", Texts(Shape(0, 0, kCorners) + Shape(-1, 1, kCorners)), 0, kEarlierCode, {"0/0 open 4", "-1/1 open 4"}},
+      {"a shape without a point list is stored empty, with code 23", Texts(Shape(1, 1, closed) + Shape(2, 1, kCorners)), 0, PLUGIN_ERROR_XML_ELEMENT, {"1/1 open 0", "2/1 open 4"}},
+      {"an empty point list is no error", Texts(Shape(1, 1, closed + "<pointList/>")), 0, kEarlierCode, {"1/1 open 0"}},
       {"a text that does not parse changes nothing", {PolygonListText(Shape(1, 1, kCorners)), "<SnapPolygonList><SnapPolygon></Other>"}, -1, PLUGIN_ERROR_XML_PARSE, {"1/1 open 4"}},
       {"a text without SnapPolygonList changes nothing", {PolygonListText(Shape(1, 1, kCorners)), LineListText(Shape(2, 1, kCorners))}, -1, PLUGIN_ERROR_XML_ELEMENT, {"1/1 open 4"}},
   };

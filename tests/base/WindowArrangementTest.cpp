@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <optional>
 #include <ostream>
 #include <vector>
 
 #include "WindowArrangement.h"
+#include "base/GridFrames.h"
 
 // Exact frames of the layouts: the instance's fisheye windows, the full-screen window's grid,
 // large-cell and fisheye arrangements by view count and mode.
@@ -18,6 +20,12 @@ namespace {
 using namespace WindowArrangement;
 
 using Frames = std::vector<std::optional<WindowFrame>>;
+
+WindowFrame Cell(int x, int y, int width, int height) { return {x, y, width, height}; }
+std::vector<WindowFrame> Grid(int columns, int rows, int width, int height, int left = 0, int bottom = 0) {
+  return grid_frames::Grid(Cell, columns, rows, width, height, left, bottom);
+}
+using grid_frames::Join;
 
 // The instance's fisheye frames of windows 0, 1, ... of one mode.
 struct FishCase {
@@ -41,14 +49,14 @@ TEST(WindowArrangementTest, InstanceFisheyeWindowsByCountAndMode) {
   // clang-format off
   const std::vector<FishCase> cases = {
       {"mode 4: a half over two quarters", 800, 600, 3, 4, {{0, 300, 800, 300}, {0, 0, 400, 300}, {400, 0, 400, 300}}},
-      {"mode 17: six thirds over a strip, centred", 1001, 701, 7, 17, {{1, 467, 333, 233}, {334, 467, 333, 233}, {667, 467, 333, 233}, {1, 234, 333, 233}, {334, 234, 333, 233}, {667, 234, 333, 233}, {1, 1, 999, 233}}},
+      {"mode 17: six thirds over a strip, centred", 1001, 701, 7, 17, Join({Grid(3, 2, 333, 233, 1, 234), {{1, 1, 999, 233}}})},
       {"mode 16: two thirds over one", 800, 601, 2, 16, {{0, 201, 800, 400}, {0, 1, 800, 200}}},
       {"mode 16: two spare rows, one above and one below", 800, 602, 2, 16, {{0, 201, 800, 400}, {0, 1, 800, 200}}},
       {"mode 15: side by side, the odd column left empty", 801, 600, 2, 15, {{0, 0, 400, 600}, {400, 0, 400, 600}}},
       {"two windows in another mode: stacked halves", 800, 601, 2, 18, {{0, 301, 800, 300}, {0, 1, 800, 300}}},
       {"mode 19 is not the instance's: three as mode 4", 800, 600, 3, 19, {{0, 300, 800, 300}, {0, 0, 400, 300}, {400, 0, 400, 300}}},
-      {"mode 7: quarters, the hidden main view below them", 800, 600, 4, 7, {{0, 300, 400, 300}, {400, 300, 400, 300}, {0, 0, 400, 300}, {400, 0, 400, 300}, {0, -300, 400, 300}}},
-      {"mode 10: nine thirds, the main view below them", 900, 901, 9, 10, {{0, 601, 300, 300}, {300, 601, 300, 300}, {600, 601, 300, 300}, {0, 301, 300, 300}, {300, 301, 300, 300}, {600, 301, 300, 300}, {0, 1, 300, 300}, {300, 1, 300, 300}, {600, 1, 300, 300}, {0, -299, 300, 300}}},
+      {"mode 7: quarters, the hidden main view below them", 800, 600, 4, 7, Join({Grid(2, 2, 400, 300), {{0, -300, 400, 300}}})},
+      {"mode 10: nine thirds, the main view below them", 900, 901, 9, 10, Join({Grid(3, 3, 300, 300, 0, 1), {{0, -299, 300, 300}}})},
       {"mode 2: one window, the main view one area below", 640, 480, 1, 2, {{0, 0, 640, 480}, {0, -480, 640, 480}}},
       {"no area", 0, 0, 4, 6, {{0, 0, 0, 0}, {0, 0, 0, 0}}},
   };
@@ -97,32 +105,37 @@ struct FullScreenCase {
   Frames frames;
 };
 
-const std::optional<WindowFrame> kLeftOut;
+// The frames placed, then `leftOut` views left out.
+Frames Placed(std::vector<WindowFrame> const& frames, std::size_t leftOut = 0) {
+  Frames placed(frames.begin(), frames.end());
+  placed.resize(frames.size() + leftOut);
+  return placed;
+}
 
 TEST(WindowArrangementTest, FullScreenArrangementsByViewCount) {
   // clang-format off
   const std::vector<FullScreenCase> cases = {
-      {"one view in a fisheye mode: the whole screen", 1920, 1080, 1, 9, {WindowFrame{0, 0, 1920, 1080}}},
-      {"four views in a fisheye mode: the square grid", 1000, 600, 4, 5, {WindowFrame{0, 300, 500, 300}, WindowFrame{500, 300, 500, 300}, WindowFrame{0, 0, 500, 300}, WindowFrame{500, 0, 500, 300}}},
-      {"nine views 1921 wide: no margin", 1921, 1080, 9, -1, {WindowFrame{0, 720, 640, 360}, WindowFrame{640, 720, 640, 360}, WindowFrame{1280, 720, 640, 360}, WindowFrame{0, 360, 640, 360}, WindowFrame{640, 360, 640, 360}, WindowFrame{1280, 360, 640, 360}, WindowFrame{0, 0, 640, 360}, WindowFrame{640, 0, 640, 360}, WindowFrame{1280, 0, 640, 360}}},
-      {"nine views 1922 wide: a margin of 1", 1922, 1081, 9, 8, {WindowFrame{1, 720, 640, 360}, WindowFrame{641, 720, 640, 360}, WindowFrame{1281, 720, 640, 360}, WindowFrame{1, 360, 640, 360}, WindowFrame{641, 360, 640, 360}, WindowFrame{1281, 360, 640, 360}, WindowFrame{1, 0, 640, 360}, WindowFrame{641, 0, 640, 360}, WindowFrame{1281, 0, 640, 360}}},
-      {"ten views: a 3 x 3 grid, the tenth left out", 900, 900, 10, -1, {WindowFrame{0, 600, 300, 300}, WindowFrame{300, 600, 300, 300}, WindowFrame{600, 600, 300, 300}, WindowFrame{0, 300, 300, 300}, WindowFrame{300, 300, 300, 300}, WindowFrame{600, 300, 300, 300}, WindowFrame{0, 0, 300, 300}, WindowFrame{300, 0, 300, 300}, WindowFrame{600, 0, 300, 300}, kLeftOut}},
-      {"six views: 2 x 2 at the top left, the right column, the bottom row", 901, 600, 6, -1, {WindowFrame{0, 200, 600, 400}, WindowFrame{600, 400, 300, 200}, WindowFrame{600, 200, 300, 200}, WindowFrame{0, 0, 300, 200}, WindowFrame{300, 0, 300, 200}, WindowFrame{600, 0, 300, 200}}},
-      {"eight views: 3 x 3 at the top left", 800, 802, 8, 9, {WindowFrame{0, 201, 600, 600}, WindowFrame{600, 601, 200, 200}, WindowFrame{600, 401, 200, 200}, WindowFrame{600, 201, 200, 200}, WindowFrame{0, 1, 200, 200}, WindowFrame{200, 1, 200, 200}, WindowFrame{400, 1, 200, 200}, WindowFrame{600, 1, 200, 200}}},
-      {"two views in mode 18", 801, 600, 2, 18, {WindowFrame{0, 0, 400, 600}, WindowFrame{400, 0, 400, 600}}},
-      {"two views in mode 16", 800, 601, 2, 16, {WindowFrame{0, 201, 800, 400}, WindowFrame{0, 1, 800, 200}}},
-      {"two views in a mode of one window", 800, 600, 2, 0, {WindowFrame{0, 0, 800, 600}, kLeftOut}},
-      {"two views in a mode of four: the top quarters", 800, 600, 2, 5, {WindowFrame{0, 300, 400, 300}, WindowFrame{400, 300, 400, 300}}},
-      {"three views in mode 19", 800, 600, 3, 19, {WindowFrame{0, 0, 400, 600}, WindowFrame{400, 300, 400, 300}, WindowFrame{400, 0, 400, 300}}},
-      {"three views in mode 4", 800, 600, 3, 4, {WindowFrame{0, 300, 800, 300}, WindowFrame{0, 0, 400, 300}, WindowFrame{400, 0, 400, 300}}},
-      {"five views in a mode of four: the fifth left out", 800, 600, 5, 13, {WindowFrame{0, 300, 400, 300}, WindowFrame{400, 300, 400, 300}, WindowFrame{0, 0, 400, 300}, WindowFrame{400, 0, 400, 300}, kLeftOut}},
-      {"five views in a mode of nine: thirds", 900, 600, 5, 14, {WindowFrame{0, 400, 300, 200}, WindowFrame{300, 400, 300, 200}, WindowFrame{600, 400, 300, 200}, WindowFrame{0, 200, 300, 200}, WindowFrame{300, 200, 300, 200}}},
-      {"seven views in mode 17, 1922 wide", 1922, 1080, 7, 17, {WindowFrame{1, 720, 640, 360}, WindowFrame{641, 720, 640, 360}, WindowFrame{1281, 720, 640, 360}, WindowFrame{1, 360, 640, 360}, WindowFrame{641, 360, 640, 360}, WindowFrame{1281, 360, 640, 360}, WindowFrame{1, 0, 1920, 360}}},
-      {"two views without a mode", 800, 600, 2, -1, {kLeftOut, kLeftOut}},
-      {"three views without a mode", 800, 600, 3, -1, {kLeftOut, kLeftOut, kLeftOut}},
-      {"seven views in a mode past the table", 800, 600, 7, 20, Frames(7)},
+      {"one view in a fisheye mode: the whole screen", 1920, 1080, 1, 9, Placed({{0, 0, 1920, 1080}})},
+      {"four views in a fisheye mode: the square grid", 1000, 600, 4, 5, Placed(Grid(2, 2, 500, 300))},
+      {"nine views 1921 wide: no margin", 1921, 1080, 9, -1, Placed(Grid(3, 3, 640, 360))},
+      {"nine views 1922 wide: a margin of 1", 1922, 1081, 9, 8, Placed(Grid(3, 3, 640, 360, 1))},
+      {"ten views: a 3 x 3 grid, the tenth left out", 900, 900, 10, -1, Placed(Grid(3, 3, 300, 300), 1)},
+      {"six views: 2 x 2 at the top left, the right column, the bottom row", 901, 600, 6, -1, Placed(Join({{{0, 200, 600, 400}}, Grid(1, 2, 300, 200, 600, 200), Grid(3, 1, 300, 200)}))},
+      {"eight views: 3 x 3 at the top left", 800, 802, 8, 9, Placed(Join({{{0, 201, 600, 600}}, Grid(1, 3, 200, 200, 600, 201), Grid(4, 1, 200, 200, 0, 1)}))},
+      {"two views in mode 18", 801, 600, 2, 18, Placed({{0, 0, 400, 600}, {400, 0, 400, 600}})},
+      {"two views in mode 16", 800, 601, 2, 16, Placed({{0, 201, 800, 400}, {0, 1, 800, 200}})},
+      {"two views in a mode of one window", 800, 600, 2, 0, Placed({{0, 0, 800, 600}}, 1)},
+      {"two views in a mode of four: the top quarters", 800, 600, 2, 5, Placed(Grid(2, 1, 400, 300, 0, 300))},
+      {"three views in mode 19", 800, 600, 3, 19, Placed({{0, 0, 400, 600}, {400, 300, 400, 300}, {400, 0, 400, 300}})},
+      {"three views in mode 4", 800, 600, 3, 4, Placed({{0, 300, 800, 300}, {0, 0, 400, 300}, {400, 0, 400, 300}})},
+      {"five views in a mode of four: the fifth left out", 800, 600, 5, 13, Placed(Grid(2, 2, 400, 300), 1)},
+      {"five views in a mode of nine: thirds", 900, 600, 5, 14, Placed(Join({Grid(3, 1, 300, 200, 0, 400), Grid(2, 1, 300, 200, 0, 200)}))},
+      {"seven views in mode 17, 1922 wide", 1922, 1080, 7, 17, Placed(Join({Grid(3, 2, 640, 360, 1, 360), {{1, 0, 1920, 360}}}))},
+      {"two views without a mode", 800, 600, 2, -1, Placed({}, 2)},
+      {"three views without a mode", 800, 600, 3, -1, Placed({}, 3)},
+      {"seven views in a mode past the table", 800, 600, 7, 20, Placed({}, 7)},
       {"no views", 800, 600, 0, 0, {}},
-      {"no screen: cells of one point", 0, 0, 4, -1, {WindowFrame{-1, 0, 1, 1}, WindowFrame{0, 0, 1, 1}, WindowFrame{-1, -1, 1, 1}, WindowFrame{0, -1, 1, 1}}},
+      {"no screen: cells of one point", 0, 0, 4, -1, Placed({{-1, 0, 1, 1}, {0, 0, 1, 1}, {-1, -1, 1, 1}, {0, -1, 1, 1}})},
   };
   // clang-format on
   for (FullScreenCase const& c : cases) {

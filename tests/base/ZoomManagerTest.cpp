@@ -32,6 +32,10 @@ struct Step {
   int y;
 };
 
+Step Press(int x, int y) { return {Action::Press, x, y}; }
+Step Drag(int x, int y) { return {Action::Drag, x, y}; }
+Step Release(int x, int y) { return {Action::Release, x, y}; }
+
 // What the engine shows of a play: regionSet 0 is the whole picture.
 struct Shown {
   int regionSet;
@@ -156,7 +160,7 @@ class ZoomEngineTest : public ::testing::Test {
 };
 
 // A drag from (100, 75) to (300, 225): the middle half of a 400 x 300 window.
-const std::vector<Step> kMiddleHalf = {{Action::Press, 100, 75}, {Action::Drag, 300, 225}, {Action::Release, 300, 225}};
+const std::vector<Step> kMiddleHalf = {Press(100, 75), Drag(300, 225), Release(300, 225)};
 
 TEST(ZoomManagerTest, TheRubberBandFollowsThePointerInsideTheWindow) {
   struct Case {
@@ -166,14 +170,14 @@ TEST(ZoomManagerTest, TheRubberBandFollowsThePointerInsideTheWindow) {
   };
   // clang-format off
   const std::vector<Case> cases = {
-      {"down-right", {{Action::Press, 100, 75}, {Action::Drag, 300, 225}}, {100, 75, 300, 225}},
-      {"up-left is normalised", {{Action::Press, 300, 225}, {Action::Drag, 100, 75}}, {100, 75, 300, 225}},
-      {"leaving right keeps the last x inside", {{Action::Press, 100, 75}, {Action::Drag, 380, 100}, {Action::Drag, 450, 200}}, {100, 75, 380, 200}},
-      {"x at the width is outside, y at the height inside", {{Action::Press, 100, 75}, {Action::Drag, 200, 100}, {Action::Drag, 400, 300}}, {100, 75, 200, 300}},
-      {"negative coordinates keep the last point", {{Action::Press, 100, 75}, {Action::Drag, 50, 40}, {Action::Drag, -1, -1}}, {50, 40, 100, 75}},
-      {"a press forgets the previous drag's last point", {{Action::Press, 10, 10}, {Action::Drag, 350, 250}, {Action::Release, 350, 250}, {Action::Press, 50, 60}, {Action::Drag, -5, -5}}, {50, 60, 50, 60}},
-      {"a press empties the band", {{Action::Press, 10, 10}, {Action::Drag, 350, 250}, {Action::Press, 50, 60}}, {0, 0, 0, 0}},
-      {"a release empties the band", {{Action::Press, 10, 10}, {Action::Drag, 350, 250}, {Action::Release, 1, 1}}, {0, 0, 0, 0}},
+      {"down-right", {Press(100, 75), Drag(300, 225)}, {100, 75, 300, 225}},
+      {"up-left is normalised", {Press(300, 225), Drag(100, 75)}, {100, 75, 300, 225}},
+      {"leaving right keeps the last x inside", {Press(100, 75), Drag(380, 100), Drag(450, 200)}, {100, 75, 380, 200}},
+      {"x at the width is outside, y at the height inside", {Press(100, 75), Drag(200, 100), Drag(400, 300)}, {100, 75, 200, 300}},
+      {"negative coordinates keep the last point", {Press(100, 75), Drag(50, 40), Drag(-1, -1)}, {50, 40, 100, 75}},
+      {"a press forgets the previous drag's last point", {Press(10, 10), Drag(350, 250), Release(350, 250), Press(50, 60), Drag(-5, -5)}, {50, 60, 50, 60}},
+      {"a press empties the band", {Press(10, 10), Drag(350, 250), Press(50, 60)}, {0, 0, 0, 0}},
+      {"a release empties the band", {Press(10, 10), Drag(350, 250), Release(1, 1)}, {0, 0, 0, 0}},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -187,7 +191,7 @@ TEST(ZoomManagerTest, TheRubberBandFollowsThePointerInsideTheWindow) {
 TEST(ZoomManagerTest, DisabledZoomIgnoresTheMouse) {
   ZoomManagerProbe zoom;
   Reports reports;
-  RunMouse(zoom, {{Action::Press, 100, 75}, {Action::Drag, 300, 225}});
+  RunMouse(zoom, {Press(100, 75), Drag(300, 225)});
   EXPECT_EQ(zoom.Band(), DrawRect{});
 
   ASSERT_EQ(zoom.EnableZoom(ZOOM_MODE_3D, &Reports::Receive, &reports), 0);
@@ -228,16 +232,18 @@ TEST_F(ZoomEngineTest, ElectronicZoomSetsTheEngineRegion) {
     Shown shown;
     int regionCalls;
   };
+  // The middle half of the picture, as a zoom on the middle half of the window shows it.
+  const Shown middleShown = {1, {480, 270, 1440, 810}};
   // clang-format off
   const std::vector<Case> cases = {
-      {"first zoom", kMiddleHalf, {1, {480, 270, 1440, 810}}, 1},
-      {"the whole window inside a zoom asks for the same region", {kMiddleHalf[0], kMiddleHalf[1], kMiddleHalf[2], {Action::Press, 0, 0}, {Action::Release, 400, 300}}, {1, {480, 270, 1440, 810}}, 2},
+      {"first zoom", kMiddleHalf, middleShown, 1},
+      {"the whole window inside a zoom asks for the same region", {kMiddleHalf[0], kMiddleHalf[1], kMiddleHalf[2], Press(0, 0), Release(400, 300)}, middleShown, 2},
       {"a zoom inside a zoom maps into the region shown", {kMiddleHalf[0], kMiddleHalf[1], kMiddleHalf[2], kMiddleHalf[0], kMiddleHalf[1], kMiddleHalf[2]}, {1, {720, 405, 1200, 675}}, 2},
-      {"a click shows the whole picture", {kMiddleHalf[0], kMiddleHalf[1], kMiddleHalf[2], {Action::Press, 50, 50}, {Action::Release, 50, 50}}, kWholePicture, 2},
-      {"after a click the next zoom is a first zoom again", {kMiddleHalf[0], kMiddleHalf[2], {Action::Press, 50, 50}, {Action::Release, 50, 50}, kMiddleHalf[0], kMiddleHalf[2]}, {1, {480, 270, 1440, 810}}, 3},
-      {"a drag up-left shows the whole picture", {kMiddleHalf[0], kMiddleHalf[2], {Action::Press, 300, 225}, {Action::Release, 100, 75}}, kWholePicture, 2},
-      {"a release outside ends at the last point inside", {{Action::Press, 100, 75}, {Action::Drag, 300, 225}, {Action::Release, 500, -20}}, {1, {480, 270, 1440, 810}}, 1},
-      {"a release on the far edges is inside", {{Action::Press, 200, 150}, {Action::Release, 400, 300}}, {1, {960, 540, 1920, 1080}}, 1},
+      {"a click shows the whole picture", {kMiddleHalf[0], kMiddleHalf[1], kMiddleHalf[2], Press(50, 50), Release(50, 50)}, kWholePicture, 2},
+      {"after a click the next zoom is a first zoom again", {kMiddleHalf[0], kMiddleHalf[2], Press(50, 50), Release(50, 50), kMiddleHalf[0], kMiddleHalf[2]}, middleShown, 3},
+      {"a drag up-left shows the whole picture", {kMiddleHalf[0], kMiddleHalf[2], Press(300, 225), Release(100, 75)}, kWholePicture, 2},
+      {"a release outside ends at the last point inside", {Press(100, 75), Drag(300, 225), Release(500, -20)}, middleShown, 1},
+      {"a release on the far edges is inside", {Press(200, 150), Release(400, 300)}, {1, {960, 540, 1920, 1080}}, 1},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -266,7 +272,7 @@ TEST_F(ZoomEngineTest, EngineFailuresLeaveTheZoomStateAsItWas) {
 
   MXSim_ClearCalls();
   ASSERT_EQ(MXSim_SetNextResult("MX_GetPictureSize", 1, kEngineError + 1), 0);
-  RunMouse(m_zoom, {{Action::Press, 0, 0}, {Action::Release, 200, 150}});
+  RunMouse(m_zoom, {Press(0, 0), Release(200, 150)});
   EXPECT_EQ(CountCalls("MX_SetDisplayRegion"), 0);
   EXPECT_EQ(GetPluginLastError(), static_cast<int>(kEngineError + 1));
 }
@@ -293,7 +299,7 @@ TEST_F(ZoomEngineTest, ZeroSizesIgnoreTheRelease) {
         // Succeeds without writing the sizes, which stay 0.
         ASSERT_EQ(MXSim_SetNextResult("MX_GetPictureSize", 0, 0), 0);
       }
-      RunMouse(zoom, {{Action::Press, 0, 0}, {Action::Drag, 0, 0}, {Action::Release, 0, 0}}, c.width, c.height);
+      RunMouse(zoom, {Press(0, 0), Drag(0, 0), Release(0, 0)}, c.width, c.height);
       EXPECT_EQ(CountCalls("MX_SetDisplayRegion"), 0) << c.name << ", mode " << mode;
       if (!c.zeroPicture) {
         EXPECT_TRUE(reports.texts.empty()) << c.name << ", mode " << mode;
@@ -309,7 +315,7 @@ TEST_F(ZoomEngineTest, WithoutAPlayHandleTheEngineIsNotCalled) {
     ASSERT_EQ(zoom.EnableZoom(ZOOM_MODE_ELECTRONIC, nullptr, nullptr), 0);
     zoom.SetPlayID(handle);
     RunMouse(zoom, kMiddleHalf);
-    RunMouse(zoom, {{Action::Press, 50, 50}, {Action::Release, 50, 50}});
+    RunMouse(zoom, {Press(50, 50), Release(50, 50)});
     EXPECT_EQ(zoom.DisableZoom(), 0);
     EXPECT_TRUE(EngineCalls().empty()) << "handle " << handle;
   }
@@ -356,9 +362,9 @@ TEST_F(ZoomEngineTest, PositioningReportsTheDragAsA3DZoomText) {
   // clang-format off
   const std::vector<Case> cases = {
       {kMiddleHalf, ZoomText(63, 63, 191, 191)},
-      {{{Action::Press, 300, 225}, {Action::Release, 100, 75}}, ZoomText(191, 191, 63, 63)},
-      {{{Action::Press, 0, 0}, {Action::Release, 400, 300}}, ZoomText(0, 0, 255, 255)},
-      {{{Action::Press, 200, 150}, {Action::Drag, 399, 299}, {Action::Release, 900, 900}}, ZoomText(127, 127, 254, 254)},
+      {{Press(300, 225), Release(100, 75)}, ZoomText(191, 191, 63, 63)},
+      {{Press(0, 0), Release(400, 300)}, ZoomText(0, 0, 255, 255)},
+      {{Press(200, 150), Drag(399, 299), Release(900, 900)}, ZoomText(127, 127, 254, 254)},
   };
   // clang-format on
   for (const Case& c : cases) {

@@ -92,11 +92,14 @@ TEST_F(SnapPolygonPixelTest, APolygonBeingDrawnShowsItsEdgesAndTwoBandsToThePoin
     std::vector<DrawPoint> dark;
     bool finished;
   };
+  // The square (100, 100)-(200, 200) and the middles of its edges.
+  const std::vector<DrawPoint> square = {{100, 100}, {200, 100}, {200, 200}, {100, 200}};
+  const std::vector<DrawPoint> edgeMiddles = {{150, 100}, {200, 150}, {150, 200}, {100, 150}};
   // clang-format off
   const Row rows[] = {
       {"one vertex being drawn", SNAP_POLYGON_POLYGON, {{100, 100}}, {300, 100}, {{200, 100}}, {{98, 98}}, false},
-      {"three vertices being drawn", SNAP_POLYGON_POLYGON, {{100, 100}, {200, 100}, {200, 200}}, {100, 200}, {{150, 100}, {200, 150}, {150, 200}, {100, 150}}, {{98, 98}, {150, 150}}, false},
-      {"a rectangle left open", SNAP_POLYGON_RECTANGLE, {{100, 100}, {200, 100}, {200, 200}, {100, 200}}, {300, 300}, {{150, 100}, {200, 150}, {150, 200}, {100, 150}}, {{250, 250}}, true},
+      {"three vertices being drawn", SNAP_POLYGON_POLYGON, {{100, 100}, {200, 100}, {200, 200}}, {100, 200}, edgeMiddles, {{98, 98}, {150, 150}}, false},
+      {"a rectangle left open", SNAP_POLYGON_RECTANGLE, square, {300, 300}, edgeMiddles, {{250, 250}}, true},
   };
   // clang-format on
   for (Row const& row : rows) {

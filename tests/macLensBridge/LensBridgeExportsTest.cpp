@@ -15,22 +15,26 @@ namespace {
 
 using namespace files_fixture;
 
+int File(CLensBridge& bridge) { return bridge.ExportFile(kDevice, "a", "b", 1, 2); }
+
 TEST_F(LensBridgeFilesTest, ExportsWriteTheChosenFileWhenThereIsRoomAndTheNameFits) {
   const std::vector<std::string> txt{"txt"};
   const std::vector<std::string> xls{"xls"};
+  const std::string logCall = R"(MX_ExportDeviceLog("sim://device", "PATH", 0))";
+  const std::string fileCall = R"(MX_ExportFile("sim://device", "a", "PATH", "b", 1, 2))";
   // clang-format off
   const ExportCase cases[] = {
-      {"log", [](CLensBridge& b) { return b.ExportDeviceLog(kDevice, nullptr, 0); }, "device.txt", kPlenty, 0, kEarlierCode, "MX_ExportDeviceLog(\"sim://device\", \"PATH\", 0)", txt, ""},
-      {"log.TXT", [](CLensBridge& b) { return b.ExportDeviceLog(kDevice, nullptr, 0); }, "log.TXT", kPlenty, 0, kEarlierCode, "MX_ExportDeviceLog(\"sim://device\", \"PATH\", 0)", txt, ""},
-      {"log cancelled", [](CLensBridge& b) { return b.ExportDeviceLog(kDevice, nullptr, 0); }, "", kPlenty, 1, kEarlierCode, "", txt, ""},
-      {"report.csv", [](CLensBridge& b) { return b.ExportReport(kDevice, "report.txt", 7); }, "report.csv", kPlenty, -1, kEarlierCode, "", txt, "report.txt"},
-      {"report, 16777215 free", [](CLensBridge& b) { return b.ExportReport(kDevice, "", 0); }, "report.txt", 16777215, -1, PLUGIN_ERROR_NO_SPACE, "", txt, ""},
-      {"report, 16777216 free", [](CLensBridge& b) { return b.ExportReport(kDevice, "", 0); }, "report.txt", 16777216, 0, kEarlierCode, "MX_ExportReport(\"sim://device\", \"PATH\", 0)", txt, ""},
-      {"configuration", [](CLensBridge& b) { return b.ExportDeviceConfig(kDevice, "cfg", "", 0); }, "config.xls", kPlenty, 0, kEarlierCode, "MX_ExportDeviceConfig(\"sim://device\", \"cfg\", \"PATH\")", xls, ""},
-      {"named configuration", [](CLensBridge& b) { return b.ExportDeviceConfig(kDevice, "", "cfg.bin", 0); }, "cfg.bin", kPlenty, 0, kEarlierCode, "MX_ExportDeviceConfig(\"sim://device\", \"\", \"PATH\")", {}, "cfg.bin"},
-      {"named configuration of type 1", [](CLensBridge& b) { return b.ExportDeviceConfig(kDevice, "", "cfg.xls", 1); }, "", kPlenty, 1, kEarlierCode, "", xls, "cfg.xls"},
-      {"file", [](CLensBridge& b) { return b.ExportFile(kDevice, "a", "b", 1, 2); }, "any.bin", kPlenty, 0, kEarlierCode, "MX_ExportFile(\"sim://device\", \"a\", \"PATH\", \"b\", 1, 2)", {}, ""},
-      {"file into a missing folder", [](CLensBridge& b) { return b.ExportFile(kDevice, "a", "b", 1, 2); }, "missing/any.bin", kPlenty, -1, MX_SIM_FILE_ERROR, "MX_ExportFile(\"sim://device\", \"a\", \"PATH\", \"b\", 1, 2)", {}, ""},
+      {"log", Log, "device.txt", kPlenty, 0, kEarlierCode, logCall, txt, ""},
+      {"log.TXT", Log, "log.TXT", kPlenty, 0, kEarlierCode, logCall, txt, ""},
+      {"log cancelled", Log, "", kPlenty, 1, kEarlierCode, "", txt, ""},
+      {"report.csv", Report("report.txt", 7), "report.csv", kPlenty, -1, kEarlierCode, "", txt, "report.txt"},
+      {"report, 16777215 free", Report("", 0), "report.txt", 16777215, -1, PLUGIN_ERROR_NO_SPACE, "", txt, ""},
+      {"report, 16777216 free", Report("", 0), "report.txt", 16777216, 0, kEarlierCode, R"(MX_ExportReport("sim://device", "PATH", 0))", txt, ""},
+      {"configuration", Config("cfg", "", 0), "config.xls", kPlenty, 0, kEarlierCode, R"(MX_ExportDeviceConfig("sim://device", "cfg", "PATH"))", xls, ""},
+      {"named configuration", Config("", "cfg.bin", 0), "cfg.bin", kPlenty, 0, kEarlierCode, R"(MX_ExportDeviceConfig("sim://device", "", "PATH"))", {}, "cfg.bin"},
+      {"named configuration of type 1", Config("", "cfg.xls", 1), "", kPlenty, 1, kEarlierCode, "", xls, "cfg.xls"},
+      {"file", File, "any.bin", kPlenty, 0, kEarlierCode, fileCall, {}, ""},
+      {"file into a missing folder", File, "missing/any.bin", kPlenty, -1, MX_SIM_FILE_ERROR, fileCall, {}, ""},
   };
   // clang-format on
   CheckExports(cases);

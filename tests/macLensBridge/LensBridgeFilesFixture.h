@@ -31,6 +31,18 @@ inline std::string Content(const std::string& path) {
   return content.str();
 }
 
+// The exports the tables run against the device: the log, and a configuration and a report of the
+// given names and type.
+inline int Log(CLensBridge& bridge) { return bridge.ExportDeviceLog(kDevice, nullptr, 0); }
+inline std::function<int(CLensBridge&)> Config(const char* config, const char* path, int type) {
+  return [=](CLensBridge& bridge) { return bridge.ExportDeviceConfig(kDevice, config, path, type); };
+}
+#if LB_FEATURE_REPORT_EXPORT
+inline std::function<int(CLensBridge&)> Report(const char* name, int type) {
+  return [=](CLensBridge& bridge) { return bridge.ExportReport(kDevice, name, type); };
+}
+#endif
+
 // One export of a table: what runs, what the user chooses and how much room there is, and what
 // follows.
 struct ExportCase {

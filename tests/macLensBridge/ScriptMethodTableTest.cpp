@@ -163,11 +163,23 @@ TEST_F(ScriptMethodTableTest, EveryRowReachesItsOperationWithThePagesArguments) 
     return text != nullptr && std::string(text).find(part) != std::string::npos;
   };
   const std::string downloaded = m_scratch.path() + "/DownloadPath/" + DatedPathSources::kDateName;
+  const NPVariant device = Text(kDevice);
+  const NPVariant api = Text("sim://device/api");
+  const NPVariant login = Text("admin:secret");
+  const NPVariant uploadPath = Text(upload.c_str());
+  const NPVariant heldDownload = Text(kHeldDownload);
+  auto view = [this](int index) { return m_bridge.GetPlayView(index); };
+  // Parts of the engine's calls: the held download's address, the played stream and its start,
+  // the download's folder, the voice talk's device, codec and text.
+  const std::string held = std::string("\"") + kHeldDownload + "\"";
+  const std::string played = R"("sim://pattern?w=160&h=120", ***, 2, *, "20160307T100000Z", )";
+  const std::string download = "MX_StartDownloadEx(" + held + R"(, ***, ")" + downloaded;
+  const std::string talk = R"(MX_StartVoiceTalk("sim://device", ***, "g711", "x", )";
   // clang-format off
   std::vector<RowCall> calls = {
       {"LBR_ArrangeWindow", {Int(2)}, "", NPVariantType_Void, std::nullopt, [&] { return m_bridge.GetWindowNumType() == 2; }},
       {"LBR_SetPlayBackType", {Int(1)}, "", NPVariantType_Int32, 0},
-      {"LBR_Play", {Text(kStream), Text("admin:secret"), Int(3), Text("20160307T100000Z"), Text("")}, "MX_Play(\"sim://pattern?w=160&h=120\", ***, 2, *, \"20160307T100000Z\", \"\", " + std::string(kPlayLogEnd), NPVariantType_Int32, 0},
+      {"LBR_Play", {Text(kStream), login, Int(3), Text("20160307T100000Z"), Text("")}, "MX_Play(" + played + R"("", )" + kPlayLogEnd, NPVariantType_Int32, 0},
       {"LBR_Pause", {Int(3)}, "MX_Pause(0)", NPVariantType_Int32, 0},
       {"LBR_Resume", {Number(3.5)}, "MX_Resume(0)", NPVariantType_Int32, 0},
       {"LBR_Pasue", {Int(3)}, "MX_Pause(0)", NPVariantType_Int32, 0},
@@ -175,74 +187,74 @@ TEST_F(ScriptMethodTableTest, EveryRowReachesItsOperationWithThePagesArguments) 
       {"LBR_Slow", {Int(3)}, "MX_Slow(0)", NPVariantType_Int32, 0},
       {"LBR_FrameForward", {Int(3)}, "MX_FrameForward(0)", NPVariantType_Int32, 0},
       {"LBR_GetOSDTime", {Int(3)}, "MX_GetOSDTime(0, *)", NPVariantType_Int32},
-      {"LBR_ChangeRange", {Int(3), Text("20160307T110000Z"), Text("20160307T120000Z")}, "MX_ChangeRange(0, \"20160307T110000Z\", \"20160307T120000Z\")", NPVariantType_Int32, 0},
+      {"LBR_ChangeRange", {Int(3), Text("20160307T110000Z"), Text("20160307T120000Z")}, R"(MX_ChangeRange(0, "20160307T110000Z", "20160307T120000Z"))", NPVariantType_Int32, 0},
       {"LBR_OpenSound", {Int(3)}, "MX_OpenSound(0)", NPVariantType_Int32, 0},
       {"LBR_SetVolume", {Int(3), Int(37)}, "MX_SetVolume(0, 24247)", NPVariantType_Int32, 0},
       {"LBR_GetVolume", {Int(3)}, "MX_GetVolume(0)", NPVariantType_Int32, 37},
       {"LBR_EnableIVS", {Int(3), Int(64), Boolean(true)}, "MX_EnableIVS(0, 64, 1)", NPVariantType_Int32, 0},
-      {"LBR_SetSnapDrawMode", {Int(3), Int(2)}, "", NPVariantType_Int32, 0, [&] { return m_bridge.GetPlayView(3)->snapDrawMode() == 2; }},
+      {"LBR_SetSnapDrawMode", {Int(3), Int(2)}, "", NPVariantType_Int32, 0, [&] { return view(3)->snapDrawMode() == 2; }},
       {"LBR_EnablePDC", {Int(3), Int(1)}, "MX_RegAdditionFun(0, 2049, *)", NPVariantType_Int32, 0},
 #if LB_FEATURE_SEARCH_LINES
-      {"LBR_SetPlaybackDrawType", {Int(3), Int(4)}, "", NPVariantType_Int32, 0, [&] { return m_bridge.GetPlayView(3)->playbackDrawType() == 4; }},
+      {"LBR_SetPlaybackDrawType", {Int(3), Int(4)}, "", NPVariantType_Int32, 0, [&] { return view(3)->playbackDrawType() == 4; }},
       {"LBR_GetDrawLineInfo", {Int(3)}, "", NPVariantType_String},
-      {"LBR_ClearDrawLineInfo", {Int(3)}, "", NPVariantType_Int32, 0, [&] { return m_bridge.GetPlayView(3)->playbackDrawType() == 0; }},
+      {"LBR_ClearDrawLineInfo", {Int(3)}, "", NPVariantType_Int32, 0, [&] { return view(3)->playbackDrawType() == 0; }},
 #endif
 #if LB_FEATURE_SNAP_POINTS
       {"LBR_SetSnapPointInfo", {Int(3), Text(snapPoints.c_str())}, "", NPVariantType_Int32, 0},
-      {"LBR_GetSnapPointInfo", {Int(3)}, "", NPVariantType_String, std::nullopt, [&] { return Contains(m_bridge.GetPlayView(3)->GetSnapPointInfo(), "<SnapPoint><id>6</id>"); }},
+      {"LBR_GetSnapPointInfo", {Int(3)}, "", NPVariantType_String, std::nullopt, [&] { return Contains(view(3)->GetSnapPointInfo(), "<SnapPoint><id>6</id>"); }},
 #endif
       {"LBR_SetSnapLineInfo", {Text(snapLines.c_str())}, "", NPVariantType_Int32, 0},
-      {"LBR_GetSnapLineInfo", {}, "", NPVariantType_String, std::nullopt, [&] { return Contains(m_bridge.GetPlayView(0)->GetSnapLineInfo(), "<id>8</id>"); }},
+      {"LBR_GetSnapLineInfo", {}, "", NPVariantType_String, std::nullopt, [&] { return Contains(view(0)->GetSnapLineInfo(), "<id>8</id>"); }},
       {"LBR_SetSnapPolygonInfo", {Text(snapPolygons.c_str())}, "", NPVariantType_Int32, 0},
-      {"LBR_GetSnapPolygonInfo", {}, "", NPVariantType_String, std::nullopt, [&] { return Contains(m_bridge.GetPlayView(0)->getSnapPolygonInfo(), "<id>9</id>"); }},
-      {"LBR_ClearTargetPolygon", {Text(snapPolygons.c_str())}, "", NPVariantType_Int32, 0, [&] { return !Contains(m_bridge.GetPlayView(0)->getSnapPolygonInfo(), "<id>9</id>"); }},
-      {"LBR_ClearSnapInfo", {Int(2)}, "", NPVariantType_Int32, 0, [&] { return !Contains(m_bridge.GetPlayView(0)->GetSnapLineInfo(), "<id>8</id>"); }},
-      {"LBR_EnableZoom", {Int(3), Int(0)}, "", NPVariantType_Int32, 0, [&] { return m_bridge.GetPlayView(3)->zoomEnable(); }},
-      {"LBR_DisableZoom", {Int(3)}, "MX_SetDisplayRegion(0, 0, NULL, NULL, 1)", NPVariantType_Void, std::nullopt, [&] { return !m_bridge.GetPlayView(3)->zoomEnable(); }},
+      {"LBR_GetSnapPolygonInfo", {}, "", NPVariantType_String, std::nullopt, [&] { return Contains(view(0)->getSnapPolygonInfo(), "<id>9</id>"); }},
+      {"LBR_ClearTargetPolygon", {Text(snapPolygons.c_str())}, "", NPVariantType_Int32, 0, [&] { return !Contains(view(0)->getSnapPolygonInfo(), "<id>9</id>"); }},
+      {"LBR_ClearSnapInfo", {Int(2)}, "", NPVariantType_Int32, 0, [&] { return !Contains(view(0)->GetSnapLineInfo(), "<id>8</id>"); }},
+      {"LBR_EnableZoom", {Int(3), Int(0)}, "", NPVariantType_Int32, 0, [&] { return view(3)->zoomEnable(); }},
+      {"LBR_DisableZoom", {Int(3)}, "MX_SetDisplayRegion(0, 0, NULL, NULL, 1)", NPVariantType_Void, std::nullopt, [&] { return !view(3)->zoomEnable(); }},
       {"LBR_CloseSound", {Int(5)}, "MX_CloseSound()", NPVariantType_Int32, 0},
       {"LBR_CapturePicture", {Int(3), Text("snap")}, "MX_JPEGCapture(0, \"*/2016-03-07/snap.jpg\")", NPVariantType_Int32, 0},
       {"LBR_SetPackageType", {Int(3)}, "", NPVariantType_Int32, 0},
       {"LBR_StartSave", {Int(3), Text("door")}, "MX_StartSave(0, \"*/2016-03-07/door.mp4\", 3)", NPVariantType_Int32, 0},
       {"LBR_StopSave", {Int(3)}, "MX_StopSave(0)", NPVariantType_Int32, 0},
 #if LB_FEATURE_PLAYBACK_TRANSCODING
-      {"LBR_SetTrsPlayBackParam", {Int(3), Text(trsParam.c_str())}, "", NPVariantType_Int32, 0, [&] { return m_bridge.GetPlayView(3)->trsPlayBackParam().dwVideoBitrate == 2048; }},
+      {"LBR_SetTrsPlayBackParam", {Int(3), Text(trsParam.c_str())}, "", NPVariantType_Int32, 0, [&] { return view(3)->trsPlayBackParam().dwVideoBitrate == 2048; }},
 #endif
       {"LBR_SetPlayModeType", {Int(2)}, "", NPVariantType_Int32, 0, [&] { return m_bridge.GetPlayModeType() == 2; }},
-      {"LBR_SetCanFullScreen", {Int(1)}, "", NPVariantType_Int32, 0, [&] { return m_bridge.GetPlayView(63)->canFullScreen() == 1; }},
-      {"LBR_SetZeroChanInfo", {Int(1), Int(0), Int(3)}, "", NPVariantType_Void, std::nullopt, [&] { return m_bridge.GetPlayView(3)->zeroChanPlaying(); }},
+      {"LBR_SetCanFullScreen", {Int(1)}, "", NPVariantType_Int32, 0, [&] { return view(63)->canFullScreen() == 1; }},
+      {"LBR_SetZeroChanInfo", {Int(1), Int(0), Int(3)}, "", NPVariantType_Void, std::nullopt, [&] { return view(3)->zeroChanPlaying(); }},
       {"LBR_Stop", {Int(3)}, "MX_Stop(0)", NPVariantType_Int32, 0},
-      {"LBR_ReversePlay", {Text(kStream), Text("admin:secret"), Int(4), Text("20160307T100000Z"), Text("b")}, "MX_ReversePlay(\"sim://pattern?w=160&h=120\", ***, 2, *, \"20160307T100000Z\", \"b\")", NPVariantType_Int32, 0},
+      {"LBR_ReversePlay", {Text(kStream), login, Int(4), Text("20160307T100000Z"), Text("b")}, "MX_ReversePlay(" + played + R"("b"))", NPVariantType_Int32, 0},
       {"StopRealPlayAll", {}, "MX_Stop(0)", NPVariantType_Void},
 
-      {"LBR_StartUpgrade", {Text(kDevice), Text("admin:secret"), Text(""), Text("/firmware.bin")}, "MX_StartUpgrade(\"sim://device\", ***, \"\", \"/firmware.bin\", NULL, NULL)", NPVariantType_Int32, 0},
+      {"LBR_StartUpgrade", {device, login, Text(""), Text("/firmware.bin")}, R"(MX_StartUpgrade("sim://device", ***, "", "/firmware.bin", NULL, NULL))", NPVariantType_Int32, 0},
       {"LBR_StopUpgrade", {}, "MX_StopUpgrade(0)", NPVariantType_Int32, 0},
-      {"LBR_StartUpgradeEx", {Text(kDevice), Text("a:b"), Text("c"), Text("d"), Text("e"), Text("f")}, "MX_StartUpgrade(\"sim://device\", ***, \"c\", \"d\", \"e\", \"f\")", NPVariantType_Int32, 0},
+      {"LBR_StartUpgradeEx", {device, Text("a:b"), Text("c"), Text("d"), Text("e"), Text("f")}, R"(MX_StartUpgrade("sim://device", ***, "c", "d", "e", "f"))", NPVariantType_Int32, 0},
       // A state and a progress that differ, so that each row shows which one it answers.
       {"LBR_UpgradeStatus", {}, "MX_UpgradeStatus(0, *, *)", NPVariantType_Int32, MX_SIM_JOB_DONE, nullptr, [] { MXSim_SetJobStatus(MX_SIM_JOB_UPGRADE, 0, MX_SIM_JOB_DONE, 60); }},
       {"LBR_UpgradeProgress", {}, "MX_UpgradeStatus(0, *, *)", NPVariantType_Int32, 60},
-      {"LBR_StartVoiceTalk", {Text(kDevice), Text("a:b"), Text("g711"), Text("x"), Int(1)}, "MX_StartVoiceTalk(\"sim://device\", ***, \"g711\", \"x\", " + std::string(kShortVoiceTalkNumbers) + ")", NPVariantType_Int32, 0},
+      {"LBR_StartVoiceTalk", {device, Text("a:b"), Text("g711"), Text("x"), Int(1)}, talk + kShortVoiceTalkNumbers + ")", NPVariantType_Int32, 0},
       {"LBR_StopVoiceTalk", {}, "MX_StopVoiceTalk(0)", NPVariantType_Int32, 0},
-      {"LBR_StartVoiceTalkEx", {Text(kDevice), Text("a:b"), Text("g711"), Text("x"), Int(1), Int(2), Int(3)}, "MX_StartVoiceTalk(\"sim://device\", ***, \"g711\", \"x\", " + std::string(kLongVoiceTalkNumbers) + ")", NPVariantType_Int32, 0},
+      {"LBR_StartVoiceTalkEx", {device, Text("a:b"), Text("g711"), Text("x"), Int(1), Int(2), Int(3)}, talk + kLongVoiceTalkNumbers + ")", NPVariantType_Int32, 0},
       {"LBR_StopVoiceTalk", {}, "MX_StopVoiceTalk(0)", NPVariantType_Int32, 0},
-      {"LBR_StartVoiceTalk_V20", {Text(kDevice), Text("a:b"), Text("g711"), Text("x"), Int(1), Int(2), Int(3), Int(4), Int(5)}, "MX_StartVoiceTalk(\"sim://device\", ***, \"g711\", \"x\", 1, 2, 3, 4, 5)", NPVariantType_Int32, 0},
-      {"LBR_StartDownload", {Text(kHeldDownload), Text("admin:secret"), Text("clip"), Text("x")}, "MX_StartDownloadEx(\"" + std::string(kHeldDownload) + "\", ***, \"" + downloaded + "/clip.mp4\", 3, \"x\")", NPVariantType_Int32, 0},
+      {"LBR_StartVoiceTalk_V20", {device, Text("a:b"), Text("g711"), Text("x"), Int(1), Int(2), Int(3), Int(4), Int(5)}, talk + "1, 2, 3, 4, 5)", NPVariantType_Int32, 0},
+      {"LBR_StartDownload", {heldDownload, login, Text("clip"), Text("x")}, download + R"(/clip.mp4", 3, "x"))", NPVariantType_Int32, 0},
       {"LBR_GetDownloadProgress", {Int(0)}, "MX_GetDownloadStatus(0, *, *)", NPVariantType_Int32, 0},
       {"LBR_GetDownloadStatus", {Int(0)}, "MX_GetDownloadStatus(0, *, *)", NPVariantType_Int32, 0},
       {"LBR_StopDownload", {Int(0)}, "MX_StopDownload(0)", NPVariantType_Int32, 0},
-      {"LBR_StartDownloadEx", {Text(kHeldDownload), Text("admin:secret"), Text("clip.avi"), Text("x"), Text("y")}, "MX_StartDownloadEx(\"" + std::string(kHeldDownload) + "\", ***, \"" + downloaded + "/clip.avi\", 3, \"x\")", NPVariantType_Int32, 0},
-      {"LBR_UploadFile", {Text(kDevice), Text("admin:secret"), Text(upload.c_str()), Text("x"), Int(7)}, "MX_Upload(\"sim://device\", ***, \"" + upload + "\", \"x\", 7)", NPVariantType_Int32, 0},
-      {"LBR_StartAsynUpload", {Text(kHeldDownload), Text("admin:secret"), Text("x"), Text(upload.c_str()), Int(7)}, "MX_StartAsynUpload(\"" + std::string(kHeldDownload) + "\", ***, \"x\", \"" + upload + "\", NULL, 0)", NPVariantType_Int32, 0},
+      {"LBR_StartDownloadEx", {heldDownload, login, Text("clip.avi"), Text("x"), Text("y")}, download + R"(/clip.avi", 3, "x"))", NPVariantType_Int32, 0},
+      {"LBR_UploadFile", {device, login, uploadPath, Text("x"), Int(7)}, R"(MX_Upload("sim://device", ***, ")" + upload + R"(", "x", 7))", NPVariantType_Int32, 0},
+      {"LBR_StartAsynUpload", {heldDownload, login, Text("x"), uploadPath, Int(7)}, "MX_StartAsynUpload(" + held + R"(, ***, "x", ")" + upload + R"(", NULL, 0))", NPVariantType_Int32, 0},
       {"LBR_GetUploadErrorInfo", {}, "MX_GetUploadErrorInfo(0, *)", NPVariantType_String},
       {"LBR_StopAsynUpload", {}, "MX_StopAsynUpload(0)", NPVariantType_Int32, 0},
-      {"LBR_SubmitHttpRequest", {Int(1), Text("sim://device/api"), Text("admin:secret"), Text("body"), Int(-1)}, "MX_SubmitHttpRequest(1, \"sim://device/api\", ***, \"body\", -1)", NPVariantType_Int32, 0},
-      {"LBR_SendHttpSynRequest", {Int(2), Text("sim://device/api"), Text("admin:secret"), Text("body"), Int(30)}, "MX_SendHttpSynRequest(2, \"sim://device/api\", ***, \"body\", 30, *)", NPVariantType_String},
+      {"LBR_SubmitHttpRequest", {Int(1), api, login, Text("body"), Int(-1)}, R"(MX_SubmitHttpRequest(1, "sim://device/api", ***, "body", -1))", NPVariantType_Int32, 0},
+      {"LBR_SendHttpSynRequest", {Int(2), api, login, Text("body"), Int(30)}, R"(MX_SendHttpSynRequest(2, "sim://device/api", ***, "body", 30, *))", NPVariantType_String},
       {"LBR_GetHttpErrorInfo", {}, "MX_GetHTTPErrorInfo(*, *)", NPVariantType_String},
 
-      {"LBR_ExportDeviceLog", {Text(kDevice)}, "MX_ExportDeviceLog(\"sim://device\", \"*/chosen.txt\", 0)", NPVariantType_Int32, 0},
-      {"LBR_ExportDeviceConfig", {Text(kDevice), Text("cfg"), Text("")}, "MX_ExportDeviceConfig(\"sim://device\", \"cfg\", \"*/chosen.txt\")", NPVariantType_Int32, 0},
-      {"LBR_ExportReport", {Text(kDevice), Text("r.txt"), Int(3)}, "MX_ExportReport(\"sim://device\", \"*/chosen.txt\", 0)", NPVariantType_Int32, 0},
-      {"LBR_ExportFile", {Text(kDevice), Text("a"), Text("b"), Int(5), Int(6)}, "MX_ExportFile(\"sim://device\", \"a\", \"*/chosen.txt\", \"b\", 5, 6)", NPVariantType_Int32, 0},
-      {"LBR_ImportDeviceConfig", {Text(kDevice), Text("s"), Text(upload.c_str())}, "MX_ImportDeviceConfig(\"sim://device\", \"s\", \"" + upload + "\")", NPVariantType_Int32, 0},
+      {"LBR_ExportDeviceLog", {device}, "MX_ExportDeviceLog(\"sim://device\", \"*/chosen.txt\", 0)", NPVariantType_Int32, 0},
+      {"LBR_ExportDeviceConfig", {device, Text("cfg"), Text("")}, R"(MX_ExportDeviceConfig("sim://device", "cfg", "*/chosen.txt"))", NPVariantType_Int32, 0},
+      {"LBR_ExportReport", {device, Text("r.txt"), Int(3)}, "MX_ExportReport(\"sim://device\", \"*/chosen.txt\", 0)", NPVariantType_Int32, 0},
+      {"LBR_ExportFile", {device, Text("a"), Text("b"), Int(5), Int(6)}, R"(MX_ExportFile("sim://device", "a", "*/chosen.txt", "b", 5, 6))", NPVariantType_Int32, 0},
+      {"LBR_ImportDeviceConfig", {device, Text("s"), uploadPath}, R"(MX_ImportDeviceConfig("sim://device", "s", ")" + upload + R"("))", NPVariantType_Int32, 0},
       {"LBR_GetIpcImportErrorInfo", {}, "MX_GetIpcImportErrorInfo(*)", NPVariantType_String},
       {"LBR_OpenFileBrowser", {Int(2), Text("/start")}, "", NPVariantType_String},
       {"LBR_OpenDirectory", {Text("/no/such/folder")}, "", NPVariantType_Int32, 0},
@@ -262,7 +274,7 @@ TEST_F(ScriptMethodTableTest, EveryRowReachesItsOperationWithThePagesArguments) 
       {"LBR_SetDrawStatus", {Boolean(true)}, "", NPVariantType_Int32, 0},
       {"LBR_ClearRegion", {}, "", NPVariantType_Int32, 0},
       {"LBR_SetTextOverlay", {Text(textOverlays.c_str())}, "", NPVariantType_Int32, 0},
-      {"LBR_GetTextOverlay", {}, "", NPVariantType_String, std::nullopt, [&] { return std::string(m_bridge.GetTextOverlay()).find("<ChannelName>Gate</ChannelName>") != std::string::npos; }},
+      {"LBR_GetTextOverlay", {}, "", NPVariantType_String, std::nullopt, [&] { return Contains(m_bridge.GetTextOverlay(), "<ChannelName>Gate</ChannelName>"); }},
   };
   // clang-format on
   const std::vector<RowCall> fishEye = FishEyeRows(m_bridge, kStream);

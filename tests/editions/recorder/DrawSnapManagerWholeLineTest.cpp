@@ -11,12 +11,13 @@ namespace {
 using namespace snap_line_edit;
 
 TEST(SnapWholeLineTest, AWholeLineThatWouldLeaveTheRangeStays) {
+  const std::vector<Move> intoTheEdge = {SegmentBy(0.05f, 0.0f, 0), SegmentBy(-0.2f, 0.1f, -1)};
   // clang-format off
   CheckRows({
-      {"a whole line that would leave the range stays", kPageLineText, kAsLoaded, {Press(141, 173, 1), Drag(0, 230), Release()}, SNAP_MODE_SELECT, true, {"<id>1</id>", Ends("0.100000", "0.200000", "0.300000", "0.400000")}},
+      {"a whole line that would leave the range stays", kPageLineText, DragOf(141, 173, 0, 230), SNAP_MODE_SELECT, true, {Id(1), WrittenEnds(0.1f, 0.2f, 0.3f, 0.4f)}},
   });
   CheckMoves({
-      {"a whole line whose start would leave the range does not slide down either", kSlideLine, {211, 115}, {{SNAP_HIT_SEGMENT, 0.05f, 0.0f, 0}, {SNAP_HIT_SEGMENT, -0.2f, 0.1f, -1}}, {Ends("0.150000", "0.200000", "0.550000", "0.200000")}},
+      {"a whole line whose start would leave the range does not slide down either", kSlideLine, {211, 115}, intoTheEdge, {WrittenEnds(0.15f, 0.2f, 0.55f, 0.2f)}},
   });
   // clang-format on
 }

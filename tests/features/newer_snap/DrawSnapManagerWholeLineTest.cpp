@@ -14,11 +14,11 @@ using namespace snap_line_edit;
 TEST(SnapWholeLineTest, AWholeLineSlidesAlongTheEdgeItMeets) {
   // clang-format off
   CheckRows({
-      {"a whole line slides along the edge it meets", kPageLineText, kAsLoaded, {Press(141, 173, 1), Drag(0, 230), Release()}, SNAP_MODE_SELECT, true, {"<id>1</id>", Ends("0.100000", "0.298958", "0.300000", "0.498958")}},
+      {"a whole line slides along the edge it meets", kPageLineText, DragOf(141, 173, 0, 230), SNAP_MODE_SELECT, true, {Id(1), WrittenEnds(0.1f, 0.298958f, 0.3f, 0.498958f)}},
   });
   CheckMoves({
-      {"a whole line keeps its previous x offset and moves down", kSlideLine, {211, 115}, {{SNAP_HIT_SEGMENT, -0.2f, 0.1f, 0}}, {Ends("0.100000", "0.300000", "0.500000", "0.300000")}},
-      {"the offset it keeps is the one of the step before", kSlideLine, {211, 115}, {{SNAP_HIT_SEGMENT, 0.05f, 0.0f, 0}, {SNAP_HIT_SEGMENT, -0.2f, 0.1f, 0}}, {Ends("0.150000", "0.300000", "0.550000", "0.300000")}},
+      {"a whole line keeps its previous x offset and moves down", kSlideLine, {211, 115}, {SegmentBy(-0.2f, 0.1f, 0)}, {WrittenEnds(0.1f, 0.3f, 0.5f, 0.3f)}},
+      {"the offset it keeps is the one of the step before", kSlideLine, {211, 115}, {SegmentBy(0.05f, 0.0f, 0), SegmentBy(-0.2f, 0.1f, 0)}, {WrittenEnds(0.15f, 0.3f, 0.55f, 0.3f)}},
   });
   // clang-format on
 }

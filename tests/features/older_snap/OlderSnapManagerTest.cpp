@@ -100,6 +100,9 @@ TEST(OlderSnapManagerLineTest, ContentOperationsTouchOnlyTheirList) {
 TEST(OlderSnapManagerRectangleTest, ADragEitherWayDrawsTheSameRectangleAndAPressInsideMovesIt) {
   const std::string expected =
       "0.100000,0.100000 0.500000,0.100000 0.500000,0.300000 0.100000,0.300000 0.100000,0.100000";
+  const std::string twoRectangles = PolygonListText(
+      "<SnapPolygon><id>3</id><Tips>bay</Tips><pointList/></SnapPolygon><SnapPolygon><id>5</id><pointList/></"
+      "SnapPolygon>");
   // clang-format off
   const struct {
     const char* name;
@@ -109,7 +112,7 @@ TEST(OlderSnapManagerRectangleTest, ADragEitherWayDrawsTheSameRectangleAndAPress
   } rows[] = {
       {"top left to bottom right, no rectangle stored", "", {40, 40}, {200, 120}, 0},
       {"bottom right to top left", "", {200, 120}, {40, 40}, 0},
-      {"the first rectangle keeps its identity", PolygonListText("<SnapPolygon><id>3</id><Tips>bay</Tips><pointList/></SnapPolygon>" "<SnapPolygon><id>5</id><pointList/></SnapPolygon>"), {40, 40}, {200, 120}, 3},
+      {"the first rectangle keeps its identity", twoRectangles, {40, 40}, {200, 120}, 3},
   };
   // clang-format on
   for (const auto& row : rows) {
@@ -176,6 +179,12 @@ TEST(OlderSnapManagerPolygonTest, WithoutAPolygonTheClicksBuildOneWithIdZero) {
 }
 
 TEST(OlderSnapManagerPolygonTest, ARightClickClosesOrDiscardsTheOutline) {
+  // A polygon of the given id and elements, and the square it mostly holds.
+  auto polygon = [](int id, std::string const& elements) {
+    return PolygonText("<id>" + std::to_string(id) + "</id><polygonType>1</polygonType>" + elements);
+  };
+  const std::string square = PointList({{"0.1", "0.1"}, {"0.5", "0.1"}, {"0.5", "0.5"}, {"0.1", "0.5"}});
+  const std::string zigzag = PointList({{"0.1", "0.5"}, {"0.3", "0.1"}, {"0.5", "0.5"}, {"0.7", "0.1"}});
   // clang-format off
   const struct {
     const char* name;
@@ -183,11 +192,11 @@ TEST(OlderSnapManagerPolygonTest, ARightClickClosesOrDiscardsTheOutline) {
     bool closed;
     std::string after;
   } rows[] = {
-      {"a square closes", PolygonText("<id>4</id><polygonType>1</polygonType>" + PointList({{"0.1", "0.1"}, {"0.5", "0.1"}, {"0.5", "0.5"}, {"0.1", "0.5"}})), true, "4 closed: 0.100000,0.100000 0.500000,0.100000 0.500000,0.500000 0.100000,0.500000 0.100000,0.100000"},
-      {"a closing segment that crosses the second one empties it", PolygonText("<id>4</id><polygonType>1</polygonType>" + PointList({{"0.1", "0.5"}, {"0.3", "0.1"}, {"0.5", "0.5"}, {"0.7", "0.1"}})), false, "4 open:"},
-      {"closing below the minimum empties it", PolygonText("<id>4</id><polygonType>1</polygonType><MinClosed>6</MinClosed>" + PointList({{"0.1", "0.1"}, {"0.5", "0.1"}, {"0.5", "0.5"}, {"0.1", "0.5"}})), false, "4 open:"},
-      {"id 0 is left alone", PolygonText("<id>0</id><polygonType>1</polygonType>" + PointList({{"0.1", "0.1"}, {"0.5", "0.1"}, {"0.5", "0.5"}})), false, "0 open: 0.100000,0.100000 0.500000,0.100000 0.500000,0.500000"},
-      {"two points are left alone", PolygonText("<id>4</id><polygonType>1</polygonType>" + PointList({{"0.1", "0.1"}, {"0.5", "0.1"}})), false, "4 open: 0.100000,0.100000 0.500000,0.100000"},
+      {"a square closes", polygon(4, square), true, "4 closed: 0.100000,0.100000 0.500000,0.100000 0.500000,0.500000 0.100000,0.500000 0.100000,0.100000"},
+      {"a closing segment that crosses the second one empties it", polygon(4, zigzag), false, "4 open:"},
+      {"closing below the minimum empties it", polygon(4, "<MinClosed>6</MinClosed>" + square), false, "4 open:"},
+      {"id 0 is left alone", polygon(0, PointList({{"0.1", "0.1"}, {"0.5", "0.1"}, {"0.5", "0.5"}})), false, "0 open: 0.100000,0.100000 0.500000,0.100000 0.500000,0.500000"},
+      {"two points are left alone", polygon(4, PointList({{"0.1", "0.1"}, {"0.5", "0.1"}})), false, "4 open: 0.100000,0.100000 0.500000,0.100000"},
   };
   // clang-format on
   for (const auto& row : rows) {

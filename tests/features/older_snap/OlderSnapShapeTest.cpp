@@ -56,11 +56,6 @@ std::vector<std::string> PolygonSummaries(CSnapPolygonList& list) {
   return out;
 }
 
-std::string Ends(char const* sx, char const* sy, char const* ex, char const* ey) {
-  return std::string("<StartPos><x>") + sx + "</x><y>" + sy + "</y></StartPos><EndPos><x>" + ex + "</x><y>" + ey +
-         "</y></EndPos>";
-}
-
 std::string Line(int id, int type, std::string const& rest) {
   return "<SnapLine><id>" + std::to_string(id) + "</id><LineType>" + std::to_string(type) + "</LineType>" + rest +
          "</SnapLine>";
@@ -70,18 +65,42 @@ const std::string kEmptyLines = kDeclaration + "<SnapLineList/>";
 
 class OlderSnapLineTextTest : public SnapTextTest {};
 
+// The ends most lines of the tables have, and later ends, as the texts give them and as the
+// summaries show them.
+const std::string kEnds = Ends("0.1", "0.1", "0.2", "0.2");
+const std::string kEndsRead = "0.100000,0.100000 0.200000,0.200000";
+const std::string kLaterEnds = Ends("0.5", "0.5", "0.6", "0.6");
+const std::string kLaterEndsRead = "0.500000,0.500000 0.600000,0.600000";
+const std::string kLowestRead = "0.000001,0.000001 0.000001,0.000001";
+
+// Line 1 alone in a text.
+std::string FirstLine(std::string const& elements) { return LineText("<id>1</id>" + elements); }
+
+// The summary of a line of the default colour without a label.
+std::string Plain(char const* idType, std::string const& ends = kEndsRead) {
+  return std::string(idType) + " 0,0,0 '' " + ends;
+}
+
 TEST_F(OlderSnapLineTextTest, ReadingMergesByIdentityInPlaceAndResetsWholePoints) {
+  const std::string replaced = LineListText(Line(1, 0, "<Tips>a</Tips>" + kEnds) + Line(2, 0, kEnds) +
+                                            Line(1, 3, kEnds) + Line(1, 0, "<Tips>b</Tips>" + kLaterEnds));
+  const std::string door = LineListText(
+      Line(1, 2, "<color><r>10</r><g>20</g><b>30</b></color><Tips>door</Tips>" + Ends("0.1", "0.2", "0.3", "0.4")));
+  const std::string gate = FirstLine("<color><r>300</r><g>-1</g></color><tips>gate</tips>" + kEnds);
+  const std::string start = "<StartPos><x>0.3</x><y>0.3</y></StartPos>";
+  const std::string partEnds = LineListText("<SnapLine><id>1</id>" + start + "</SnapLine><SnapLine><id>2</id>" + start +
+                                            "<EndPos><x>0.5</x></EndPos></SnapLine>");
   // clang-format off
   const StoreCase cases[] = {
-      {"id 0 and negative ids are stored", {LineListText(Line(0, 0, Ends("0.1", "0.1", "0.2", "0.2")) + Line(-3, 5, Ends("0.1", "0.1", "0.2", "0.2")))}, 0, kEarlierCode, {"0/0 0,0,0 '' 0.100000,0.100000 0.200000,0.200000", "-3/5 0,0,0 '' 0.100000,0.100000 0.200000,0.200000"}},
-      {"the same identity replaces in place, another type is another line", {LineListText(Line(1, 0, "<Tips>a</Tips>" + Ends("0.1", "0.1", "0.2", "0.2")) + Line(2, 0, Ends("0.1", "0.1", "0.2", "0.2")) + Line(1, 3, Ends("0.1", "0.1", "0.2", "0.2")) + Line(1, 0, "<Tips>b</Tips>" + Ends("0.5", "0.5", "0.6", "0.6")))}, 0, kEarlierCode, {"1/0 0,0,0 'b' 0.500000,0.500000 0.600000,0.600000", "2/0 0,0,0 '' 0.100000,0.100000 0.200000,0.200000", "1/3 0,0,0 '' 0.100000,0.100000 0.200000,0.200000"}},
-      {"a later text merges", {LineListText(Line(1, 2, "<color><r>10</r><g>20</g><b>30</b></color><Tips>door</Tips>" + Ends("0.1", "0.2", "0.3", "0.4"))), LineText("<id>2</id>" + Ends("0.5", "0.5", "0.6", "0.6"))}, 0, kEarlierCode, {"1/2 10,20,30 'door' 0.100000,0.200000 0.300000,0.400000", "2/0 0,0,0 '' 0.500000,0.500000 0.600000,0.600000"}},
-      {"an end with one coordinate out of range is reset whole", {LineText("<id>1</id>" + Ends("0", "0.5", "0.7", "1.5"))}, 0, kEarlierCode, {"1/0 0,0,0 '' 0.000001,0.000001 0.000001,0.000001"}},
-      {"not a number and a bound within range", {LineText("<id>1</id>" + Ends("nan", "0.5", "0.999999", "0.000001"))}, 0, kEarlierCode, {"1/0 0,0,0 '' 0.000001,0.000001 0.999999,0.000001"}},
-      {"a start without an end, and an end without y", {LineListText("<SnapLine><id>1</id><StartPos><x>0.3</x><y>0.3</y></StartPos></SnapLine>" "<SnapLine><id>2</id><StartPos><x>0.3</x><y>0.3</y></StartPos><EndPos><x>0.5</x></EndPos>" "</SnapLine>")}, 0, kEarlierCode, {"1/0 0,0,0 '' 0.000001,0.000001 0.000001,0.000001", "2/0 0,0,0 '' 0.300000,0.300000 0.000001,0.000001"}},
-      {"colour 300, -1 and a missing part; lower-case tips read", {LineText("<id>1</id><color><r>300</r><g>-1</g></color><tips>gate</tips>" + Ends("0.1", "0.1", "0.2", "0.2"))}, 0, kEarlierCode, {"1/0 255,255,0 'gate' 0.100000,0.100000 0.200000,0.200000"}},
-      {"a text that does not parse leaves the list", {LineText("<id>1</id>" + Ends("0.1", "0.1", "0.2", "0.2")), "<SnapLineList><SnapLine>"}, -1, PLUGIN_ERROR_XML_PARSE, {"1/0 0,0,0 '' 0.100000,0.100000 0.200000,0.200000"}},
-      {"a text without SnapLineList leaves the list", {LineText("<id>1</id>" + Ends("0.1", "0.1", "0.2", "0.2")), kDeclaration + "<Lines/>"}, -1, PLUGIN_ERROR_XML_ELEMENT, {"1/0 0,0,0 '' 0.100000,0.100000 0.200000,0.200000"}},
+      {"id 0 and negative ids are stored", {LineListText(Line(0, 0, kEnds) + Line(-3, 5, kEnds))}, 0, kEarlierCode, {Plain("0/0"), Plain("-3/5")}},
+      {"the same identity replaces in place, another type is another line", {replaced}, 0, kEarlierCode, {"1/0 0,0,0 'b' " + kLaterEndsRead, Plain("2/0"), Plain("1/3")}},
+      {"a later text merges", {door, LineText("<id>2</id>" + kLaterEnds)}, 0, kEarlierCode, {"1/2 10,20,30 'door' 0.100000,0.200000 0.300000,0.400000", Plain("2/0", kLaterEndsRead)}},
+      {"an end with one coordinate out of range is reset whole", {FirstLine(Ends("0", "0.5", "0.7", "1.5"))}, 0, kEarlierCode, {Plain("1/0", kLowestRead)}},
+      {"not a number and a bound within range", {FirstLine(Ends("nan", "0.5", "0.999999", "0.000001"))}, 0, kEarlierCode, {Plain("1/0", "0.000001,0.000001 0.999999,0.000001")}},
+      {"a start without an end, and an end without y", {partEnds}, 0, kEarlierCode, {Plain("1/0", kLowestRead), Plain("2/0", "0.300000,0.300000 0.000001,0.000001")}},
+      {"colour 300, -1 and a missing part; lower-case tips read", {gate}, 0, kEarlierCode, {"1/0 255,255,0 'gate' " + kEndsRead}},
+      {"a text that does not parse leaves the list", {FirstLine(kEnds), "<SnapLineList><SnapLine>"}, -1, PLUGIN_ERROR_XML_PARSE, {Plain("1/0")}},
+      {"a text without SnapLineList leaves the list", {FirstLine(kEnds), kDeclaration + "<Lines/>"}, -1, PLUGIN_ERROR_XML_ELEMENT, {Plain("1/0")}},
   };
   // clang-format on
   for (StoreCase const& c : cases) {
@@ -251,18 +270,46 @@ const std::string kCrossing =
 
 class OlderSnapPolygonTextTest : public SnapTextTest {};
 
+// kTriangle as the summaries show it.
+const std::string kTriangleRead = "0.100000,0.100000 0.500000,0.100000 0.300000,0.400000";
+
+// The summary of an open shape of the default colour and limits without a label.
+std::string OpenShape(char const* idType, std::string const& points = kTriangleRead) {
+  return std::string(idType) + " open 0,0,0 '' min 4 max 21:" + (points.empty() ? "" : " " + points);
+}
+
 TEST_F(OlderSnapPolygonTextTest, ReadingMergesInPlaceAndARefusedVertexLeavesThatPolygonUnstored) {
+  const std::string limits =
+      PolygonListText(Polygon(0, 1, "<isClosed>tr</isClosed><CheckGon>t</CheckGon>" + kTriangle) +
+                      Polygon(-2, 0, "<MinClosed>6</MinClosed><PointNumMax>40</PointNumMax>" + kTriangle));
+  const std::vector<std::string> limitsRead = {
+      "0/1 closed 0,0,0 '' min 4 max 21 check: " + kTriangleRead + " 0.100000,0.100000",
+      "-2/0 open 0,0,0 '' min 6 max 21: " + kTriangleRead};
+  const std::vector<std::string> replaced = {
+      PolygonListText(Polygon(1, 1, "<Tips>a</Tips>" + kTriangle) + Polygon(2, 1, kTriangle)),
+      PolygonText("<id>1</id><polygonType>1</polygonType><Tips>b</Tips><pointList/>")};
+  const std::vector<std::string> refused = {PolygonText("<id>5</id><polygonType>1</polygonType>" + kTriangle),
+                                            PolygonListText(Polygon(5, 1, kCrossing) + Polygon(6, 1, kTriangle))};
+  // A closed list of kTriangle and its first vertex again, and how it is stored.
+  const std::string repeated = PolygonText("<id>4</id><polygonType>1</polygonType><isClosed>true</isClosed>" +
+                                           PointList({{"0.1", "0.1"}, {"0.5", "0.1"}, {"0.3", "0.4"}, {"0.1", "0.1"}}));
+  const std::string repeatedRead =
+      "4/1 closed 0,0,0 '' min 4 max 21: " + kTriangleRead + " 0.100000,0.100000 0.100000,0.100000";
+  // Points out of range, not a number and without y, and how they are stored.
+  const std::string clamped =
+      PolygonText("<id>1</id>" + PointList({{"-0.5", "nan"}, {"1.5", "0.5"}, {"0.5", "2"}}) + "<pointList/>");
+  const std::string clampedRead = OpenShape("1/0", "0.000000,0.000000 1.000000,0.500000 0.500000,1.000000");
   // clang-format off
   const StoreCase cases[] = {
-      {"ids of 0 and below, limits and the closing copy", {PolygonListText(Polygon(0, 1, "<isClosed>tr</isClosed><CheckGon>t</CheckGon>" + kTriangle) + Polygon(-2, 0, "<MinClosed>6</MinClosed><PointNumMax>40</PointNumMax>" + kTriangle))}, 0, kEarlierCode, {"0/1 closed 0,0,0 '' min 4 max 21 check: 0.100000,0.100000 0.500000,0.100000 0.300000,0.400000 " "0.100000,0.100000", "-2/0 open 0,0,0 '' min 6 max 21: 0.100000,0.100000 0.500000,0.100000 0.300000,0.400000"}},
-      {"MinClosed 3 and a negative PointNumMax", {PolygonText("<id>1</id><MinClosed>3</MinClosed><PointNumMax>-1</PointNumMax>" + kTriangle)}, 0, kEarlierCode, {"1/0 open 0,0,0 '' min 4 max 21: 0.100000,0.100000 0.500000,0.100000 0.300000,0.400000"}},
-      {"the same identity replaces in place", {PolygonListText(Polygon(1, 1, "<Tips>a</Tips>" + kTriangle) + Polygon(2, 1, kTriangle)), PolygonText("<id>1</id><polygonType>1</polygonType><Tips>b</Tips><pointList/>")}, 0, kEarlierCode, {"1/1 open 0,0,0 'b' min 4 max 21:", "2/1 open 0,0,0 '' min 4 max 21: 0.100000,0.100000 0.500000,0.100000 0.300000,0.400000"}},
-      {"a refused vertex: that polygon keeps what it held, the next one is stored", {PolygonText("<id>5</id><polygonType>1</polygonType>" + kTriangle), PolygonListText(Polygon(5, 1, kCrossing) + Polygon(6, 1, kTriangle))}, -1, PLUGIN_ERROR_BAD_ARGUMENT, {"5/1 open 0,0,0 '' min 4 max 21: 0.100000,0.100000 0.500000,0.100000 0.300000,0.400000", "6/1 open 0,0,0 '' min 4 max 21: 0.100000,0.100000 0.500000,0.100000 0.300000,0.400000"}},
+      {"ids of 0 and below, limits and the closing copy", {limits}, 0, kEarlierCode, limitsRead},
+      {"MinClosed 3 and a negative PointNumMax", {PolygonText("<id>1</id><MinClosed>3</MinClosed><PointNumMax>-1</PointNumMax>" + kTriangle)}, 0, kEarlierCode, {OpenShape("1/0")}},
+      {"the same identity replaces in place", replaced, 0, kEarlierCode, {"1/1 open 0,0,0 'b' min 4 max 21:", OpenShape("2/1")}},
+      {"a refused vertex: that polygon keeps what it held, the next one is stored", refused, -1, PLUGIN_ERROR_BAD_ARGUMENT, {OpenShape("5/1"), OpenShape("6/1")}},
       {"more points than the limit", {PolygonText("<id>5</id><PointNumMax>2</PointNumMax>" + kTriangle)}, -1, PLUGIN_ERROR_BAD_ARGUMENT, {}},
       {"without a point list: stored empty, code 23", {PolygonText("<id>3</id><color><r>300</r><g>-1</g></color>")}, 0, PLUGIN_ERROR_XML_ELEMENT, {"3/0 open 255,255,0 '' min 4 max 21:"}},
-      {"a closed list that repeats its first vertex gets it twice at the end", {PolygonText("<id>4</id><polygonType>1</polygonType><isClosed>true</isClosed>" + PointList({{"0.1", "0.1"}, {"0.5", "0.1"}, {"0.3", "0.4"}, {"0.1", "0.1"}}))}, 0, kEarlierCode, {"4/1 closed 0,0,0 '' min 4 max 21: 0.100000,0.100000 0.500000,0.100000 0.300000,0.400000 " "0.100000,0.100000 0.100000,0.100000"}},
-      {"coordinates clamped to 0..1, not a number 0, a point without y repeats the one before", {PolygonText("<id>1</id>" + PointList({{"-0.5", "nan"}, {"1.5", "0.5"}, {"0.5", "2"}}) + "<pointList/>")}, 0, kEarlierCode, {"1/0 open 0,0,0 '' min 4 max 21: 0.000000,0.000000 1.000000,0.500000 0.500000,1.000000"}},
-      {"does not parse", {PolygonText("<id>1</id>" + kTriangle), "<SnapPolygonList"}, -1, PLUGIN_ERROR_XML_PARSE, {"1/0 open 0,0,0 '' min 4 max 21: 0.100000,0.100000 0.500000,0.100000 0.300000,0.400000"}},
+      {"a closed list that repeats its first vertex gets it twice at the end", {repeated}, 0, kEarlierCode, {repeatedRead}},
+      {"coordinates clamped to 0..1, not a number 0, a point without y repeats the one before", {clamped}, 0, kEarlierCode, {clampedRead}},
+      {"does not parse", {PolygonText("<id>1</id>" + kTriangle), "<SnapPolygonList"}, -1, PLUGIN_ERROR_XML_PARSE, {OpenShape("1/0")}},
       {"no SnapPolygonList", {kDeclaration + "<Shapes/>"}, -1, PLUGIN_ERROR_XML_ELEMENT, {}},
   };
   // clang-format on

@@ -26,6 +26,12 @@ struct Step {
   int y;
 };
 
+Step Down(int x, int y) { return {Event::kDown, x, y}; }
+Step Up(int x, int y) { return {Event::kUp, x, y}; }
+Step Move(int x, int y) { return {Event::kMove, x, y}; }
+Step DragTo(int x, int y) { return {Event::kDrag, x, y}; }
+Step RightDown(int x, int y) { return {Event::kRightDown, x, y}; }
+
 const std::string kLine =
     LineText("<id>1</id><StartPos><x>0.25</x><y>0.5</y></StartPos><EndPos><x>0.75</x><y>0.5</y></EndPos>");
 const std::string kOpenPolygon = PolygonText("<id>4</id><polygonType>1</polygonType><pointList/>");
@@ -75,9 +81,11 @@ class OlderSnapViewTest : public ::testing::Test {
   CLensBridge m_bridge{&m_npp};
 };
 
-const std::vector<Step> kFourCorners{{Event::kDown, 64, 48},  {Event::kUp, 64, 48},     {Event::kDown, 320, 48},
-                                     {Event::kUp, 320, 48},   {Event::kDown, 320, 240}, {Event::kUp, 320, 240},
-                                     {Event::kDown, 64, 240}, {Event::kUp, 64, 240}};
+const std::vector<Step> kFourCorners{Down(64, 48),   Up(64, 48),   Down(320, 48), Up(320, 48),
+                                     Down(320, 240), Up(320, 240), Down(64, 240), Up(64, 240)};
+
+// The line's start dragged to the right.
+const std::vector<Step> kDragStart{Down(160, 240), DragTo(192, 240), Up(192, 240)};
 
 TEST_F(OlderSnapViewTest, TheMouseWorksTheShapeOfTheSnapDrawModeInTheSnapPlayModes) {
   // clang-format off
@@ -90,21 +98,21 @@ TEST_F(OlderSnapViewTest, TheMouseWorksTheShapeOfTheSnapDrawModeInTheSnapPlayMod
     std::string shapes;
     const char* cursor;
   } rows[] = {
-      {"a press on the line's start picks it", 6, {}, 0, {{Event::kDown, 160, 240}}, "polygon 0, rectangle 0, line selected at 0.250000", "crosshairCursor"},
-      {"the drag moves the start, the release shows the arrow", 6, {}, 0, {{Event::kDown, 160, 240}, {Event::kDrag, 192, 240}, {Event::kUp, 192, 240}}, "polygon 0, rectangle 0, line selected at 0.300000", "arrowCursor"},
-      {"detection lines in mode 8", 8, {}, 0, {{Event::kDown, 160, 240}}, "polygon 0, rectangle 0, line selected at 0.250000", "crosshairCursor"},
-      {"a press on nothing", 6, {}, 0, {{Event::kDown, 320, 100}}, "polygon 0, rectangle 0, line free", "arrowCursor"},
-      {"snap draw mode -1 does nothing", 6, {}, -1, {{Event::kDown, 160, 240}}, "polygon 0, rectangle 0, line free", "closedHandCursor"},
-      {"play mode 7 does nothing", 7, {}, 0, {{Event::kDown, 160, 240}, {Event::kDrag, 192, 240}, {Event::kUp, 192, 240}}, "polygon 0, rectangle 0, line free", "closedHandCursor"},
-      {"a rectangle dragged", 6, {}, 1, {{Event::kDown, 64, 48}, {Event::kDrag, 320, 240}, {Event::kUp, 320, 240}}, "polygon 0, rectangle 5, line free", "arrowCursor"},
+      {"a press on the line's start picks it", 6, {}, 0, {Down(160, 240)}, "polygon 0, rectangle 0, line selected at 0.250000", "crosshairCursor"},
+      {"the drag moves the start, the release shows the arrow", 6, {}, 0, kDragStart, "polygon 0, rectangle 0, line selected at 0.300000", "arrowCursor"},
+      {"detection lines in mode 8", 8, {}, 0, {Down(160, 240)}, "polygon 0, rectangle 0, line selected at 0.250000", "crosshairCursor"},
+      {"a press on nothing", 6, {}, 0, {Down(320, 100)}, "polygon 0, rectangle 0, line free", "arrowCursor"},
+      {"snap draw mode -1 does nothing", 6, {}, -1, {Down(160, 240)}, "polygon 0, rectangle 0, line free", "closedHandCursor"},
+      {"play mode 7 does nothing", 7, {}, 0, kDragStart, "polygon 0, rectangle 0, line free", "closedHandCursor"},
+      {"a rectangle dragged", 6, {}, 1, {Down(64, 48), DragTo(320, 240), Up(320, 240)}, "polygon 0, rectangle 5, line free", "arrowCursor"},
       {"a polygon built by clicks", 9, {}, 2, kFourCorners, "polygon 4, rectangle 0, line free", "arrowCursor"},
-      {"the pointer on the first vertex shows the pointing hand", 9, kFourCorners, 2, {{Event::kMove, 65, 49}}, "polygon 4, rectangle 0, line free", "pointingHandCursor"},
-      {"and elsewhere the arrow", 6, kFourCorners, 2, {{Event::kMove, 65, 49}, {Event::kMove, 200, 200}}, "polygon 4, rectangle 0, line free", "arrowCursor"},
-      {"no rubber band in mode 8", 8, kFourCorners, 2, {{Event::kMove, 65, 49}}, "polygon 4, rectangle 0, line free", "closedHandCursor"},
-      {"a right press in mode 9 closes the polygon", 9, kFourCorners, 2, {{Event::kRightDown, 500, 400}}, "polygon 5 closed, rectangle 0, line free", "closedHandCursor"},
-      {"whatever the snap draw mode", 9, kFourCorners, 0, {{Event::kRightDown, 500, 400}}, "polygon 5 closed, rectangle 0, line free", "closedHandCursor"},
-      {"a right press in mode 6 does nothing", 6, kFourCorners, 2, {{Event::kRightDown, 500, 400}}, "polygon 4, rectangle 0, line free", "closedHandCursor"},
-      {"a press inside the closed polygon starts its move", 9, kFourCorners, 2, {{Event::kRightDown, 500, 400}, {Event::kDown, 200, 100}}, "polygon 5 closed, rectangle 0, line free", "crosshairCursor"},
+      {"the pointer on the first vertex shows the pointing hand", 9, kFourCorners, 2, {Move(65, 49)}, "polygon 4, rectangle 0, line free", "pointingHandCursor"},
+      {"and elsewhere the arrow", 6, kFourCorners, 2, {Move(65, 49), Move(200, 200)}, "polygon 4, rectangle 0, line free", "arrowCursor"},
+      {"no rubber band in mode 8", 8, kFourCorners, 2, {Move(65, 49)}, "polygon 4, rectangle 0, line free", "closedHandCursor"},
+      {"a right press in mode 9 closes the polygon", 9, kFourCorners, 2, {RightDown(500, 400)}, "polygon 5 closed, rectangle 0, line free", "closedHandCursor"},
+      {"whatever the snap draw mode", 9, kFourCorners, 0, {RightDown(500, 400)}, "polygon 5 closed, rectangle 0, line free", "closedHandCursor"},
+      {"a right press in mode 6 does nothing", 6, kFourCorners, 2, {RightDown(500, 400)}, "polygon 4, rectangle 0, line free", "closedHandCursor"},
+      {"a press inside the closed polygon starts its move", 9, kFourCorners, 2, {RightDown(500, 400), Down(200, 100)}, "polygon 5 closed, rectangle 0, line free", "crosshairCursor"},
   };
   // clang-format on
   for (const auto& row : rows) {
@@ -133,7 +141,7 @@ TEST_F(OlderSnapViewTest, TheSnapDrawModeIsStoredAtOnceAndOnlyTheLineModeKeepsTh
   ASSERT_EQ(m_bridge.SetPlayModeType(6), 0);
   for (const auto& row : rows) {
     ASSERT_EQ(m_bridge.SetSnapDrawMode(0, 0), 0);
-    Run({{Event::kDown, 160, 240}, {Event::kUp, 160, 240}});
+    Run({Down(160, 240), Up(160, 240)});
     SetPluginLastError(kEarlierCode);
     EXPECT_EQ(m_bridge.SetSnapDrawMode(0, row.mode), 0) << row.mode;
     EXPECT_EQ(View().snapDrawMode(), row.stored) << row.mode;
@@ -143,7 +151,7 @@ TEST_F(OlderSnapViewTest, TheSnapDrawModeIsStoredAtOnceAndOnlyTheLineModeKeepsTh
   // Half a polygon drawn: the mode changes all the same.
   ASSERT_EQ(m_bridge.SetSnapPolygonInfo(kOpenPolygon.c_str()), 0);
   ASSERT_EQ(m_bridge.SetSnapDrawMode(0, 2), 0);
-  Run({{Event::kDown, 64, 48}, {Event::kUp, 64, 48}});
+  Run({Down(64, 48), Up(64, 48)});
   EXPECT_EQ(m_bridge.SetSnapDrawMode(0, 1), 0);
   EXPECT_EQ(View().snapDrawMode(), 1);
   for (int window : {64, -1}) {
@@ -159,7 +167,7 @@ TEST_F(OlderSnapViewTest, ALineTextIsTakenInEveryDrawModeWithoutChangingIt) {
     if (mode == 2) {
       ASSERT_EQ(m_bridge.SetSnapPolygonInfo(kOpenPolygon.c_str()), 0);
       ASSERT_EQ(m_bridge.SetPlayModeType(6), 0);
-      Run({{Event::kDown, 64, 48}, {Event::kUp, 64, 48}});
+      Run({Down(64, 48), Up(64, 48)});
     }
     EXPECT_EQ(m_bridge.SetSnapLineInfo(kLine.c_str()), 0) << mode;
     EXPECT_EQ(View().snapDrawMode(), mode);

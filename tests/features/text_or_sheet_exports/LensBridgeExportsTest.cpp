@@ -13,8 +13,6 @@ namespace {
 
 using namespace files_fixture;
 
-int Log(CLensBridge& bridge) { return bridge.ExportDeviceLog(kDevice, nullptr, 0); }
-
 TEST_F(LensBridgeFilesTest, TheChosenNameTypesALogOrReportAndAConfigurationMayHaveAnyName) {
   const std::vector<std::string> logTypes{"txt", "xls"};
   const std::string logCall = "MX_ExportDeviceLog(\"sim://device\", \"PATH\", ";
@@ -29,13 +27,13 @@ TEST_F(LensBridgeFilesTest, TheChosenNameTypesALogOrReportAndAConfigurationMayHa
       {"16777215 free", Log, "small.txt", 16777215, -1, PLUGIN_ERROR_NO_SPACE, "", logTypes, ""},
       {"16777216 free", Log, "room.xls", 16777216, 0, kEarlierCode, logCall + "1)", logTypes, ""},
 #if LB_FEATURE_REPORT_EXPORT
-      {"report.xls, the page's type not used", [](CLensBridge& b) { return b.ExportReport(kDevice, "report.txt", 0); }, "report.xls", kPlenty, 0, kEarlierCode, "MX_ExportReport(\"sim://device\", \"PATH\", 1)", logTypes, "report.txt"},
-      {"report.csv", [](CLensBridge& b) { return b.ExportReport(kDevice, nullptr, 1); }, "report.csv", kPlenty, -1, kEarlierCode, "", logTypes, ""},
+      {"report.xls, the page's type not used", Report("report.txt", 0), "report.xls", kPlenty, 0, kEarlierCode, R"(MX_ExportReport("sim://device", "PATH", 1))", logTypes, "report.txt"},
+      {"report.csv", Report(nullptr, 1), "report.csv", kPlenty, -1, kEarlierCode, "", logTypes, ""},
 #endif
-      {"configuration", [](CLensBridge& b) { return b.ExportDeviceConfig(kDevice, "cfg", "", 1); }, "config.bin", kPlenty, 0, kEarlierCode, configCall, {}, ""},
-      {"configuration, 16777215 free", [](CLensBridge& b) { return b.ExportDeviceConfig(kDevice, "cfg", nullptr, 0); }, "config.xls", 16777215, -1, PLUGIN_ERROR_NO_SPACE, "", {}, ""},
-      {"configuration cancelled", [](CLensBridge& b) { return b.ExportDeviceConfig(kDevice, "cfg", "", 0); }, "", kPlenty, 1, kEarlierCode, "", {}, ""},
-      {"page path suggested", [](CLensBridge& b) { return b.ExportDeviceConfig(kDevice, "cfg", "/tmp/page.cfg", 1); }, "chosen.cfg", kPlenty, 0, kEarlierCode, configCall, {}, "/tmp/page.cfg"},
+      {"configuration", Config("cfg", "", 1), "config.bin", kPlenty, 0, kEarlierCode, configCall, {}, ""},
+      {"configuration, 16777215 free", Config("cfg", nullptr, 0), "config.xls", 16777215, -1, PLUGIN_ERROR_NO_SPACE, "", {}, ""},
+      {"configuration cancelled", Config("cfg", "", 0), "", kPlenty, 1, kEarlierCode, "", {}, ""},
+      {"page path suggested", Config("cfg", "/tmp/page.cfg", 1), "chosen.cfg", kPlenty, 0, kEarlierCode, configCall, {}, "/tmp/page.cfg"},
   };
   // clang-format on
   CheckExports(cases);
