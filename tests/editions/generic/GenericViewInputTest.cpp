@@ -128,4 +128,32 @@ TEST_F(GenericViewInputTest, ZoomTakesTypesZeroAndOneAndADragSetsTheLayersZoomRe
   EXPECT_EQ((std::vector<int>{rect.nLeft, rect.nTop, rect.nRight, rect.nBottom}), (std::vector<int>{40, 60, 240, 180}));
 }
 
+// The drag zoom takes the mouse only in the normal mode and only while it is on: a drag elsewhere
+// leaves the layer's zoom rectangle as it was.
+TEST_F(GenericViewInputTest, TheDragZoomTakesNoDragOutsideTheNormalModeOrWhileItIsOff) {
+  ASSERT_EQ(m_bridge.Play("sim://pattern?w=640&h=480", "user:secret", 0, "", ""), 0);
+  const struct {
+    const char* what;
+    unsigned playMode;
+    bool zoomOn;
+  } rows[] = {{"zoom on, the motion-detection mode", 1, true}, {"zoom off, the normal mode", 0, false}};
+  for (const auto& row : rows) {
+    ASSERT_EQ(m_bridge.EnableZoom(0, 0), 0) << row.what;
+    if (!row.zoomOn) {
+      m_bridge.DisableZoom(0);
+    }
+    m_bridge.SetPlayModeType(row.playMode);
+    const tagPXRect before = View(0).curPlayLayer()->zoomRect();
+    Mouse(NPCocoaEventMouseDown, 20, 30);
+    Mouse(NPCocoaEventMouseDragged, 120, 90);
+    Mouse(NPCocoaEventMouseUp, 120, 90);
+    const tagPXRect after = View(0).curPlayLayer()->zoomRect();
+    EXPECT_EQ((std::vector<int>{after.nLeft, after.nTop, after.nRight, after.nBottom}),
+              (std::vector<int>{before.nLeft, before.nTop, before.nRight, before.nBottom}))
+        << row.what;
+    m_bridge.DisableZoom(0);
+    m_bridge.SetPlayModeType(0);
+  }
+}
+
 }  // namespace
