@@ -589,6 +589,25 @@ TEST_F(LensBridgeFishEyeTest, BoxEventsInThePageLayout) {
   EXPECT_FALSE(View(0).fishEye()->ShowFishEyeBoxList()) << "and hides the boxes";
 }
 
+// A drag on the selected PTZ window of the page layout shows the main view's boxes, its own the
+// current one, and its label where window labels are shown.
+TEST_F(LensBridgeFishEyeTest, ADragOnThePtzWindowOfThePageLayoutShowsTheBoxesAndItsLabel) {
+  PageLayout();
+  m_bridge.FishEye()->SetFishWndPty(1, 0, 3);
+  Play(0);
+  Play(1);
+  m_bridge.WindowSelected(1);
+  m_bridge.OnSubWndEvent(7, 0);
+  ASSERT_FALSE(View(0).fishEye()->ShowFishEyeBoxList());
+  View(1).fishEye()->ShowFishEyeWndID(true);
+  View(1).fishEye()->DrawFishEyeWndID(false);
+  const DrawPoint point{40, 30};
+  View(1).fishEye()->FEC_MouseMove(&point);
+  EXPECT_TRUE(View(0).fishEye()->ShowFishEyeBoxList());
+  EXPECT_EQ(View(0).drawOSDMgr()->GetCurFishEyeBoxID(), 3);
+  EXPECT_TRUE(View(1).fishEye()->AllowDrawFishEyeWndID());
+}
+
 // A layout change, accepted or not, first stops the label timers of the windows laid out so far:
 // their labels no longer expire. A view beyond them keeps its timer.
 TEST_F(LensBridgeFishEyeTest, ArrangingStopsTheLabelTimersOfTheCurrentWindows) {
