@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <chrono>
 #include <climits>
 #include <cmath>
@@ -589,23 +591,33 @@ TEST_F(LensBridgeFishEyeTest, BoxEventsInThePageLayout) {
   EXPECT_FALSE(View(0).fishEye()->ShowFishEyeBoxList()) << "and hides the boxes";
 }
 
-// A drag on the selected PTZ window of the page layout shows the main view's boxes, its own the
-// current one, and its label where window labels are shown.
-TEST_F(LensBridgeFishEyeTest, ADragOnThePtzWindowOfThePageLayoutShowsTheBoxesAndItsLabel) {
+// A drag on the selected PTZ window of the page layout, and the release after it, each show the
+// main view's boxes and the window's label where window labels are shown; the drag makes the
+// window's own box the current one, the release the box numbered as the window.
+TEST_F(LensBridgeFishEyeTest, ADragOrReleaseOnThePtzWindowOfThePageLayoutShowsTheBoxesAndItsLabel) {
   PageLayout();
   m_bridge.FishEye()->SetFishWndPty(1, 0, 3);
   Play(0);
   Play(1);
   m_bridge.WindowSelected(1);
-  m_bridge.OnSubWndEvent(7, 0);
-  ASSERT_FALSE(View(0).fishEye()->ShowFishEyeBoxList());
   View(1).fishEye()->ShowFishEyeWndID(true);
-  View(1).fishEye()->DrawFishEyeWndID(false);
   const DrawPoint point{40, 30};
-  View(1).fishEye()->FEC_MouseMove(&point);
-  EXPECT_TRUE(View(0).fishEye()->ShowFishEyeBoxList());
-  EXPECT_EQ(View(0).drawOSDMgr()->GetCurFishEyeBoxID(), 3);
-  EXPECT_TRUE(View(1).fishEye()->AllowDrawFishEyeWndID());
+  const struct {
+    const char* what;
+    std::function<void()> step;
+    int currentBox;
+  } rows[] = {{"a drag", [&] { View(1).fishEye()->FEC_MouseMove(&point); }, 3},
+              {"a release", [&] { View(1).fishEye()->FEC_MouseUp(); }, 1}};
+  for (const auto& row : rows) {
+    m_bridge.OnSubWndEvent(10, 2);
+    m_bridge.OnSubWndEvent(7, 0);
+    View(1).fishEye()->DrawFishEyeWndID(false);
+    ASSERT_FALSE(View(0).fishEye()->ShowFishEyeBoxList());
+    row.step();
+    EXPECT_TRUE(View(0).fishEye()->ShowFishEyeBoxList()) << row.what;
+    EXPECT_EQ(View(0).drawOSDMgr()->GetCurFishEyeBoxID(), row.currentBox) << row.what;
+    EXPECT_TRUE(View(1).fishEye()->AllowDrawFishEyeWndID()) << row.what;
+  }
 }
 
 // A layout change, accepted or not, first stops the label timers of the windows laid out so far:
