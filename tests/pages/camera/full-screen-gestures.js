@@ -171,6 +171,20 @@ var reached = '0 0.750,0.250';
   plugin.LBR_SetZeroChanInfo(0, 0, 0);
 });
 
+// In an editing mode a double click maximises a window of the instance's full screen where the page
+// lets it (LBR_SetCanFullScreen(1) above): a press over window 0's cell then reaches window 1 (the
+// press first ends window 1's double click, its release lost).
+if (pageHearsTheMouse) {
+  instance();
+  windowEvent('leftMouseDown', [480, 270], 2);
+  heard = [];
+  windowEvent('leftMouseDown', instancePress);
+  var pressedIn = heard.filter(function (text) { return /<EventType>1</.test(text); });
+  assert(pressedIn.length === 1 && pressedIn[0].indexOf('<WndIndex>1</WndIndex>') > 0, 'window 1 maximised: ' + pressedIn);
+  esc();
+  esc();
+}
+
 // The drag zoom's band, which every edition's page hears, in the normal mode: a press in window 0
 // of the instance's full screen, no drag, then:
 // - the page leaving on the press's selection, which it hears before the zoom takes the press: the
