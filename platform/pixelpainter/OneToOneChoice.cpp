@@ -1,5 +1,7 @@
 #include "OneToOneChoice.h"
 
+#include <limits>
+
 OneToOneChoice::Draw OneToOneChoice::Next(unsigned int width, unsigned int height) {
   if (width != m_width || height != m_height) {
     m_width = width;
@@ -16,6 +18,8 @@ OneToOneChoice::Draw OneToOneChoice::Next(unsigned int width, unsigned int heigh
   return {draw % 2 == 0 ? OneToOneWay::Program : OneToOneWay::Cpu, draw >= kTrials / 2, false};
 }
 
-void OneToOneChoice::Took(OneToOneWay way, double seconds) {
-  (way == OneToOneWay::Program ? m_programSeconds : m_cpuSeconds) = seconds;
+void OneToOneChoice::Took(OneToOneWay way, Outcome outcome, double seconds) {
+  const bool itsOwnWay = way == OneToOneWay::Program ? outcome.byProgram : outcome.drawn;
+  (way == OneToOneWay::Program ? m_programSeconds : m_cpuSeconds) =
+      itsOwnWay ? seconds : std::numeric_limits<double>::infinity();
 }

@@ -18,11 +18,18 @@ class OneToOneChoice {
     bool firstKept;
   };
 
+  // What a timed draw came to: whether the program drew the area, and whether the area was drawn
+  // at all (by the CPU where the program could not take it).
+  struct Outcome {
+    bool byProgram;
+    bool drawn;
+  };
+
   // How to draw the next area of that size.
   Draw Next(unsigned int width, unsigned int height);
-  // The seconds a timed draw of that way took, to the finish; infinity where the way could not draw
-  // the area.
-  void Took(OneToOneWay way, double seconds);
+  // The seconds a timed draw of that way took, to the finish. A way that did not draw the area
+  // itself counts as never finishing, whatever the CPU took in its place.
+  void Took(OneToOneWay way, Outcome outcome, double seconds);
 
  private:
   // A warm-up and a timed draw each way.

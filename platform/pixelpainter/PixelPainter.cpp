@@ -11,7 +11,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <limits>
 #include <new>
 
 #include "OneToOneChoice.h"
@@ -266,9 +265,8 @@ bool DrawOneToOne(Renderer& renderer, const uint8_t* frame, unsigned int frameWi
   const bool drawn = byProgram || DrawByCpu(renderer, frame, frameWidth, area);
   if (draw.timed) {
     glFinish();
-    const bool itsOwnWay = draw.way == OneToOneWay::Program ? byProgram : drawn;
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    renderer.oneToOne.Took(draw.way, itsOwnWay ? took.count() : std::numeric_limits<double>::infinity());
+    renderer.oneToOne.Took(draw.way, {byProgram, drawn}, took.count());
   }
   return drawn;
 }

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <limits>
 #include <ostream>
 #include <vector>
 
@@ -14,14 +13,17 @@ namespace {
 
 using enum OneToOneWay;
 
-constexpr double kCannotDraw = std::numeric_limits<double>::infinity();
+// A way that cannot draw the area. Where the program cannot, the CPU draws in its place, in
+// kInItsPlace seconds, faster than either way of the cases below.
+constexpr double kCannotDraw = -1;
+constexpr double kInItsPlace = 0.001;
 
 struct Size {
   unsigned int width;
   unsigned int height;
 };
 
-// The seconds a timed draw of each way takes, as the renderer would tell them.
+// The seconds a timed draw of each way takes.
 struct Timings {
   double program;
   double cpu;
@@ -46,8 +48,17 @@ std::vector<Asked> Kept(OneToOneWay way, int draws) {
   return std::vector<Asked>(static_cast<std::size_t>(draws), {way, false});
 }
 
-// `draws` draws of one size, each timed one told the seconds its way takes; `firstKept` gets the
-// draws marked as the first of the kept way.
+// What the renderer tells of a timed draw of that way: what was drawn, and the seconds it took.
+void Tell(OneToOneChoice& choice, OneToOneWay way, Timings timings) {
+  const double seconds = way == Program ? timings.program : timings.cpu;
+  const bool drewItself = seconds != kCannotDraw;
+  const OneToOneChoice::Outcome outcome =
+      way == Program ? OneToOneChoice::Outcome{drewItself, true} : OneToOneChoice::Outcome{false, drewItself};
+  choice.Took(way, outcome, drewItself ? seconds : kInItsPlace);
+}
+
+// `draws` draws of one size, each timed one told as the renderer would; `firstKept` gets the draws
+// marked as the first of the kept way.
 std::vector<Asked> Draws(OneToOneChoice& choice, Size size, Timings timings, int draws,
                          std::vector<int>* firstKept = nullptr) {
   std::vector<Asked> asked;
@@ -58,7 +69,7 @@ std::vector<Asked> Draws(OneToOneChoice& choice, Size size, Timings timings, int
       firstKept->push_back(draw);
     }
     if (next.timed) {
-      choice.Took(next.way, next.way == Program ? timings.program : timings.cpu);
+      Tell(choice, next.way, timings);
     }
   }
   return asked;
