@@ -491,6 +491,43 @@ TEST_F(PixelPainterTest, OneToOneAreasOfANewHeightAreDrawnWholeEitherWay) {
   }
 }
 
+// How many textures of the current context have that internal format at level 0; the names looked
+// at are the first few, which a renderer's textures take in a new context.
+int TexturesOfFormat(GLint format) {
+  constexpr GLuint kNamesLooked = 16;
+  GLint bound = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  int found = 0;
+  for (GLuint name = 1; name <= kNamesLooked; ++name) {
+    if (glIsTexture(name) == GL_FALSE) {
+      continue;
+    }
+    glBindTexture(GL_TEXTURE_2D, name);
+    GLint itsFormat = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &itsFormat);
+    found += itsFormat == format ? 1 : 0;
+  }
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+  return found;
+}
+
+// A new size's first two draws are the trials of the two ways (OneToOneChoice.h), and each takes
+// the way it tries, so that each way's time is its own: the first uploads the area's pairs for the
+// program (a two-channel texture), the second the CPU's pixels (a four-channel one).
+TEST_F(PixelPainterTest, EachTrialOfAOneToOneAreaDrawsTheWayItTries) {
+  constexpr unsigned int kWidth = 64;
+  constexpr unsigned int kHeight = 16;
+  std::vector<unsigned char> frame = ScatteredFrame(kWidth, kHeight);
+  ASSERT_TRUE(m_context->resize(kWidth, kHeight));
+  ASSERT_EQ(PX_ResetFrameSize(m_renderer, kWidth, kHeight), PX_OK);
+  ASSERT_EQ(TexturesOfFormat(GL_RG8) + TexturesOfFormat(GL_RGBA8), 0);
+  ASSERT_EQ(DisplayWhole(frame, kWidth, kHeight), PX_OK);
+  EXPECT_EQ(TexturesOfFormat(GL_RG8), 1) << "the program's trial";
+  EXPECT_EQ(TexturesOfFormat(GL_RGBA8), 0) << "the program's trial";
+  ASSERT_EQ(DisplayWhole(frame, kWidth, kHeight), PX_OK);
+  EXPECT_EQ(TexturesOfFormat(GL_RGBA8), 1) << "the CPU's trial";
+}
+
 struct SizedAreaCase {
   unsigned int width;
   unsigned int height;
