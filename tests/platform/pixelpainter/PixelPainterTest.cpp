@@ -511,21 +511,31 @@ int TexturesOfFormat(GLint format) {
   return found;
 }
 
+// The major version of the current context's OpenGL.
+int GLMajorVersion() {
+  const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  int major = 0;
+  return version != nullptr && std::sscanf(version, "%d", &major) == 1 ? major : 0;
+}
+
 // A new size's first two draws are the trials of the two ways (OneToOneChoice.h), and each takes
 // the way it tries, so that each way's time is its own: the first uploads the area's pairs for the
-// program (a two-channel texture), the second the CPU's pixels (a four-channel one).
+// program (a two-channel texture), the second the CPU's pixels (a four-channel one, copied into the
+// output). Where OpenGL offers no programs (the run with Mesa told to answer 1.5), the CPU draws
+// both with glDrawPixels, which makes no texture.
 TEST_F(PixelPainterTest, EachTrialOfAOneToOneAreaDrawsTheWayItTries) {
   constexpr unsigned int kWidth = 64;
   constexpr unsigned int kHeight = 16;
   std::vector<unsigned char> frame = ScatteredFrame(kWidth, kHeight);
   ASSERT_TRUE(m_context->resize(kWidth, kHeight));
   ASSERT_EQ(PX_ResetFrameSize(m_renderer, kWidth, kHeight), PX_OK);
+  const int made = GLMajorVersion() >= 3 ? 1 : 0;
   ASSERT_EQ(TexturesOfFormat(GL_RG8) + TexturesOfFormat(GL_RGBA8), 0);
   ASSERT_EQ(DisplayWhole(frame, kWidth, kHeight), PX_OK);
-  EXPECT_EQ(TexturesOfFormat(GL_RG8), 1) << "the program's trial";
+  EXPECT_EQ(TexturesOfFormat(GL_RG8), made) << "the program's trial";
   EXPECT_EQ(TexturesOfFormat(GL_RGBA8), 0) << "the program's trial";
   ASSERT_EQ(DisplayWhole(frame, kWidth, kHeight), PX_OK);
-  EXPECT_EQ(TexturesOfFormat(GL_RGBA8), 1) << "the CPU's trial";
+  EXPECT_EQ(TexturesOfFormat(GL_RGBA8), made) << "the CPU's trial";
 }
 
 struct SizedAreaCase {
