@@ -65,13 +65,17 @@ function positions(text) {
 // release without a press, and window 3 sends nothing more (a layout of one window hides it).
 // In the press's callback the band ends once the press was handed over, so it is this press's band
 // (clamped to the one-point cell), not the one before.
+// The bands the page had heard when a drag in the press's callback was through.
+var bandsAfterTheDrag = null;
 var changes = [
   { what: 'a resize to 1 x 1 in the press\'s callback', during: true, change: function () { setWindow(plugin, 1, 1); },
     band: '255,255,255,255' },
   // A drag the page's callback lets through (the user dragging while a dialog of the page waits) is
-  // handed over before the press is: the gesture still ends once the press was.
+  // handed over before the press is: the gesture still ends once the press was, not once that drag
+  // was, so the page has heard no band when the drag is through.
   { what: 'a resize to 1 x 1 and a drag in the press\'s callback', during: true,
-    change: function () { setWindow(plugin, 1, 1); drag(620, 400); }, band: '255,255,255,255' },
+    change: function () { setWindow(plugin, 1, 1); drag(620, 400); bandsAfterTheDrag = zoomTexts.length; },
+    band: '255,255,255,255', bandsAfterTheDrag: 0 },
   { what: 'a resize to 64 x 48', during: false, change: function () { setWindow(plugin, 64, 48); } },
   { what: 'a layout of 16 windows', during: false, change: function () { plugin.LBR_ArrangeWindow(4); } },
   { what: 'a layout of one window', during: false, change: function () { plugin.LBR_ArrangeWindow(1); } },
@@ -85,6 +89,7 @@ changes.forEach(function (row) {
     press(600, 300);
     assert(inSelection === null, row.what + ': the page laid out in the press\'s callback');
     assertEqual(zoomTexts.length, 1, row.what + ': the band ends once the press was handed over');
+    if ('bandsAfterTheDrag' in row) assertEqual(bandsAfterTheDrag, row.bandsAfterTheDrag, row.what + ': after the drag');
   } else {
     press(600, 300);
     drag(620, 400);
