@@ -333,6 +333,7 @@ lb_feature(NEWER_SNAP
     tests/macLensBridge/PlayViewSnapTest.cpp
     tests/features/newer_snap/LensBridgeSnapPicksTest.cpp
     tests/features/newer_snap/DrawSnapManagerWholeLineTest.cpp
+    tests/features/newer_snap/PlayViewSnapRubberBandTest.cpp
   TESTS_WITHOUT
     tests/features/older_snap/OlderSnapShapeTest.cpp
     tests/features/older_snap/OlderSnapManagerTest.cpp

@@ -77,15 +77,20 @@ class DrawFunTest : public PlayViewTest {
     zoom.MouseDrag({30, 25}, kWidth, kHeight);
   }
 
-  // Red pixels of the zoom rubber band in the layer's buffer.
-  int BandPixels() {
+  // The layer's black picture and the view's overlay drawn into the layer's buffer.
+  appkit::GLContext& Display() {
     PlayLayer* layer = m_view->curPlayLayer();
     layer->refreshPlay();
     layer->setNeedsDisplay();
     appkit::Compositor::display(*layer);
+    return *layer->context();
+  }
+  // Red pixels of the zoom rubber band in the layer's buffer.
+  int BandPixels() {
+    const appkit::GLContext& context = Display();
     int count = 0;
     for (int y = 0; y < kHeight; ++y) {
-      for (int x = 0; x < kWidth; ++x) count += layer->context()->pixel(x, y) == Pixel{255, 0, 0, 255};
+      for (int x = 0; x < kWidth; ++x) count += context.pixel(x, y) == Pixel{255, 0, 0, 255};
     }
     return count;
   }
