@@ -620,6 +620,34 @@ TEST_F(LensBridgeFishEyeTest, ADragOrReleaseOnThePtzWindowOfThePageLayoutShowsTh
   }
 }
 
+// A release after a drag inside a box of the page layout's overview while the overview is not the
+// selected window (window 1, whose box is dragged, stays selected) shows the boxes and the selected
+// window's label alone.
+TEST_F(LensBridgeFishEyeTest, AReleaseAfterADragInABoxOfTheOverviewShowsTheBoxesAndTheSelectedWindowsLabel) {
+  PageLayout();
+  for (int index : {1, 2}) {
+    m_bridge.FishEye()->SetFishWndPty(index, 0, index + 2);
+    Play(static_cast<unsigned>(index));
+    View(static_cast<unsigned>(index)).fishEye()->ShowFishEyeWndID(true);
+  }
+  Play(0);
+  m_bridge.WindowSelected(1);
+  m_bridge.OnSubWndEvent(9, 0);
+  const DrawPoint size = View(0).fishEye()->GetFECWndWH();
+  const DrawPoint inBox3 = View(0).drawOSDMgr()->FishBoxToWindowPos(
+      View(0).fishEye()->GetFishBoxPosById(3), static_cast<unsigned>(size.x), static_cast<unsigned>(size.y));
+  View(0).fishEye()->fisheyePress(inBox3);
+  View(0).fishEye()->fisheyeDrag({inBox3.x + 4, inBox3.y + 3});
+  m_bridge.OnSubWndEvent(7, 0);
+  for (unsigned index : {1u, 2u}) {
+    View(index).fishEye()->DrawFishEyeWndID(false);
+  }
+  View(0).fishEye()->fisheyeRelease();
+  EXPECT_TRUE(View(0).fishEye()->ShowFishEyeBoxList());
+  EXPECT_TRUE(View(1).fishEye()->AllowDrawFishEyeWndID());
+  EXPECT_FALSE(View(2).fishEye()->AllowDrawFishEyeWndID());
+}
+
 // A layout change, accepted or not, first stops the label timers of the windows laid out so far:
 // their labels no longer expire. A view beyond them keeps its timer.
 TEST_F(LensBridgeFishEyeTest, ArrangingStopsTheLabelTimersOfTheCurrentWindows) {
