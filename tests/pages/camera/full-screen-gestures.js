@@ -6,25 +6,18 @@
 // screen shows the grid as 320 x 180 cells; a view's own full screen, the view over the screen.
 
 var heard = [];
-// The page's own answer to the next press it hears, once.
-var answerPress = null;
+// The page's own answers to the next press and the next selection it hears, each run once.
+var answers = { press: null, selection: null };
+function answerOnce(kind) {
+  var answer = answers[kind];
+  answers[kind] = null;
+  if (answer !== null) answer();
+}
 function MouseEvent(text) {
   heard.push(text);
-  if (answerPress !== null && /<EventType>1</.test(text)) {
-    var answer = answerPress;
-    answerPress = null;
-    answer();
-  }
+  if (/<EventType>1</.test(text)) answerOnce('press');
 }
-// The page's own answer to the next selection it hears, once.
-var answerSelection = null;
-function GetSelectWndInfo(text) {
-  if (answerSelection !== null) {
-    var answer = answerSelection;
-    answerSelection = null;
-    answer();
-  }
-}
+function GetSelectWndInfo(text) { answerOnce('selection'); }
 var zoomTexts = [];
 function ZoomInfoCallback(text) { zoomTexts.push(text); }
 function SetZeroChanEnlarge(text) {}
@@ -130,7 +123,7 @@ var pastTheCell = drawing(instancePress, [[200, 300], [480, 315]]);
 // A double click where the view's gesture last was, its first release lost.
 function doubleClick() { windowEvent('leftMouseDown', viewDrags[1], 2); }
 function leavingOnThePress() {
-  answerPress = pageLeaves;
+  answers.press = pageLeaves;
   instanceDrawing();
 }
 var start = regionText([]);
@@ -200,7 +193,7 @@ function oneBandEndedWherePressed(what) {
 assertEqual(plugin.LBR_SetPlayModeType(0), 0);
 assertEqual(plugin.LBR_EnableZoom(0, 1), 0);
 instance();
-answerSelection = pageLeaves;
+answers.selection = pageLeaves;
 zoomTexts = [];
 instancePressAlone();
 assert(!windows()[0].shown, 'the page left on the selection');
